@@ -169,9 +169,9 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   }
   ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("ccompta", "Export"));
   ASSERT_NO_FATAL_FAILURE(vue.repond("La période n'est pas valable", "Valider"));
-  // Clicked as soon as the message has gone, while the window takes the keyboard back; a key the
-  // X server lost mid-word (seen under load) is typed again as above, while keys gone to the
-  // field that had the keyboard before would show in it.
+  // Clicked as soon as the message has gone, while the window takes the keyboard back. A key lost
+  // mid-word under load, the window having the keyboard, is typed again as above; keys gone to
+  // the field that had the keyboard before would still show in that field.
   ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
   for (int essai = 0; essai < 5 && !e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; },
                                                      std::chrono::seconds(4));
