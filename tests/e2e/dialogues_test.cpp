@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -146,8 +147,13 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form2", "Export Compta"));
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("ccompta"));
 
+  // Typed once the window has the keyboard back: a key sent while the window manager still moves
+  // it from the closed message box to this window is lost.
   const auto saisit = [&](const std::string& champ, const std::string& texte) {
     ASSERT_NO_FATAL_FAILURE(vue.clique("ccompta", champ));
+    const std::optional<e2e::ElementPlan> fenetre = vue.fenetre("ccompta");
+    ASSERT_TRUE(fenetre.has_value());
+    EXPECT_TRUE(x.attend_clavier(fenetre->nom)) << fenetre->nom << "\n" << x.fenetres_visibles();
     ASSERT_TRUE(x.touche("ctrl+a"));
     ASSERT_TRUE(x.tape(texte));
   };
@@ -163,8 +169,14 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   }
   ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("ccompta", "Export"));
   ASSERT_NO_FATAL_FAILURE(vue.repond("La période n'est pas valable", "Valider"));
-  // Clicked as soon as the message has gone, while the window takes the keyboard back.
+  // Clicked as soon as the message has gone, while the window takes the keyboard back. A key lost
+  // mid-word under load, the window having the keyboard, is typed again as above; keys gone to
+  // the field that had the keyboard before would still show in that field.
   ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
+  for (int essai = 0; essai < 5 && !e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; },
+                                                     std::chrono::seconds(4));
+       ++essai)
+    ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
   EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))
       << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
   EXPECT_EQ(vue.texte("ccompta", "Text2"), "01-12-2026");

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,6 +246,65 @@ class EcranX {
           if (gestionnaire_ > 0) xdotool(fenetre + "windowactivate");
           if (a_le_clavier()) return true;
           xdotool(fenetre + "windowfocus");
+          return a_le_clavier();
+        },
+        limite);
+  }
+
+  // A window the window manager manages: its X id, its name and its place.
+  struct FenetreX {
+    unsigned long id = 0;
+    std::string nom;
+    Zone zone;
+  };
+  // The windows the window manager manages, from the bottom of its stack to the top.
+  std::vector<FenetreX> fenetres_empilees() const {
+    std::vector<FenetreX> out;
+    const std::string pile = sortie_de("xprop -root _NET_CLIENT_LIST_STACKING");
+    for (size_t i = pile.find("0x"); i != std::string::npos; i = pile.find("0x", i + 2)) {
+      FenetreX f;
+      f.id = std::stoul(pile.substr(i), nullptr, 16);
+      const std::string n = std::to_string(f.id);
+      std::stringstream lignes(sortie_de("xdotool getwindowname " + n + " getwindowgeometry --shell " + n));
+      std::getline(lignes, f.nom);
+      for (std::string l; std::getline(lignes, l);) {
+        const size_t egal = l.find('=');
+        if (egal == std::string::npos) continue;
+        const std::string cle = l.substr(0, egal);
+        const int v = std::atoi(l.c_str() + egal + 1);
+        if (cle == "X") f.zone.x = v;
+        else if (cle == "Y") f.zone.y = v;
+        else if (cle == "WIDTH") f.zone.l = v;
+        else if (cle == "HEIGHT") f.zone.h = v;
+      }
+      out.push_back(f);
+    }
+    return out;
+  }
+
+  // Waits, at most `limite`, until the shown window whose name starts with `titre` has the
+  // keyboard, given it by the window manager or the program (this test gives it nothing).
+  bool attend_clavier(const std::string& titre, std::chrono::milliseconds limite = std::chrono::seconds(10)) const {
+    return attend_que(
+        [&] {
+          return sortie_de("xdotool getwindowfocus getwindowname").rfind(titre, 0) == 0 ||
+                 (gestionnaire_ > 0 && sortie_de("xdotool getactivewindow getwindowname").rfind(titre, 0) == 0);
+        },
+        limite);
+  }
+
+  // The window of this X id given the keyboard, as `donne_clavier` does; true once it has it.
+  bool donne_clavier_a(unsigned long id, std::chrono::milliseconds limite) const {
+    const std::string n = std::to_string(id);
+    auto a_le_clavier = [&] {
+      return sortie_de("xdotool getwindowfocus") == n + "\n" ||
+             (gestionnaire_ > 0 && sortie_de("xdotool getactivewindow") == n + "\n");
+    };
+    return attend_que(
+        [&] {
+          if (gestionnaire_ > 0) xdotool("windowactivate " + n);
+          if (a_le_clavier()) return true;
+          xdotool("windowfocus " + n);
           return a_le_clavier();
         },
         limite);

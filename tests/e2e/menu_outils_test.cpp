@@ -169,23 +169,76 @@ class MenuReel : public e2e::VenteComplete {
     return toutes;
   }
 
+  // The programs of the suite the till started on this screen (the settings program), still
+  // running; those that stood too long without a window, or outlived a till ended, left aside.
+  std::vector<pid_t> laisses;
+  std::vector<pid_t> autres_programmes() const {
+    std::vector<pid_t> out;
+    for (const pid_t p : e2e::lances_avec("CAISSE_PLAN_FENETRES", plan))
+      if (p != pid && std::find(laisses.begin(), laisses.end(), p) == laisses.end()) out.push_back(p);
+    return out;
+  }
+  bool autre_programme() const { return !autres_programmes().empty(); }
+  // A program the till started is on its way: it runs and its window is not shown yet (its plan
+  // is empty until then), or the till's plan stands while it comes up or goes.
+  bool en_attente_d_un_autre(const std::function<bool()>& revenu) const {
+    return autre_programme() && (fenetres().empty() || revenu());
+  }
+  // The window shown over the others that the keys are for: the one highest in the window
+  // manager's stack among the plan's windows other than `socle` (those left once closed), or
+  // among all of the plan's when only those stand; a window is known by its caption or by its
+  // place. The manager may take a moment to take in a window just shown: it is waited for. 0 when
+  // the manager shows none of them.
+  unsigned long fenetre_du_dessus(const std::vector<std::string>& socle) const {
+    unsigned long id = 0;
+    e2e::attend_que(
+        [&] {
+          std::vector<ElementPlan> visees, toutes;
+          for (const ElementPlan& e : e2e::lit_plan(plan))
+            if (e.genre == "fenetre") {
+              toutes.push_back(e);
+              if (std::find(socle.begin(), socle.end(), e.ecran) == socle.end()) visees.push_back(e);
+            }
+          if (visees.empty()) visees = toutes;
+          const auto est = [](const e2e::EcranX::FenetreX& f, const ElementPlan& e) {
+            return f.nom == e.nom || (f.zone.l == e.zone.l && f.zone.h == e.zone.h && std::abs(f.zone.x - e.zone.x) <= 2 &&
+                                      std::abs(f.zone.y - e.zone.y) <= 2);
+          };
+          id = 0;
+          for (const e2e::EcranX::FenetreX& f : x.fenetres_empilees())
+            if (std::any_of(visees.begin(), visees.end(), [&](const ElementPlan& e) { return est(f, e); })) id = f.id;
+          return id != 0;
+        },
+        std::chrono::seconds(5));
+    return id;
+  }
+
   // Closes what the entry opened: Escape on each window in turn, or its close box (through the
   // window manager) for the screens that give Escape no meaning, back to the menu (or on to the
-  // sales screen when `jusqu_a_la_vente`). A screen of
-  // the settings program leaves its last plan (no window) when it ends: the till writes its own
-  // again once one of its windows is active.
+  // sales screen when `jusqu_a_la_vente`). Each key goes to the window on top, given the keyboard
+  // first: the manager may not have given it yet. A screen of the settings program leaves its
+  // last plan (no window) when it ends: the till writes its own again once one of its windows is
+  // active. While that program starts or ends, no key is sent: it is waited for.
   void revient_menu(bool jusqu_a_la_vente = false) {
-    revient_a([&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); });
+    revient_a([&] { return seul_ecran_vente() || (!jusqu_a_la_vente && menu()); }, {"formcais1", "form2"});
   }
-  void revient_a(const std::function<bool()>& revenu) {
-    for (int essai = 0; essai < 8 && en_vie() && !revenu(); ++essai) {
+  void revient_a(const std::function<bool()>& revenu, const std::vector<std::string>& socle) {
+    const auto fini = [&] { return revenu() && !autre_programme(); };
+    for (int essai = 0; essai < 8 && en_vie() && !fini(); ++essai) {
+      if (en_attente_d_un_autre(revenu)) {
+        if (!e2e::attend_que([&] { return !en_attente_d_un_autre(revenu); }, std::chrono::seconds(20)))
+          for (const pid_t p : autres_programmes()) laisses.push_back(p);
+        continue;
+      }
       if (fenetres().empty()) {
         x.xdotool("search --onlyvisible --pid " + std::to_string(pid) + " windowactivate");
         e2e::attend_que([&] { return !fenetres().empty(); }, std::chrono::seconds(2));
         continue;
       }
+      if (const unsigned long dessus = fenetre_du_dessus(socle)) x.donne_clavier_a(dessus, std::chrono::seconds(5));
+      if (fini()) break;
       ASSERT_TRUE(x.touche(essai % 4 < 2 ? "Escape" : "alt+F4"));
-      e2e::attend_que([&] { return revenu() || fenetres().empty(); }, std::chrono::milliseconds(1500));
+      e2e::attend_que([&] { return fini() || fenetres().empty(); }, std::chrono::milliseconds(1500));
     }
   }
   // Closes what `nom` opened, the till alive and no screen's fault let through; a window that
@@ -198,6 +251,7 @@ class MenuReel : public e2e::VenteComplete {
     bloques += nom + " : " + liste_fenetres() + "\n";
     kill(pid, SIGTERM);
     e2e::attend(pid, std::chrono::seconds(10));
+    for (const pid_t p : autres_programmes()) laisses.push_back(p);
     ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
   }
   // Whatever the plan shows out of place, the sales screen's own controls aside (its function
@@ -239,7 +293,8 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     // The entry's window, or a message, stands over the menu, read once it stops moving. An entry
     // that starts the settings program may take long on a loaded machine: a window shown after the
     // wait would cover the next entry.
-    const bool ouvert = e2e::attend_que([&] { return !menu() || !en_vie(); }, std::chrono::seconds(30)) &&
+    const bool ouvert = e2e::attend_que([&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); },
+                                        std::chrono::seconds(30)) &&
                         e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
@@ -479,7 +534,7 @@ class SousMenus : public Panneau, public ::testing::WithParamInterface<SousMenu>
   // Escape, then the close box, until this menu alone stands over the sales screen again (or it
   // closed too, back to the sales screen or the tools menu).
   void revient(const std::string& ecran) {
-    revient_a([&] { return sur_le_menu(ecran) || seul_ecran_vente() || menu(); });
+    revient_a([&] { return sur_le_menu(ecran) || seul_ecran_vente() || menu(); }, {ecran, "formcais1", "form2"});
   }
 };
 
@@ -517,6 +572,7 @@ TEST_P(SousMenus, EachEntryOpensInPlaceAndCloses) {
       bloques += libelle + " : " + liste_fenetres() + "\n";
       kill(pid, SIGTERM);
       e2e::attend(pid, std::chrono::seconds(10));
+      for (const pid_t p : autres_programmes()) laisses.push_back(p);
       ASSERT_TRUE(lance_caisse()) << read_all(erreurs);
     }
   }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -69,6 +70,27 @@ inline int attend(pid_t pid, std::chrono::seconds limite) {
   kill(pid, SIGKILL);
   waitpid(pid, &statut, 0);
   return -1;
+}
+
+// The processes of the machine started with this variable set to this value (a program of the
+// suite started from the one under test inherits its variables): those of this user whose
+// environment can be read.
+inline std::vector<pid_t> lances_avec(const std::string& variable, const std::string& valeur) {
+  std::vector<pid_t> out;
+  const std::string cherche = variable + "=" + valeur;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.empty() || nom.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(e.path() / "environ", std::ios::binary);
+    std::string v;
+    while (std::getline(in, v, '\0'))
+      if (v == cherche) {
+        out.push_back(static_cast<pid_t>(std::stol(nom)));
+        break;
+      }
+  }
+  return out;
 }
 
 // Ends a program `lance` started, if one runs (SIGTERM, then `attend` for at most 10 seconds),
