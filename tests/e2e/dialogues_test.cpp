@@ -174,7 +174,7 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
   // the field that had the keyboard before would still show in that field.
   ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
   for (int essai = 0; essai < 5 && !e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; },
-                                                     std::chrono::seconds(4));
+                                                    std::chrono::seconds(4));
        ++essai)
     ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
   EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))

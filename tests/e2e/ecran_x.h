@@ -272,10 +272,14 @@ class EcranX {
         if (egal == std::string::npos) continue;
         const std::string cle = l.substr(0, egal);
         const int v = std::atoi(l.c_str() + egal + 1);
-        if (cle == "X") f.zone.x = v;
-        else if (cle == "Y") f.zone.y = v;
-        else if (cle == "WIDTH") f.zone.l = v;
-        else if (cle == "HEIGHT") f.zone.h = v;
+        if (cle == "X")
+          f.zone.x = v;
+        else if (cle == "Y")
+          f.zone.y = v;
+        else if (cle == "WIDTH")
+          f.zone.l = v;
+        else if (cle == "HEIGHT")
+          f.zone.h = v;
       }
       out.push_back(f);
     }

@@ -201,8 +201,8 @@ class MenuReel : public e2e::VenteComplete {
             }
           if (visees.empty()) visees = toutes;
           const auto est = [](const e2e::EcranX::FenetreX& f, const ElementPlan& e) {
-            return f.nom == e.nom || (f.zone.l == e.zone.l && f.zone.h == e.zone.h && std::abs(f.zone.x - e.zone.x) <= 2 &&
-                                      std::abs(f.zone.y - e.zone.y) <= 2);
+            return f.nom == e.nom || (f.zone.l == e.zone.l && f.zone.h == e.zone.h &&
+                                      std::abs(f.zone.x - e.zone.x) <= 2 && std::abs(f.zone.y - e.zone.y) <= 2);
           };
           id = 0;
           for (const e2e::EcranX::FenetreX& f : x.fenetres_empilees())
@@ -293,9 +293,10 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     // The entry's window, or a message, stands over the menu, read once it stops moving. An entry
     // that starts the settings program may take long on a loaded machine: a window shown after the
     // wait would cover the next entry.
-    const bool ouvert = e2e::attend_que([&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); },
-                                        std::chrono::seconds(30)) &&
-                        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    const bool ouvert =
+        e2e::attend_que([&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); },
+                        std::chrono::seconds(30)) &&
+        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
       const std::string defauts = e2e::hors_de_place(e2e::plan_vu(plan), x.taille());
