@@ -157,26 +157,25 @@ TEST_F(Dialogues, AfterARefusedPeriodTheFieldClickedTakesTheTyping) {
     ASSERT_TRUE(x.touche("ctrl+a"));
     ASSERT_TRUE(x.tape(texte));
   };
-  // The period typed the wrong way round; under load a key may be lost before the window has the
-  // keyboard, so each field is typed again until it shows its date.
-  for (const auto& saisie : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
-    const std::string champ = saisie.first, date = saisie.second;
+  // Under load a key may be lost, before the window has the keyboard or even mid-word: the field
+  // is typed again until it shows its date (six tries at most).
+  const auto saisit_date = [&](const std::string& champ, const std::string& date) {
     for (int essai = 0; essai < 6 && vue.texte("ccompta", champ) != date; ++essai) {
       ASSERT_NO_FATAL_FAILURE(saisit(champ, date));
       e2e::attend_que([&] { return vue.texte("ccompta", champ) == date; }, std::chrono::seconds(4));
     }
+  };
+  // The period typed the wrong way round.
+  for (const auto& saisie : {std::pair{"Text1", "10-12-2026"}, std::pair{"Text2", "01-12-2026"}}) {
+    const std::string champ = saisie.first, date = saisie.second;
+    ASSERT_NO_FATAL_FAILURE(saisit_date(champ, date));
     ASSERT_EQ(vue.texte("ccompta", champ), date) << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
   }
   ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("ccompta", "Export"));
   ASSERT_NO_FATAL_FAILURE(vue.repond("La période n'est pas valable", "Valider"));
-  // Clicked as soon as the message has gone, while the window takes the keyboard back. A key lost
-  // mid-word under load, the window having the keyboard, is typed again as above; keys gone to
-  // the field that had the keyboard before would still show in that field.
-  ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
-  for (int essai = 0; essai < 5 && !e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; },
-                                                    std::chrono::seconds(4));
-       ++essai)
-    ASSERT_NO_FATAL_FAILURE(saisit("Text1", "01-11-2026"));
+  // Clicked as soon as the message has gone, while the window takes the keyboard back; keys gone
+  // to the field that had the keyboard before would still show in that field.
+  ASSERT_NO_FATAL_FAILURE(saisit_date("Text1", "01-11-2026"));
   EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ccompta", "Text1") == "01-11-2026"; }))
       << vue.texte("ccompta", "Text1") << " / " << vue.texte("ccompta", "Text2");
   EXPECT_EQ(vue.texte("ccompta", "Text2"), "01-12-2026");
