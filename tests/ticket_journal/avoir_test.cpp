@@ -82,6 +82,24 @@ TEST_F(Avoir, un_ticket_credite_une_seule_fois) {
   EXPECT_TRUE(avoir_ticket::genere(ecrit_journal(le_ticket_a_crediter(61))).ok);
 }
 
+// A total credit note whose event cannot be written (or is lost to a stop before it) is still
+// seen from its own lines: a second one is refused and the ticket counts as credited in full.
+TEST_F(Avoir, avoir_total_reconnu_sans_son_evenement) {
+  const std::string evenements_chemin = recfile::resolve(data.file(Modclclry::nom_journal_evenements));
+  std::filesystem::remove(evenements_chemin);
+  ASSERT_TRUE(std::filesystem::create_directory(evenements_chemin));
+  ASSERT_TRUE(avoir_ticket::genere(k).ok);
+  EXPECT_EQ(lignes_journal(), 8);
+  const avoir_ticket::Avoir second = avoir_ticket::genere(k);
+  EXPECT_FALSE(second.ok);
+  EXPECT_EQ(lignes_journal(), 8);
+  CAISSE::EcritureJournal e;
+  ASSERT_TRUE(e.ok());
+  const editavoo_avoir::Repris r = editavoo_avoir::repris_par_avoirs(e, k);
+  EXPECT_TRUE(r.entier);
+  EXPECT_DOUBLE_EQ(r.montant, -25.00);
+}
+
 // A credit note numbered but not written (its payment annex cannot be written) voids its number
 // with its event; the journal is left as it was.
 TEST_F(Avoir, numero_annule_quand_l_avoir_n_est_pas_ecrit) {
@@ -123,7 +141,7 @@ TEST_F(Avoir, avoir_total_du_ticket) {
   }
   EXPECT_EQ(ligne(8).type, "T");
   // The ticket's day-closure tag stays with the ticket's day.
-  EXPECT_EQ(txt::trim(complement(8).texte), "~X=CUF~20.00~");
+  EXPECT_EQ(txt::trim(complement(8).texte), "~X=CUF~20.00~ ~X=AVT~05-03-202400000042~");
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 
   EXPECT_EQ(stock(pain), 2);

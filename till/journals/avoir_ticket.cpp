@@ -143,6 +143,8 @@ Ecrites ecrit_avoir(CAISSE::EcritureJournal& ecriture, const std::vector<std::pa
     enr_journal_ventes_ext ext = ecriture.lit_complement(j);
     // The day-closure tags belong to the ticket's day.
     ext.texte = Modclclry::sans_etiquettes_cloture(ext.texte);
+    // The total line names the ticket it credits: the journal alone tells it is credited.
+    if (i + 1 == ticket.size()) ext.texte = editavoo_avoir::etiquette_avoir_total(ext.texte, l);
     ext.sceau = Modclclry::sceau_ligne(a, ext, w);
     if (ext.sceau.empty()) {
       r.erreur = "La clé de protection est illisible (" + Modclclry::erreur() + ") : l'avoir n'est pas écrit.";

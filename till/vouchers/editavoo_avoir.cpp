@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -143,24 +144,10 @@ bool ligne_inversee_editavoo(const enr_journal_ventes& l, const enr_journal_vent
          (total ? l.quantite == v.quantite : l.quantite == -v.quantite);
 }
 
-// The total credit note of `ticket` that starts at journal line k: its lines, or none.
-std::vector<enr_journal_ventes> avoir_total_editavoo(const CAISSE::EcritureJournal& e, long k,
-                                                     const std::vector<enr_journal_ventes>& ticket) {
-  const long fin = k + static_cast<long>(ticket.size()) - 1;
-  if (fin > e.nombre_lignes()) return {};
-  std::vector<enr_journal_ventes> bloc;
-  std::string cle;
-  for (size_t i = 0; i < ticket.size(); ++i) {
-    enr_journal_ventes l = e.lit_ligne(k + static_cast<long>(i));
-    if (i == 0) cle = cle_editavoo(l);
-    if (cle_editavoo(l) != cle || cle == cle_editavoo(ticket.back()) || !ligne_inversee_editavoo(l, ticket[i])) return {};
-    bloc.push_back(std::move(l));
-  }
-  if (fin < e.nombre_lignes() && cle_editavoo(e.lit_ligne(fin + 1)) == cle) return {};
-  return bloc;
-}
+constexpr std::string_view kEtiquetteAvoirTotal = "~X=AVT~";
 
-// The numbers of the total credit notes of ticket `fin` that the event journal names.
+// The numbers of the total credit notes of ticket `fin` that the event journal names: credit
+// notes written before their total line named their ticket.
 std::set<int32_t> numeros_avoirs_totaux_editavoo(const enr_journal_ventes& fin) {
   std::set<int32_t> numeros;
   if (!Modclclry::ouvre_journal_evenements()) return numeros;
@@ -175,25 +162,53 @@ std::set<int32_t> numeros_avoirs_totaux_editavoo(const enr_journal_ventes& fin) 
   return numeros;
 }
 
+// The total credit note of `ticket` that starts at journal line k: its lines, or none. A total
+// credit note is the ticket written again, line for line, reversed, alone under another key; its
+// total line's companion names the ticket it credits (etiquette_avoir_total), or, written before
+// it did, its "B2" event does (`totaux`, read once when first needed).
+std::vector<enr_journal_ventes> avoir_total_editavoo(const CAISSE::EcritureJournal& e, long k,
+                                                     const std::vector<enr_journal_ventes>& ticket,
+                                                     std::optional<std::set<int32_t>>& totaux) {
+  const long taille = static_cast<long>(ticket.size());
+  const long fin = k + taille - 1;
+  if (fin > e.nombre_lignes()) return {};
+  std::vector<enr_journal_ventes> bloc;
+  std::string cle;
+  for (long i = 0; i < taille; ++i) {
+    enr_journal_ventes l = e.lit_ligne(k + i);
+    if (i == 0) cle = cle_editavoo(l);
+    if (cle_editavoo(l) != cle || cle == cle_editavoo(ticket.back()) || !ligne_inversee_editavoo(l, ticket[i])) return {};
+    bloc.push_back(std::move(l));
+  }
+  if (fin < e.nombre_lignes() && cle_editavoo(e.lit_ligne(fin + 1)) == cle) return {};
+  if (k > 1 && cle_editavoo(e.lit_ligne(k - 1)) == cle) return {};
+  const std::string texte = e.lit_complement(fin).texte;
+  if (const size_t p = texte.find(kEtiquetteAvoirTotal); p != std::string::npos)
+    return texte.compare(p, kEtiquetteAvoirTotal.size() + 19,
+                         std::string(kEtiquetteAvoirTotal) + cle_editavoo(ticket.back()) + "~") == 0
+               ? bloc
+               : std::vector<enr_journal_ventes>{};
+  if (!totaux) totaux = numeros_avoirs_totaux_editavoo(ticket.back());
+  return totaux->count(bloc.back().num_ticket) ? bloc : std::vector<enr_journal_ventes>{};
+}
+
 // The earlier credit notes of the ticket whose total line `fin` is journal line `total`, each a
 // block after the ticket under one document number, the last of its lines its total line: a
 // partial one, after its header "Avoir:<number> du <dd-mm>" (left out), and a total one, the
-// ticket's lines written again reversed under a number its "B2" event gives.
+// ticket's lines written again reversed. Read from the journal alone, under the caller's lock:
+// the "B2" event is a trace, read only for credit notes older than their tag.
 std::vector<std::vector<enr_journal_ventes>> avoirs_du_ticket_editavoo(const CAISSE::EcritureJournal& e, long total,
                                                                        const enr_journal_ventes& fin,
                                                                        bool* avoir_total = nullptr) {
   const long n = e.nombre_lignes();
   const std::string entete = "Avoir:" + std::to_string(fin.num_ticket) + " du " + txt::left(fin.date, 5);
   const std::vector<enr_journal_ventes> ticket = lignes_ticket_editavoo(e, total, fin);
-  // The event journal is read once, at the first line that could open a total credit note.
   std::optional<std::set<int32_t>> totaux;
   std::vector<std::vector<enr_journal_ventes>> blocs;
   for (long k = total + 1; k <= n; ++k) {
     const enr_journal_ventes h = e.lit_ligne(k);
-    const bool inversee = !ticket.empty() && ligne_inversee_editavoo(h, ticket.front());
-    if (inversee && !totaux) totaux = numeros_avoirs_totaux_editavoo(fin);
-    if (inversee && totaux->count(h.num_ticket)) {
-      if (std::vector<enr_journal_ventes> bloc = avoir_total_editavoo(e, k, ticket); !bloc.empty()) {
+    if (!ticket.empty() && ligne_inversee_editavoo(h, ticket.front())) {
+      if (std::vector<enr_journal_ventes> bloc = avoir_total_editavoo(e, k, ticket, totaux); !bloc.empty()) {
         if (avoir_total) *avoir_total = true;
         k += static_cast<long>(bloc.size()) - 1;
         blocs.push_back(std::move(bloc));
@@ -263,6 +278,13 @@ Resultat& annule_numero_editavoo(Resultat& r) {
 }
 
 }  // namespace
+
+std::string etiquette_avoir_total(const std::string& texte, const enr_journal_ventes& total) {
+  const std::string etiquette = std::string(kEtiquetteAvoirTotal) + cle_editavoo(total) + "~";
+  const std::string t = txt::rtrim(texte);
+  if (t.size() + 1 + etiquette.size() > 332) return texte;
+  return t.empty() ? etiquette : t + " " + etiquette;
+}
 
 Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total) {
   Repris r;

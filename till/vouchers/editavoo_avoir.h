@@ -49,6 +49,11 @@ struct Resultat {
 Resultat genere(long total, const std::string& numero_ticket, const std::string& date_ticket,
                 const std::vector<LigneCreditee>& lignes);
 
+// The companion text `texte` of a total credit note's total line with the tag naming the ticket
+// it credits, whose total line is `total`: " ~X=AVT~" + its date and number "00000000" + "~". A
+// text with no room for it is left as it is (the credit note's "B2" event then names the ticket).
+std::string etiquette_avoir_total(const std::string& texte, const enr_journal_ventes& total);
+
 // What the credit notes, total or partial, of the ticket whose total line is journal line `total` took off
 // it: the amounts of their total lines and the points of their "#PTS" tags, both 0 or negative.
 struct Repris {
