@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -322,6 +323,71 @@ TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRes
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     std::error_code ec;
+    std::filesystem::remove(fichier_donnees(CAISSE::nom_journal), ec);
+    std::filesystem::remove(fichier_donnees(CAISSE::nom_complement), ec);
+  }
+}
+
+// A give-back that fails (the credit notes' file out of reach) is told and stays in the note, at
+// the cancel, at the line deleted and at the kind given back, even once the ticket goes on and is
+// journalled: the next start gives it back, once.
+TEST_F(BonsCaisse, AGiveBackThatFailsIsKeptForTheNextStart) {
+  m_switchi::ecrit_switch(55, 1);
+  struct Cas {
+    const char* nom;
+    std::function<void()> rend;
+    bool journalise;  // the ticket is journalled after all
+  };
+  const Cas cas[] = {
+      {"annulé", [] { reserves_ticket::rend_reserves_ticket(); }, false},
+      {"ligne supprimée", [this] { reserves_ticket::rend_ligne(f.ticket.list(f.ticket.list_count() - 1)); }, true},
+      {"sorte rendue", [] { reserves_ticket::rend_sorte(reserves_ticket::Sorte::avoir); }, true},
+  };
+  const std::string avoirs = recfile::resolve(fichier_donnees("w_bav145.wdo"));
+  int32_t numero = 42;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++numero;
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+    messages.clear();
+    g.numero_ticket = numero;
+    scanne("9888880000016");
+    ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+    ASSERT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+
+    std::filesystem::rename(avoirs, avoirs + ".bak");
+    ASSERT_TRUE(std::filesystem::create_directory(avoirs));
+    c.rend();
+    std::filesystem::remove(avoirs);
+    std::filesystem::rename(avoirs + ".bak", avoirs);
+    EXPECT_TRUE(reserves_ticket::en_cours().empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find("Ils le seront au prochain démarrage."), std::string::npos) << messages[0].texte;
+    reserves_ticket::garde();
+    const auto note = note_reserves::lit();
+    ASSERT_TRUE(note);
+    ASSERT_EQ(note->size(), 1u);
+    EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+
+    // The next start, the ticket journalled or not.
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    enr_journal_ventes tete, l;
+    tete.num_ticket = c.journalise ? 1 : 0;
+    l.date = "05-03-2024";
+    l.type = "L";
+    l.num_ticket = numero;
+    testsupport::write_all(fichier_donnees(CAISSE::nom_journal), tete.encode() + (c.journalise ? l.encode() : ""));
+    testsupport::write_all(fichier_donnees(CAISSE::nom_complement), std::string(c.journalise ? 768 : 384, ' '));
+    g.numero_ticket = numero + 100;
+    reserves_ticket::reprend_interrompues({});
+    EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 1);
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+    EXPECT_EQ(mouvements().back(), "Rendu avoir 9888880000016 12.50");
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
     std::filesystem::remove(fichier_donnees(CAISSE::nom_journal), ec);
     std::filesystem::remove(fichier_donnees(CAISSE::nom_complement), ec);
   }

@@ -41,6 +41,26 @@ int32_t& ticket_reserves() {
   return t;
 }
 
+// What that ticket gave back and could not: it stays in the note, marked, until the next start
+// gives it back, whatever becomes of the ticket.
+std::vector<Reserve>& non_rendues() {
+  static std::vector<Reserve> r;
+  return r;
+}
+
+// The mark, in place of a ticket line, of a note entry whose give-back failed.
+constexpr const char* kARendre = "#A_RENDRE#";
+
+bool a_rendre(const note_reserves::Entree& e) { return e.ligne == kARendre; }
+
+// reserves() now for ticket `numero`: what an earlier ticket could not give back stays in the
+// note under its own number.
+void pour_ticket(int32_t numero) {
+  if (!reserves().empty() || ticket_reserves() == numero) return;
+  ticket_reserves() = numero;
+  non_rendues().clear();
+}
+
 std::string en_hexa(const std::string& octets) {
   std::string h;
   char b[3];
@@ -92,10 +112,15 @@ Reserve reserve(const note_reserves::Entree& e) {
   return r;
 }
 
-// The note of the ticket's reservations made what reserves() now holds.
+// The note of the ticket's reservations made what reserves() now holds, with what it could not
+// give back.
 void persiste() {
   std::vector<note_reserves::Entree> v;
   for (const Reserve& r : reserves()) v.push_back(entree(r, ticket_reserves(), false));
+  for (Reserve r : non_rendues()) {
+    r.ligne = kARendre;
+    v.push_back(entree(r, ticket_reserves(), false));
+  }
   if (!note_reserves::remplace(ticket_reserves(), v)) boite_message::message(refus_annonce());
 }
 
@@ -227,18 +252,19 @@ std::string rend_reserves(const Reserve& r) {
   return "";
 }
 
-void signale_reserves(const std::vector<std::string>& manques) {
+// Gives back each of `liste`; what cannot be is told and kept in the note for the next start.
+// The caller writes the note (persiste).
+void rend_toutes(const std::vector<Reserve>& liste) {
+  std::vector<std::string> manques;
+  for (const Reserve& r : liste)
+    if (std::string m = rend_reserves(r); !m.empty()) {
+      manques.push_back(std::move(m));
+      non_rendues().push_back(r);
+    }
   if (manques.empty()) return;
   std::string texte = "Ces éléments du ticket n'ont pas pu être rendus :";
   for (const std::string& m : manques) texte += g.crlf + "- " + m;
-  boite_message::message(texte);
-}
-
-void rend_toutes(const std::vector<Reserve>& a_rendre) {
-  std::vector<std::string> manques;
-  for (const Reserve& r : a_rendre)
-    if (std::string m = rend_reserves(r); !m.empty()) manques.push_back(std::move(m));
-  signale_reserves(manques);
+  boite_message::message(texte + g.crlf + "Ils le seront au prochain démarrage.");
 }
 
 // ---- After a stop: each record set back only when it still shows what the ticket left there
@@ -374,7 +400,7 @@ bool annonce(const Reserve& r) { return note_reserves::ajoute(entree(r, g.numero
 void abandonne(const Reserve& r) { note_reserves::retire(entree(r, g.numero_ticket, true)); }
 
 void note(Reserve r) {
-  if (reserves().empty()) ticket_reserves() = g.numero_ticket;
+  pour_ticket(g.numero_ticket);
   reserves().push_back(std::move(r));
   persiste();
 }
@@ -406,7 +432,13 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
     const bool offert = std::find(a_offrir.begin(), a_offrir.end(), t) != a_offrir.end();
     std::vector<note_reserves::Entree> gardees;
     for (const note_reserves::Entree& e : *note) {
-      if (e.ticket != t || publie) continue;
+      if (e.ticket != t) continue;
+      // Journalled, the ticket keeps what it took, not what it failed to give back.
+      if (a_rendre(e)) {
+        if (!rend_interrompue(t, reserve(e))) gardees.push_back(e);
+        continue;
+      }
+      if (publie) continue;
       if (offert && e.sorte != Sorte::credit)
         gardees.push_back(e);
       else if (!rend_interrompue(t, reserve(e)))
@@ -441,7 +473,7 @@ void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& ligne
     }
   }
   if (!reprises.empty()) {
-    if (reserves().empty()) ticket_reserves() = numero;
+    pour_ticket(numero);
     for (Reserve& r : reprises) reserves().push_back(std::move(r));
   }
   for (const Reserve& r : reserves()) gardees.push_back(entree(r, ticket_reserves(), false));
@@ -449,10 +481,10 @@ void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& ligne
 }
 
 void rend_reserves_ticket() {
-  std::vector<Reserve> a_rendre;
-  a_rendre.swap(reserves());
-  rend_toutes(a_rendre);
-  if (!a_rendre.empty()) persiste();
+  std::vector<Reserve> liste;
+  liste.swap(reserves());
+  rend_toutes(liste);
+  if (!liste.empty()) persiste();
 }
 
 void rend_ligne(const std::string& ligne) {
@@ -461,28 +493,31 @@ void rend_ligne(const std::string& ligne) {
   if (it == v.end()) return;
   const Reserve r = *it;
   v.erase(it);
-  if (std::string m = rend_reserves(r); !m.empty()) signale_reserves({m});
+  rend_toutes({r});
   persiste();
 }
 
 void rend_sorte(Sorte sorte) {
   std::vector<Reserve>& v = reserves();
-  std::vector<Reserve> a_rendre;
+  std::vector<Reserve> liste;
   for (auto it = v.begin(); it != v.end();) {
     if (it->sorte != sorte) {
       ++it;
       continue;
     }
-    a_rendre.push_back(*it);
+    liste.push_back(*it);
     it = v.erase(it);
   }
-  rend_toutes(a_rendre);
-  if (!a_rendre.empty()) persiste();
+  rend_toutes(liste);
+  if (!liste.empty()) persiste();
 }
 
 void rend(const Reserve& r) {
-  if (std::string m = rend_reserves(r); !m.empty()) signale_reserves({m});
+  pour_ticket(g.numero_ticket);
+  const size_t avant = non_rendues().size();
+  rend_toutes({r});
   abandonne(r);
+  if (non_rendues().size() != avant) persiste();
 }
 
 // A ticket not open yet still shows the lines of the last one: it has none of its own.
