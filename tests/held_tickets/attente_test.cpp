@@ -3,12 +3,14 @@
 // customer and power-cut marks, and a data folder that cannot be written.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/note_reserves.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -19,6 +21,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/ticket/courant.h"
 
 namespace {
@@ -326,6 +329,59 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
   EXPECT_EQ(f.List1.list_count(), 0);
   EXPECT_FALSE(f.sig_attente.visible());
   EXPECT_EQ(montants.back(), "18.00");
+}
+
+// A ticket held with the account move of a credit that failed at its validation: the move waits
+// in the post's note with it (a restart meanwhile leaves it), and recalled, then paid another way
+// or cancelled, the ticket gives it back.
+TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalled) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> fin;
+  };
+  const Cas cas[] = {
+      {"payé en espèces", [] { reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit); }},
+      {"annulé", [] { reserves_ticket::rend_reserves_ticket(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    client_remise("");
+    enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    fiche.zone_compte = txt::pad_right("18.00", 126);
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
+    ticket_42();
+    g.rang_client_ticket = 1;
+    reserves_ticket::Reserve credit;
+    credit.sorte = reserves_ticket::Sorte::credit;
+    credit.index = 1;
+    credit.montant = 18;
+    credit.etat_avant = "";
+    credit.etat_apres = "18.00";
+    reserves_ticket::note(credit);
+    f.ajoute_liste_attente();
+    ASSERT_EQ(etats_coupure(), "A");
+    EXPECT_TRUE(reserves_ticket::en_cours().empty());
+    reserves_ticket::reprend_interrompues({}, {42});
+    const auto note = note_reserves::lit();
+    ASSERT_TRUE(note);
+    ASSERT_EQ(note->size(), 1u);
+    EXPECT_EQ(txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
+              "18.00");
+
+    ASSERT_EQ(attente::rappelle_fichier("A_00240315140530.wta").etat, attente::Rappel::restaure);
+    f.recupere_ticket_attente();
+    ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+    c.fin();
+    EXPECT_EQ(txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
+              "0.00");
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+    g.ticket_vide = -1;
+    ticket::courant().vide_lignes();
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+  }
 }
 
 TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {

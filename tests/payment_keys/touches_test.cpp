@@ -343,12 +343,44 @@ TEST_F(Touches, ABadgeChargesTheAccountWithinItsBalance) {
   EXPECT_EQ(g.paiement_badge, -1);
 
   // Another post changed the account since the customer was attached: the debit starts from
-  // the record on disk.
+  // the record on disk. The first ticket was journalled: it keeps its move.
+  reserves_ticket::garde();
   client("-20.00", "", "");
   g.fiche_client.zone_compte = "-50.00";
   ticket_ouvert(15);
   f.Image4_Click();
   EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-5.00     ");
+}
+
+// A badge payment moves the account through the post's note like every other move: a till
+// stopped at any write of it, then started again with the ticket not journalled, finds the account
+// as it was; once through, cancelling the ticket gives the move back.
+TEST_F(Touches, ABadgePaymentStoppedAnywhereLeavesTheAccountRight) {
+  g.mode_badges = 1;
+  g.option_badge_2 = 0;
+  const auto prepare = [&] {
+    reserves_ticket::garde();
+    client("-10.00", "", "");
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    ticket_ouvert(15);
+    messages.clear();
+    g.numero_ticket = 42;
+  };
+  const long points = testsupport::tue_a_chaque_ecriture(prepare, [&] { f.Image4_Click(); }, [&](long) {
+    reserves_ticket::reprend_interrompues({});
+    EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-10.00    ");
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+  });
+  EXPECT_GT(points, 1);
+
+  prepare();
+  f.Image4_Click();
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "5.00      ");
+  ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+  reserves_ticket::rend_reserves_ticket();
+  EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-10.00    ");
+  EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
 }
 
 // A credit of nothing is not offered: the customer keeps the loyalty base built so far.

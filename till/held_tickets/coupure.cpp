@@ -175,6 +175,7 @@ void verifie_si_coupure() {
   const std::vector<enr_coupure> entrees = entrees_coupure();
   a_offrir.clear();
   bool inacheve = false;
+  std::vector<int32_t> en_attente, sortis;  // held tickets still on hold, and taken from hold since
   for (const enr_coupure& e : entrees) {
     if (e.type != "E" || e.ticket == "-----") continue;
     try {
@@ -187,7 +188,9 @@ void verifie_si_coupure() {
           if (!deja) a_offrir.emplace_back(e.ticket, txt::left(e.texte, 23));
         }
       } else if (e.etat == "A") {
-        if (ticket_en_attente(txt::left(e.texte, 23))) inacheve = true;
+        const bool tenu = ticket_en_attente(txt::left(e.texte, 23));
+        (tenu ? en_attente : sortis).push_back(static_cast<int32_t>(txt::val(e.ticket)));
+        if (tenu) inacheve = true;
         else secoupure::marque_ticket_coupure(e.ticket, "V");
       }
     } catch (const std::exception&) {
@@ -200,7 +203,7 @@ void verifie_si_coupure() {
   // ticket is offered back below.
   std::vector<int32_t> offerts;
   for (const auto& t : a_offrir) offerts.push_back(static_cast<int32_t>(txt::val(t.first)));
-  reserves_ticket::reprend_interrompues(offerts);
+  reserves_ticket::reprend_interrompues(offerts, en_attente, sortis);
   if (!inacheve && utilisable) {
     secoupure::ferme_journal_coupure();
     std::error_code ec;

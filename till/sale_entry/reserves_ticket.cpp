@@ -113,9 +113,8 @@ Reserve reserve(const note_reserves::Entree& e) {
 }
 
 // The note of the ticket's reservations made what reserves() now holds, with what it could not
-// give back.
-void persiste() {
-  std::vector<note_reserves::Entree> v;
+// give back, after `v`.
+void persiste(std::vector<note_reserves::Entree> v = {}) {
   for (const Reserve& r : reserves()) v.push_back(entree(r, ticket_reserves(), false));
   for (Reserve r : non_rendues()) {
     r.ligne = kARendre;
@@ -419,7 +418,37 @@ void garde() {
   persiste();
 }
 
-void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
+void tient() {
+  if (ticket_reserves() == 0) {
+    garde();
+    return;
+  }
+  // persiste() wrote them already: they stay there, out of memory.
+  reserves().clear();
+  non_rendues().clear();
+}
+
+void reprend_ticket_rappele(int32_t numero) {
+  if (numero == 0) return;
+  const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
+  if (!note) return;  // told at the start
+  std::vector<Reserve> reprises, echecs;
+  std::vector<note_reserves::Entree> gardees;
+  for (const note_reserves::Entree& e : *note) {
+    if (e.ticket != numero) continue;
+    if (a_rendre(e)) echecs.push_back(reserve(e));
+    else if (!e.en_cours) reprises.push_back(reserve(e));
+    else if (!rend_interrompue(numero, reserve(e))) gardees.push_back(e);
+  }
+  if (reprises.empty() && echecs.empty() && gardees.empty()) return;
+  pour_ticket(numero);
+  for (Reserve& r : reprises) reserves().push_back(std::move(r));
+  for (Reserve& r : echecs) non_rendues().push_back(std::move(r));
+  persiste(std::move(gardees));
+}
+
+void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vector<int32_t>& en_attente,
+                          const std::vector<int32_t>& sortis) {
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) {
     signale_note_illisible();
@@ -427,8 +456,10 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
   }
   std::set<int32_t> tickets;
   for (const note_reserves::Entree& e : *note) tickets.insert(e.ticket);
+  const auto parmi = [](const std::vector<int32_t>& v, int32_t t) { return std::find(v.begin(), v.end(), t) != v.end(); };
   for (const int32_t t : tickets) {
-    const bool publie = coupure::ticket_enregistre(t);
+    const bool tenu = parmi(en_attente, t);
+    const bool publie = tenu || parmi(sortis, t) || coupure::ticket_enregistre(t);
     const bool offert = std::find(a_offrir.begin(), a_offrir.end(), t) != a_offrir.end();
     std::vector<note_reserves::Entree> gardees;
     for (const note_reserves::Entree& e : *note) {
@@ -438,6 +469,7 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir) {
         if (!rend_interrompue(t, reserve(e))) gardees.push_back(e);
         continue;
       }
+      if (tenu) gardees.push_back(e);
       if (publie) continue;
       if (offert && e.sorte != Sorte::credit)
         gardees.push_back(e);

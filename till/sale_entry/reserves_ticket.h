@@ -52,16 +52,27 @@ void note(Reserve r);
 void note_cagnotte(Reserve r, const std::string& ligne);
 const std::vector<Reserve>& en_cours();
 
-// The ticket ended journalled or held: what it took stays taken, and leaves the note.
+// The ticket ended journalled: what it took stays taken, and leaves the note.
 void garde();
+
+// The ticket put on hold: what it took stays in the note under its number, the ticket's again
+// when it is recalled on this post (reprend_ticket_rappele), so that cancelled then it gives it
+// back. A ticket without a number keeps it taken (garde).
+void tient();
+// Ticket `numero` recalled from hold: what it took, noted when it was held, is the current
+// ticket's again.
+void reprend_ticket_rappele(int32_t numero);
 
 // What a till stopped before a ticket's end left in its note, put right at the first opening of
 // the sales screen. A ticket in the sales journal keeps what it took. One not journalled gives
 // back its account moves at once (it is paid anew), and everything else unless it is among
 // `a_offrir`, the interrupted tickets about to be offered back; each given back only when the
 // record still shows what the ticket left there, with its "H3" "Rendu" event, and told when
-// another post changed it since.
-void reprend_interrompues(const std::vector<int32_t>& a_offrir);
+// another post changed it since. A ticket of `en_attente`, still on hold, keeps its entries; one
+// of `sortis`, held then taken from hold since (another post recalled it), keeps what it took.
+// What a ticket failed to give back is given back whatever became of it.
+void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vector<int32_t>& en_attente = {},
+                          const std::vector<int32_t>& sortis = {});
 // Ticket `numero` offered back with `lignes`: what its lines had taken is the ticket's again (kept
 // when it is journalled, given back when it is cancelled or its line deleted); what it took for
 // no line left on it is given back as above.

@@ -24,6 +24,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/sales_screen/formcais1_lecture.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/sale_entry/reserves_ticket.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -110,6 +111,8 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
     return;
   }
   ticket::courant().passe(ticket::Etat::en_attente);
+  // What it took (coupons, cards, pot, account moves) waits with it in the note.
+  reserves_ticket::tient();
   f.raz_donnees_ticket();
   f.vide_ticket();
 }
@@ -140,6 +143,9 @@ void reprend_dans_coupure(const std::vector<std::string>& texte) {
             "Validez-le ou remettez-le en attente sans arrêter la caisse.");
   }
   attente::termine_rappel(renumerote ? ticket::courant().legende() : legende);
+  // Held on this post, what it took is its own again: kept when it is journalled, given back
+  // when it is cancelled.
+  reserves_ticket::reprend_ticket_rappele(g.numero_ticket);
 }
 
 dates::DateTime plus_secondes(const dates::DateTime& t, int n) {

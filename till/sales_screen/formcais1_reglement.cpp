@@ -8,6 +8,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_solde.h"
 #include "common/dialogs/doubleoui.h"
 #include "common/display/HOR_MES.h"
 #include "common/framework/form97.h"
@@ -391,14 +392,32 @@ void formcais1::Image4_Click() {
           4);
   if (g.msg_reponse != 6) return;
   const double total = g.total_ticket;
+  // An account move of an earlier attempt of this ticket goes back before the badge's own.
+  reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit);
+  reserves_ticket::Reserve prise;
+  prise.sorte = reserves_ticket::Sorte::credit;
+  prise.index = g.rang_client_ticket;
+  prise.montant = total;
+  bool note = true;
+  bool annonce = false;
   const bool ecrit = modifie_fiche_client([&](enr_fiche& fiche) {
     std::string compte = txt::pad_right(fiche.zone_compte, 126);
     const double valeur = txt::val(lit_sous_champ(compte, compte_fiche::solde)) + total;
-    ecrit_sous_champ(compte, compte_fiche::solde, montant(valeur));
+    prise.etat_avant = note_solde::solde(fiche);
+    prise.etat_apres = montant(valeur);
+    // Noted before the account is written, as every move of the ticket: a till stopped before the
+    // ticket's end, or the ticket cancelled, gives it back.
+    note = reserves_ticket::annonce(prise);
+    if (!note) return false;
+    annonce = true;
+    ecrit_sous_champ(compte, compte_fiche::solde, prise.etat_apres);
     fiche.zone_compte = compte;
     return true;
   });
+  if (!note) message(reserves_ticket::refus_annonce());
+  if (!ecrit && annonce) reserves_ticket::abandonne(prise);
   if (!ecrit) return;
+  reserves_ticket::note(std::move(prise));
   g.paiement_badge = -1;
   g.badge_utilise = -1;
   struct BadgeEnCours {
