@@ -127,6 +127,35 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
   EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
 }
 
+// The hand-over cannot number the ticket (its power-cut journal cannot be written): the ticket
+// takes its number at the payment key, and the booking is cashed with it, once.
+TEST_F(Reservation, ATicketNumberedOnlyAtThePaymentStillCashesItsBooking) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  secoupure::ferme_journal_coupure();
+  std::error_code ec;
+  std::filesystem::remove(secoupure::chemin_journal(), ec);
+  ASSERT_TRUE(std::filesystem::create_directory(secoupure::chemin_journal()));
+  f.appel_loca_rese();
+  std::filesystem::remove(secoupure::chemin_journal(), ec);
+  ASSERT_EQ(g.numero_ticket, 0);
+  EXPECT_DOUBLE_EQ(g.total_ticket, 30);
+  messages.clear();
+
+  const reglement::Suites suites_avant = reglement::suites();
+  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().imprime_ticket_generic = [] {};
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  f.bt_regl_Click(2);
+  reglement::suites() = suites_avant;
+  ASSERT_NE(g.derniere_ligne_journal, 0);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  const int32_t n = enr_journal_ventes::read(CAISSE::fichier_journal(), g.derniere_ligne_journal + 1).num_ticket;
+  EXPECT_GT(n, 0);
+  EXPECT_DOUBLE_EQ(enr_journal_ventes::read(CAISSE::fichier_journal(), g.derniere_ligne_journal + 1).montant, 30);
+  EXPECT_EQ(encaisse(), "30.00");
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+}
+
 // The post's file of invoicings cannot be written: the till says so, and the ticket, numbered and
 // journalled, still cashes its booking when paid in this run.
 TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {

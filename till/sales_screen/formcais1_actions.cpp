@@ -437,11 +437,12 @@ void formcais1::appel_loca_rese() {
 }
 
 void formcais1::numerote_reservation() {
-  if (g.numero_ticket == 0) cre_numero_ticket();
-  if (g.numero_ticket < 1) return;
   // The invoicing is kept on disk before the lines: a ticket the power-cut check gives back
-  // always finds its booking; one voided there forgets it.
-  locamodu::lie_ticket(g.numero_ticket);
+  // always finds its booking; one voided there forgets it. A ticket numbered now is bound by its
+  // numbering; one that cannot be numbered here is bound at the payment key, which numbers it.
+  if (g.numero_ticket == 0) cre_numero_ticket();
+  else locamodu::lie_ticket(g.numero_ticket);
+  if (g.numero_ticket < 1) return;
   std::vector<std::string> lignes;
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));
   journalise_lignes(lignes);

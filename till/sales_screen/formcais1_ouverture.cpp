@@ -22,6 +22,7 @@
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
+#include "till/rentals/locamodu.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
@@ -129,6 +130,10 @@ void formcais1::cre_numero_ticket() {
     });
   ticket::courant().numerote(dates::format(maintenant.date), g.numero_ticket);
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
+  // A booking handed over to the ticket is bound to it once it has its number, wherever the
+  // number is given (the hand-over, the payment key): it is cashed when the ticket is journalled.
+  // A ticket numbered as it opens has no line yet, so no hand-over of its own.
+  if (g.numero_ticket > 0 && ticket::courant().nombre_lignes() > 0) locamodu::lie_ticket(g.numero_ticket);
 }
 
 void formcais1::initialise_ticket() {
