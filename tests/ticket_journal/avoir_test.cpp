@@ -13,6 +13,7 @@
 #include "common/integrity/Modclclry.h"
 #include "tests/ticket_journal/fixture.h"
 #include "tests/support/postes.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/journals/avoir_ticket.h"
 #include "till/vouchers/editavoo_avoir.h"
 
@@ -112,6 +113,31 @@ TEST_F(Avoir, numero_annule_quand_l_avoir_n_est_pas_ecrit) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(lignes_journal(), lignes);
   EXPECT_EQ(evenements("G5"), std::vector<std::string>{"G5Ticket n° 107 annulé : avoir non écrit"});
+}
+
+// A credit note's number is accounted for like a ticket's: its power-cut entry is written before
+// the number is given and closed once the credit note is journalled; a credit note not written
+// whose void cannot be written either says so, and its entry stays open for the next start.
+TEST_F(Avoir, numero_d_avoir_dont_l_annulation_ne_peut_pas_etre_ecrite) {
+  ASSERT_TRUE(avoir_ticket::genere(k).ok);
+  EXPECT_EQ(secoupure::etat_ticket("00107"), "V");
+
+  const long l = ecrit_journal(ticket(50, "05-03-2024", "#M#", 30.00, "CB 12.50|ESP17.50|"));
+  const long lignes = lignes_journal();
+  const std::string annexe = recfile::resolve(data.file("W_FIJO33.WDO"));
+  std::filesystem::remove(annexe);
+  ASSERT_TRUE(std::filesystem::create_directory(annexe));
+  const std::string evenements_chemin = recfile::resolve(data.file(Modclclry::nom_journal_evenements));
+  std::filesystem::rename(evenements_chemin, evenements_chemin + ".bak");
+  ASSERT_TRUE(std::filesystem::create_directory(evenements_chemin));
+  const avoir_ticket::Avoir r = avoir_ticket::genere(l);
+  std::filesystem::remove(evenements_chemin);
+  std::filesystem::rename(evenements_chemin + ".bak", evenements_chemin);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(lignes_journal(), lignes);
+  EXPECT_NE(r.erreur.find("L'annulation du numéro 108 n'a pas pu être écrite"), std::string::npos) << r.erreur;
+  EXPECT_EQ(secoupure::etat_ticket("00108"), " ");
+  EXPECT_TRUE(evenements("G5").empty());
 }
 
 TEST_F(Avoir, avoir_total_du_ticket) {

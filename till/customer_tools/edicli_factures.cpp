@@ -133,11 +133,17 @@ bool ajoute_copie(const DernierTicket& ticket, int32_t client, enr_journal_vente
   if (!ecriture.ok()) return echec_factures(erreur, ecriture.erreur());
   const long premiere = ecriture.reserve_lignes(static_cast<long>(ticket.lignes.size()));
   if (premiere < 1) return echec_factures(erreur, ecriture.erreur());
-  // The number once the lines are had; a copy numbered but not published voids its number.
-  const long numero = Modclclry::numero_document_suivant();
-  if (numero < 1) return echec_factures(erreur, Modclclry::erreur());
-  if (ecrit_copie(ecriture, ticket, client, static_cast<int32_t>(numero), premiere, derniere, erreur)) return true;
-  numero_annule::annule(static_cast<int32_t>(numero), numero_annule::raison_facture);
+  // The number once the lines are had; a copy numbered but not published voids its number, a
+  // void that cannot be written told.
+  std::string pourquoi;
+  const int32_t numero = numero_annule::numero_document(pourquoi);
+  if (numero < 1) return echec_factures(erreur, pourquoi);
+  if (ecrit_copie(ecriture, ticket, client, numero, premiere, derniere, erreur)) {
+    numero_annule::document_journalise(numero);
+    return true;
+  }
+  if (const std::string a = numero_annule::annule_ou_dit(numero, numero_annule::raison_facture); !a.empty())
+    erreur += " " + a;
   return false;
 }
 

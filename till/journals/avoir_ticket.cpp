@@ -202,24 +202,22 @@ Avoir genere(long k) {
       return r;
     }
     // The number once the lines are had: a journal that cannot take them uses up no number.
-    const long numero = Modclclry::numero_document_suivant();
-    if (numero < 1) {
-      r.erreur = Modclclry::erreur();
-      return r;
-    }
-    r.numero = static_cast<int32_t>(numero);
+    const int32_t numero = numero_annule::numero_document(r.erreur);
+    if (numero < 1) return r;
+    r.numero = numero;
     r.date = date;
     const Ecrites ecrites = ecrit_avoir(ecriture, ticket, r.numero, date, heure, premiere_reservee);
     if (!ecrites.erreur.empty()) {
-      // A number taken leaves an account of itself.
-      numero_annule::annule(r.numero, numero_annule::raison_avoir);
-      r.erreur = ecrites.erreur;
+      // A number taken leaves an account of itself; one whose void cannot be written is told.
+      const std::string annulation = numero_annule::annule_ou_dit(r.numero, numero_annule::raison_avoir);
+      r.erreur = ecrites.erreur + (annulation.empty() ? "" : " " + annulation);
       r.numero = 0;
       return r;
     }
     reglement_credit = ecrites.reglement_credit;
     points = ecrites.points;
   }
+  numero_annule::document_journalise(r.numero);
   r.lignes = static_cast<long>(ticket.size());
   r.premiere = premiere_reservee;
   r.derniere = premiere_reservee + r.lignes - 1;

@@ -2,9 +2,13 @@
 
 #include <exception>
 
+#include "common/base/dates.h"
+#include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/integrity/Modclclry.h"
 #include "till/held_tickets/secoupure.h"
+#include "till/payment/ouverture_ticket.h"
+#include "till/ticket/courant.h"
 
 namespace numero_annule {
 
@@ -22,6 +26,39 @@ bool annule(int32_t numero, const std::string& raison) {
     // Entries left open are offered again at the next start, which voids an empty one again.
   }
   return true;
+}
+
+std::string annule_ou_dit(int32_t numero, const std::string& raison) {
+  if (annule(numero, raison)) return "";
+  return "L'annulation du numéro " + std::to_string(numero) + " n'a pas pu être écrite (" + Modclclry::erreur() +
+         ") : elle le sera au prochain démarrage.";
+}
+
+int32_t numero_document(std::string& erreur) {
+  const dates::DateTime maintenant = dates::now();
+  std::string coupure;
+  const long numero = Modclclry::numero_document_suivant([&](long n) {
+    try {
+      secoupure::ajoute_ligne_coupure(
+          secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
+          ouverture_ticket::texte_entete_coupure(ticket::legende_numero(dates::format(maintenant.date),
+                                                                        static_cast<int32_t>(n)),
+                                                 g.utilisateur_fichier, g.num_poste, ""));
+    } catch (const std::exception& e) {
+      coupure = e.what();
+      throw;
+    }
+  });
+  if (numero < 1) erreur = coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure);
+  return numero < 1 ? 0 : static_cast<int32_t>(numero);
+}
+
+void document_journalise(int32_t numero) {
+  try {
+    secoupure::marque_ticket_coupure(secoupure::numero_coupure(numero), "V");
+  } catch (const std::exception&) {
+    // Left open, the entry is closed at the next start: the number is in the sales journal.
+  }
 }
 
 bool deja_annule(int32_t numero, const std::string& depuis) {

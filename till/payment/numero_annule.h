@@ -21,6 +21,20 @@ std::string texte(int32_t numero, const std::string& raison);
 // Writes the void event of `numero`, then closes its entries in the power-cut journal ("V").
 // Nothing for number 0. False when the event could not be written: the entries stay open.
 bool annule(int32_t numero, const std::string& raison);
+// Voids `numero` as annule() does; "" when done, else the French text that tells the void could
+// not be written and that the next start voids the number.
+std::string annule_ou_dit(int32_t numero, const std::string& raison);
+
+// The next document number for a document written straight to the sales journal (a credit note,
+// an invoice's copy): as for a ticket, its header entry goes to the power-cut journal under the
+// number store's lock before the number is given, so that a stop before the document is
+// journalled leaves the number to the next start, which voids it. 0 when no number can be given
+// (`erreur` says why, in French).
+int32_t numero_document(std::string& erreur);
+// Document `numero` whole in the sales journal: its power-cut entry is closed (an entry left open
+// is closed at the next start, which finds the number journalled).
+void document_journalise(int32_t numero);
+
 // True when the event journal already voids `numero` on or after the day `depuis`
 // ("dd-mm-yyyy", the day the ticket was opened): its entries were then left open by a failed
 // write, and voiding it again would count it twice.

@@ -270,9 +270,11 @@ void note_manque_editavoo(int32_t numero, const std::string& manque) {
   if (!Modclclry::journalise_evenement("B2" + texte)) CAISSE::ecrit_journal_jour(texte);
 }
 
-// A credit note numbered but not written: its number is voided with its event.
+// A credit note numbered but not written: its number is voided with its event, a void that cannot
+// be written told.
 Resultat& annule_numero_editavoo(Resultat& r) {
-  numero_annule::annule(r.numero, numero_annule::raison_avoir);
+  if (const std::string a = numero_annule::annule_ou_dit(r.numero, numero_annule::raison_avoir); !a.empty())
+    r.erreur += " " + a;
   r.numero = 0;
   return r;
 }
@@ -383,12 +385,9 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
       return r;
     }
     // The number once the lines are had: a journal that cannot take them uses up no number.
-    const long numero = Modclclry::numero_document_suivant();
-    if (numero < 1) {
-      r.erreur = Modclclry::erreur();
-      return r;
-    }
-    r.numero = static_cast<int32_t>(numero);
+    const int32_t numero = numero_annule::numero_document(r.erreur);
+    if (numero < 1) return r;
+    r.numero = numero;
     r.date = date;
 
     long w = premiere;
@@ -434,6 +433,7 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
     r.premiere = premiere;
     r.derniere = w;
   }
+  numero_annule::document_journalise(r.numero);
   r.lignes = static_cast<long>(credites.size());
   r.ok = true;
 
