@@ -821,14 +821,16 @@ constexpr const char* nom_lignes_retirees = "W_LIGCOUP.TXT";
 
 // The note of a line taken out, for the next X and Z: the notes already there and this one,
 // published whole so that a reader never sees half of it.
-// Lines `debut` to `n` taken out with the torn line n (the lines of its ticket before it).
-void note_ligne_retiree(long debut, long n) {
+// Lines `debut` to `n` taken out with the torn line n (the lines of its ticket before it, named
+// by `ticket`).
+void note_ligne_retiree(long debut, long n, const std::string& ticket) {
   const dates::DateTime maintenant = dates::now();
   std::string texte;
   for (const std::string& l : lignes_coupees_retirees()) texte += l + "\r\n";
   texte += (debut < n ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) + " (ticket coupé) retirées le "
                       : "Ligne " + std::to_string(n) + " coupée, retirée le ") +
-           dates::format(maintenant.date) + " à " + dates::hour_minute(maintenant) + "\r\n";
+           dates::format(maintenant.date) + " à " + dates::hour_minute(maintenant) +
+           (ticket.empty() ? "" : " : " + ticket) + "\r\n";
   const std::string cible = fichier_donnees(nom_lignes_retirees);
   if (!sys::replace_file_synced(cible, texte))
     Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Note de ligne retirée non écrite",
@@ -912,7 +914,7 @@ long publie_tickets_entiers(std::string& compte_rendu) {
   return fin;
 }
 
-bool repare_derniere_ligne(std::string& compte_rendu) {
+bool repare_derniere_ligne(std::string& compte_rendu, TicketRetire* retire) {
   EcritureJournal span;
   if (!span.ok()) {
     compte_rendu = span.erreur();
@@ -935,6 +937,18 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
       while (debut > 1 && txt::trim(span.lit_ligne(debut - 1).type) != "T" && cle(span.lit_ligne(debut - 1)) == cle(avant))
         --debut;
   }
+  // The ticket taken out: its number and the amount its whole lines carried (its total is torn).
+  TicketRetire t;
+  if (debut < n) {
+    const enr_journal_ventes premiere = span.lit_ligne(debut);
+    t.numero = premiere.num_ticket;
+    t.date = txt::left(premiere.date, 10);
+    for (long k = debut; k < n; ++k)
+      if (const enr_journal_ventes l = span.lit_ligne(k); txt::trim(l.type) != "T") t.montant += l.montant;
+  }
+  const std::string ticket = t.numero == 0 ? std::string()
+                                           : "ticket n° " + std::to_string(t.numero) + " du " + t.date + ", " +
+                                                 money::text(t.montant);
   // The cut lines' bytes and their extension records are kept beside before anything is cut.
   std::string copies;
   for (recfile::File* f : {&j, &ext}) {
@@ -960,10 +974,11 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
     compte_rendu = "La réparation du journal des ventes a échoué : " + j.error() + ext.error();
     return false;
   }
-  note_ligne_retiree(debut, n);
+  note_ligne_retiree(debut, n, ticket);
+  if (retire) *retire = t;
   const std::string lignes = debut < n ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) +
                                              " du journal (le ticket de la ligne " + std::to_string(n) +
-                                             ", coupée pendant son écriture) retirées"
+                                             ", coupée pendant son écriture) retirées, " + ticket
                                        : "Ligne " + std::to_string(n) + " du journal coupée pendant son écriture, retirée";
   Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + lignes + " (copie : " + copies + ")");
   compte_rendu = (debut < n ? "Les lignes " + std::to_string(debut) + " à " + std::to_string(n) +
@@ -972,7 +987,8 @@ bool repare_derniere_ligne(std::string& compte_rendu) {
                             : "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a " +
                                   "été retirée ; sa copie est gardée à côté (") +
                  (copies.empty() ? std::string("aucun octet") : copies) + "). Le journal compte maintenant " +
-                 std::to_string(debut - 1) + " lignes.";
+                 std::to_string(debut - 1) + " lignes." +
+                 (ticket.empty() ? "" : " Le " + ticket + " n'est plus compté : il est à reprendre en caisse.");
   span.termine();
   dommage_signale.clear();
   return true;

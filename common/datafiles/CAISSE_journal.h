@@ -68,8 +68,14 @@ bool derniere_ligne_coupee();
 // their extension records, are copied beside the files; the sealed-line counter is lowered, then
 // both files are cut back to the whole tickets before, the count lowered with them, and a "G8"
 // event names the lines. False when the journal is not in that state or a step failed;
-// `compte_rendu` says what was done, in French.
-bool repare_derniere_ligne(std::string& compte_rendu);
+// `compte_rendu` says what was done, in French. A ticket taken out is named with its amount in
+// the note, the event and the report, and left in `retire` for the till to offer it back.
+struct TicketRetire {
+  int32_t numero = 0;  // 0: no ticket taken out (a lone torn line)
+  std::string date;    // "dd-mm-yyyy"
+  double montant = 0;  // the amount of its lines taken out
+};
+bool repare_derniere_ligne(std::string& compte_rendu, TicketRetire* retire = nullptr);
 // The file checks' count of the journal, under its lock: the lines past the count that form whole
 // tickets (each ended by its total line "T") whose seals check are published; what follows the
 // last of them is an interrupted write, copied beside, cut off and noted by a "G8" event as the

@@ -627,6 +627,11 @@ TEST_F(RapportJour, ATornTotalLineTakesItsTicketOut) {
   EXPECT_EQ(Modclclry::derniere_ligne_scellee(), 2);
   ASSERT_EQ(CAISSE::lignes_coupees_retirees().size(), 1u);
   EXPECT_TRUE(CAISSE::lignes_coupees_retirees().front().starts_with("Lignes 3 à 6 (ticket coupé) retirées le "));
+  // The note names the ticket and the amount that left the takings.
+  EXPECT_NE(CAISSE::lignes_coupees_retirees().front().find(" : ticket n° 2 du "), std::string::npos)
+      << CAISSE::lignes_coupees_retirees().front();
+  EXPECT_TRUE(CAISSE::lignes_coupees_retirees().front().ends_with(", 3.60")) << CAISSE::lignes_coupees_retirees().front();
+  EXPECT_NE(compte_rendu.find("n'est plus compté : il est à reprendre en caisse"), std::string::npos) << compte_rendu;
   Modclclry::ouvre_journal_evenements();
   const std::string e = Modclclry::lit_entree_journal("0");
   EXPECT_NE(e.find("Lignes 3 à 6 du journal"), std::string::npos) << e;
@@ -634,6 +639,14 @@ TEST_F(RapportJour, ATornTotalLineTakesItsTicketOut) {
   EXPECT_NE(std::find(x.begin(), x.end(), "Total de la journée.      12.00"), x.end()) << testing::PrintToString(x);
   // The journal takes sales again.
   EXPECT_EQ(ecrit_journal({vente(3, "Coca", "A", 12), total(3, "ESP", 12)}), 4);
+  EXPECT_EQ(ecrit_journal({vente(4, "Coca", "A", 12), vente(4, "Coca", "A", 12), total(4, "ESP", 24)}), 7);
+  // No sound line written after the repair is flagged.
+  const std::vector<std::string> x2 = rapport('X');
+  EXPECT_EQ(std::find_if(x2.begin(), x2.end(),
+                         [](const std::string& l) { return l.find("sceaux invalides") != std::string::npos; }),
+            x2.end())
+      << testing::PrintToString(x2);
+  EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "common/session/ecran_absent.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/inter_logg.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/startup/branchements.h"
 #include "common/peripherals/icc.h"
 #include "common/users/CAISSE_utilisateur.h"
@@ -368,6 +369,44 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte, "La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
   EXPECT_EQ(testsupport::read_all(journal), repare);
+}
+
+// A ticket whose total line was torn: the repair takes it out and names it with its amount, and
+// its entries of the power-cut journal open again so that the next start offers it back.
+TEST_F(Outils, TheRepairOfATornTicketOffersItBackAtTheNextStart) {
+  const std::string journal = donnees.file("W_CAI028.WDO"), extension = donnees.file("W_CSIS28.WDO");
+  std::string tete(192, ' ');
+  recfile::put_i32(tete, CAISSE::offset_nombre_lignes, 3);
+  enr_journal_ventes vente, total;
+  vente.type = "L";
+  vente.montant = 3.60;
+  vente.num_ticket = 42;
+  vente.date = "05-03-2024";
+  total = vente;
+  total.type = "T";
+  total.code = "ESP";
+  enr_journal_ventes autre = total;
+  autre.num_ticket = 41;
+  testsupport::write_all(journal, tete + autre.encode() + vente.encode() + total.encode().substr(0, 50));
+  testsupport::write_all(extension, std::string(4 * 384, ' '));
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  g.suspend_coupure = 0;
+  secoupure::ajoute_ligne_coupure("00042", "E", "05-03-2024 - N° : 00042: #U:03 #P:00 #R:");
+  secoupure::ajoute_ligne_coupure("00042", "L", "Pain");
+  secoupure::marque_ticket_coupure("00042", "V");
+  ouvre_outils();
+  outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
+  const int k = bouton_entree("Réparation de la dernière ligne du journal");
+  ASSERT_GE(k, 0);
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 2u) << messages.back().texte;
+  EXPECT_NE(messages[1].texte.find("Le ticket n° 42 du 05-03-2024, 3.60 n'est plus compté"), std::string::npos)
+      << messages[1].texte;
+  EXPECT_NE(messages[1].texte.find("Le ticket n° 42 sera proposé à nouveau au prochain démarrage"), std::string::npos)
+      << messages[1].texte;
+  EXPECT_EQ(secoupure::etat_ticket("00042"), " ");
+  EXPECT_EQ(recfile::get_i32(testsupport::read_all(journal), CAISSE::offset_nombre_lignes), 1);
 }
 
 // The entries that move money, prices or settings ask their own right, not only the menu's: a

@@ -153,6 +153,20 @@ bool ticket_enregistre(int32_t numero) {
   return false;
 }
 
+std::string offre_ticket_retire(int32_t numero) {
+  const std::string n = secoupure::numero_coupure(numero);
+  const std::string non_repris = "Le ticket n° " + std::to_string(numero) +
+                                 " n'est pas dans le journal de coupure de ce poste : ressaisissez-le en caisse.";
+  try {
+    if (secoupure::etat_ticket(n).empty()) return non_repris;
+    secoupure::marque_ticket_coupure(n, " ");
+  } catch (const std::exception& e) {
+    return non_repris + " (" + e.what() + ")";
+  }
+  return "Le ticket n° " + std::to_string(numero) +
+         " sera proposé à nouveau au prochain démarrage de la caisse, sous son numéro : validez-le pour le compter.";
+}
+
 bool ticket_en_attente(const std::string& legende) {
   namespace fs = std::filesystem;
   const std::string cherche = "#numti:" + legende;

@@ -31,6 +31,10 @@ void recupere_coupure(const std::string& numero);
 // True when the sales journal holds a line of ticket `numero`: every line of a journal of 1100
 // lines or fewer is looked at, only the last 1000 of a longer one. False when it cannot be opened.
 bool ticket_enregistre(int32_t numero);
+// Ticket `numero`, taken out of the sales journal by the repair of its torn total line: its
+// entries of this post's power-cut journal open again, so that the next start offers it back like
+// an interrupted ticket, under its number. The French text that tells what becomes of it.
+std::string offre_ticket_retire(int32_t numero);
 // True when a held-ticket file "*.wta" or a table ticket "W_AT_*.xxx" of the data folder carries
 // the line "#numti:" + `legende`.
 bool ticket_en_attente(const std::string& legende);

@@ -22,6 +22,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "till/held_tickets/coupure.h"
 #include "till/ticket/ecran_vente.h"
 #include "till/toolbox/favoris.h"
 
@@ -399,7 +400,9 @@ void form2::repare_journal() {
           4);
   if (g.msg_reponse != 6) return;
   std::string compte_rendu;
-  CAISSE::repare_derniere_ligne(compte_rendu);
+  CAISSE::TicketRetire retire;
+  if (CAISSE::repare_derniere_ligne(compte_rendu, &retire) && retire.numero != 0)
+    compte_rendu += g.crlf + coupure::offre_ticket_retire(retire.numero);
   message(compte_rendu);
 }
 
