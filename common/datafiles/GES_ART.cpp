@@ -168,17 +168,31 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
   return ok;
 }
 
-bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::*date) {
+namespace {
+
+bool sortie_stock_article(int32_t no_article, double quantite, std::string enr_article::*date,
+                          const std::function<bool(float stock)>& avant) {
   if (no_article < 1) return false;
   recfile::File& articles = gesart::fichier_articles();
   auto verrou = articles.lock();
   if (!verrou.owns() || no_article + 1 > articles.count()) return false;
   std::string article = articles.read(no_article + 1);
+  if (avant && !avant(rec::get(article, &enr_article::stock))) return false;
   rec::put(article, &enr_article::stock, static_cast<float>(rec::get(article, &enr_article::stock) - quantite));
   rec::put(article, &enr_article::cumul_sorties,
            static_cast<float>(rec::get(article, &enr_article::cumul_sorties) + quantite));
   if (date) rec::put(article, date, g.date_du_jour_2);
   return articles.write(no_article + 1, article);
+}
+
+}  // namespace
+
+bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::*date) {
+  return sortie_stock_article(no_article, quantite, date, {});
+}
+
+bool sortie_stock(int32_t no_article, double quantite, const std::function<bool(float stock)>& avant) {
+  return sortie_stock_article(no_article, quantite, nullptr, avant);
 }
 
 bool stock_tenu(std::string_view mode) {

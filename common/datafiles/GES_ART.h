@@ -75,6 +75,9 @@ bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetai
 // field that takes today's date in the same write (date_sortie for a sale, date_entree for a
 // quick exit).
 bool sortie_stock(int32_t no_article, double quantite, std::string enr_article::*date = nullptr);
+// The same, `avant` called under the lock with the stock as read, before the write: false from it
+// writes nothing (and the call answers false).
+bool sortie_stock(int32_t no_article, double quantite, const std::function<bool(float stock)>& avant);
 // True when a sale of an article of stock mode `mode` (zone_infos character 100) takes its stock:
 // mode "2" (by location) does, and so does a character whose value is 0 (the digit, a blank or
 // any non-digit); another digit keeps no stock.

@@ -409,7 +409,8 @@ TEST_F(SuppressionCorrection, LeStockRevientSelonLeModeDeStock) {
 }
 
 // "Valider" killed anywhere: once the deleted line's stock is back, the power-cut journal no
-// longer holds the line, so a ticket rebuilt at the next start never sells it again.
+// longer holds the line, so a ticket rebuilt at the next start never sells it again; and once the
+// journal no longer holds it, the next start returns its stock.
 TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal) {
   const auto prepare = [&] {
     std::filesystem::remove(secoupure::chemin_journal());
@@ -440,9 +441,13 @@ TEST_F(SuppressionCorrection, UnArretNeRendJamaisLeStockDUneLigneEncoreAuJournal
     return std::string();
   };
   ASSERT_EQ(total_recupere(), "8.00");
+  // After the next start's recovery, both ways: the corrected ticket with the stock back, or the
+  // former one with its stock still out.
   const auto verifie = [&] {
+    retours_editick::reprend();
     const std::string total = total_recupere();
     EXPECT_TRUE(total == "83.00" || total == "8.00") << total;
+    EXPECT_EQ(article(concert).stock, total == "8.00" ? 13 : 10) << total;
     if (article(concert).stock == 13) {
       ASSERT_FALSE(concert_au_journal());
     }

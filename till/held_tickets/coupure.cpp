@@ -25,6 +25,7 @@
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/correction.h"
 #include "till/held_tickets/depot_pressing.h"
+#include "till/held_tickets/editick.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/numero_annule.h"
 #include "till/rentals/locamodu.h"
@@ -212,6 +213,8 @@ void verifie_si_coupure() {
       inacheve = true;
     }
   }
+  // The stock returns a stopped correction left, finished before its ticket is offered back.
+  retours_editick::reprend();
   reprend_facturations();
   // What a stopped ticket took from the shared files: kept when journalled, given back unless the
   // ticket is offered back below.

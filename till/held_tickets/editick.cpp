@@ -1,12 +1,18 @@
 #include "till/held_tickets/editick.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
@@ -23,6 +29,7 @@
 #include "common/users/ch_utils.h"
 #include "platform/sys/sys.h"
 #include "till/held_tickets/correction.h"
+#include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/reserves_ticket.h"
 #include "till/sale_entry/vente.h"
@@ -108,7 +115,14 @@ void retire_cuisine_editick(const std::string& ligne) {
 // and out of the exits for a stock-keeping mode, back at its location ("#_") for mode 2; for an
 // article sold as admission tickets, a cancelling movement in its ticketing file. A line without
 // "#R", or an article not found, changes nothing.
-void rend_article_editick(const std::string& ligne) {
+double quantite_editick(const std::string& ligne) {
+  const int q_pos = txt::instr(ligne, "#Q");
+  return q_pos > 0 ? txt::val(txt::mid(ligne, q_pos + 2)) : 0;
+}
+
+// `avant`, when given, is called under the article file's lock with the stock read, before the
+// stock is written: false from it leaves the article alone.
+void rend_article_editick(const std::string& ligne, const std::function<bool(float)>& avant = {}) {
   const int p = txt::instr(ligne, "#R");
   if (p == 0) return;
   const std::string reste = txt::mid(ligne, p + 2);
@@ -116,11 +130,10 @@ void rend_article_editick(const std::string& ligne) {
   if (reference.empty()) return;
   const int32_t n = GES_ART::cherche_article(reference);
   if (n <= 0) return;
-  const int q_pos = txt::instr(ligne, "#Q");
-  const double quantite = q_pos > 0 ? txt::val(txt::mid(ligne, q_pos + 2)) : 0;
+  const double quantite = quantite_editick(ligne);
   const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
   const std::string mode = txt::mid(article.zone_infos, 100, 1);
-  if (GES_ART::stock_tenu(mode) && !GES_ART::sortie_stock(n, -quantite)) {
+  if (GES_ART::stock_tenu(mode) && !(avant ? GES_ART::sortie_stock(n, -quantite, avant) : GES_ART::sortie_stock(n, -quantite))) {
     boite_message::message("Le stock de l'article « " + reference +
                                " » n'a pas pu être rendu : le fichier des articles ne peut pas être écrit.", 0);
     return;
@@ -447,21 +460,163 @@ bool journalise_correction_editick(const std::string& numero, const std::vector<
   }
 }
 
+// ---- The stock returns of a kept correction, noted so that a restart finishes them
+
+// One deleted line whose stock waits: its ticket ("00042"), the copies of the line the corrected
+// ticket keeps, and once its stock is being written the stock it was read at.
+struct RetourEditick {
+  std::string ticket;
+  long restantes = 0;
+  bool commence = false;
+  double avant = 0;
+  std::string ligne;
+};
+
+std::string chemin_retours_editick() {
+  return recfile::resolve(fichier_programme("W_RETSTK" + txt::zeros(g.num_poste, 2) + ".txt"));
+}
+
+std::string hexa_editick(const std::string& s) {
+  std::string h;
+  char b[3];
+  for (const char c : s) {
+    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
+    h += b;
+  }
+  return h;
+}
+
+// The note's entries; nothing when it cannot be read whole.
+std::optional<std::vector<RetourEditick>> lit_retours_editick() {
+  std::vector<RetourEditick> v;
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin_retours_editick(), ec)) return v;
+  std::ifstream in(chemin_retours_editick(), std::ios::binary);
+  if (!in) return std::nullopt;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.empty()) continue;
+    const std::vector<std::string> c = txt::split(l, "\t");
+    if (c.size() != 5 || c[4].size() % 2 != 0) return std::nullopt;
+    RetourEditick r{c[0], std::lround(txt::val(c[1])), c[2] == "1", txt::val(c[3]), ""};
+    for (size_t i = 0; i < c[4].size(); i += 2) {
+      if (!std::isxdigit(static_cast<unsigned char>(c[4][i])) || !std::isxdigit(static_cast<unsigned char>(c[4][i + 1])))
+        return std::nullopt;
+      r.ligne += static_cast<char>(std::stoi(c[4].substr(i, 2), nullptr, 16));
+    }
+    v.push_back(std::move(r));
+  }
+  return v;
+}
+
+// The note made `v`, replaced whole and flushed (removed when empty).
+bool ecrit_retours_editick(const std::vector<RetourEditick>& v) {
+  if (v.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(chemin_retours_editick(), ec);
+    return !ec;
+  }
+  std::string t;
+  for (const RetourEditick& r : v) {
+    char avant[40];
+    std::snprintf(avant, sizeof avant, "%.4f", r.avant);
+    t += r.ticket + "\t" + std::to_string(r.restantes) + "\t" + (r.commence ? "1" : "0") + "\t" + avant + "\t" +
+         hexa_editick(r.ligne) + "\r\n";
+  }
+  return sys::replace_file_synced(chemin_retours_editick(), t);
+}
+
+long copies_editick(const std::vector<std::string>& lignes, const std::string& ligne) {
+  return std::count_if(lignes.begin(), lignes.end(),
+                       [&](const std::string& l) { return txt::rtrim(l) == txt::rtrim(ligne); });
+}
+
 }  // namespace
+
+void retours_editick::reprend() {
+  const std::optional<std::vector<RetourEditick>> note = lit_retours_editick();
+  if (!note) {
+    boite_message::message("La note des retours en stock « " + chemin_retours_editick() +
+                               " » est illisible : elle est gardée, vérifiez le stock des lignes supprimées par la "
+                               "dernière correction de ticket.",
+                           0);
+    return;
+  }
+  if (note->empty()) return;
+  if (!gesart::fichier_articles().is_open()) gesart::ouvre_fichier_articles();
+  for (const RetourEditick& r : *note) {
+    // The power-cut journal still holds the line: the correction was not kept, its stock stays out.
+    if (copies_editick(coupure::ticket_recupere(r.ticket), r.ligne) > r.restantes) continue;
+    if (r.commence) {
+      const int p = txt::instr(r.ligne, "#R");
+      const std::string reste = p > 0 ? txt::mid(r.ligne, p + 2) : std::string();
+      const int32_t n = GES_ART::cherche_article(reste.substr(0, reste.find(' ')));
+      const double stock = n > 0 ? enr_article::read(gesart::fichier_articles(), n + 1).stock : 0;
+      if (n > 0 && std::fabs(stock - (r.avant + quantite_editick(r.ligne))) < 0.0005) continue;  // returned already
+      if (n <= 0 || std::fabs(stock - r.avant) >= 0.0005) {
+        boite_message::message("Le retour en stock d'une ligne supprimée du ticket n° " + r.ticket +
+                                   " a été interrompu et l'article a changé depuis : vérifiez son stock (" +
+                                   txt::rtrim(txt::left(r.ligne, 30)) + ").",
+                               0);
+        continue;
+      }
+    }
+    rend_article_editick(r.ligne);
+  }
+  if (!ecrit_retours_editick({}))
+    boite_message::message("La note des retours en stock « " + chemin_retours_editick() + " » n'a pas pu être retirée.", 0);
+}
 
 void editick::valide_correction() {
   double remises = 0;
   const std::vector<std::string> v = correction::liste_validee(lignes(), remises);
-  // The power-cut journal first: a cut before the stock returns never brings back a deleted line
-  // whose stock was returned, and a correction it refuses moves nothing.
-  if (!journalise_correction_editick(Label10.caption(), v)) return;
+  // The stock returns to come are noted first, then the power-cut journal takes the corrected
+  // lines, then each stock is returned: a stop anywhere leaves either the former ticket with its
+  // stock out, or the corrected one with the note that the next start finishes.
+  std::vector<RetourEditick> retours;
+  const std::string numero = txt::trim(Label10.caption());
+  if (g.suspend_coupure != 1 && !numero.empty())
+    for (const std::string& l : suppressions_)
+      if (txt::instr(l, "#R") > 0) retours.push_back({numero, copies_editick(v, l), false, 0, l});
+  if (!retours.empty() && !ecrit_retours_editick(retours)) {
+    boite_message::message("La correction n'est pas enregistrée : la note du retour en stock ne peut pas être écrite (" +
+                               sys::error() + ")." + g.crlf + "Le ticket reste tel qu'il était, réessayez ou annulez la correction.",
+                           0);
+    return;
+  }
+  if (!journalise_correction_editick(Label10.caption(), v)) {
+    ecrit_retours_editick({});
+    return;
+  }
   for (int i = 0; i < List2.list_count(); ++i)
     if (!Modclclry::journalise_evenement(List2.list(i)))
       boite_message::message("L'effacement de ligne n'a pas pu être écrit dans le journal des procédures : " +
                                  List2.list(i),
                              0);
   for (const std::string& l : suppressions_) {
-    rend_article_editick(l);
+    const auto r = std::find_if(retours.begin(), retours.end(), [&](const RetourEditick& x) { return x.ligne == l; });
+    if (r == retours.end()) {
+      rend_article_editick(l);
+    } else {
+      // The stock it starts from is noted under the article's lock before it is written; a note
+      // that cannot be written leaves the return to the next start.
+      bool note = true;
+      rend_article_editick(l, [&](float stock) {
+        r->commence = true;
+        r->avant = stock;
+        note = ecrit_retours_editick(retours);
+        r->commence = note;
+        return note;
+      });
+      if (note) {
+        retours.erase(r);
+        ecrit_retours_editick(retours);
+      } else {
+        boite_message::message("La note du retour en stock n'a pas pu être écrite : le stock de la ligne sera rendu au "
+                               "prochain démarrage.",
+                               0);
+      }
+    }
     reserves_ticket::rend_ligne(l);  // a coupon, credit note, card or pot the line had taken
     if (txt::instr(l, "#ù") > 0) retire_cuisine_editick(l);
   }

@@ -50,3 +50,13 @@ class editick : public ui::Form {
   // for the validation as their event entries do.
   std::vector<std::string> suppressions_;
 };
+
+namespace retours_editick {
+// The stock of the lines a kept correction deleted is returned after the power-cut journal takes
+// the corrected lines, each return noted first in "W_RETSTK" + post + ".txt" of the program folder
+// (beside the power-cut journal) with the stock it starts from. At the next start, before the
+// interrupted tickets are offered back, what a stop left there is finished: a line the power-cut
+// journal still holds (the correction was not kept) is left taken; one it no longer holds is
+// returned, unless its article shows the return done; an article changed since is told.
+void reprend();
+}  // namespace retours_editick
