@@ -1,7 +1,6 @@
 #include "till/held_tickets/editick.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -12,6 +11,7 @@
 #include <optional>
 
 #include "common/base/globals.h"
+#include "common/base/hexa.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_stock.h"
@@ -476,16 +476,6 @@ std::string chemin_retours_editick() {
   return recfile::resolve(fichier_programme("W_RETSTK" + txt::zeros(g.num_poste, 2) + ".txt"));
 }
 
-std::string hexa_editick(const std::string& s) {
-  std::string h;
-  char b[3];
-  for (const char c : s) {
-    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
-    h += b;
-  }
-  return h;
-}
-
 // The note's entries; nothing when it cannot be read whole.
 std::optional<std::vector<RetourEditick>> lit_retours_editick() {
   std::vector<RetourEditick> v;
@@ -497,14 +487,9 @@ std::optional<std::vector<RetourEditick>> lit_retours_editick() {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (l.empty()) continue;
     const std::vector<std::string> c = txt::split(l, "\t");
-    if (c.size() != 5 || c[4].size() % 2 != 0) return std::nullopt;
-    RetourEditick r{c[0], std::lround(txt::val(c[1])), c[2] == "1", txt::val(c[3]), ""};
-    for (size_t i = 0; i < c[4].size(); i += 2) {
-      if (!std::isxdigit(static_cast<unsigned char>(c[4][i])) || !std::isxdigit(static_cast<unsigned char>(c[4][i + 1])))
-        return std::nullopt;
-      r.ligne += static_cast<char>(std::stoi(c[4].substr(i, 2), nullptr, 16));
-    }
-    v.push_back(std::move(r));
+    const std::optional<std::string> ligne = c.size() == 5 ? hexa::decode(c[4]) : std::nullopt;
+    if (!ligne) return std::nullopt;
+    v.push_back({c[0], std::lround(txt::val(c[1])), c[2] == "1", txt::val(c[3]), *ligne});
   }
   return v;
 }
@@ -521,7 +506,7 @@ bool ecrit_retours_editick(const std::vector<RetourEditick>& v) {
     char avant[40];
     std::snprintf(avant, sizeof avant, "%.4f", r.avant);
     t += r.ticket + "\t" + std::to_string(r.restantes) + "\t" + (r.commence ? "1" : "0") + "\t" + avant + "\t" +
-         hexa_editick(r.ligne) + "\r\n";
+         hexa::encode(r.ligne) + "\r\n";
   }
   return sys::replace_file_synced(chemin_retours_editick(), t);
 }

@@ -1,13 +1,12 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
 
 #include "common/base/globals.h"
+#include "common/base/hexa.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -61,27 +60,8 @@ void pour_ticket(int32_t numero) {
   non_rendues().clear();
 }
 
-std::string en_hexa(const std::string& octets) {
-  std::string h;
-  char b[3];
-  for (const char c : octets) {
-    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(c));
-    h += b;
-  }
-  return h;
-}
-
 // "" for a text that is not hexadecimal (a damaged note): the record is then found changed.
-std::string de_hexa(const std::string& h) {
-  std::string o;
-  if (h.size() % 2 != 0) return o;
-  for (size_t i = 0; i < h.size(); i += 2) {
-    if (!std::isxdigit(static_cast<unsigned char>(h[i])) || !std::isxdigit(static_cast<unsigned char>(h[i + 1])))
-      return "";
-    o += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
-  }
-  return o;
-}
+std::string de_hexa(const std::string& h) { return hexa::decode(h).value_or(""); }
 
 note_reserves::Entree entree(const Reserve& r, int32_t ticket, bool en_cours) {
   note_reserves::Entree e;
@@ -92,7 +72,7 @@ note_reserves::Entree entree(const Reserve& r, int32_t ticket, bool en_cours) {
   e.montant = r.montant;
   e.ligne = en_cours ? "" : r.ligne;
   e.en_cours = en_cours;
-  e.avant = r.sorte == Sorte::bon ? en_hexa(r.avant.encode()) : r.etat_avant;
+  e.avant = r.sorte == Sorte::bon ? hexa::encode(r.avant.encode()) : r.etat_avant;
   e.apres = r.etat_apres;
   return e;
 }
