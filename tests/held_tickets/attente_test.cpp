@@ -540,7 +540,7 @@ class RepriseAttente : public Attente {
   }
 };
 
-// Hold, recall and hold again, named or on table 5, killed anywhere: after the next start's
+// Hold, recall and hold again, named or on table 5, killed or cut anywhere: after the next start's
 // repair the ticket is held once, or open in the power-cut journal with no file, never both or
 // neither.
 TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTicket) {
@@ -579,6 +579,8 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
     testsupport::tue_au_hasard(
         60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
     EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }), 0);
+    for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire})
+      EXPECT_GT(testsupport::coupe_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }, mode), 0);
   }
 }
 
