@@ -9,6 +9,7 @@
 
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -493,6 +494,30 @@ TEST_F(Attente, ATableTicketWithoutNumberTakesTheNextOne) {
   ASSERT_GE(j.size(), 3u * 256);
   EXPECT_EQ(j.substr(256, 6), numero + "E");
   EXPECT_EQ(j.substr(512, 6), numero + "L");
+}
+
+// A table ticket without number numbered under a power cut at any of its writes: a number given
+// is in the power-cut journal.
+TEST_F(Attente, ATableTicketNumberedUnderAPowerCutLeavesItsNumberInThePowerCutJournal) {
+  const auto dernier = [] { return static_cast<long>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3))); };
+  long avant = 0;
+  const auto prepare = [&] {
+    write_all(d.fichier("W_AT_007.xxx"),
+              "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#okpli:Ok pour les lignes\r\n" +
+                  cp1252::encode(kLigne2) + "\r\n");
+    std::filesystem::remove(secoupure::chemin_journal());
+    avant = dernier();
+  };
+  const auto travail = [&] {
+    g.texte_travail = "7";
+    f.recupere_resto();
+  };
+  const auto verifie = [&](long) {
+    // Held ("A") until the recall is done, open (" ") after.
+    if (dernier() > avant)
+      EXPECT_NE(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(dernier()))), "");
+  };
+  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, testsupport::Coupure::perd), 0);
 }
 
 // Held and table tickets under a kill, and the files a post left taken or half published, put
