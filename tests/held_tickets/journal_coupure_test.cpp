@@ -167,6 +167,18 @@ TEST_F(Journal, FirstEntriesStoppedAnywhereLeaveASoundJournal) {
   EXPECT_NE(secoupure::dommage_journal(j), "");
 }
 
+// The highest number the journal holds, validated or voided entries included, freed ones not.
+TEST_F(Journal, TheHighestNumberCountsEveryEntryButFreedOnes) {
+  EXPECT_EQ(secoupure::plus_haut_numero(), 0);
+  entree("00042", "E", "entête 42");
+  entree("00045", "E", "entête 45");
+  entree("00043", "E", "entête 43");
+  secoupure::marque_ticket_coupure("00045", "V");
+  EXPECT_EQ(secoupure::plus_haut_numero(), 45);
+  secoupure::compacte_journal_coupure();
+  EXPECT_EQ(secoupure::plus_haut_numero(), 43);
+}
+
 // Replacing a ticket's lines in a journal whose count announces records it does not hold: the
 // damage is told and the file stays as it was.
 TEST_F(Journal, ADamagedCountIsToldAndTheJournalKept) {

@@ -1,5 +1,6 @@
 #include "till/held_tickets/secoupure.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -153,6 +154,19 @@ void ferme_journal_coupure() { journal.close(); }
 long nombre_entrees(const recfile::File& f) {
   const long n = static_cast<long>(txt::val(enr_coupure::read(f, 1).ticket));
   return n < 0 ? 0 : n;
+}
+
+long plus_haut_numero() {
+  if (!journal_existe()) return 0;
+  ferme_journal_coupure();
+  const std::string octets = lit_octets(chemin_journal());
+  long plus_haut = 0;
+  for (size_t debut = taille_entree; debut + taille_entree <= octets.size(); debut += taille_entree) {
+    const std::string_view ticket =
+        rec::span(std::string_view(octets).substr(debut, taille_entree), &enr_coupure::ticket);
+    if (chiffres(ticket)) plus_haut = std::max(plus_haut, static_cast<long>(txt::val(std::string(ticket))));
+  }
+  return plus_haut;
 }
 
 std::string numero_coupure(int32_t numero) {
