@@ -605,7 +605,8 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
         60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
     EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }), 0);
     for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire})
-      EXPECT_GT(testsupport::coupe_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }, mode), 0);
+      EXPECT_GT(testsupport::coupe_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }, mode),
+                0);
   }
 }
 

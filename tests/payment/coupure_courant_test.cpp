@@ -50,7 +50,8 @@ class CoupureCourant : public ::testing::Test {
 
   void SetUp() override {
     branche_ecran_vente();
-    host->respond("form97", [](ui::Driver& m) { m.key(ui::vbKeyReturn); }, -1);
+    host->respond(
+        "form97", [](ui::Driver& m) { m.key(ui::vbKeyReturn); }, -1);
     reglement::suites().imprime_ticket_generic = [] {};
     formcais1::services().calcule_totaux = [] {};
     formcais1::services().affiche_afficheur = [] {};
@@ -143,7 +144,8 @@ class CoupureCourant : public ::testing::Test {
     const auto dernier = static_cast<int32_t>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3)));
     for (int32_t n = 42; n <= dernier; ++n) {
       if (traces.count(n)) continue;
-      EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(n)), " ") << "le ticket n° " << n << " n'est nulle part";
+      EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(n)), " ")
+          << "le ticket n° " << n << " n'est nulle part";
     }
     // The ticket on the screen comes back with every line shown.
     if (montre->numero > 0 && !journalises.count(montre->numero)) {

@@ -57,7 +57,7 @@ constexpr off64_t taille_secteur = 512;
 
 NonVide* suivi(int fd, bool cree) {
   if (!coupure_armee || fd <= 2) return nullptr;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   for (NonVide& n : non_vides())
     if (n.dev == st.st_dev && n.ino == st.st_ino) return &n;
@@ -90,7 +90,7 @@ void note_ecriture(int fd, off64_t ou, const void* b, size_t n) {
     if (ou < 0) {
       // write(): at the file's offset, or at its end when it appends.
       const int drapeaux = ::fcntl(fd, F_GETFL);
-      struct stat st{};
+      struct stat st {};
       ou = (drapeaux >= 0 && (drapeaux & O_APPEND) && ::fstat(fd, &st) == 0) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
     }
     s->ecritures.push_back({ou, std::string(static_cast<const char*>(b), n), false});
@@ -126,7 +126,7 @@ void coupe_le_courant() {
   for (const NonVide& n : non_vides()) {
     const int fd = ::open(n.chemin.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) continue;  // gone since: its name was on the disk
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_dev == n.dev && st.st_ino == n.ino) {
       (void)!::ftruncate64(fd, static_cast<off64_t>(n.image.size()));
       ecrit_tout(fd, n.image, 0);
