@@ -1,7 +1,10 @@
 // A scanned code to a priced ticket line with 100 000 articles: the code analysis on the sales
 // screen (headless), the key index search, both article records, the line built and appended
-// to the ticket and the paper image, the tax sums, the total and the amount display.
+// to the ticket, its power-cut journal entry forced to the disk, the paper image, the tax sums,
+// the total and the amount display. Beside it, the entry with its flush alone: what a line rung
+// pays so that a power cut loses it not.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
@@ -82,6 +86,9 @@ struct Caisse {
     X_CAIS_22::ouvre_index();
     gesart::ouvre_fichier_articles();
 
+    // The files made here reach the disk first, as a till's files stand when it sells: a flush
+    // measured below never waits for 100 000 articles just written.
+    ::sync();
     g.preparation_faite = -1;
     ui::the<formcais1>().show();
     ui::the<formcais1>().initialise_ticket();
@@ -99,6 +106,9 @@ void BM_CodeScanneVersLigne(benchmark::State& state) {
   formcais1& f = ui::the<formcais1>();
   std::mt19937 rng(3);
   for (auto _ : state) {
+    // Each line reaches the power-cut journal under the ticket's number.
+    g.numero_ticket = 1;
+    g.suspend_coupure = 0;
     if (f.ticket.list_count() >= 100) {
       ticket::courant().vide_lignes();
       g.total_ticket = 0;
@@ -109,6 +119,26 @@ void BM_CodeScanneVersLigne(benchmark::State& state) {
   if (f.ticket.list_count() == 0) state.SkipWithError("no line was added");
 }
 BENCHMARK(BM_CodeScanneVersLigne);
-const objectifs::Temps kObjectifCode{"BM_CodeScanneVersLigne", 1, "code scanné vers une ligne chiffrée (100 000 articles)"};
+const objectifs::Temps kObjectifCode{"BM_CodeScanneVersLigne", 1,
+                                     "code scanné vers une ligne chiffrée, son entrée de coupure sur le disque "
+                                     "(100 000 articles)"};
+
+void BM_EntreeCoupureSurDisque(benchmark::State& state) {
+  caisse();
+  g.suspend_coupure = 0;
+  const std::string ligne = "Article 42          +    43.50 A          #U43.50 #Q1.00 #R3000000332598";
+  long n = 0;
+  for (auto _ : state) {
+    // A ticket of 100 lines at most, as the scan above, then the journal compacted as at a validation.
+    if (++n % 100 == 0) {
+      secoupure::marque_ticket_coupure("00001", "V");
+      secoupure::compacte_journal_coupure();
+    }
+    secoupure::ajoute_ligne_coupure("00001", "L", ligne);
+  }
+}
+BENCHMARK(BM_EntreeCoupureSurDisque);
+const objectifs::Temps kObjectifEntree{"BM_EntreeCoupureSurDisque", 1,
+                                       "entrée d'une ligne sonnée dans le journal de coupure, vidée sur le disque"};
 
 }  // namespace

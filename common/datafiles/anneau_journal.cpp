@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
 #include "platform/sys/sys.h"
@@ -235,6 +237,43 @@ void signale_dommage(Anneau& a, const std::string& raison) {
                          ") : il est gardé tel quel et n'est plus utilisé, chaque ticket est écrit directement "
                          "sur le disque. Vérifiez le journal des ventes (les derniers tickets avant une coupure de "
                          "courant peuvent y manquer) puis faites retirer ce fichier.");
+}
+
+// The tickets of whole slots `c` (in order) as "n° 42 (12.50 €)", from their total lines.
+std::string tickets_des_cases(const std::vector<Case>& cases) {
+  std::string out;
+  for (const Case& c : cases)
+    for (long i = 0; i < c.nombre; ++i) {
+      const enr_journal_ventes l = enr_journal_ventes::decode(
+          std::string_view(c.donnees + i * enr_journal_ventes::size, enr_journal_ventes::size));
+      if (l.type != "T") continue;
+      char montant[32];
+      std::snprintf(montant, sizeof montant, "%.2f", l.montant);
+      out += (out.empty() ? "n° " : ", n° ") + std::to_string(l.num_ticket) + " (" + montant + " €)";
+    }
+  return out;
+}
+
+// Slots of a power cut past a slot lost (emptied, or torn before a whole one): the lines between
+// are in neither the pair nor the ring. Told once, with the ring copied beside and the tickets the
+// slots after the gap hold, which are not written back (the pair would keep a hole).
+void signale_trou(Anneau& a, long compte, const std::vector<Case>& apres) {
+  const std::string raison =
+      "lignes " + std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) + " perdues";
+  if (a.endommage == a.chemin + raison) return;
+  a.endommage = a.chemin + raison;
+  const std::string copie = fichier_endommage::copie_a_cote(a.chemin, 0, "endommage");
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal incomplet : " + raison +
+                         ", tickets non repris : " + tickets_des_cases(apres),
+                     "Après une coupure de courant, le fichier " + a.chemin +
+                         " des tickets en cours d'écriture a perdu un ticket : les lignes " +
+                         std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) +
+                         " du journal des ventes manquent, ni le journal ni ce fichier ne les tiennent. Les tickets "
+                         "écrits après elles ne sont pas repris dans le journal : " +
+                         tickets_des_cases(apres) + ". " +
+                         (copie.empty() ? std::string("La copie du fichier n'a pas pu être faite.")
+                                        : "Le fichier est copié : " + copie + ".") +
+                         " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
 }
 
 // Reads the slots once: the highest sequence, and the flush mark of the current epoch.
@@ -486,9 +525,13 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   if (a_rejouer.empty()) return 0;
   std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
   long ecrites = 0;
-  for (const Case& c : a_rejouer) {
+  for (auto k = a_rejouer.begin(); k != a_rejouer.end(); ++k) {
+    const Case& c = *k;
     // Only a ticket that follows the lines already there: never a gap in the journal.
-    if (c.premiere > compte + 1) break;
+    if (c.premiere > compte + 1) {
+      signale_trou(a, compte, std::vector<Case>(k, a_rejouer.end()));
+      break;
+    }
     for (long i = 0; i < c.nombre; ++i) {
       const char* ligne = c.donnees + i * enr_journal_ventes::size;
       const char* ext = c.donnees + c.nombre * enr_journal_ventes::size + i * enr_journal_ventes_ext::size;

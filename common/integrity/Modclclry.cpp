@@ -354,6 +354,20 @@ bool controle_magasin() {
 
 namespace {
 
+std::function<long()> numeros_hors_journal;
+
+// The highest ticket number voided in the event journal (0 when none or unreadable).
+long plus_haut_numero_annule() {
+  if (!ouvre_journal_evenements()) return 0;
+  long plus_haut = 0;
+  for (long k = 1; k <= nombre_entrees_journal(); ++k) {
+    const std::string e = lit_entree_journal(std::to_string(k));
+    if (txt::left(e, 2) == code_numero_annule && txt::starts_with(txt::mid(e, 15), debut_numero_annule))
+      plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(e, 15 + txt::len(debut_numero_annule)))));
+  }
+  return plus_haut;
+}
+
 // The highest ticket number of the journal's lines, read under its lock; -1 when it cannot be read.
 long plus_haut_numero_journal(std::string& erreur_lecture) {
   if (!CAISSE::ouvre_journal(false)) {
@@ -412,19 +426,31 @@ bool reconstruit_magasin(std::string& compte_rendu) {
     compte_rendu = "Le magasin protégé ne peut pas être reconstruit : sa copie n'a pas pu être faite à côté.";
     return false;
   }
-  const bool ecrit = ecrit_magasin_neuf(plus_haut);
+  // A number voided or left in the power-cut journal was given too: never given again.
+  const long annule = plus_haut_numero_annule();
+  const long hors_journal = numeros_hors_journal ? numeros_hors_journal() : 0;
+  const long donne = std::max({plus_haut, annule, hors_journal});
+  const bool ecrit = ecrit_magasin_neuf(donne);
   ferme_canal();
   if (!ecrit) {
     compte_rendu = "Le magasin protégé n'a pas pu être reconstruit : " + erreur();
     return false;
   }
+  const std::string autres = donne == plus_haut ? std::string()
+                                                : ", plus haut numéro déjà donné " + std::to_string(donne) +
+                                                      " (numéros annulés " + std::to_string(annule) +
+                                                      ", journal de coupure " + std::to_string(hors_journal) + ")";
   journalise_evenement(std::string(code_magasin_recree) + "Magasin protégé reconstruit, dernier numéro du journal " +
-                       std::to_string(plus_haut) + " : " + raison);
-  compte_rendu = "Le magasin protégé a été reconstruit : le prochain numéro de document suit le plus haut du journal "
-                 "des ventes (" + std::to_string(plus_haut) + ")." +
-                 (copie.empty() ? std::string() : " L'ancien fichier est gardé : " + copie + ".");
+                       std::to_string(plus_haut) + autres + " : " + raison);
+  compte_rendu =
+      "Le magasin protégé a été reconstruit : le prochain numéro de document suit le plus haut du journal "
+      "des ventes (" +
+      std::to_string(plus_haut) + ")" + autres + "." +
+      (copie.empty() ? std::string() : " L'ancien fichier est gardé : " + copie + ".");
   return true;
 }
+
+void regle_numeros_hors_journal(std::function<long()> plus_haut) { numeros_hors_journal = std::move(plus_haut); }
 
 long numero_document_suivant(const std::function<void(long)>& avant) {
   if (!ouvre_magasin_cache()) return 0;

@@ -37,6 +37,9 @@ inline constexpr const char* code_cle_recreee = "G9";
 inline constexpr const char* code_rescellement = "G7";
 inline constexpr const char* code_ecriture_interrompue = "G8";
 inline constexpr const char* code_sceau_invalide = "G6";
+// A ticket number that ends without a ticket in the journal: "G5" then "Ticket n° 42 annulé : ...".
+inline constexpr const char* code_numero_annule = "G5";
+inline constexpr const char* debut_numero_annule = "Ticket n° ";
 
 // Loads the data folder's secret, creating it when `creer` (the first protected file). False
 // when it is missing or damaged (erreur() tells).
@@ -86,10 +89,15 @@ std::string dommage_magasin();
 // or less is lost, not new: it is reported the same way and gives no number.
 bool controle_magasin();
 // The repair of a damaged or lost store (the expert menu's, once its right is had): the present
-// file copied beside, then a new store written whose document number is the journal's highest
-// ticket number, with its event. The other places of the store read blank. False, with the
-// reason in `compte_rendu`, when the store is sound or could not be rebuilt.
+// file copied beside, then a new store written whose document number is the highest number
+// already given: the journal's highest ticket, the highest voided in the event journal, and the
+// highest the program's own files hold (numeros_hors_journal), with its event. The other places of
+// the store read blank. False, with the reason in `compte_rendu`, when the store is sound or could
+// not be rebuilt.
 bool reconstruit_magasin(std::string& compte_rendu);
+// The highest ticket number that the program's own files hold outside the journal (the till's
+// power-cut journal), for the store's rebuild; 0 without it.
+void regle_numeros_hors_journal(std::function<long()> plus_haut);
 
 // The text a journal line's seal covers, built from the line and its extension text as they are
 // stored: every field that is never rewritten after sealing (date, time, reference, label, kind,

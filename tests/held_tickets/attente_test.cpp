@@ -11,6 +11,7 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/note_reserves.h"
+#include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -551,6 +552,30 @@ TEST_F(Attente, ATableTicketWithoutNumberTakesTheNextOne) {
   EXPECT_EQ(j.substr(512, 6), numero + "L");
 }
 
+// A table ticket without number numbered under a power cut at any of its writes: a number given
+// is in the power-cut journal.
+TEST_F(Attente, ATableTicketNumberedUnderAPowerCutLeavesItsNumberInThePowerCutJournal) {
+  const auto dernier = [] { return static_cast<long>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3))); };
+  long avant = 0;
+  const auto prepare = [&] {
+    write_all(d.fichier("W_AT_007.xxx"),
+              "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#okpli:Ok pour les lignes\r\n" +
+                  cp1252::encode(kLigne2) + "\r\n");
+    std::filesystem::remove(secoupure::chemin_journal());
+    avant = dernier();
+  };
+  const auto travail = [&] {
+    g.texte_travail = "7";
+    f.recupere_resto();
+  };
+  const auto verifie = [&](long) {
+    // Held ("A") until the recall is done, open (" ") after.
+    if (dernier() > avant)
+      EXPECT_NE(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(dernier()))), "");
+  };
+  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, testsupport::Coupure::perd), 0);
+}
+
 // Held and table tickets under a kill, and the files a post left taken or half published, put
 // right at its next start by the power-cut journal.
 class RepriseAttente : public Attente {
@@ -596,7 +621,7 @@ class RepriseAttente : public Attente {
   }
 };
 
-// Hold, recall and hold again, named or on table 5, killed anywhere: after the next start's
+// Hold, recall and hold again, named or on table 5, killed or cut anywhere: after the next start's
 // repair the ticket is held once, or open in the power-cut journal with no file, never both or
 // neither.
 TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTicket) {
@@ -635,6 +660,9 @@ TEST_F(RepriseAttente, AKillAnywhereInHoldAndRecallNeitherLosesNorDoublesTheTick
     testsupport::tue_au_hasard(
         60, 93, 0, duree, [&] { recommence(); }, travail, verifie);
     EXPECT_GT(testsupport::tue_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }), 0);
+    for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire})
+      EXPECT_GT(testsupport::coupe_a_chaque_ecriture([&] { recommence(); }, travail, [&](long) { verifie(); }, mode),
+                0);
   }
 }
 

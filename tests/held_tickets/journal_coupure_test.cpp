@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "fixture.h"
+#include "tests/support/arret_ecriture.h"
 #include "till/held_tickets/secoupure.h"
 
 namespace {
@@ -137,6 +138,45 @@ TEST_F(Journal, AnAppendPastFiveDigitsCompactsFirst) {
   write_all(d.programme.file("W_seco99se.wdo"), ouvert);
   EXPECT_THROW(entree("00003", "E", "trois"), std::runtime_error);
   EXPECT_EQ(journal(), ouvert);
+}
+
+// The first entries of an empty journal stopped at any write, by a kill or a power cut: the next
+// start finds the journal sound, an entry past a count of 0 at worst. A journal an earlier
+// version left with a header of no bytes before its one entry is read the same way.
+TEST_F(Journal, FirstEntriesStoppedAnywhereLeaveASoundJournal) {
+  const std::string chemin = d.programme.file("W_seco99se.wdo");
+  const auto prepare = [&] { write_all(chemin, ""); };
+  const auto travail = [&] {
+    entree("00042", "E", "entête 42");
+    entree("00042", "L", "ligne 42");
+  };
+  const auto verifie = [&](long) { EXPECT_EQ(secoupure::dommage_journal(journal()), ""); };
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 0);
+  for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire})
+    EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, mode), 0);
+
+  prepare();
+  entree("00042", "E", "entête 42");
+  std::string j = journal();
+  j.replace(0, 256, std::string(256, '\0'));
+  write_all(chemin, j);
+  EXPECT_EQ(secoupure::dommage_journal(j), "");
+  EXPECT_TRUE(secoupure::controle_journal_coupure());
+  EXPECT_EQ(journal(), j);
+  j.append(enr(j, 2));
+  EXPECT_NE(secoupure::dommage_journal(j), "");
+}
+
+// The highest number the journal holds, validated or voided entries included, freed ones not.
+TEST_F(Journal, TheHighestNumberCountsEveryEntryButFreedOnes) {
+  EXPECT_EQ(secoupure::plus_haut_numero(), 0);
+  entree("00042", "E", "entête 42");
+  entree("00045", "E", "entête 45");
+  entree("00043", "E", "entête 43");
+  secoupure::marque_ticket_coupure("00045", "V");
+  EXPECT_EQ(secoupure::plus_haut_numero(), 45);
+  secoupure::compacte_journal_coupure();
+  EXPECT_EQ(secoupure::plus_haut_numero(), 43);
 }
 
 // Replacing a ticket's lines in a journal whose count announces records it does not hold: the

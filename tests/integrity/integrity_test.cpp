@@ -753,6 +753,36 @@ TEST_F(JournalScelle, StoreLostBesideJournalLinesGivesNoNumberUntilRebuilt) {
   EXPECT_FALSE(Modclclry::reconstruit_magasin(compte_rendu)) << "a sound store is not rebuilt";
 }
 
+// The rebuild never gives again a number given already: the journal's highest (103), a number
+// voided in the event journal, or one the program's own files hold (the till's power-cut journal).
+TEST_F(JournalScelle, StoreRebuiltAfterTheHighestNumberGivenAnywhere) {
+  struct Cas {
+    const char* quoi;
+    long annule;        // voided in the event journal, 0 none
+    long hors_journal;  // held by the program's files, 0 none
+    long suivant;
+  };
+  const Cas cas[] = {
+      // The events stay from one case to the next.
+      {"journal", 0, 0, 104},   {"annulé plus bas", 98, 0, 104}, {"annulé", 105, 0, 106},
+      {"coupure", 0, 107, 108}, {"tous", 109, 106, 110},
+  };
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    if (c.annule > 0)
+      ASSERT_TRUE(Modclclry::journalise_evenement(std::string(Modclclry::code_numero_annule) +
+                                                  Modclclry::debut_numero_annule + std::to_string(c.annule) +
+                                                  " annulé : ticket vide"));
+    Modclclry::regle_numeros_hors_journal([&c] { return c.hors_journal; });
+    std::remove(chemin.c_str());
+    std::string compte_rendu;
+    ASSERT_TRUE(Modclclry::reconstruit_magasin(compte_rendu)) << compte_rendu;
+    EXPECT_EQ(Modclclry::numero_document_suivant(), c.suivant) << compte_rendu;
+  }
+  Modclclry::regle_numeros_hors_journal(nullptr);
+}
+
 // A line changed on any day, or re-dated by hand, is found: the day's check reaches a line re-dated
 // out of its day where it was written; the check of every line names a past day's line, writes it
 // to the event journal and keeps it for the X and the Z until a check finds it sound again.

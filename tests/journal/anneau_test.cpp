@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "common/stores/dossiers.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/evenements.h"
 #include "tests/support/sous_defauts.h"
 
 using testjournal::Dossier;
@@ -180,6 +182,61 @@ TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
   verifie_paire(d, kDirect + 5);
   EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+}
+
+// A power cut, then a slot in the middle lost (emptied): the tickets before it come back, the lines
+// it held are told missing with the tickets after it (numbers and amounts), which stay out of the
+// pair, and the ring is copied beside; the next opening tells nothing more.
+TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldWithTheTicketsAfterIt) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  const std::string journal_direct = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement_direct = read_all(d.fichier("W_CSIS28.WDO"));
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  const std::string journal_1 = read_all(d.fichier("W_CAI028.WDO"));
+  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(4, {"Thé", "Sucre"}).size(), 3u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
+  anneau.replace(static_cast<size_t>((anneau_journal::cases_entete + 2) * anneau_journal::taille_case),
+                 anneau_journal::taille_case, std::string(anneau_journal::taille_case, '\0'));
+  write_all(d.fichier(anneau_journal::nom_anneau), anneau);
+  write_all(d.fichier("W_CAI028.WDO"), journal_direct);
+  write_all(d.fichier("W_CSIS28.WDO"), complement_direct);
+
+  // The key's sealed-line counter, past the pair's lines, is told by the seals' check besides.
+  const auto trous = [&] {
+    std::vector<std::string> v;
+    for (const std::string& a : d.avertissements)
+      if (a.find("a perdu un ticket") != std::string::npos) v.push_back(a);
+    return v;
+  };
+  const Coupure coupure;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 2);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal_1);
+  ASSERT_EQ(trous().size(), 1u) << testing::PrintToString(d.avertissements);
+  const std::string a = trous()[0];
+  EXPECT_NE(a.find("les lignes 5 à 7 du journal des ventes manquent"), std::string::npos) << a;
+  EXPECT_NE(a.find("n° 3 (2.50 €), n° 4 (5.00 €)"), std::string::npos) << a;
+  bool copie = false;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    copie = copie || (txt::starts_with(e.path().filename().string(), std::string(anneau_journal::nom_anneau) + ".") &&
+                      read_all(e.path().string()) == anneau);
+  EXPECT_TRUE(copie) << "the ring is copied beside as it was";
+  const auto evenements = testsupport::messages_evenements(Modclclry::code_ecriture_interrompue);
+  EXPECT_TRUE(std::any_of(evenements.begin(), evenements.end(), [](const std::string& e) {
+    return e.find("Anneau du journal incomplet : lignes 5 à 7 perdues") != std::string::npos;
+  })) << testing::PrintToString(evenements);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 2);
+  EXPECT_EQ(trous().size(), 1u);
 }
 
 // A line rewritten in place closes the ring first: a power cut afterwards never puts the slots

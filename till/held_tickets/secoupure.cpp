@@ -1,5 +1,6 @@
 #include "till/held_tickets/secoupure.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,15 @@ void ecrit_entete(recfile::File& f, const std::string& compte) {
 }
 
 constexpr size_t taille_entree = enr_coupure::size;
+
+// What a restart reads to give a cut ticket back reaches the disk before the step it records is
+// done: once per step, after its last write.
+void rend_durable(recfile::File& f) {
+  if (f.flush()) return;
+  const std::string erreur = f.error();
+  ferme_journal_coupure();
+  throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
+}
 
 bool chiffres(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
@@ -87,6 +97,9 @@ std::string dommage_journal(std::string_view octets) {
     return "sa taille (" + std::to_string(octets.size()) + " octets) n'est pas un nombre entier d'entrées de " +
            std::to_string(taille_entree) + " octets";
   const long presentes = static_cast<long>(octets.size() / taille_entree) - 1;
+  // A first append stopped before the header of a file made by an earlier version: one entry past
+  // a count of 0.
+  if (presentes == 1 && octets.substr(0, taille_entree).find_first_not_of('\0') == std::string_view::npos) return {};
   const long n = compte_entete(octets.substr(0, taille_entree));
   if (n < 0) return "son en-tête ne donne pas le nombre de ses entrées";
   if (n > presentes)
@@ -143,6 +156,19 @@ long nombre_entrees(const recfile::File& f) {
   return n < 0 ? 0 : n;
 }
 
+long plus_haut_numero() {
+  if (!journal_existe()) return 0;
+  ferme_journal_coupure();
+  const std::string octets = lit_octets(chemin_journal());
+  long plus_haut = 0;
+  for (size_t debut = taille_entree; debut + taille_entree <= octets.size(); debut += taille_entree) {
+    const std::string_view ticket =
+        rec::span(std::string_view(octets).substr(debut, taille_entree), &enr_coupure::ticket);
+    if (chiffres(ticket)) plus_haut = std::max(plus_haut, static_cast<long>(txt::val(std::string(ticket))));
+  }
+  return plus_haut;
+}
+
 std::string numero_coupure(int32_t numero) {
   char b[16];
   std::snprintf(b, sizeof b, "%05d", static_cast<int>(numero));
@@ -170,6 +196,9 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   e.etat = etat;
   e.texte = texte;
   e.fin = crlf;
+  // An empty file gets its header first: an entry stopped short of its count then lies past a
+  // count of 0, never beside a header of no bytes.
+  if (f->count() < 1) ecrit_entete(*f, numero_coupure(0));
   // The entry first: a count never announces a record that is not written.
   if (!e.write(*f, n + 1)) {
     const std::string erreur = f->error();
@@ -177,6 +206,7 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
     throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
   }
   ecrit_entete(*f, numero_coupure(static_cast<int32_t>(n)));
+  rend_durable(*f);
   ferme_journal_coupure();
 }
 
@@ -185,9 +215,11 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
   recfile::File& f = ouvre_journal_coupure();
   if (!f.is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f.error());
   const long n = nombre_entrees(f);
+  bool marque = false;
   for (long r = 2; r <= n + 1; ++r) {
     enr_coupure e = enr_coupure::read(f, r);
     if (e.ticket != numero) continue;
+    marque = true;
     e.etat = etat;
     if (!e.write(f, r)) {
       const std::string erreur = f.error();
@@ -195,6 +227,7 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
       throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
     }
   }
+  if (marque) rend_durable(f);
   ferme_journal_coupure();
 }
 
@@ -265,6 +298,7 @@ void compacte_journal_coupure() {
   }
   try {
     ecrit_entete(f, std::to_string(gardees));
+    rend_durable(f);
   } catch (const std::exception&) {
   }
   ferme_journal_coupure();

@@ -50,6 +50,10 @@ bool controle_journal_coupure();
 // The number of entries that record 1 announces (its first 5 characters read as a number).
 long nombre_entrees(const recfile::File& journal);
 
+// The highest ticket number of the journal's entries, freed ones aside (0 without a journal): a
+// number given on this post, for the rebuild of the document number store.
+long plus_haut_numero();
+
 // The ticket number as the journal writes it: "00042".
 std::string numero_coupure(int32_t numero);
 

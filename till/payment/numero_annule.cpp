@@ -13,7 +13,7 @@
 namespace numero_annule {
 
 std::string texte(int32_t numero, const std::string& raison) {
-  return "Ticket n° " + std::to_string(numero) + " annulé : " + raison;
+  return Modclclry::debut_numero_annule + std::to_string(numero) + " annulé : " + raison;
 }
 
 bool annule(int32_t numero, const std::string& raison) {

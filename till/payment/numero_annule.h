@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/integrity/Modclclry.h"
+
 namespace numero_annule {
 
 // Event code of a voided ticket number in the event journal.
-inline constexpr const char* code_evenement = "G5";
+inline constexpr const char* code_evenement = Modclclry::code_numero_annule;
 inline constexpr const char* raison_vide = "ticket vide";
 inline constexpr const char* raison_coupure = "abandonné après coupure";
 inline constexpr const char* raison_avoir = "avoir non écrit";

@@ -57,17 +57,23 @@ void ajoute_taux_lu(const std::string& valeur) {
 // A table ticket started on the plan has no number yet: it takes the next document number, and
 // its lines go to the power-cut journal from here on under a header of their own.
 void numerote_ticket_table() {
-  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant());
-  ticket::courant().renumerote(g.numero_ticket);
   g.suspend_coupure = 0;
   // Held ("A") until the recall is done: a cut before leaves the table's file to be given back.
-  ouverture_ticket::etape_signalee("1057", [&] {
-    secoupure::ajoute_ligne_coupure(
-        secoupure::numero_coupure(g.numero_ticket), "E",
-        ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
-                                               g.table_courante),
-        "A");
-  });
+  // The header entry reaches the disk before the number is taken for good: a cut in between leaves
+  // an entry of a number not given, never a number given and found nowhere.
+  std::string probleme;
+  g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
+    ticket::courant().renumerote(static_cast<int32_t>(n));
+    probleme = ouverture_ticket::probleme_etape("1057", [&] {
+      secoupure::ajoute_ligne_coupure(
+          secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
+          ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                                 g.table_courante),
+          "A");
+    });
+  }));
+  ticket::courant().renumerote(g.numero_ticket);
+  if (!probleme.empty()) etapes::etape([&] { boite_message::message(probleme); });
 }
 
 // A hold that could not be written leaves the ticket on the screen, told, and the callers stop

@@ -208,6 +208,7 @@
 #include "till/sales_screen/formcais1_commande.h"
 #include "till/held_tickets/editick.h"
 #include "till/held_tickets/rapatt.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sales_companions/rapattnn.h"
 #include "till/sales_companions/sepatic.h"
 #include "till/sales_companions/vente_depot.h"
@@ -429,6 +430,8 @@ void branche_services() {
   // The business style's "#X#" line: the preset family keys.
   CAISSE::enregistre_ecran("quarnsi", [] { ui::the<quarnsi>().show_modal(); });
   Modclclry::regle_avertissement([](const std::string& texte) { message(0, texte); });
+  // The numbers this post's power-cut journal holds count for the rebuild of the number store.
+  Modclclry::regle_numeros_hors_journal(secoupure::plus_haut_numero);
   // Damaged or repaired store files are told to the cashier the same way.
   regle_signale_reparation([](const std::string& texte) { message(0, texte); });
   // Ticket notes (sale entry): written at validation, edited from the function bar; the code
