@@ -171,9 +171,11 @@ const Analyse::Article& Analyse::article(std::string_view reference) {
 
 void Analyse::ajoute_ligne(std::string_view l) {
   const std::string_view texte = rec::span(l, &LigneMensuel::libelle);
-  if (texte.substr(0, 12) == "(Regl:CREDIT") {
+  if (libelle_reglement_credit(texte)) {
+    // Money received or paid out on an account: counted as such, never as a sale.
     ajoute(56, txt::val(texte.substr(13)));
     ajoute(57, 1);
+    return;
   }
   const double a = rec::get(l, &enr_journal_ventes::montant);
   if (a == 0) return;
