@@ -73,3 +73,13 @@ inline bool est_ligne_vendue(std::string_view type, std::string_view libelle) {
   return type.substr(0, 1) == "L" && !libelle_reglement_credit(libelle);
 }
 inline bool est_ligne_vendue(const enr_journal_ventes& l) { return est_ligne_vendue(l.type, l.libelle); }
+
+// The hour a ticket counts in, from the time "hh:nn" of its first line (every report takes a
+// ticket's hour there, as it takes its day): 0 to 23, a time of 24:xx being hour 0 of the
+// ticket's day; -1 for a time that holds no hour or one past 24.
+inline int heure_ticket(std::string_view heure) {
+  if (heure.empty() || heure[0] < '0' || heure[0] > '9') return -1;
+  int h = heure[0] - '0';
+  if (heure.size() > 1 && heure[1] >= '0' && heure[1] <= '9') h = h * 10 + (heure[1] - '0');
+  return h > 24 ? -1 : h % 24;
+}

@@ -239,7 +239,8 @@ void form19::bouton(int i) {
     case 2: imprime_inventaire(); break;
     case 3: export_inventaire(); break;
     case 4:
-      Frame1.move((width() - Frame1.width()) / 2, (height() - Frame1.height()) / 2);
+      // Centred over the grid, above the bar and its barcode entry.
+      Frame1.move((width() - Frame1.width()) / 2, std::max(0, (Label8.top() - Frame1.height()) / 2));
       Frame1.set_visible(true);
       Frame1.zorder(0);
       break;

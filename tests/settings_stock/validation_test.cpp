@@ -126,9 +126,9 @@ TEST_F(Validation, AnInventoryCountedAfterSalesOfItsDayLeavesTheCardsAtTheCounts
           if (txt::trim(f.g1.text_matrix(r, 0)) == "3256") f.g1.set_text_matrix(r, 3, c.compte);
       }
       d.click("bt_prog", 4);
-      // The validation panel opens centred on the screen.
+      // The validation panel opens centred over the grid, above the bar.
       EXPECT_EQ(f.Frame1.left(), (f.width() - f.Frame1.width()) / 2);
-      EXPECT_EQ(f.Frame1.top(), (f.height() - f.Frame1.height()) / 2);
+      EXPECT_EQ(f.Frame1.top(), (f.Label8.top() - f.Frame1.height()) / 2);
       d.click("bt_prog", 9);
     });
     ASSERT_FALSE(messages.empty());
