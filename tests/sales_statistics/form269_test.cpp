@@ -135,29 +135,21 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
 TEST_F(Horaires, ATicketCountsInTheHourOfItsFirstLine) {
   ecrit_journal({ligne("14-05-2024", "09:59", 4, "A"), ligne("14-05-2024", "10:01", 6, "B"),
                  ligne("14-05-2024", "10:01", 10, "ESP", "", 1, "T"), ligne("14-05-2024", "10:05", 3, "A"),
-                 ligne("14-05-2024", "10:05", 3, "ESP", "", 1, "T")});
-  ecran([&](form269& f, ui::Driver&) {
-    analyse(f, "14-05-2024", "14-05-2024");
-    EXPECT_EQ(f.g1.text_matrix(10, 0), "09 H");
-    EXPECT_EQ(f.g1.text_matrix(10, 1), "4.00");
-    EXPECT_EQ(f.g1.text_matrix(10, 2), "6.00");
-    EXPECT_EQ(f.g1.text_matrix(11, 0), "10 H");
-    EXPECT_EQ(f.g1.text_matrix(11, 1), "3.00");
-    EXPECT_EQ(f.g1.text_matrix(11, 2), "");
-  });
-}
-
-// A ticket begun at 23:59 and ended at 00:01 counts whole at 23 o'clock; one whose time reads
-// 24:05 at 0 o'clock of its day.
-TEST_F(Horaires, ATicketAcrossMidnightStaysInTheHourOfItsFirstLine) {
-  ecrit_journal({ligne("14-05-2024", "23:59", 4, "A"), ligne("14-05-2024", "00:01", 6, "A"),
+                 ligne("14-05-2024", "10:05", 3, "ESP", "", 1, "T"),
+                 // Begun at 23:59 and ended at 00:01: whole at 23 o'clock; 24:05 is 0 o'clock of its day.
+                 ligne("14-05-2024", "23:59", 4, "A"), ligne("14-05-2024", "00:01", 6, "A"),
                  ligne("14-05-2024", "00:01", 10, "ESP", "", 1, "T"), ligne("14-05-2024", "24:05", 3, "A"),
                  ligne("14-05-2024", "24:05", 3, "ESP", "", 1, "T")});
   ecran([&](form269& f, ui::Driver&) {
     analyse(f, "14-05-2024", "14-05-2024");
     EXPECT_EQ(f.g1.text_matrix(24, 1), "10.00");
     EXPECT_EQ(f.g1.text_matrix(1, 1), "3.00");
-    EXPECT_EQ(f.g1.text_matrix(form269::rangee_cumul, 1), "13.00");
+    EXPECT_EQ(f.g1.text_matrix(10, 0), "09 H");
+    EXPECT_EQ(f.g1.text_matrix(10, 1), "4.00");
+    EXPECT_EQ(f.g1.text_matrix(10, 2), "6.00");
+    EXPECT_EQ(f.g1.text_matrix(11, 0), "10 H");
+    EXPECT_EQ(f.g1.text_matrix(11, 1), "3.00");
+    EXPECT_EQ(f.g1.text_matrix(11, 2), "");
   });
 }
 

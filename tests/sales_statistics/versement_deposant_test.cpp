@@ -3,6 +3,7 @@
 // the sale: the line kinds through the one test of a sold line, then the reports that sum them.
 #include "common/datafiles/journal_records.h"
 #include "common/dialogs/passe_journal.h"
+#include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/statjour.h"
 #include "tests/sales_statistics/fixture.h"
@@ -41,7 +42,7 @@ TEST_F(VersementDeposant, OnlyArticleLinesThatAreNoSettlementAreSold) {
   }
 }
 
-TEST_F(VersementDeposant, TheDayComparisonAndTheHitParadeCountTheSaleAlone) {
+TEST_F(VersementDeposant, TheDayComparisonTheHitParadeAndTheHoursCountTheSaleAlone) {
   host->respond("statjour", [&](ui::Driver& d) {
     dates::Date jour;
     ASSERT_TRUE(dates::parse("14-05-2024", jour));
@@ -65,6 +66,17 @@ TEST_F(VersementDeposant, TheDayComparisonAndTheHitParadeCountTheSaleAlone) {
     d.click("bt_prog", 0);
   });
   ui::the<form9>().show_modal();
+
+  host->respond("form269", [&](ui::Driver& d) {
+    form269& f = ui::the<form269>();
+    f.Text1.set_text("14-05-2024");
+    f.Text2.set_text("14-05-2024");
+    f.analyse_horaires();
+    EXPECT_EQ(f.g1.text_matrix(form269::rangee_cumul, form269::colonne_total), "12.00");
+    EXPECT_EQ(f.g1.text_matrix(12, form269::colonne_total), "0.00");  // 11 o'clock, the payout's
+    d.click("bt_prog", 0);
+  });
+  ui::the<form269>().show_modal();
 }
 
 }  // namespace
