@@ -186,9 +186,8 @@ void Form6::charge_liste_inventaires() {
     g1.set_text_matrix(r, 2, money::text(std::round(sommaire.stock), 0) + " ");
     g1.set_text_matrix(r, 3, money::text(sommaire.prix_achat, decimales) + " ");
     g1.set_text_matrix(r, 4, money::text(sommaire.prix_vente, decimales) + " ");
-    const std::string dates = txt::left(sommaire.zone_infos, 20);
-    g1.set_text_matrix(r, 5, txt::trim(txt::mid(dates, 1, 10)));
-    g1.set_text_matrix(r, 6, txt::trim(txt::mid(dates, 11, 10)));
+    g1.set_text_matrix(r, 5, txt::trim(lit_sous_champ(sommaire.zone_infos, sommaire_inventaire::imprime_le)));
+    g1.set_text_matrix(r, 6, txt::trim(lit_sous_champ(sommaire.zone_infos, sommaire_inventaire::valide_le)));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "common/datafiles/GES_ART.h"
+#include "common/base/ean13.h"
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -51,7 +52,11 @@ namespace {
 // The creation itself, the caller holding the article file's lock: `prepare` fills the new
 // article before its first write, so that no other post ever reads it half made.
 int32_t cree_article_verrouille(std::string_view reference, const std::function<void(enr_article&)>& prepare,
-                                const std::function<void(enr_article_ext&)>& prepare_complement = {}) {
+                                const std::function<void(enr_article_ext&)>& prepare_complement = {},
+                                bool code_propre = false) {
+  // A code of thirteen digits is read back by the scanner only with its check digit; the till's
+  // own articles keep the numbers they always had.
+  if (!code_propre && !ean13::refus_cle(reference).empty()) return code_refuse;
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
   std::string entete = articles.read(1);
@@ -83,9 +88,9 @@ int32_t cree_article(std::string_view reference) {
   return cree_article_verrouille(reference, {});
 }
 
-int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
-                               const std::function<void(enr_article&)>& prepare,
-                               const std::function<void(enr_article_ext&)>& prepare_complement) {
+namespace {
+int32_t trouve_ou_cree(std::string_view reference, bool& cree, const std::function<void(enr_article&)>& prepare,
+                       const std::function<void(enr_article_ext&)>& prepare_complement, bool code_propre) {
   cree = false;
   // The code of a card or a badge stays theirs (0): the article of its number is not this one.
   const auto existant = [&] {
@@ -97,21 +102,31 @@ int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
   if (!verrou.owns()) return -1;
   // Another post may have created it while this one waited for the lock.
   if (int32_t n = existant(); n >= 0) return n;
-  const int32_t n = cree_article_verrouille(reference, prepare, prepare_complement);
+  const int32_t n = cree_article_verrouille(reference, prepare, prepare_complement, code_propre);
   cree = n > 0;
   g.article_trouve = n;
   return n;
+}
+}  // namespace
+
+int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
+                               const std::function<void(enr_article&)>& prepare,
+                               const std::function<void(enr_article_ext&)>& prepare_complement) {
+  return trouve_ou_cree(reference, cree, prepare, prepare_complement, false);
 }
 
 int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
                              char zone_100, char zone_101) {
   bool cree = false;
-  return trouve_ou_cree_article(reference, cree, [&](enr_article& a) {
-    a.designation = std::string(nom);
-    a.code_famille = txt::pad_right(txt::left(famille, 2), 2);
-    ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, std::string(1, zone_100));
-    ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, std::string(1, zone_101));
-  });
+  return trouve_ou_cree(
+      reference, cree,
+      [&](enr_article& a) {
+        a.designation = std::string(nom);
+        a.code_famille = txt::pad_right(txt::left(famille, 2), 2);
+        ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, std::string(1, zone_100));
+        ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, std::string(1, zone_101));
+      },
+      {}, true);
 }
 
 bool ajoute_stock_multi(double quantite, int32_t no_article, const CompleteDetail& complete) {

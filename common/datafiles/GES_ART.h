@@ -32,14 +32,18 @@ int32_t cherche_client_code(std::string_view code);
 // with the numeric values of the two texts, under the index's lock. False when it cannot write.
 bool ajoute_cle_index(std::string_view code, std::string_view numero, std::string_view type);
 
+// What the creations answer for a code of thirteen digits whose last is not the EAN-13 check
+// digit (ean13::refus_cle tells it in French): no article is made of it, by any path.
+inline constexpr int32_t code_refuse = -2;
 // Appends a new article with the given reference (the callers search first): header count,
 // article and companion records, index entry, all under the article file's lock. Leaves the
 // article in g.fiche_article / g.fiche_note and its number in g.no_article; returns the number,
-// or -1 when the files cannot be written.
+// code_refuse for a wrong check digit, or -1 when the files cannot be written.
 int32_t cree_article(std::string_view reference);
 // The article of `reference`: its number when the key index knows it as an article (`cree`
 // false); 0 when the index holds it as something else (a customer card, a badge...), which is
-// never turned into an article; otherwise created as cree_article does, `prepare` filling it
+// never turned into an article; code_refuse for a new code with a wrong check digit; otherwise
+// created as cree_article does, `prepare` filling it
 // before its first write, the search and the creation under the article file's lock so that two
 // posts never create one reference twice (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
 // new companion the same way.
@@ -53,7 +57,8 @@ inline constexpr const char* code_autre_fiche =
 // "8888880000005", overpayment "8888880000006"): its number when the key index knows the
 // reference; otherwise created once under the article files' lock with `nom`, family `famille`
 // (padded to 2 characters) and the characters 100 and 101 of its zone set to `zone_100` and
-// `zone_101`; -1 when the files cannot be written. An existing article is never renamed.
+// `zone_101` (their numbers are not checked as EAN-13); -1 when the files cannot be written. An
+// existing article is never renamed.
 int32_t cree_article_special(std::string_view reference, std::string_view nom, std::string_view famille,
                              char zone_100, char zone_101);
 // Blanks g.fiche_article and g.fiche_note (family "00", numbers 0, zones blank).

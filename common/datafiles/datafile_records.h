@@ -86,6 +86,12 @@ inline constexpr sous_champ mode_stock{100, 1};    // "0" normal, "1" no stock, 
 inline constexpr sous_champ type_fiche{101, 1};    // "1" article, "0" service
 }  // namespace infos_article
 
+// Sub-fields of the zone_infos of an inventory file's record 1, its summary.
+namespace sommaire_inventaire {
+inline constexpr sous_champ imprime_le{1, 10};  // day of the last print
+inline constexpr sous_champ valide_le{11, 10};  // day of the validation into the cards
+}  // namespace sommaire_inventaire
+
 // The companion record of "w_caur44.wdo": record n + 1 pairs article n.
 struct enr_article_ext : rec::Record<enr_article_ext, 512> {
   std::string reference;        // the article's reference

@@ -63,3 +63,23 @@ static_assert(enr_journal_ventes_ext::layout().size() == 384);
 // True when the journal line `ligne` (its bytes as stored) closes a ticket: the one field the
 // scans over the whole journal test on every line, compared in place.
 inline bool ligne_de_total(std::string_view ligne) { return rec::span(ligne, &enr_journal_ventes::type) == "T"; }
+
+// True for the label of a customer's credit settlement or of a depositor's payout,
+// "(Regl:CREDIT:" and the amount: money received or paid out on an account, never a sale.
+inline bool libelle_reglement_credit(std::string_view libelle) { return libelle.substr(0, 12) == "(Regl:CREDIT"; }
+// True for a sold line, the lines every report sums as sales: an article line ("L") that is not
+// a settlement's or a payout's. `type` and `libelle` as stored or decoded.
+inline bool est_ligne_vendue(std::string_view type, std::string_view libelle) {
+  return type.substr(0, 1) == "L" && !libelle_reglement_credit(libelle);
+}
+inline bool est_ligne_vendue(const enr_journal_ventes& l) { return est_ligne_vendue(l.type, l.libelle); }
+
+// The hour a ticket counts in, from the time "hh:nn" of its first line (every report takes a
+// ticket's hour there, as it takes its day): 0 to 23, a time of 24:xx being hour 0 of the
+// ticket's day; -1 for a time that holds no hour or one past 24.
+inline int heure_ticket(std::string_view heure) {
+  if (heure.empty() || heure[0] < '0' || heure[0] > '9') return -1;
+  int h = heure[0] - '0';
+  if (heure.size() > 1 && heure[1] >= '0' && heure[1] <= '9') h = h * 10 + (heure[1] - '0');
+  return h > 24 ? -1 : h % 24;
+}

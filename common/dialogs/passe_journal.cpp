@@ -83,6 +83,10 @@ bool Ligne::code_est(std::string_view code) const {
 
 char Ligne::type() const { return rec::span(r_, &enr_journal_ventes::type)[0]; }
 
+bool Ligne::vendue() const {
+  return est_ligne_vendue(rec::span(r_, &enr_journal_ventes::type), rec::span(r_, &enr_journal_ventes::libelle));
+}
+
 std::string Ligne::marques() const { return rec::get(r_, &enr_journal_ventes::marques); }
 
 Periode::Periode(std::string_view debut, std::string_view fin)

@@ -34,6 +34,10 @@ class Ligne {
   char premier_code() const;      // the kind's first character
   bool code_est(std::string_view code) const;  // the kind equals `code` padded to 3
   char type() const;              // "T" a ticket's total, "L" an article line
+  // A sold line (est_ligne_vendue): an article line that is not a credit settlement's or a
+  // depositor's payout's, which carry an amount but are no sale. Every report summing sales
+  // reads its lines through it.
+  bool vendue() const;
   std::string marques() const;    // the details, 56 characters
   std::string_view brut() const { return r_; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/base/ean13.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/CAIS_INI.h"
@@ -41,11 +42,7 @@ std::string chiffres_codables(std::string_view douze) {
   return out;
 }
 
-char chiffre_cle(std::string_view douze) {
-  int s = 0;
-  for (size_t i = 0; i < douze.size(); ++i) s += (douze[i] - '0') * (i % 2 == 0 ? 1 : 3);
-  return static_cast<char>('0' + (10 - s % 10) % 10);
-}
+using ean13::chiffre_cle;
 
 std::string motif(std::string_view treize) {
   std::string m = "101-";
@@ -97,17 +94,7 @@ std::string code_barre_libre(std::string_view saisie) {
   return ean13_garde_travail(txt::left(txt::trim(saisie) + std::string(12, '0'), 12));
 }
 
-std::string refus_cle_ean13(std::string_view reference) {
-  const std::string code = txt::trim(reference);
-  if (code.size() != 13) return {};
-  for (char c : code)
-    if (c < '0' || c > '9') return {};
-  const std::string juste = code.substr(0, 12) + chiffre_cle(code.substr(0, 12));
-  if (juste == code) return {};
-  return "Le code barre " + code +
-         " n'est pas un EAN-13 valide : son dernier chiffre (clé de contrôle) devrait être " + juste.substr(12) +
-         ", soit " + juste + ". Il ne serait pas reconnu au passage du lecteur, il n'est pas enregistré !";
-}
+std::string refus_cle_ean13(std::string_view reference) { return ean13::refus_cle(reference); }
 
 bool dessine_ean13(std::string& code, double x, double y, double bar_height, double width,
                    double text_offset) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 
 struct enr_journal_ventes;
 
@@ -77,7 +78,7 @@ inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3
 
 // True for the line of a customer's credit settlement ("(Regl:CREDIT:" and the amount): money
 // received on an earlier sale, never a sale nor a ticket of its own.
-inline bool reglement_credit(std::string_view libelle) { return libelle.substr(0, 12) == "(Regl:CREDIT"; }
+inline bool reglement_credit(std::string_view libelle) { return libelle_reglement_credit(libelle); }
 // The amount a settlement line names, 0 for any other line.
 inline double credit_regle(std::string_view libelle) {
   return reglement_credit(libelle) && libelle.size() > 13 ? txt::val(libelle.substr(13)) : 0;

@@ -20,6 +20,7 @@
 #include "common/customers/compte_client.h"
 #include "common/vouchers/avoir_mod.h"
 #include "common/maintenance/remises_a_zero.h"
+#include "common/session/postes_actifs.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
@@ -537,26 +538,42 @@ double variation_depuis(const std::string& reference, const std::string& cle,
   return s;
 }
 
+std::string refus_recalcul() {
+  const std::vector<postes_actifs::TicketOuvert> ouverts = postes_actifs::tickets_ouverts();
+  if (ouverts.empty()) return {};
+  return "Recalcul des stocks impossible : un ticket est en cours sur " + postes_actifs::noms(ouverts) +
+         ". Terminez-le ou mettez-le en attente, puis recommencez.";
+}
+
 long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur) {
-  // Read once, in file order: the dates kept are those of the last record that matches.
-  std::vector<MouvementRecalcul> mouvements, ventes;
-  if (!lit_historique_stock(mouvements, ventes, erreur)) return -1;
   if (!gesart::ouvre_fichier_articles()) {
     erreur = "Ouverture impossible du fichier articles.";
     return -1;
   }
   recfile::File& articles = gesart::fichier_articles();
-  const long n = compte_reparations(articles);
-  for (long a = 1; a <= n; ++a) {
-    if (avance) avance();
+  // The journals and the cards are read together under the article file's lock, while no ticket
+  // is open: what a post sells after that moves its card and is kept, since each card below moves
+  // by what the recount found against the card as it was read.
+  std::vector<MouvementRecalcul> mouvements, ventes;
+  std::vector<std::string> lues;
+  {
     auto verrou = articles.lock();
     if (!verrou.owns()) {
       erreur = "Le fichier articles est occupé par un autre poste.";
       return -1;
     }
-    std::string art = articles.read(a + 1);
-    const std::string reference = rec::get(art, &enr_article::reference);
-    const std::string infos = rec::get(art, &enr_article::zone_infos);
+    if (erreur = refus_recalcul(); !erreur.empty()) return -1;
+    // Read once, in file order: the dates kept are those of the last record that matches.
+    if (!lit_historique_stock(mouvements, ventes, erreur)) return -1;
+    const long n = compte_reparations(articles);
+    for (long a = 1; a <= n; ++a) lues.push_back(articles.read(a + 1));
+  }
+  const long n = static_cast<long>(lues.size());
+  for (long a = 1; a <= n; ++a) {
+    if (avance) avance();
+    const std::string& lue = lues[static_cast<size_t>(a - 1)];
+    const std::string reference = rec::get(lue, &enr_article::reference);
+    const std::string infos = rec::get(lue, &enr_article::zone_infos);
     double s = txt::val(txt::left(infos, 9)), e = 0, x = 0;
     const std::string k = CAISSE::date_aaaammjj(txt::mid(infos, 10, 10));
     std::string entree(10, ' '), sortie(10, ' ');
@@ -579,11 +596,25 @@ long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, st
         if (!depuis_debut) compte(m.quantite, m.date, vente);
       }
     }
-    rec::put(art, &enr_article::stock, static_cast<float>(money::round(s, 2)));
-    rec::put(art, &enr_article::cumul_entrees, static_cast<float>(money::round(e, 2)));
-    rec::put(art, &enr_article::cumul_sorties, static_cast<float>(money::round(x, 2)));
-    rec::put(art, &enr_article::date_entree, entree);
-    rec::put(art, &enr_article::date_sortie, sortie);
+    auto verrou = articles.lock();
+    if (!verrou.owns()) {
+      erreur = "Le fichier articles est occupé par un autre poste.";
+      return -1;
+    }
+    std::string art = articles.read(a + 1);
+    // A card whose reference changed since the reading is another article now: left alone.
+    if (rec::get(art, &enr_article::reference) != reference) continue;
+    auto deplace = [&](float enr_article::*champ, double valeur) {
+      const double depuis = rec::get(art, champ) - rec::get(lue, champ);
+      rec::put(art, champ, static_cast<float>(money::round(valeur + depuis, 2)));
+    };
+    deplace(&enr_article::stock, s);
+    deplace(&enr_article::cumul_entrees, e);
+    deplace(&enr_article::cumul_sorties, x);
+    if (rec::get(art, &enr_article::date_entree) == rec::get(lue, &enr_article::date_entree))
+      rec::put(art, &enr_article::date_entree, entree);
+    if (rec::get(art, &enr_article::date_sortie) == rec::get(lue, &enr_article::date_sortie))
+      rec::put(art, &enr_article::date_sortie, sortie);
     if (!articles.write(a + 1, art)) {
       erreur = "Erreur d'écriture du fichier articles : " + articles.error();
       return -1;

@@ -128,12 +128,19 @@ bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vecto
 double variation_depuis(const std::string& reference, const std::string& cle,
                         const std::vector<MouvementRecalcul>& mouvements, const std::vector<MouvementRecalcul>& ventes);
 
+// Why no recount may run now: "" when no post of the shop (this one included) has a ticket open,
+// else the French refusal naming them. A ticket's lines have left its cards' stock before the
+// journal holds them, so a recount then would give their quantity back.
+std::string refus_recalcul();
 // Every article's stock, cumulative entries and exits and its last entry and exit dates, rebuilt
 // from its inventory (quantity and date of the free text), the stock movements and the sold
 // lines of the journal; with `depuis_debut` (switch 164) the entries and exits count every
-// movement and sale, otherwise those from the inventory day on. Each article is rewritten under
-// the file's lock; `avance` runs once per article. The articles rewritten; -1, with `erreur`, when
-// a file cannot be opened or an article written.
+// movement and sale, otherwise those from the inventory day on. Refused (refus_recalcul) while a
+// ticket is open. The journals and the cards are read together under the article file's lock;
+// then each card, re-read under that lock, moves by the difference between what the recount
+// found and the card as read, so that a sale made meanwhile on another post stays taken off
+// (a date changed meanwhile stays too). `avance` runs once per article. The articles rewritten;
+// -1, with `erreur`, when a ticket is open, a file cannot be opened or an article written.
 long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur);
 
 // ---- Forced quantities of the quick keys

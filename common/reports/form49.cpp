@@ -154,7 +154,7 @@ void form49::analyse_ventes() {
   const char lettre = famille.empty() || famille[0] == '-' ? ' ' : famille[0];
 
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (l.type() == 'T') return;
+    if (!l.vendue()) return;
     const std::string cle = l.cle_date();
     if (cle < debut || cle > fin) return;
     comptee = true;

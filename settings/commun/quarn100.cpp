@@ -251,26 +251,6 @@ bool ouvre_inventaire() {
     copie = g.msg_reponse == 6;
   }
 
-  // A counting inventory takes the stock as it stood when its day began: the validation's recount
-  // adds back what moved from that day on, so an inventory left as created changes no stock.
-  std::vector<reparations_expert::MouvementRecalcul> mouvements, ventes;
-  const bool au_debut_du_jour = copie && g.rg_mode_inventaire != "#STTK#";
-  if (au_debut_du_jour) {
-    std::string erreur;
-    if (!reparations_expert::lit_historique_stock(mouvements, ventes, erreur)) {
-      boite_message::message("L'inventaire n'est pas créé : " + erreur);
-      inv.close();
-      std::filesystem::remove(fichier_donnees(g.rg_fichier_inventaire));
-      return false;
-    }
-  }
-  const std::string jour = CAISSE::date_aaaammjj(g.rg_date_choisie);
-  auto stock_initial = [&](const enr_article& a) -> float {
-    if (!au_debut_du_jour) return a.stock;
-    const double depuis = reparations_expert::variation_depuis(txt::pad_right(a.reference, 15), jour, mouvements, ventes);
-    return static_cast<float>(money::round(a.stock - depuis, 2));
-  };
-
   CAISSE::ouvre_multistock();
   recfile::File& variantes = CAISSE::fichier_multistock();
   recfile::File& articles = gesart::fichier_articles();
@@ -283,7 +263,7 @@ bool ouvre_inventaire() {
       continue;
     if (txt::val(txt::mid(infos, 100, 1)) == 0) {
       enr_article l = ligne_inventaire(a);
-      l.stock = copie ? stock_initial(a) : 0;
+      l.stock = copie ? a.stock : 0;
       l.write(inv, ++lignes + 1);
       continue;
     }
@@ -311,6 +291,33 @@ bool ouvre_inventaire() {
   tete.nb_fiches = static_cast<int32_t>(lignes);
   tete.write(inv, 1);
   CAISSE::ferme_multistock();
+  if (std::string erreur; !ecrit_totaux_inventaire(erreur))
+    boite_message::message("Les totaux de l'inventaire n'ont pas pu être enregistrés : " + erreur);
+  return true;
+}
+
+bool ecrit_totaux_inventaire(std::string& erreur) {
+  recfile::File& inv = fichier_inventaire();
+  enr_article tete = enr_article::decode(inv.read(1));
+  const long n = std::min<long>(std::max<long>(0, tete.nb_fiches), inv.count() - 1);
+  const int decimales = CAISSE::decimales_format(g.format_montant);
+  double quantite = 0, achat = 0, vente = 0;
+  for (long k = 1; k <= n; ++k) {
+    const enr_article l = enr_article::decode(inv.read(k + 1));
+    // The lines the family recap of the inventory screen counts: families A to T.
+    const char f = txt::left(l.code_famille, 1).empty() ? ' ' : l.code_famille[0];
+    if (f < 'A' || f > 'T') continue;
+    quantite += l.stock;
+    achat += money::round(l.stock * l.prix_achat, decimales);
+    vente += money::round(l.stock * l.prix_vente, decimales);
+  }
+  tete.stock = static_cast<float>(money::round(quantite, 2));
+  tete.prix_achat = money::round(achat, decimales);
+  tete.prix_vente = money::round(vente, decimales);
+  if (!tete.write(inv, 1) || !inv.flush()) {
+    erreur = inv.error();
+    return false;
+  }
   return true;
 }
 

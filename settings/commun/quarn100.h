@@ -76,11 +76,17 @@ bool enregistre_switchs(const std::string& suite = "Elles sont perdues à la sor
 
 // Opens or creates the inventory file of g.rg_nom_inventaire ("#STTK#" mode of
 // g.rg_mode_inventaire: no date asked, the stock copied unless g.rg_compteur_import is 999);
-// false when nothing was opened (date chooser cancelled, file not opened).
+// a new one takes the cards' stock as it stands (a shop counts its shelf when it counts) and its
+// summary is written with it. False when nothing was opened (date chooser cancelled, file not
+// opened).
 bool ouvre_inventaire();
 // The inventory line of card `a`: reference, designation, family, both prices, the zone blank
 // but its characters 85 to 101 (second code, stock mode, kind); stock and the rest 0 or blank.
 enr_article ligne_inventaire(const enr_article& a);
+// The summary of the open inventory, its record 1, made from its lines of families A to T (those
+// of the screen's family recap): the quantities, the purchase value and the sale value (each line's values rounded to the amount format first), the
+// rest of the record kept. False, with `erreur`, when it cannot be written.
+bool ecrit_totaux_inventaire(std::string& erreur);
 // The inventory file that ouvre_inventaire leaves open (256-byte records).
 recfile::File& fichier_inventaire();
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/base/ean13.h"
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -559,7 +560,14 @@ Bilan importe(const Reglages& r, const std::vector<Ligne>& lignes,
     } else {
       n = GES_ART::trouve_ou_cree_article(reference, cree);
     }
-    if (n <= 0) {
+    if (n == 0 || n == GES_ART::code_refuse) {
+      const std::string refus = n == 0 ? std::string(GES_ART::code_autre_fiche) : ean13::refus_cle(reference);
+      b.refusees.push_back("Ligne " + std::to_string(l.numero) + " : " + refus);
+      rapport.ecrit(" <Refus> " + refus);
+      rapport.fin_ligne();
+      continue;
+    }
+    if (n < 0) {
       b.erreur = "Ligne " + std::to_string(l.numero) + " : l'article « " + reference +
                  " » n'a pas pu être écrit dans le fichier des articles.";
       break;
@@ -599,8 +607,12 @@ Bilan importe(const Reglages& r, const std::vector<Ligne>& lignes,
 }
 
 std::string message_fin(const Bilan& b) {
-  return std::to_string(b.creees) + " fiche crées, " + std::to_string(b.modifiees) +
-         " fiches modifiées : Importation terminée ! ";
+  std::string t = std::to_string(b.creees) + " fiche crées, " + std::to_string(b.modifiees) +
+                  " fiches modifiées : Importation terminée ! ";
+  if (b.refusees.empty()) return t;
+  t += g.crlf + std::to_string(b.refusees.size()) + (b.refusees.size() > 1 ? " lignes non importées :" : " ligne non importée :");
+  for (const std::string& r : b.refusees) t += g.crlf + r;
+  return t;
 }
 
 }  // namespace import_articles

@@ -151,6 +151,9 @@ bool verifie_index(const std::string& fichier, std::string& erreur);
 struct Bilan {
   int creees = 0;
   int modifiees = 0;
+  // Lines not imported, each "Ligne n : " and why: a code the key index holds for something else
+  // (a customer card, a badge...), or thirteen digits with a wrong check digit. The run goes on.
+  std::vector<std::string> refusees;
   std::string rapport;  // the report's path
   std::string erreur;   // "" when the run went to its end
 };

@@ -175,7 +175,7 @@ Annee prepare_annee(const std::string& annee) {
 }
 
 void ajoute_jour(Annee& a, const passe_journal::Ligne& l, char famille) {
-  if (l.type() != 'L' || l.libelle_commence("(Regl:CREDIT")) return;
+  if (!l.vendue()) return;
   if (famille != ' ' && famille != '-' && l.premier_code() != famille) return;
   const std::string_view date = l.brut().substr(0, 10);
   // The day's entry in the key text, found from its month's first day.

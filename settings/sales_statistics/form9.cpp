@@ -216,7 +216,7 @@ void form9::analyse_hit_parade() {
   const bool directes = Check1.value() == ui::vbChecked;
   const passe_journal::Periode periode(Text1.text(), Text2.text());
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (l.type() == 'T' || !periode.contient(l)) return;
+    if (!l.vendue() || !periode.contient(l)) return;
     const double montant = l.montant();
     total_periode += montant;
     std::string cle;

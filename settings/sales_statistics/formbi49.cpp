@@ -284,7 +284,7 @@ void formbi49::analyse_billetterie() {
   const std::string reference = Label2.caption();
   ComptesFormbi49 comptes(g1.rows());
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (l.type() == 'T' || !periode.contient(l)) return;
+    if (!l.vendue() || !periode.contient(l)) return;
     int r = 0;
     if (jours) {
       if (reference.empty() || l.brut().substr(15, 15) != reference) return;

@@ -149,7 +149,7 @@ void statjour::affiche_tableau() {
   // One pass: the "L" lines of a non-zero amount dated one of the four days.
   std::array<std::array<double, 4>, kFamillesStatjour + 2> sommes{};
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (l.type() != 'L') return;
+    if (!l.vendue()) return;
     const std::string_view date = l.brut().substr(0, 10);
     int k = 0;
     while (k < 4 && date != cles[k]) ++k;

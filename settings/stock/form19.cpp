@@ -239,7 +239,8 @@ void form19::bouton(int i) {
     case 2: imprime_inventaire(); break;
     case 3: export_inventaire(); break;
     case 4:
-      Frame1.move(0, 0);
+      // Centred over the grid, above the bar and its barcode entry.
+      Frame1.move((width() - Frame1.width()) / 2, std::max(0, (Label8.top() - Frame1.height()) / 2));
       Frame1.set_visible(true);
       Frame1.zorder(0);
       break;
@@ -479,12 +480,7 @@ bool form19::sauve_tableau() {
     l.prix_achat = nombre(g1.text_matrix(r, col_prix_achat));
     if (!l.write(inv, k + 1)) erreur = inv.error();
   }
-  if (erreur.empty()) {
-    enr_article tete = enr_article::decode(inv.read(1));
-    tete.prix_achat = nombre(g2.text_matrix(rang_total, 4));
-    tete.stock = static_cast<float>(nombre(g2.text_matrix(rang_total, 3)));
-    if (!tete.write(inv, 1) || !inv.flush()) erreur = inv.error();
-  }
+  if (erreur.empty()) quarn100::ecrit_totaux_inventaire(erreur);
   set_mouse_pointer(ui::vbDefault);
   if (!erreur.empty()) {
     // The flag is cleared: the grid still holds every count, and the next closing tries again.
@@ -655,6 +651,10 @@ void form19::valide_inventaire() {
   if (!double_confirmation("Voulez-vous valider les zones inventaires des fiches articles avec les données du tableau" +
                            g.crlf + "à la date d'inventaire du : " + date_ + " ?"))
     return;
+  if (const std::string refus = reparations_expert::refus_recalcul(); !refus.empty()) {
+    boite_message::message(refus);
+    return;
+  }
   mod_infobiul::affiche_bulle("", "6");
   // Without its backup the validation does not run: the tool has told why.
   if (!Module5::demande_sauvegarde_auto()) {

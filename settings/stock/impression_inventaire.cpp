@@ -134,7 +134,7 @@ void form19::imprime_inventaire() {
   // The date of the last print, once the print was sent.
   enr_article tete = enr_article::decode(inv.read(1));
   tete.zone_infos = txt::pad_right(tete.zone_infos, 101);
-  ecrit_sous_champ(tete.zone_infos, infos_article::inv_date, dates::today());
+  ecrit_sous_champ(tete.zone_infos, sommaire_inventaire::imprime_le, dates::today());
   if (!tete.write(inv, 1) || !inv.flush())
     boite_message::message("L'inventaire est imprimé, mais sa date d'impression n'a pas pu être enregistrée : " +
                            inv.error());

@@ -8,6 +8,7 @@
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
@@ -62,7 +63,19 @@ bool vide_variantes(int32_t premiere, std::string& erreur) {
   return ok;
 }
 
-bool remet_a_zero(const std::string& date, const Progression& p, std::string& erreur) {
+// The journals as the validation reads them before it writes: a count is of the shelf as it
+// stands now, so the card keeps as its inventory quantity the count less what moved from the
+// inventory day on, and the recount from that day on gives the count back.
+struct Historique {
+  std::string cle;  // the inventory day, "yyyymmdd"
+  std::vector<reparations_expert::MouvementRecalcul> mouvements, ventes;
+  std::string quantite(const std::string& reference, double compte, const std::string& texte) const {
+    const double depuis = reparations_expert::variation_depuis(txt::pad_right(reference, 15), cle, mouvements, ventes);
+    return depuis == 0 ? texte : money::text(money::round(compte - depuis, 2), 2);
+  }
+};
+
+bool remet_a_zero(const std::string& date, const Historique& h, const Progression& p, std::string& erreur) {
   const long n = enr_article::decode(gesart::fichier_articles().read(1)).nb_fiches;
   ouvre(p, n);
   for (long a = 1; a <= n; ++a) {
@@ -71,7 +84,7 @@ bool remet_a_zero(const std::string& date, const Progression& p, std::string& er
     const bool ok = GES_ART::enregistre_article(static_cast<int32_t>(a), [&](enr_article& c, enr_article_ext&) {
       c.stock = 0;
       // The whole quantity field, so that no digit of the former count stays behind.
-      ecrit_sous_champ(c.zone_infos, infos_article::inv_quantite, "0.00");
+      ecrit_sous_champ(c.zone_infos, infos_article::inv_quantite, h.quantite(c.reference, 0, "0.00"));
       ecrit_sous_champ(c.zone_infos, infos_article::inv_date, date);
       premiere = c.premier_multistock;
     });
@@ -111,7 +124,7 @@ bool ecrit_variante(const Comptage& c, double quantite, const Options& o) {
 }
 
 bool ecrit_comptages(const std::vector<Comptage>& comptages, const Options& o, const std::string& date,
-                     const Progression& p, std::string& erreur) {
+                     const Historique& h, const Progression& p, std::string& erreur) {
   ouvre(p, static_cast<long>(comptages.size()));
   std::vector<Carte> cartes;
   for (const Comptage& c : comptages) {
@@ -142,7 +155,7 @@ bool ecrit_comptages(const std::vector<Comptage>& comptages, const Options& o, c
   for (const Carte& k : cartes) {
     const bool ok = GES_ART::enregistre_article(k.article, [&](enr_article& a, enr_article_ext&) {
       a.stock = static_cast<float>(k.quantite);
-      ecrit_sous_champ(a.zone_infos, infos_article::inv_quantite, k.texte);
+      ecrit_sous_champ(a.zone_infos, infos_article::inv_quantite, h.quantite(a.reference, k.quantite, k.texte));
       if (k.prix_achat) a.prix_achat = *k.prix_achat;
       ecrit_sous_champ(a.zone_infos, infos_article::inv_date, date);
     });
@@ -201,12 +214,18 @@ bool valide(const std::vector<Comptage>& comptages, const Options& options, cons
     erreur = "Le fichier articles n'a pas pu être ouvert.";
     return false;
   }
-  if (options.remise_a_zero && !remet_a_zero(date, progression, erreur)) return false;
-  if (!ecrit_comptages(comptages, options, date, progression, erreur)) return false;
+  // Nothing is written while a ticket is open: its lines have left the cards but not yet reached
+  // the journal, and the recount that ends the validation would give them back.
+  if (erreur = reparations_expert::refus_recalcul(); !erreur.empty()) return false;
+  Historique h{CAISSE::date_aaaammjj(date), {}, {}};
+  if (!reparations_expert::lit_historique_stock(h.mouvements, h.ventes, erreur)) return false;
+  if (options.remise_a_zero && !remet_a_zero(date, h, progression, erreur)) return false;
+  if (!ecrit_comptages(comptages, options, date, h, progression, erreur)) return false;
 
   recfile::File& inv = quarn100::fichier_inventaire();
   enr_article tete = enr_article::decode(inv.read(1));
-  ecrit_sous_champ(tete.zone_infos, sous_champ{1, 10}, dates::today());
+  tete.zone_infos = txt::pad_right(tete.zone_infos, 101);
+  ecrit_sous_champ(tete.zone_infos, sommaire_inventaire::valide_le, dates::today());
   if (!tete.write(inv, 1)) {
     erreur = "L'en-tête de l'inventaire n'a pas pu être écrit : " + inv.error();
     return false;

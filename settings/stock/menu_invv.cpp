@@ -102,7 +102,7 @@ const std::vector<ui::ControlDef>& table_menu_invv() {
 }  // namespace
 
 menu_invv::menu_invv() : Form("menu_invv") {
-  set_caption("Imports / Exports");
+  set_caption("Inventaires");
   set_width(15360);
   set_height(11070);
   apply(table_menu_invv());

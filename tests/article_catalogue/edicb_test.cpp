@@ -223,7 +223,7 @@ TEST_F(Edicb, ImportsFromTheArticleLists) {
   const int32_t a1 = article("2000000000022", "Pain complet");
   const int32_t a2 = article("200000000003", "Douze chiffres");
   const int32_t a3 = article("20000000000AB", "Treize avec lettres");
-  const int32_t a4 = article("3000000000015", "Croissant");
+  const int32_t a4 = article("3000000000014", "Croissant");
   testsupport::write_all(programme.file("derselart.txt"),
                          std::to_string(a1) + "\r\n0\r\n" + std::to_string(a2) + "\r\n" + std::to_string(a3) + "\r\n" +
                              std::to_string(a4) + "\r\n");
@@ -245,7 +245,7 @@ TEST_F(Edicb, ImportsFromTheArticleLists) {
   EXPECT_EQ(lisar2_montre, 2);
   EXPECT_EQ(messages[1], "2 Etiquettes importées.");
   EXPECT_EQ(importe, (std::vector<std::string>{"2000000000022|Pain complet|1|" + std::to_string(a1),
-                                               "3000000000015|Croissant|1|" + std::to_string(a4)}));
+                                               "3000000000014|Croissant|1|" + std::to_string(a4)}));
   EXPECT_EQ(garde, std::vector<std::string>{"2000000000015|(Non référencé)|1|0"});
   EXPECT_EQ(articles, (std::vector<std::string>{"Croissant", "Douze chiffres", "Pain complet", "Treize avec lettres"}));
 
@@ -257,14 +257,14 @@ TEST_F(Edicb, ImportsFromTheArticleLists) {
     e.bt_prog[5].user_click();
     e.bt_prog[7].user_click();
     sans = lignes(e);
-    testsupport::write_all(programme.file("derlisart.wdo"), "3000000000015\r\nINCONNU\r\n2000000000022\r\n");
+    testsupport::write_all(programme.file("derlisart.wdo"), "3000000000014\r\nINCONNU\r\n2000000000022\r\n");
     e.bt_prog[7].user_click();
     avec = lignes(e);
     EXPECT_FALSE(e.Frame2.visible());
   });
   EXPECT_EQ(messages[1], "Pas de sélection en cours !");
   EXPECT_EQ(sans, std::vector<std::string>{"2000000000015|Code|1|0"});
-  const std::string attendu = txt::pad_right("3000000000015", 15) + "\r\n" + txt::pad_right("Croissant", 40) + "\r\n1\r\n" +
+  const std::string attendu = txt::pad_right("3000000000014", 15) + "\r\n" + txt::pad_right("Croissant", 40) + "\r\n1\r\n" +
                               txt::pad_right("2000000000022", 15) + "\r\n" + txt::pad_right("Pain complet", 40) + "\r\n1\r\n";
   EXPECT_EQ(liste(), attendu);
   EXPECT_EQ(avec.size(), 2u);

@@ -5,6 +5,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/documents/CBEAN13.h"
 #include "tests/article_file/fixture.h"
 #include "till/article_catalogue/creartrap.h"
 
@@ -135,6 +136,24 @@ TEST_F(Creartrap, AReceiptThatCannotBeWrittenIsTold) {
   EXPECT_EQ(messages.back(),
             "La fiche article est créée avec son stock, mais la réception n'a pas pu être inscrite dans l'historique "
             "des mouvements : le fichier est occupé ou ne peut pas être écrit.");
+}
+
+TEST_F(Creartrap, ACodeWithAWrongCheckDigitIsRefused) {
+  reponses = {"Oui"};
+  const int32_t avant = nombre_articles();
+  montre_creation("3000000000017", [&](ui::Driver& d) {
+    d.control("Text2").set_text("Jus de pomme");
+    c.Combo1.set_list_index(1);
+    d.control("Text3").set_text("2,40");
+    d.control("Text4").set_text("1");
+    d.control("Text5").set_text("1");
+    d.click("li_prog", 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), CBEAN13::refus_cle_ean13("3000000000017"));
+    c.unload();
+  });
+  EXPECT_EQ(nombre_articles(), avant);
+  EXPECT_EQ(GES_ART::cherche_article("3000000000017"), -1);
 }
 
 TEST_F(Creartrap, WritesTheCardAndItsReceipt) {

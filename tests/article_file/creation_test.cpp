@@ -275,6 +275,30 @@ TEST_F(Creation, CancellingEitherDuplicationQuestionCreatesNothing) {
   }
 }
 
+// A duplicate under a code that is a customer card's, or that is thirteen digits with a wrong
+// check digit, is refused with the till's own words and makes nothing.
+TEST_F(Creation, ADuplicateUnderACodeThatCannotBeAnArticleIsRefused) {
+  struct Cas {
+    const char* code;
+    std::string message;
+  };
+  for (const Cas& c : {Cas{"CARTE9", GES_ART::code_autre_fiche}, Cas{"3000000000017", CBEAN13::refus_cle_ean13("3000000000017")}}) {
+    SCOPED_TRACE(c.code);
+    TearDown();
+    SetUp();
+    ajoute_articles(2);
+    ASSERT_TRUE(GES_ART::ajoute_cle_index("CARTE9", "1", "1"));
+    ouvre();
+    montre(2);
+    choix = {{c.code}};
+    reponses = {"Copie"};
+    f.bouton(15);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), c.message);
+    EXPECT_EQ(nombre_articles(), 2);
+  }
+}
+
 // A sales journal and receipt lines naming the article, sealed as the till seals them.
 class Reference : public Creation {
  protected:

@@ -200,6 +200,13 @@ TEST_F(Echange, ReferencesOfOtherKindsOfCodesAreSetAside) {
   EXPECT_EQ(bilan.refusees, (std::vector<std::string>{"CARTE9", "DEP01", "BADGE5", "2990000000024"}));
   EXPECT_EQ(gesart::fichier_articles().read(eau + 1), avant);
   EXPECT_EQ(gesart::fichier_articles().count(), 2);
+
+  // A new code of thirteen digits with a wrong check digit is set aside too; the next line is read.
+  ASSERT_TRUE(ea::importe_ligne("3000000000017\tArticle importe\t\t1\t1\tA \t  \t\t\t\t\t", bilan));
+  ASSERT_TRUE(ea::importe_ligne("3000000000014\tArticle importe\t\t1\t1\tA \t  \t\t\t\t\t", bilan));
+  EXPECT_EQ(bilan.cles_refusees, (std::vector<std::string>{"3000000000017"}));
+  EXPECT_EQ(bilan.creations, 1);
+  EXPECT_EQ(GES_ART::cherche_article("3000000000017"), -1);
 }
 
 TEST_F(Echange, ALoopingChainIsFreedOnce) {

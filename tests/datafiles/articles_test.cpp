@@ -204,6 +204,25 @@ TEST_F(ArticlesTest, FirstArticleOnAnEmptyFile) {
   EXPECT_EQ(GES_ART::cherche_article("ref1"), 1);
 }
 
+// Every creation goes through one check: thirteen digits whose last is not the EAN-13 check
+// digit make no article (nothing counted, written or indexed); the till's own cards keep their
+// numbers.
+TEST_F(ArticlesTest, NoArticleIsCreatedFromACodeWithAWrongCheckDigit) {
+  bool cree = true;
+  EXPECT_EQ(GES_ART::cree_article("3000000000017"), GES_ART::code_refuse);
+  EXPECT_EQ(GES_ART::trouve_ou_cree_article("3000000000017", cree), GES_ART::code_refuse);
+  EXPECT_FALSE(cree);
+  EXPECT_EQ(recfile::get_i32(record("w_caiar4.wdo", 256, 1), 105), 0);
+  EXPECT_EQ(GES_ART::cherche_article("3000000000017"), -1);
+  // Sound codes, and codes that are no EAN-13 at all, are created.
+  for (const char* code : {"3000000000014", "300000000001", "30000000000170", "ABC0000000017"}) {
+    SCOPED_TRACE(code);
+    EXPECT_GT(GES_ART::trouve_ou_cree_article(code, cree), 0);
+    EXPECT_TRUE(cree);
+  }
+  EXPECT_GT(GES_ART::cree_article_special("8888880000004", "Avoir", "A", '1', '0'), 0);
+}
+
 TEST_F(ArticlesTest, StockAtLocationsChainsFromTheArticle) {
   ASSERT_EQ(GES_ART::cree_article("REF1"), 1);
   g.emplacement_stock = "DEPOT1 entrepot";

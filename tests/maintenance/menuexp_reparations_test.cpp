@@ -2,6 +2,8 @@
 // consignment archiving, the deletion of never-moved articles, the hand-over of the article
 // purge to the settings program and the clearing of forced quantities.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/maintenance/reparations_expert.h"
+#include "common/session/postes_actifs.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/inter_logg.h"
 #include "platform/sys/files.h"
@@ -518,6 +522,67 @@ TEST_F(Reparations, StocksAreRebuiltFromTheInventoryTheMovementsAndTheSales) {
   EXPECT_EQ(messages.back(), "Recalcul terminé !");
   EXPECT_EQ(fins, 2);
   EXPECT_FALSE(f.Label10.visible());
+}
+
+// The recount reads both journals once, then rewrites the cards: a sale another process makes
+// in between stays taken off (10 counted, 3 sold before, 1 sold meanwhile: 6); and while a post
+// has a ticket open, whose lines have left the cards but not reached the journal, it refuses.
+TEST_F(Reparations, TheRecountKeepsWhatAnotherProcessSellsMeanwhileAndWaitsForOpenTickets) {
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t cafe = GES_ART::cree_article("CAFE");
+  auto vente = [](float q) {
+    enr_journal_ventes l;
+    l.date = "01-01-2025";
+    l.reference = "CAFE";
+    l.quantite = q;
+    l.type = "L";
+    l.code = "A";
+    return l;
+  };
+  ASSERT_TRUE(GES_ART::enregistre_article(cafe, [](enr_article& a, enr_article_ext&) {
+    a.zone_infos = "10       01-01-2025";
+    a.stock = 7;  // 3 sold since the count
+  }));
+  ecrit_journal({vente(3)});
+  auto stock = [&] { return enr_article::read(gesart::fichier_articles(), cafe + 1).stock; };
+
+  // A ticket open on post 2: nothing is read nor written.
+  const std::string marque = dossier.fichier(postes_actifs::nom_marque(2));
+  testsupport::write_all(marque, "00055|02\r\n");
+  std::string erreur;
+  EXPECT_EQ(reparations_expert::recalcule_stocks(false, {}, erreur), -1);
+  EXPECT_EQ(erreur, "Recalcul des stocks impossible : un ticket est en cours sur poste 02 (ticket 00055). "
+                    "Terminez-le ou mettez-le en attente, puis recommencez.");
+  EXPECT_EQ(stock(), 7);
+  std::remove(marque.c_str());
+
+  // Once the reading is done, another process sells 1 (its card's exit, then its journal line).
+  bool vendu = false;
+  auto autre_poste = [&] {
+    if (vendu) return;
+    vendu = true;
+    const pid_t p = fork();
+    if (p == 0) {
+      bool ok = GES_ART::sortie_stock(cafe, 1, &enr_article::date_sortie);
+      CAISSE::EcritureJournal span;
+      const long n = span.reserve_ligne();
+      ok = ok && span.ok() && span.ecrit_ligne(n, vente(1));
+      CAISSE::vide_complement();
+      g.enr_csis.sceau = Modclclry::sceau_ligne(vente(1), g.enr_csis, n);
+      ok = ok && span.ecrit_complement(n, g.enr_csis) && span.termine();
+      _exit(ok ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(p, &etat, 0), p);
+    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  };
+  ASSERT_GT(reparations_expert::recalcule_stocks(false, autre_poste, erreur), 0) << erreur;
+  EXPECT_TRUE(vendu);
+  EXPECT_EQ(stock(), 6);
+  // Read again, the journal holds both sales: a second recount finds the same.
+  ASSERT_GT(reparations_expert::recalcule_stocks(false, {}, erreur), 0) << erreur;
+  EXPECT_EQ(stock(), 6);
+  EXPECT_EQ(enr_article::read(gesart::fichier_articles(), cafe + 1).cumul_sorties, 4);
 }
 
 TEST_F(Reparations, ForcedQuantitiesAreClearedOnInitialisedQuickKeyFilesOnly) {

@@ -284,7 +284,7 @@ TEST_F(LignesDevis, AComposedArticleAddsItsComponentsAtTheCompositionsPrices) {
 
 TEST_F(LignesDevis, RefusedPicksAddNothing) {
   const std::string menu = std::string(219, ' ') + "#MENU#";
-  const int32_t bon = article("9900000000123", "Bon cadeau", 20, "A ");
+  const int32_t bon = article("9900000000127", "Bon cadeau", 20, "A ");
   const int32_t forfait = article("MENU1", "Menu", 15, "XX", 0, 1, menu);
   const int32_t autre = article("MENU2", "Pas un menu", 15, "B ", 0, 0, menu);
   struct Cas {

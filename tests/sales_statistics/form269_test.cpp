@@ -110,7 +110,7 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
       {"09:30", "T", "L", "Article", 10, 20},    {"12:00", "1", "L", "Article", 13, 1},
       {"12:00", " ", "L", "Article", 13, 1},     {"12:00", "U", "L", "Article", 13, 1},
       {"23:59", "B", "T", "Article", 0, 0},      {"23:59", "SCA", "L", "Article", 0, 0},
-      {"23:59", "B", "L", "(Regl:ESP", 0, 0},    {"24:10", "B", "L", "Article", 0, 0},
+      {"23:59", "B", "L", "(Regl:ESP", 0, 0},    {"24:10", "B", "L", "Article", 1, 2},
       {"ab:00", "B", "L", "Article", 0, 0},
   };
   ecran([&](form269& f, ui::Driver&) {
@@ -135,9 +135,15 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
 TEST_F(Horaires, ATicketCountsInTheHourOfItsFirstLine) {
   ecrit_journal({ligne("14-05-2024", "09:59", 4, "A"), ligne("14-05-2024", "10:01", 6, "B"),
                  ligne("14-05-2024", "10:01", 10, "ESP", "", 1, "T"), ligne("14-05-2024", "10:05", 3, "A"),
-                 ligne("14-05-2024", "10:05", 3, "ESP", "", 1, "T")});
+                 ligne("14-05-2024", "10:05", 3, "ESP", "", 1, "T"),
+                 // Begun at 23:59 and ended at 00:01: whole at 23 o'clock; 24:05 is 0 o'clock of its day.
+                 ligne("14-05-2024", "23:59", 4, "A"), ligne("14-05-2024", "00:01", 6, "A"),
+                 ligne("14-05-2024", "00:01", 10, "ESP", "", 1, "T"), ligne("14-05-2024", "24:05", 3, "A"),
+                 ligne("14-05-2024", "24:05", 3, "ESP", "", 1, "T")});
   ecran([&](form269& f, ui::Driver&) {
     analyse(f, "14-05-2024", "14-05-2024");
+    EXPECT_EQ(f.g1.text_matrix(24, 1), "10.00");
+    EXPECT_EQ(f.g1.text_matrix(1, 1), "3.00");
     EXPECT_EQ(f.g1.text_matrix(10, 0), "09 H");
     EXPECT_EQ(f.g1.text_matrix(10, 1), "4.00");
     EXPECT_EQ(f.g1.text_matrix(10, 2), "6.00");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/base/ean13.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/posts/fin_programme.h"
 #include "tests/settings_imports/import_fixture.h"
@@ -120,6 +121,26 @@ TEST_F(Form15Test, ARunCreatesTheArticleItsIndexEntryAndItsReport) {
   EXPECT_EQ(rapport(), "123|Chaise >  <Creation>  Fiche : " + std::to_string(n) + "\r\n");
   EXPECT_EQ(messages.back(), "1 fiche crées, 0 fiches modifiées : Importation terminée ! ");
   EXPECT_EQ(g.texte_travail, "#STOP#");
+  EXPECT_FALSE(f.loaded());
+}
+
+// A line whose code is a customer card's, or thirteen digits with a wrong check digit, makes no
+// article: it is told as the till tells it, counted, and the import goes on with the next line.
+TEST_F(Form15Test, LinesWhoseCodeCannotBeAnArticleAreRefusedCountedAndTheImportGoesOn) {
+  ASSERT_TRUE(GES_ART::ajoute_cle_index("CARTE9", "1", "1"));
+  fichier("CARTE9\tCarte\t1\r\n3000000000017\tMauvaise cle\t2\r\n3000000000014\tBonne cle\t3\r\n");
+  Form15& f = ecran();
+  zones(f, "ABC");
+  const long avant = nb_articles();
+  importe(f);
+  ASSERT_EQ(nb_articles(), avant + 1);
+  EXPECT_EQ(txt::trim(article(avant + 1).reference), "3000000000014");
+  EXPECT_EQ(GES_ART::cherche_article("3000000000017"), -1);
+  EXPECT_EQ(messages.back(), "1 fiche crées, 0 fiches modifiées : Importation terminée ! \r\n2 lignes non importées :\r\n"
+                             "Ligne 1 : " + std::string(GES_ART::code_autre_fiche) + "\r\nLigne 2 : " +
+                             ean13::refus_cle("3000000000017"));
+  EXPECT_NE(rapport().find("3000000000017|Mauvaise cle >  <Refus> " + ean13::refus_cle("3000000000017") + "\r\n"),
+            std::string::npos);
   EXPECT_FALSE(f.loaded());
 }
 

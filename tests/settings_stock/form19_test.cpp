@@ -192,9 +192,9 @@ TEST_F(Inventaire, TheGridIsWrittenBackByFinAndByTheCloseBoxAndAFailedWriteKeeps
   });
   EXPECT_EQ(lit_ligne(1).stock, 3);
   EXPECT_EQ(lit_ligne(2).prix_achat, 1.5);
-  // The header holds the recap as computed at the opening: 12 x 0.50 + 1 x 2.00.
-  EXPECT_EQ(lit_ligne(0).prix_achat, 8);
-  EXPECT_EQ(lit_ligne(0).stock, 13);
+  // The header holds the figures written: 3 x 0.50 + 1 x 1.50, the sale value 3 x 1.20.
+  EXPECT_EQ(lit_ligne(0).prix_achat, 3);
+  EXPECT_EQ(lit_ligne(0).stock, 4);
   EXPECT_EQ(lit_ligne(0).nb_fiches, 2);
 
   // A write-back left half-way: "Fin" asks; without "OUI" the screen stays, with it the grid is written.

@@ -54,7 +54,8 @@ class ImpressionInventaire : public Inventaire {
   static bool contient(const std::vector<std::string>& v, const std::string& t) {
     return std::find(v.begin(), v.end(), t) != v.end();
   }
-  std::string date_impression() { return lit_sous_champ(lit_ligne(0).zone_infos, infos_article::inv_date); }
+  // The list of inventories shows it under "Imprimé le".
+  std::string date_impression() { return lit_sous_champ(lit_ligne(0).zone_infos, sommaire_inventaire::imprime_le); }
 };
 
 TEST_F(ImpressionInventaire, ThePrintFollowsTheFileAndKeepsItsDateOnceSent) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "common/base/dates.h"
+#include "common/base/money.h"
+#include "common/maintenance/reparations_expert.h"
 #include "common/stores/m_switchi.h"
 #include "common/maintenance/Module5.h"
 #include "tests/settings_stock/fixture.h"
@@ -33,12 +35,15 @@ class Validation : public Inventaire {
   }
 };
 
-TEST_F(Validation, TheCountAndItsDateReachTheCardThenItsStockIsRecomputed) {
+// A count is of the shelf as it stands when it is entered: the card ends at the count, and keeps
+// as its inventory quantity the count less what moved from the inventory day on, so that a later
+// recount gives the count back; its entries and exits are recomputed (switch 164).
+TEST_F(Validation, TheCardEndsAtTheCountAndItsDateThenItsEntriesAndExitsAreRecomputed) {
   struct Cas {
     int switch164;
-    float entrees, stock;
+    float entrees;
   };
-  for (const Cas c : {Cas{0, 5, 16}, Cas{1, 12, 16}}) {
+  for (const Cas c : {Cas{0, 5}, Cas{1, 12}}) {
     SCOPED_TRACE(c.switch164);
     std::filesystem::remove_all(donnees.path());
     std::filesystem::create_directories(donnees.path());
@@ -59,35 +64,37 @@ TEST_F(Validation, TheCountAndItsDateReachTheCardThenItsStockIsRecomputed) {
     EXPECT_EQ(messages.back(), "Mise-à-jour terminée !");
     EXPECT_FALSE(ui::the<form19>().loaded());
     const std::string a = brut(n);
-    EXPECT_EQ(recfile::get_f32(a, 71), c.stock);
+    EXPECT_EQ(recfile::get_f32(a, 71), 12);
     EXPECT_EQ(recfile::get_f32(a, 75), c.entrees);
     EXPECT_EQ(recfile::get_f32(a, 79), 1);
     EXPECT_EQ(a.substr(83, 10), "15-05-2020");
     EXPECT_EQ(a.substr(93, 10), "16-05-2020");
-    EXPECT_EQ(a.substr(113, 9), "12.00    ");
+    EXPECT_EQ(a.substr(113, 9), "8.00     ");  // 12 less 5 in and 1 out from the 15th on
     EXPECT_EQ(a.substr(122, 10), "15-05-2020");
     // Option 1 off: the purchase price stays.
     EXPECT_EQ(recfile::get_f64(a, 55), 0.5);
-    // The inventory records its validation day.
+    // The inventory records its validation day under "Validé le"; nothing was printed.
     ASSERT_TRUE(quarn100::fichier_inventaire().open(donnees.file("w_150520.wiv"), 256));
-    EXPECT_EQ(lit_ligne(0).zone_infos.substr(0, 10), "05-03-2024");
+    const std::string sommaire = lit_ligne(0).zone_infos;
+    EXPECT_EQ(lit_sous_champ(sommaire, sommaire_inventaire::valide_le), "05-03-2024");
+    EXPECT_EQ(txt::trim(lit_sous_champ(sommaire, sommaire_inventaire::imprime_le)), "");
   }
 }
 
-// An inventory created from the current stock takes it as it stood when its day began, so that
-// the recount from that day on gives back what moved: left as created it changes no stock;
-// counted, the stock is the count plus what moved from the inventory day on.
-TEST_F(Validation, ACreatedInventoryValidatedGivesTheCountPlusWhatMovedSinceItsDay) {
+// An inventory created on a trading day shows each card's stock as it stands; validated, the
+// cards equal the counts (a line left as created changes nothing), and the summary the list of
+// inventories shows (quantities, purchase and sale values) equals the cards, from the creation on.
+TEST_F(Validation, AnInventoryCountedAfterSalesOfItsDayLeavesTheCardsAtTheCounts) {
   struct Cas {
-    const char* jour;       // of the inventory
-    const char* compte;     // typed for 3256, "" to leave the line as created
-    float cree, stock;      // its line once created, its card once validated
+    const char* jour;    // of the inventory
+    const char* compte;  // typed for 3256, "" to leave the line as created
+    float stock;         // its card once validated
   };
   const Cas cas[] = {
-      {"05-03-2024", "", 12, 40},    // today, after a receipt of 30 and a sale of 2
-      {"05-03-2024", "10", 12, 38},  // counted 10 at the start of the day, then what moved
-      {"04-03-2024", "", 7, 40},     // the day before, with its own receipt of 5
-      {"04-03-2024", "10", 7, 43},
+      {"05-03-2024", "", 40},  // today, after a receipt of 30 and a sale of 2
+      {"05-03-2024", "10", 10},
+      {"04-03-2024", "", 40},  // the day before, with its own receipt of 5
+      {"04-03-2024", "10", 10},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.jour) + " / " + c.compte);
@@ -106,8 +113,11 @@ TEST_F(Validation, ACreatedInventoryValidatedGivesTheCountPlusWhatMovedSinceItsD
     remplace("ch_date", [&] { g.texte_travail = c.jour; });
     reponses = {""};  // the current stock is imported
     ASSERT_TRUE(quarn100::ouvre_inventaire());
-    EXPECT_EQ(lit_ligne(1).stock, c.cree);
+    EXPECT_EQ(lit_ligne(1).stock, 40);
     EXPECT_EQ(lit_ligne(2).stock, 24);
+    EXPECT_EQ(lit_ligne(0).stock, 64);
+    EXPECT_DOUBLE_EQ(lit_ligne(0).prix_achat, 32);
+    EXPECT_DOUBLE_EQ(lit_ligne(0).prix_vente, 76.8);
 
     messages.clear();
     ouvre([&](form19& f, ui::Driver& d) {
@@ -116,13 +126,41 @@ TEST_F(Validation, ACreatedInventoryValidatedGivesTheCountPlusWhatMovedSinceItsD
           if (txt::trim(f.g1.text_matrix(r, 0)) == "3256") f.g1.set_text_matrix(r, 3, c.compte);
       }
       d.click("bt_prog", 4);
+      // The validation panel opens centred over the grid, above the bar.
+      EXPECT_EQ(f.Frame1.left(), (f.width() - f.Frame1.width()) / 2);
+      EXPECT_EQ(f.Frame1.top(), (f.Label8.top() - f.Frame1.height()) / 2);
       d.click("bt_prog", 9);
     });
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Mise-à-jour terminée !");
+    const enr_article y = lit_carte(yaourt), l = lit_carte(lait);
+    EXPECT_EQ(y.stock, c.stock);
+    EXPECT_EQ(l.stock, 24);
+    ASSERT_TRUE(quarn100::fichier_inventaire().open(donnees.file(g.rg_fichier_inventaire), 256));
+    const enr_article sommaire = lit_ligne(0);
+    EXPECT_EQ(sommaire.stock, y.stock + l.stock);
+    EXPECT_DOUBLE_EQ(sommaire.prix_achat, money::round(y.stock * y.prix_achat + l.stock * l.prix_achat, 2));
+    EXPECT_DOUBLE_EQ(sommaire.prix_vente, money::round(y.stock * y.prix_vente + l.stock * l.prix_vente, 2));
+    // A recount afterwards finds the counts again.
+    std::string erreur;
+    ASSERT_GT(reparations_expert::recalcule_stocks(false, {}, erreur), 0) << erreur;
     EXPECT_EQ(lit_carte(yaourt).stock, c.stock);
     EXPECT_EQ(lit_carte(lait).stock, 24);
   }
+}
+
+// While a post has a ticket open, the validation writes nothing and says why.
+TEST_F(Validation, NothingIsWrittenWhileATicketIsOpen) {
+  const int32_t n = carte("3256", "Yaourt nature", "A", 30, 0.5, 1.2);
+  inventaire({ligne("3256", "Yaourt nature", "A", 12, 0.8)});
+  const std::string avant = brut(n);
+  testsupport::write_all(donnees.file("W_TKO03.wdo"), "00012|03\r\n");
+  valide();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "Recalcul des stocks impossible : un ticket est en cours sur poste 03 (ticket 00012). "
+            "Terminez-le ou mettez-le en attente, puis recommencez.");
+  EXPECT_EQ(brut(n), avant);
 }
 
 TEST_F(Validation, NothingChangesWithoutTheConfirmationOrWithoutTheBackup) {
@@ -218,8 +256,9 @@ TEST_F(Validation, OptionZeroClearsEveryCardAndItsDeclinationsFirst) {
   valide(true);
   ASSERT_TRUE(CAISSE::ouvre_multistock());
   const enr_article a = lit_carte(absent);
-  EXPECT_EQ(a.zone_infos.substr(0, 19), "0.00     15-05-2020");
-  EXPECT_EQ(a.stock, 2);
+  // At 0 now, so its inventory quantity is 0 less the 2 received from the inventory day on.
+  EXPECT_EQ(a.zone_infos.substr(0, 19), "-2.00    15-05-2020");
+  EXPECT_EQ(a.stock, 0);
   EXPECT_EQ(variante(1).quantite_mouvement, 0);
   EXPECT_EQ(lit_carte(compte).stock, 12);
 }

@@ -153,15 +153,17 @@ TEST_F(Qzistat, TranchesHorairesDesTicketsDeLaPeriode) {
       L("29-02-2024", "A", 50, "10:00"), T("29-02-2024", "ESP", 50),
       L("11-03-2024", "A", 3, "10:00"),  // the last ticket, cut before its total
   });
+  // A ticket counts whole in the ten minutes of its first line, whatever the times and dates
+  // of its later records.
   const auto lundis = series_stat::horaire("20240301", "20240331", 2);
-  EXPECT_DOUBLE_EQ(lundis[0], 12);
-  EXPECT_DOUBLE_EQ(lundis[143], 8);
-  EXPECT_DOUBLE_EQ(lundis[72], 4);  // a later record of the ticket, whatever its date
+  EXPECT_DOUBLE_EQ(lundis[0], 12 + 8 + 4);
+  EXPECT_EQ(lundis[143], 0);
+  EXPECT_EQ(lundis[72], 0);
   EXPECT_DOUBLE_EQ(lundis[60], 3);
-  EXPECT_EQ(lundis[54], 0);         // Tuesday
+  EXPECT_EQ(lundis[54], 0);  // Tuesday
   const auto tous = series_stat::horaire("20240301", "20240331", 8);
-  EXPECT_DOUBLE_EQ(tous[54], 6);
-  EXPECT_DOUBLE_EQ(tous[59], 1);
+  EXPECT_DOUBLE_EQ(tous[54], 6 + 1);
+  EXPECT_EQ(tous[59], 0);
   EXPECT_DOUBLE_EQ(tous[60], 3);
   EXPECT_EQ(series_stat::horaire("20240331", "20240301", 8)[0], 0);  // from after to
 }
@@ -292,8 +294,8 @@ TEST_F(Qzistat, BarresEnRelief) {
 }
 
 TEST_F(Qzistat, CourbeHoraire) {
-  ecrit_journal(dossier.path(), {L("04-03-2024", "A", 999.6, "00:05"), L("04-03-2024", "A", 50, "23:55"),
-                                 T("04-03-2024", "ESP", 1049.6)});
+  ecrit_journal(dossier.path(), {L("04-03-2024", "A", 999.6, "00:05"), T("04-03-2024", "ESP", 999.6),
+                                 L("04-03-2024", "A", 50, "23:55"), T("04-03-2024", "ESP", 50)});
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
   ecran(4589, [](qzistat& q, ui::Driver& d) {
     EXPECT_TRUE(d.visible("Combo1"));
@@ -646,8 +648,8 @@ TEST_F(QzistatPage, BarresEtLignesImprimees) {
 
 TEST_F(QzistatPage, CourbeHoraireImprimee) {
   ecrit_journal(dossier.path(), {
-      L("04-03-2024", "A", 3000, "09:05"), L("04-03-2024", "A", 456.78, "09:59"), L("04-03-2024", "A", 1, "00:05"),
-      T("04-03-2024", "ESP", 3457.78),
+      L("04-03-2024", "A", 3000, "09:05"), T("04-03-2024", "ESP", 3000), L("04-03-2024", "A", 456.78, "09:59"),
+      T("04-03-2024", "ESP", 456.78), L("04-03-2024", "A", 1, "00:05"), T("04-03-2024", "ESP", 1),
       L("05-03-2024", "A", 9999, "10:00"), T("05-03-2024", "ESP", 9999),  // a Tuesday
   });
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");

@@ -236,18 +236,22 @@ TEST_F(TableauxMensuels, ADepositorsPayoutIsNoSale) {
   EXPECT_EQ(valeurs(f, 5, {1, 6, 10, 56, 60}), (std::vector<double>{12, 12, 12, 0, 1}));
 }
 
-// Hours 0 to 23 feed variables 82 to 105; 24:xx is hour 0 of the same day.
+// Hours 0 to 23 feed variables 82 to 105, a ticket whole in the hour of its first line: begun at
+// 23:59 and ended at 00:01 it is at 23; 24:xx is hour 0 of the same day.
 TEST_F(TableauxMensuels, HoursFeedVariables82To105) {
-  for (const char* heure : {"00:10", "23:50", "24:05"}) {
+  for (const char* heure : {"23:59", "00:01"}) {
     vente("05-03-2024", "A", 1.00);
     lignes.back().heure = heure;
   }
-  total("05-03-2024", "ESP", 3.00);
+  total("05-03-2024", "ESP", 2.00);
+  vente("05-03-2024", "A", 1.00);
+  lignes.back().heure = "24:05";
+  total("05-03-2024", "ESP", 1.00);
   ecrit_journal();
   statmm f;
   f.mois_courant = "03-2024";
   f.analyse();
-  EXPECT_EQ(valeurs(f, 5, {82, 105, 106}), (std::vector<double>{2, 1, 0}));
+  EXPECT_EQ(valeurs(f, 5, {82, 105, 106}), (std::vector<double>{1, 2, 0}));
 }
 
 TEST_F(TableauxMensuels, CatalogueTexts) {

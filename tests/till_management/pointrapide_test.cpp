@@ -117,6 +117,15 @@ TEST_F(PointRapide, PaiementDeDeposantEtTicketDeLaVeilleHorsDuJour) {
   EXPECT_EQ(veille.heures[23].montant, 12.00);
 }
 
+// A ticket whose time reads 24:05 counts at 0 o'clock of its day, the slot the chart draws.
+TEST_F(PointRapide, UnTicketDe24HeuresCompteAMinuit) {
+  journee({vente("05-03-2024", "24:05", "A  ", 6.00, "", 1), total("05-03-2024", "ESP", 6.00, 0, "24:05")});
+  const point_rapide::Resume r = point_rapide::analyse("05-03-2024");
+  EXPECT_EQ(r.heures[0].montant, 6.00);
+  EXPECT_EQ(r.heures[0].tickets, 1);
+  EXPECT_EQ(r.heures[24].montant, 0);
+}
+
 // A customer's credit settled in cash is money received: in the payments, not in the sales nor
 // the tickets of the day or of its hour, as the X counts it.
 TEST_F(PointRapide, UnReglementDeCreditEstUnEncaissementPasUneVente) {

@@ -21,7 +21,7 @@ class Cadoauto : public TypesBonsTest {
   void SetUp() override {
     TypesBonsTest::SetUp();
     type(1, "9900100000003", "Carte abonnement", 0);
-    type(2, "9900200000000", "Bon 10 %", 1, "", 1, 10);
+    type(2, "9900200000002", "Bon 10 %", 1, "", 1, 10);
     type(3, "9900300000001", "Carte prépayée", 1, "#CP#");
     type(4, "9900400000009", "(NUL)Bon retiré", 1);
     type(5, "9900500000006", "Bon inactif", 1, "", 0, 5);
@@ -39,7 +39,7 @@ class Cadoauto : public TypesBonsTest {
 TEST_F(Cadoauto, OnlyPurchaseVoucherKindsAreListed) {
   montre([this](ui::Driver&) {
     EXPECT_EQ(f.g1.rows(), 25);
-    EXPECT_EQ(f.g1.text_matrix(1, 0), "9900200000000");
+    EXPECT_EQ(f.g1.text_matrix(1, 0), "9900200000002");
     EXPECT_EQ(f.g1.text_matrix(1, 2), "10.00");
     EXPECT_EQ(f.g1.text_matrix(2, 1), "Bon inactif");
     EXPECT_EQ(f.g1.text_matrix(3, 0), "");
@@ -54,8 +54,8 @@ TEST_F(Cadoauto, FinStoresTheChoiceTheMinimumAndTheSwitchInMemory) {
     std::string minimum;
     std::string p2026, p2027;
   } cas[] = {
-      {"a kind chosen", 1, "50", "9900200000000       ", "50        ABCDEFGHIJ"},
-      {"a long minimum cut to ten", 1, "12345678901234", "9900200000000       ", "1234567890ABCDEFGHIJ"},
+      {"a kind chosen", 1, "50", "9900200000002       ", "50        ABCDEFGHIJ"},
+      {"a long minimum cut to ten", 1, "12345678901234", "9900200000002       ", "1234567890ABCDEFGHIJ"},
       {"an empty row clears the choice", 10, "50", std::string(20, ' '), "50        ABCDEFGHIJ"},
   };
   for (const Cas& c : cas) {
@@ -69,7 +69,7 @@ TEST_F(Cadoauto, FinStoresTheChoiceTheMinimumAndTheSwitchInMemory) {
     EXPECT_EQ(CAIS_INI::lit_parametre(2027), c.p2027);
   }
   // The chosen kind is shown at the next opening; the option reaches the switch in memory only.
-  CAIS_INI::ecrit_parametre(2026, "9900200000000");
+  CAIS_INI::ecrit_parametre(2026, "9900200000002");
   montre([this](ui::Driver& d) {
     EXPECT_EQ(d.caption("Label_nom"), txt::pad_right("Bon 10 %", 40));
     EXPECT_EQ(d.caption("Label_pc"), " 10.00");

@@ -143,7 +143,7 @@ TEST_F(Carteprep, TwoPostsSavingOneNewKindCreateItsArticleOnce) {
 }
 
 TEST_F(Carteprep, APrepaidCardKindHasTheCardDiscountArticleOnce) {
-  type(2, "9900200000000", "Carte 20 €", 0, "#CP#");
+  type(2, "9900200000002", "Carte 20 €", 0, "#CP#");
   std::string erreur;
   for (const std::string famille : {"C", "D : Divers"}) {
     SCOPED_TRACE(famille);
@@ -201,7 +201,7 @@ TEST_F(Carteprep, DateAndReinitCorrectOnlyTheVouchersOfTheKind) {
 TEST_F(Carteprep, WithdrawalPutsNulInFrontWithinFortyCharacters) {
   std::string erreur;
   ASSERT_TRUE(carteprep::sauve_type(1, reglages(), erreur)) << erreur;
-  type(2, "9900200000000", "Carte d'abonnement de la piscine municipale");
+  type(2, "9900200000002", "Carte d'abonnement de la piscine municipale");
   struct Cas {
     int32_t k;
     std::string nom;

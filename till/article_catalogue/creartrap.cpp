@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/ean13.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -202,6 +203,7 @@ void creartrap::valide_creation() {
     case creation_rapide::Resultat::existe:
       message("Cette référence existe déja, création impossible !");
       return;
+    case creation_rapide::Resultat::cle_refusee: message(ean13::refus_cle(fiche.reference)); return;
     case creation_rapide::Resultat::echec:
       message("La fiche article n'a pas pu être créée : le fichier des articles est occupé ou ne peut pas être écrit.");
       return;

@@ -55,6 +55,7 @@ Resultat cree(const Fiche& fiche) {
     if (fiche.couleur_touche != 0)
       ecrit_sous_champ(e.zone_options, options_article::couleur_touche, std::string(1, fiche.couleur_touche));
   });
+  if (n == GES_ART::code_refuse) return Resultat::cle_refusee;
   if (n < 0) return Resultat::echec;
   if (!nouvelle) return Resultat::existe;
   if (fiche.quantite == 0 || !fiche.mouvement) return Resultat::creee;

@@ -44,6 +44,7 @@ struct Fiche {
 enum class Resultat {
   creee,         // the article and, with a quantity, its movement are written
   existe,        // the reference was in the key index by then: nothing written
+  cle_refusee,   // thirteen digits with a wrong check digit (ean13::refus_cle): nothing written
   echec,         // the article files could not be locked or written: nothing written
   sans_mouvement // the article is written, its movement line could not be
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/base/ean13.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -72,7 +73,9 @@ void Form5::cree_fiche_reference() {
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
   if (n < 1) {
-    boite_message::message(n == 0 ? GES_ART::code_autre_fiche : kNonCreeForm5Crea);
+    boite_message::message(n == 0                      ? std::string(GES_ART::code_autre_fiche)
+                           : n == GES_ART::code_refuse ? ean13::refus_cle(reference)
+                                                       : std::string(kNonCreeForm5Crea));
     affiche_fiche();
     return;
   }
@@ -124,9 +127,10 @@ void Form5::duplique_fiche() {
     affiche_fiche();
     return;
   }
-  // Two articles under one reference could not both be found by it.
-  if (GES_ART::cherche_article(reference) > 0) {
-    boite_message::message(kExisteForm5Crea);
+  // Two articles under one reference could not both be found by it; a customer card's or a
+  // badge's code stays theirs.
+  if (const int32_t existant = GES_ART::cherche_article_seul(reference); existant > 0 || g.position_cle != 0) {
+    boite_message::message(existant > 0 ? kExisteForm5Crea : GES_ART::code_autre_fiche);
     affiche_fiche();
     return;
   }
@@ -145,7 +149,10 @@ void Form5::duplique_fiche() {
   bool cree = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(reference, cree);
   if (n < 1 || !cree) {
-    boite_message::message(n < 0 ? kNonCreeForm5Crea : kExisteForm5Crea);
+    boite_message::message(n == 0                      ? std::string(GES_ART::code_autre_fiche)
+                           : n == GES_ART::code_refuse ? ean13::refus_cle(reference)
+                           : n < 0                     ? std::string(kNonCreeForm5Crea)
+                                                       : std::string(kExisteForm5Crea));
     affiche_fiche();
     return;
   }

@@ -259,6 +259,10 @@ bool importe_ligne(std::string_view ligne, Bilan& bilan) {
     bilan.refusees.push_back(txt::trim(f[0]));
     return true;
   }
+  if (n == GES_ART::code_refuse) {
+    bilan.cles_refusees.push_back(txt::trim(f[0]));
+    return true;
+  }
   if (n < 1) return false;
   ++(cree ? bilan.creations : bilan.modifications);
   const bool ecrit = GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext& e) {

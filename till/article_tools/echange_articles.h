@@ -69,12 +69,15 @@ struct Bilan {
   int modifications = 0;
   // References the key index holds for something else (a customer card, a badge...): not imported.
   std::vector<std::string> refusees;
+  // New references of thirteen digits with a wrong check digit: not imported either.
+  std::vector<std::string> cles_refusees;
 };
 // Applies one line of the article file: its article created when its reference is new (through
 // the key index, under the article file's lock), its fields set but stock, dates and counters,
 // its special prices rewritten into its chain (freed first, new rows at its head). A line whose
 // first field is blank changes nothing; one whose reference is not an article's code goes to
-// `bilan.refusees` and changes nothing. False when a file could not be written.
+// `bilan.refusees`, a new one with a wrong EAN-13 check digit to `bilan.cles_refusees`; either
+// changes nothing. False when a file could not be written.
 bool importe_ligne(std::string_view ligne, Bilan& bilan);
 // The fields of a line: cut at its Tabs, at most 20, field 12 the run of "#SUPP#" items.
 std::vector<std::string> champs(std::string_view ligne);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "common/base/ean13.h"
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -239,6 +240,11 @@ void imporexpor::Label13_Click() {
     std::string codes;
     for (const std::string& r : bilan.refusees) codes += "\r\n" + r;
     message(std::string("Lignes non importées. ") + GES_ART::code_autre_fiche + codes);
+  }
+  if (!bilan.cles_refusees.empty()) {
+    std::string refus;
+    for (const std::string& r : bilan.cles_refusees) refus += "\r\n" + ean13::refus_cle(r);
+    message("Lignes non importées." + refus);
   }
   message(std::to_string(bilan.creations) + " fiche crées, " + std::to_string(bilan.modifications) +
           " fiches modifiées : Importation terminée ! ");

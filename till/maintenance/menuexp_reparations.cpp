@@ -186,6 +186,10 @@ bool menuexp::effac_art_sel() {
 
 bool menuexp::recalcule_stocks() {
   if (!confirme_reparations("Confirmez le recalcul des stocks articles en fonction des entrées/sorties ?")) return true;
+  if (const std::string refus = reparations_expert::refus_recalcul(); !refus.empty()) {
+    dit_reparations(refus);
+    return false;
+  }
   Modclclry::journalise_evenement("A1Recalcul des stocks");
   ui::do_events();
   demarre_attente();

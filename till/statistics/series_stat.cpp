@@ -78,6 +78,7 @@ struct LigneStat {
     montant = recfile::get_f64(r, rec::offset_of(&R::montant));
   }
   std::string cle() const { return CAISSE::date_aaaammjj(date); }
+  bool vendue() const { return est_ligne_vendue(std::string_view(&type, 1), texte); }
 };
 
 bool dans_periode_stat(const std::string& cle, const std::string& debut, const std::string& fin) {
@@ -149,7 +150,7 @@ Moyennes moyennes_famille(const std::string& lettre, const std::string& debut, c
     const char* brut = journal.ligne(k);
     if (!brut) break;
     const LigneStat l(brut);
-    if (l.type != 'L' || (lettre != "*" && l.code != lettre[0])) continue;
+    if (!l.vendue() || (lettre != "*" && l.code != lettre[0])) continue;
     const std::string cle = l.cle();
     if (!dans_periode_stat(cle, debut, fin)) continue;
     const int b = seau_stat(Repartition::mois, l.date);
@@ -174,6 +175,7 @@ std::array<double, 20> repartition_familles(const std::string& debut, const std:
       if (!r) break;
       const LigneStat l(r);
       if (l.type == 'T') break;
+      if (!l.vendue()) continue;
       const int f = l.code - 'A';
       v[static_cast<size_t>(f < 0 || f > 19 ? 0 : f)] += l.montant;
     }
@@ -192,12 +194,15 @@ std::array<double, 145> horaire(const std::string& debut, const std::string& fin
     const LigneStat premiere(brut);
     if (!dans_periode_stat(premiere.cle(), debut, fin)) continue;
     if (jour != 8 && jour_semaine(std::string(premiere.date)) != jour) continue;
+    // The whole ticket in the ten minutes of its first line.
+    const int h = heure_ticket(premiere.heure);
+    const int s = h < 0 ? -1 : 6 * h + nombre_stat(premiere.heure.substr(3, 1));
     for (; k <= journal.lignes(); ++k) {
       const char* r = journal.ligne(k);
       if (!r) break;
       const LigneStat l(r);
       if (l.type == 'T') break;
-      const int s = 6 * nombre_stat(l.heure.substr(0, 2)) + nombre_stat(l.heure.substr(3, 1));
+      if (!l.vendue()) continue;
       if (s >= 0 && s < 144) v[static_cast<size_t>(s)] += l.montant;
     }
   }

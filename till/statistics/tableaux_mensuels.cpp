@@ -171,9 +171,11 @@ const Analyse::Article& Analyse::article(std::string_view reference) {
 
 void Analyse::ajoute_ligne(std::string_view l) {
   const std::string_view texte = rec::span(l, &LigneMensuel::libelle);
-  if (texte.substr(0, 12) == "(Regl:CREDIT") {
+  if (libelle_reglement_credit(texte)) {
+    // Money received or paid out on an account: counted as such, never as a sale.
     ajoute(56, txt::val(texte.substr(13)));
     ajoute(57, 1);
+    return;
   }
   const double a = rec::get(l, &enr_journal_ventes::montant);
   if (a == 0) return;
@@ -194,9 +196,8 @@ void Analyse::ajoute_ligne(std::string_view l) {
   int u = static_cast<int>(txt::val(rec::span(l, &LigneMensuel::marques).substr(0, 2)));
   if (u < 1 || u > 20) u = 1;
   ajoute(61 + u, a);
-  // Hours 0 to 23 feed variables 82 to 105; a time of 24:xx is hour 0 of the same day.
-  const int h = static_cast<int>(txt::val(rec::span(l, &LigneMensuel::heure).substr(0, 2)));
-  if (h >= 0 && h <= 24) ajoute(82 + h % 24, a);
+  // Hours 0 to 23 feed variables 82 to 105, each ticket whole in the hour of its first line.
+  if (heure_courante >= 0) ajoute(82 + heure_courante, a);
 
   const std::string_view reference = sans_blancs_mensuel(rec::span(l, &LigneMensuel::reference));
   if (reference.empty()) {
@@ -259,6 +260,7 @@ void analyse(Analyse& a, const std::string& chemin, std::string_view mois, const
   p.debut = [&a, mois](std::string_view l) {
     if (l.size() < 10 || l.substr(3, 7) != mois) return false;
     a.jour_courant = static_cast<int>(txt::val(l.substr(0, 2)));
+    a.heure_courante = heure_ticket(rec::span(l, &LigneMensuel::heure));
     return true;
   };
   p.ligne = [&a](std::string_view l) { a.ajoute_ligne(l); };

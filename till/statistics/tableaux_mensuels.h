@@ -63,6 +63,7 @@ struct Analyse {
   // The keyed totals of days 0 to 31, in order of creation.
   std::array<std::vector<Entree>, nombre_textes> entrees_jour;
   int jour_courant = 0;
+  int heure_courante = -1;  // the ticket being read: the hour of its first line (heure_ticket)
   double montant_reglement = 0;
 
   // Clears the numbers, the texts and the articles looked up.

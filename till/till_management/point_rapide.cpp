@@ -42,7 +42,7 @@ void compte_ligne_point(Resume& r, std::string_view l, int heure, bool& reglemen
   const double montant = rec::get(l, &enr_journal_ventes::montant);
   r.familles[rapport::famille(txt::left(rec::get(l, &enr_journal_ventes::code), 1))] += montant;
   r.total_jour += montant;
-  const bool heure_valide = heure >= 0 && heure <= 24;
+  const bool heure_valide = heure >= 0 && heure < 24;
   if (heure_valide) r.heures[heure].montant += montant;
   const std::string reference = txt::trim(rec::get(l, &enr_journal_ventes::reference));
   if (reference.empty()) return;
@@ -64,7 +64,7 @@ void compte_total_point(Resume& r, std::string_view t, int heure, bool reglement
   if (!reglement && rec::get(t, &enr_journal_ventes::quantite) != 0) ++r.tickets_clients;
   if (!reglement && genre != "SCA") {
     ++r.tickets;
-    if (heure >= 0 && heure <= 24) r.heures[heure].tickets += 1;
+    if (heure >= 0 && heure < 24) r.heures[heure].tickets += 1;
   }
   std::string texte;
   if (genre == "#M#") {
@@ -125,7 +125,7 @@ Resume analyse(const std::string& date) {
         while (++i <= n && !ligne_de_total(journal.enregistrement(i + 1))) {}
       continue;
     }
-    const int heure = static_cast<int>(txt::val(txt::left(rec::get(l, &enr_journal_ventes::heure), 2)));
+    const int heure = heure_ticket(rec::span(l, &enr_journal_ventes::heure));
     bool complet = true;
     bool reglement = false;
     while (!ligne_de_total(l)) {

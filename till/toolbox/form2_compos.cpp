@@ -2,6 +2,7 @@
 // or composed article, or creates it after confirmation.
 #include <string>
 
+#include "common/base/ean13.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -48,7 +49,8 @@ int32_t form2::cre_nouv_comp(const std::string& code) {
     a.no_composition = k;
   });
   if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
-  if (n < 0) echec_creation_form2();
+  if (n == GES_ART::code_refuse) boite_message::message(ean13::refus_cle(code));
+  else if (n < 0) echec_creation_form2();
   return n;
 }
 
@@ -61,7 +63,8 @@ int32_t form2::cre_nouv_comp_menu(const std::string& code) {
     g.fiche_note.zone_complement = txt::pad_right(std::string(219, ' ') + "#MENU#", 450);
   });
   if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
-  if (n < 0) echec_creation_form2();
+  if (n == GES_ART::code_refuse) boite_message::message(ean13::refus_cle(code));
+  else if (n < 0) echec_creation_form2();
   return n;
 }
 
