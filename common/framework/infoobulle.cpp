@@ -82,26 +82,30 @@ constexpr double taille_message = 14.25, taille_message_min = 8;
 
 std::vector<std::string> mots(const std::string& texte) {
   std::vector<std::string> out;
-  for (const std::string& m : txt::split(texte, " "))
-    if (!m.empty()) out.push_back(m);
+  for (const std::string& paragraphe : txt::split(texte, "\n"))
+    for (const std::string& m : txt::split(paragraphe, " "))
+      if (!m.empty()) out.push_back(m);
   return out;
 }
 
 // The lines a text takes once wrapped at its words in that width (a word wider than the width
-// takes a line of its own).
+// takes a line of its own); each line break of the text starts a line.
 int lignes_message(const ui::Font& police, const std::string& texte, double largeur) {
   int lignes = 0;
-  std::string ligne;
-  for (const std::string& mot : mots(texte)) {
-    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && ui::text_width(police, essai) > largeur) {
-      ++lignes;
-      ligne = mot;
-    } else {
-      ligne = essai;
+  for (const std::string& paragraphe : txt::split(texte, "\n")) {
+    std::string ligne;
+    for (const std::string& mot : mots(paragraphe)) {
+      const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
+      if (!ligne.empty() && ui::text_width(police, essai) > largeur) {
+        ++lignes;
+        ligne = mot;
+      } else {
+        ligne = essai;
+      }
     }
+    lignes += ligne.empty() ? 0 : 1;
   }
-  return lignes + (ligne.empty() ? 0 : 1);
+  return lignes;
 }
 
 // Colours of the dots from the head backwards.
