@@ -69,12 +69,17 @@ class Tolv02 : public ::testing::Test {
     write_all(prog.file("tolv02.ini"), l1 + "\r\n" + l2 + "\r\n" + l3 + "\r\n" + l4 + "\r\n");
   }
 
-  // An archive of this class holding "a.wdo" in the archive folder of line 2.
+  // An archive of this class holding "a.wdo" and the files of every data folder, in the archive
+  // folder of line 2.
   void archive(const std::string& nom) {
     testsupport::TempDir src;
     write_all(src.file("a.wdo"), "restaure");
     clsZip z;
     z.FileAdd(src.file("a.wdo"));
+    for (const char* base : {"w_cai020.wdo", "W_CAI028.WDO", "W_CSIS28.WDO"}) {
+      write_all(src.file(base), base);
+      z.FileAdd(src.file(base));
+    }
     ASSERT_TRUE(z.WriteZip(archives + "/" + nom, true));
   }
 
