@@ -32,6 +32,11 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   clsZip z;
   ASSERT_EQ(z.FileAdd(racine.file("src/a.wdo")), 1);
   ASSERT_EQ(z.FileAdd(racine.file("src/WgsecrE21.wdo")), 1);
+  // The files every data folder holds, without which an archive is refused.
+  for (const char* base : {"w_cai020.wdo", "W_CAI028.WDO", "W_CSIS28.WDO"}) {
+    write_all(racine.file(std::string("src/") + base), base);
+    ASSERT_EQ(z.FileAdd(racine.file(std::string("src/") + base)), 1);
+  }
   ASSERT_TRUE(z.WriteZip(racine.file("QziSav-1704251837.zip"), true));
   write_all(prog.file("tolv02.ini"),
             donnees + "/\r\n" + racine.path() + "\r\nQziSav-1704251837.zip\r\nEssai de restauration\r\n");
