@@ -144,10 +144,8 @@ void Form1::load() {
     for (const char* b : {"000:108:Fin", "001:099:Imprimer", "002:124:Valider"}) bouton_prog::affiche_bouton_prog(*this, b);
   });
   remplit_accents();
-  etape([&] {
-    CAIS_INI::ferme_parametres();
-    CAIS_INI::ouvre_parametres();
-  });
+  std::string illisible;
+  etape([&] { illisible = reglages_poste::ouvre(); });
   etape([&] { Label7.set_caption(outil::libelle_station()); });
   const Lecteur lit = [](int n) { return outil::lit_reglage(n); };
   charge_champs(lit);
@@ -158,6 +156,8 @@ void Form1::load() {
   etape([&] { Check111.set_value(entier_form1(lit(700)) == 1 ? ui::vbChecked : ui::vbUnchecked); });
   for (int i = 0; i < 11; ++i) etape([&] { Text1[i].set_text(txt::left(lit(701 + i), 3)); });
   etape([&] { Label13.set_caption(txt::trim(lit(160))); });
+  // Fields that could not be read are not shown as if the settings were blank.
+  if (!illisible.empty()) boite_message::message(illisible);
 }
 
 void Form1::bouton(int i) {

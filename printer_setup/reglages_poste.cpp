@@ -19,6 +19,17 @@ bool ecrit_peripheriques(int n, std::string_view texte) {
 
 }  // namespace
 
+std::string ouvre() {
+  const std::string suite =
+      " Les réglages ne peuvent être ni lus ni enregistrés : rendez ce fichier accessible en lecture et en écriture "
+      "puis rouvrez cette page.";
+  CAIS_INI::ferme_parametres();
+  if (!CAIS_INI::ouvre_parametres()) return CAIS_INI::erreur_parametres() + "." + suite;
+  if (g.canal_peripheriques == 120 && !TIROIR::ouvre_fichier_peripheriques())
+    return std::string("Le fichier ") + TIROIR::nom_fichier_peripheriques + " ne peut pas être ouvert." + suite;
+  return {};
+}
+
 std::string lit(int n) {
   if (g.canal_peripheriques != 120) return CAIS_INI::lit_parametre(n);
   if (TIROIR::lit_fichier_peripheriques(1).starts_with("#INIT#")) return TIROIR::lit_fichier_peripheriques(n);

@@ -19,6 +19,9 @@ bool ecrit_les_deux(int n, std::string_view texte);
 
 // The name of the file that `ecrit` writes on this post.
 const char* nom_fichier();
+// Opens that file (and the parameter file the page also reads): "" when both open, else the
+// French reason a page that shows these settings gives instead of blank fields.
+std::string ouvre();
 
 // The writes of one save: each one checked, the failed ones kept by file, so that the message
 // says which settings were not saved.

@@ -27,6 +27,8 @@ erreur_zip::erreur_zip() : Form("erreur_zip") {
 void erreur_zip::load() {
   set_caption("tolv02");
   Label1.set_caption(texte);
+  // A path is one long word: the box widens and lengthens so that all of it and every line show.
+  gesecra::ajuste_au_texte(*this, Label1, {{&Command1, 0.5}});
   gesecra::centre_premier_plan(*this);
 }
 

@@ -18,7 +18,9 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/anneau_journal.h"
+#include "common/stores/CAIS_INI.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
@@ -53,14 +55,25 @@ std::map<std::string, Existant> existants(const std::filesystem::path& dossier) 
   return out;
 }
 
+// The files every shop's data folder holds from its first start: an archive without one of them
+// is not a whole backup of a data folder (a cut or damaged one), whatever its entries say.
+constexpr const char* kFichiersDeToutDossier[] = {CAIS_INI::nom_fichier_parametres, CAISSE::nom_journal,
+                                                   CAISSE::nom_complement};
+
 // The archive's entries checked before anything is made: every entry reads back whole, every
-// name stays inside the folder, and no two names differ only by case (one would hide the other).
-bool archive_saine(clsZip& zip, const std::string& travail) {
-  if (!zip.TestAllFiles() || !zip.TestAllNames(travail)) return false;
+// name stays inside the folder, no two names differ only by case (one would hide the other), and
+// the files of every data folder are there. "" when sound, else what is wrong.
+std::string defaut_archive(clsZip& zip, const std::string& travail) {
+  const std::string abimee = "est endommagée.";
+  if (!zip.TestAllFiles() || !zip.TestAllNames(travail)) return abimee;
   std::set<std::string> vus;
   for (long i = 1; i <= zip.inFileCount(); ++i)
-    if (!vus.insert(txt::lcase(zip.inFileName(i))).second) return false;
-  return true;
+    if (!vus.insert(txt::lcase(zip.inFileName(i))).second) return abimee;
+  for (const char* fichier : kFichiersDeToutDossier)
+    if (!vus.count(txt::lcase(fichier)))
+      return "est endommagée ou n'est pas une sauvegarde d'un dossier de caisse : il y manque le fichier " +
+             std::string(fichier) + ".";
+  return {};
 }
 
 // The extracted tree takes the old folder's spelling of each name it has without regard to case
@@ -174,8 +187,8 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   const std::filesystem::path travail = parent / ("." + nom + ".restauration-" + std::to_string(::getpid()));
   std::error_code ec;
   std::filesystem::remove_all(travail, ec);
-  if (!archive_saine(zip, travail.string())) {
-    message = "L'archive " + archive + " est endommagée. " + rien;
+  if (const std::string defaut = defaut_archive(zip, travail.string()); !defaut.empty()) {
+    message = "L'archive " + archive + " " + defaut + " " + rien;
     return false;
   }
   const bool existe = sys::file_info(dossier.string()).folder;

@@ -166,9 +166,11 @@ class clsZip {
   // A central record as read, with its place in the directory's bytes.
   struct EntreeLue {
     std::string nom;  // UTF-8, "/" between folders
+    std::string nom_brut;  // as stored in the central directory, which the local header repeats
     uint16_t flags = 0, methode = 0, heure = 0, date = 0;
     uint32_t crc = 0, taille_compressee = 0, taille = 0, position = 0;
     bool dossier = false;
+    bool lien = false;  // a symbolic link made on a Unix host: never restored
     size_t debut_record = 0, longueur_record = 0;
   };
   struct Repertoire {

@@ -23,6 +23,7 @@ namespace {
 constexpr uint32_t kSignatureFin = 0x06054B50;
 constexpr uint32_t kSignatureCentrale = 0x02014B50;
 constexpr uint32_t kSignatureLocale = 0x04034B50;
+constexpr uint32_t kSignatureLocalisateur64 = 0x07064B50;
 // The end record lies within its 22 bytes and a comment of at most 64 KiB from the end.
 constexpr uint64_t kRechercheFin = 0xFFFF + 22;
 constexpr size_t kMorceauLecture = 1 << 16;
@@ -142,7 +143,13 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
   r.debut_central = lu32(queue, fin + 16);
   r.commentaire = queue.substr(fin + 22, lu16(queue, fin + 20));
   const std::string corrompu = "Structure corrompue dans le fichier " + chemin;
-  if (uint64_t{r.debut_central} + r.taille_central > debut_recherche + fin ||
+  // One disk, and the central directory just before the end record (or before the ZIP64 records
+  // that precede it): an end record that names another place, size or count is damage.
+  const uint64_t position_fin = debut_recherche + fin;
+  const bool zip64 = fin >= 20 && lu32(queue, fin - 20) == kSignatureLocalisateur64;
+  if (r.disque != 0 || r.disque_central != 0 || lu16(queue, fin + 8) != r.total ||
+      uint64_t{r.debut_central} + r.taille_central > position_fin ||
+      (!zip64 && uint64_t{r.debut_central} + r.taille_central != position_fin) ||
       !lit_a(fd, r.debut_central, r.taille_central, r.central)) {
     erreur(14, corrompu);
     return false;
@@ -168,6 +175,9 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
     e.taille = lu32(r.central, p + 24);
     e.position = lu32(r.central, p + 42);
     const std::string_view brut = std::string_view(r.central).substr(p + 46, n);
+    e.nom_brut = std::string(brut);
+    // Made on a Unix host, the external attributes' high half is the file's mode.
+    e.lien = (lu16(r.central, p + 4) >> 8) == 3 && ((lu32(r.central, p + 38) >> 16) & S_IFMT) == S_IFLNK;
     e.nom = nom_en_utf8(brut, e.flags, static_cast<uint16_t>(lu16(r.central, p + 4)),
                         std::string_view(r.central).substr(p + 46 + n, m));
     e.dossier = (!e.nom.empty() && e.nom.back() == '/') || (lu32(r.central, p + 38) & 0x10) != 0;
@@ -176,6 +186,11 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
     r.entrees.push_back(std::move(e));
     p += 46 + n + m + k;
     laisse_tourner();
+  }
+  // Every byte of the directory belongs to one of the entries the end record counts.
+  if (p != r.central.size()) {
+    erreur(14, corrompu);
+    return false;
   }
   return true;
 }
@@ -374,8 +389,14 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
       return false;
     }
   }
-  std::string tete;
-  if (!lit_a(fd_archive_, e.position, 30, tete) || lu32(tete, 0) != kSignatureLocale) {
+  const std::string& nom_local = e.nom;
+  if (e.lien) {
+    erreur(14, "L'entrée " + nom_local + " de l'archive est un lien symbolique : elle n'est pas restaurée.");
+    return false;
+  }
+  std::string tete, nom_tete;
+  if (!lit_a(fd_archive_, e.position, 30, tete) || lu32(tete, 0) != kSignatureLocale ||
+      !lit_a(fd_archive_, uint64_t{e.position} + 30, lu16(tete, 26), nom_tete)) {
     erreur(14, "Structure corrompue dans le fichier " + cible);
     return false;
   }
@@ -385,7 +406,13 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
   const uint32_t crc_attendu = descripteur ? e.crc : lu32(tete, 14);
   const uint32_t compressee = descripteur ? e.taille_compressee : lu32(tete, 18);
   const uint32_t taille = descripteur ? e.taille : lu32(tete, 22);
-  const std::string& nom_local = e.nom;
+  // The local header says what the central directory says of the entry: another name, method,
+  // CRC or size in one of them is damage, never a file restored under a wrong name.
+  if (nom_tete != e.nom_brut || methode != e.methode ||
+      (!descripteur && (crc_attendu != e.crc || compressee != e.taille_compressee || taille != e.taille))) {
+    erreur(14, "Structure corrompue dans le fichier " + nom_local);
+    return false;
+  }
   if ((methode != 0 && methode != 8) || (lu16(tete, 6) & 0x0001) != 0) {
     erreur(4, "La méthode de compression pour " + nom_local + " n'est pas supportée");
     return false;

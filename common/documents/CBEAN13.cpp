@@ -1,5 +1,6 @@
 #include "common/documents/CBEAN13.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -92,6 +93,27 @@ std::string code_barre_genere() {
 
 std::string code_barre_libre(std::string_view saisie) {
   return ean13_garde_travail(txt::left(txt::trim(saisie) + std::string(12, '0'), 12));
+}
+
+std::string code_etiquette(std::string_view reference) {
+  const std::string r = txt::trim(reference);
+  const bool chiffres = !r.empty() && std::all_of(r.begin(), r.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!chiffres || r.size() >= 13) return txt::left(r, 13);
+  const std::string douze = std::string(12 - r.size(), '0') + r;
+  return douze + chiffre_cle(douze);
+}
+
+std::vector<std::string> references_etiquette(std::string_view code) {
+  const std::string c(code);
+  if (c.size() != 13 || c[0] != '0' || !std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }) ||
+      chiffre_cle(c.substr(0, 12)) != c[12])
+    return {};
+  std::vector<std::string> out;
+  for (std::string r = c.substr(0, 12);; r.erase(0, 1)) {
+    out.push_back(r);
+    if (r.size() == 1 || r[0] != '0') break;
+  }
+  return out;
 }
 
 std::string refus_cle_ean13(std::string_view reference) { return ean13::refus_cle(reference); }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace CBEAN13 {
 
@@ -26,6 +27,16 @@ std::string code_barre_libre(std::string_view saisie);
 // the French refusal naming the code with its check digit corrected; "" for any other reference
 // (shorter, longer, not all digits, or a sound EAN-13). g.texte_travail is kept.
 std::string refus_cle_ean13(std::string_view reference);
+
+// The 13 characters an article's label draws for its reference so that the till reads the
+// reference back from the scan: a reference of 13 characters as it is; one of 1 to 12 digits
+// padded on the left with zeros to twelve and followed by its check digit (drawn as given, it
+// would lose its last digit to the check digit); any other, its first 13 characters.
+std::string code_etiquette(std::string_view reference);
+// The references a scanned label of code_etiquette may stand for, longest first: for 13 digits
+// that begin with 0 and end with their check digit, the twelve digits, then each shorter by one
+// leading zero; nothing for any other code.
+std::vector<std::string> references_etiquette(std::string_view code);
 
 // The symbol of a code: the code becomes the last thirteen characters of twelve zeros followed by
 // the trimmed code (written back, check digit as given); the first twelve are encoded with the

@@ -167,7 +167,8 @@ class Impression {
       cumule_tva_ligne_journal();
     }
 
-    const enr_journal_ventes_ext complement = leve_compteur();
+    // Counted once the printer took the whole document (imprime_ticket).
+    const enr_journal_ventes_ext complement = enr_journal_ventes_ext::read(CAISSE::fichier_complement(), derniere_ + 1);
     imprime_totaux(total);
     imprime_reglement(total, complement);
     imprime_complements(total, complement);
@@ -224,12 +225,6 @@ class Impression {
     const bool composant_cache = txt::instr(l.marques, "#µ") > 0 && switch_actif(66);
     if (detail() && !w.empty() && !composant_cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
     if (detail()) imprime_annotations(w, "~P~", false);
-  }
-
-  enr_journal_ventes_ext leve_compteur() {
-    enr_journal_ventes_ext apres;
-    if (!leve_compteur_impressions(derniere_, &apres)) throw Echec{};
-    return apres;
   }
 
   void imprime_totaux(const enr_journal_ventes& total) { imprime_bloc_totaux(total, !detail()); }
@@ -843,23 +838,30 @@ void imprime_ticket() {
     return;
   }
   bool commence = false;
+  bool entier = false;
+  long imprime = 0;
+  const bool provisoire = g.mode_sous_ticket == "#OLS#";
   try {
-    const bool ouvert = g.mode_sous_ticket == "#OLS#" ? CAISSE::ouvre_journal_provisoire() : CAISSE::ouvre_journal();
+    const bool ouvert = provisoire ? CAISSE::ouvre_journal_provisoire() : CAISSE::ouvre_journal();
     if (!ouvert) throw Echec{};
     remet_slots_tva();
-    const auto [premiere, derniere] = lignes_du_ticket(g.mode_sous_ticket == "#OLS#");
+    const auto [premiere, derniere] = lignes_du_ticket(provisoire);
     if (derniere == 0) {
       signale_ticket_absent();
     } else {
       ges_usb::debut_impression();
       commence = true;
       Impression(premiere, derniere).imprime();
+      entier = true;
+      imprime = derniere;
     }
   } catch (const Echec&) {
     mod_infobiul::affiche_bulle(" ", "3");
   }
-  // Whatever happened, the receipt is ended and the real journal is the open one again.
-  if (commence) ges_usb::fin_impression();
+  // Whatever happened, the receipt is ended and the real journal is the open one again. Only a
+  // receipt the printer took whole is counted as printed.
+  const bool sorti = commence && ges_usb::fin_impression() && entier;
+  if (sorti && !leve_compteur_impressions(imprime)) mod_infobiul::affiche_bulle(" ", "3");
   g.libelle_sans_detail.clear();
   CAISSE::ouvre_journal();
 }

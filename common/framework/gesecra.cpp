@@ -1,5 +1,7 @@
 #include "common/framework/gesecra.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/base/globals.h"
@@ -24,6 +26,56 @@ void plein_ecran_large(ui::Form& f) {
   int w = g.mode_ecran_large == 1 ? largeur_ecran_large : largeur_ecran;
   f.move((ui::host().screen_width() - w) / 2, 0, w, hauteur_ecran);
   f.zorder(0);
+}
+
+std::vector<std::string> mots_texte(const std::string& texte) {
+  std::vector<std::string> out;
+  for (const std::string& paragraphe : txt::split(txt::replace(texte, "\r", ""), "\n"))
+    for (const std::string& m : txt::split(paragraphe, " "))
+      if (!m.empty()) out.push_back(m);
+  return out;
+}
+
+int lignes_texte(const ui::Font& police, const std::string& texte, double largeur) {
+  int lignes = 0;
+  for (const std::string& paragraphe : txt::split(txt::replace(texte, "\r", ""), "\n")) {
+    std::string ligne;
+    for (const std::string& mot : mots_texte(paragraphe)) {
+      const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
+      if (!ligne.empty() && ui::text_width(police, essai) > largeur) {
+        ++lignes;
+        ligne = mot;
+      } else {
+        ligne = essai;
+      }
+    }
+    lignes += ligne.empty() ? 0 : 1;
+  }
+  return lignes;
+}
+
+void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous) {
+  // Measured a little narrower than drawn, so that the host's own wrapping never needs more lines:
+  // a window scaled to a screen draws its font a few hundredths larger than it measures here.
+  constexpr int jeu = 150;
+  constexpr double echelle = 1.08;
+  const int gauche = l.left(), haut = l.top(), largeur_avant = l.width(), hauteur_avant = l.height();
+  const ui::Font police = l.font();
+  double mot_large = 0;
+  for (const std::string& mot : mots_texte(l.caption()))
+    mot_large = std::max(mot_large, echelle * ui::text_width(police, mot));
+  const int largeur_max = std::max(largeur_avant, ui::host().screen_width() - 600 - (f.width() - largeur_avant));
+  const int largeur = std::clamp(static_cast<int>(std::ceil(mot_large)) + jeu, largeur_avant, largeur_max);
+  const int hauteur_ligne = static_cast<int>(std::ceil(police.size * 20 * 1.25));
+  const int hauteur =
+      std::max(hauteur_avant, lignes_texte(police, l.caption(), (largeur - jeu) / echelle) * hauteur_ligne + 60);
+  const int dx = largeur - largeur_avant, dy = hauteur - hauteur_avant;
+  if (dx == 0 && dy == 0) return;
+  l.move(gauche, haut, largeur, hauteur);
+  for (const Dessous& d : dessous)
+    d.controle->move(d.controle->left() + static_cast<int>(std::lround(dx * d.decalage)), d.controle->top() + dy,
+                     d.controle->width(), d.controle->height());
+  f.move(f.left(), f.top(), f.width() + dx, f.height() + dy);
 }
 
 void centre_premier_plan(ui::Form& f) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace gesecra {
@@ -33,6 +35,23 @@ std::string separateur_decimal();
 // per-post parameter file, "#I#" and a decimal colour; a record without "#I#" gives -1.
 // Start-up calls it.
 void charge_theme_couleurs();
+
+// The words of a text, its line breaks ("\n", "\r\n") counting as blanks.
+std::vector<std::string> mots_texte(const std::string& texte);
+// The lines a text takes once wrapped at its words in that width in twips (a word wider than the
+// width takes a line of its own); each line break of the text starts a line.
+int lignes_texte(const ui::Font& police, const std::string& texte, double largeur);
+
+// A control laid below a label that grows with its text: it goes down by as much as the label
+// grows, and right by `decalage` (0 left, 0.5 centred, 1 right) of what the label widens.
+struct Dessous {
+  ui::Control* controle;
+  double decalage;
+};
+// A word-wrapped label made to show its whole text: wider, up to the screen's width less the
+// form's other parts, for its widest word (a path), and as long as its lines; the controls below
+// it follow and the form grows by as much. Nothing changes for a text its place already holds.
+void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous);
 
 // Lays the eight `ccb` pieces for a corner size (shared by both frames).
 void place_cadre(ui::Form& f, int coin, bool fin);

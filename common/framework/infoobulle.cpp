@@ -9,6 +9,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
+#include "common/framework/gesecra.h"
 
 namespace {
 
@@ -80,29 +81,6 @@ constexpr auto controles_infoobulle = [] {
 constexpr int largeur_bulle = 6210, hauteur_bulle = 3405;
 constexpr double taille_message = 14.25, taille_message_min = 8;
 
-std::vector<std::string> mots(const std::string& texte) {
-  std::vector<std::string> out;
-  for (const std::string& m : txt::split(texte, " "))
-    if (!m.empty()) out.push_back(m);
-  return out;
-}
-
-// The lines a text takes once wrapped at its words in that width (a word wider than the width
-// takes a line of its own).
-int lignes_message(const ui::Font& police, const std::string& texte, double largeur) {
-  int lignes = 0;
-  std::string ligne;
-  for (const std::string& mot : mots(texte)) {
-    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && ui::text_width(police, essai) > largeur) {
-      ++lignes;
-      ligne = mot;
-    } else {
-      ligne = essai;
-    }
-  }
-  return lignes + (ligne.empty() ? 0 : 1);
-}
 
 // Colours of the dots from the head backwards.
 constexpr std::array<ui::Colour, 8> teintes_roue = {16576, 33023, 8438015, 12640511,
@@ -155,12 +133,12 @@ void infoobulle::ajuste_au_message(const std::string& texte) {
   double mot_large = 0;
   for (;; police.size -= 1) {
     mot_large = 0;
-    for (const std::string& mot : mots(texte)) mot_large = std::max(mot_large, ui::text_width(police, mot));
+    for (const std::string& mot : gesecra::mots_texte(texte)) mot_large = std::max(mot_large, ui::text_width(police, mot));
     if (mot_large + jeu <= largeur_max || police.size - 1 < taille_message_min) break;
   }
   const int largeur = std::clamp(static_cast<int>(std::ceil(mot_large)) + jeu, boite.width, largeur_max);
   const int hauteur_ligne = static_cast<int>(std::ceil(police.size * 20 * 1.25));
-  const int hauteur = std::max(boite.height, lignes_message(police, texte, largeur - jeu) * hauteur_ligne + 60);
+  const int hauteur = std::max(boite.height, gesecra::lignes_texte(police, texte, largeur - jeu) * hauteur_ligne + 60);
   const int dx = largeur - boite.width, dy = hauteur - boite.height;
 
   // Wider and longer with the message; never past the window's right edge.

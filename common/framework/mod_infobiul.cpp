@@ -25,13 +25,12 @@ void attente(infoobulle& b, const std::string& message, int pas_roue_ms, bool pa
   b.montre_roue(true);
 }
 
-}  // namespace
-
-void affiche_bulle(const std::string& texte, const std::string& genre) {
+void remplit_bulle(const std::string& texte, const std::string& genre) {
   infoobulle& b = ui::the<infoobulle>();
   b.load_form();
 
   b.Label4.set_caption("");
+  b.Label2.set_caption("Cliquez pour fermer");
   b.Timer2.set_interval(0);
   b.montre_roue(false);
   b.tppp.set_caption("10");
@@ -84,8 +83,36 @@ void affiche_bulle(const std::string& texte, const std::string& genre) {
   ui::do_events();
 }
 
+// The problem the balloon shows, "" once it shows anything else.
+std::string& probleme_montre() {
+  static std::string texte;
+  return texte;
+}
+
+// A problem told while another one is still shown is added under it: neither hides the other.
+void montre(const std::string& texte, const std::string& genre, bool probleme) {
+  infoobulle& b = ui::the<infoobulle>();
+  const bool encore = b.loaded() && b.visible() && !probleme_montre().empty() &&
+                      b.Label1.caption() == probleme_montre();
+  const std::string avant = probleme && encore ? probleme_montre() : "";
+  remplit_bulle(texte, genre);
+  if (!probleme) {
+    probleme_montre().clear();
+    return;
+  }
+  const std::string nouveau = b.Label1.caption();
+  if (!avant.empty()) b.change_message(avant.find(nouveau) == std::string::npos ? avant + "\n" + nouveau : avant);
+  probleme_montre() = b.Label1.caption();
+}
+
+}  // namespace
+
+void affiche_bulle(const std::string& texte, const std::string& genre) {
+  montre(texte, genre, genre == "2" || genre == "3" || genre == "4" || genre == "5");
+}
+
 void affiche_probleme(const std::string& texte, const std::string& genre) {
-  affiche_bulle(texte, genre);
+  montre(texte, genre, true);
   infoobulle& b = ui::the<infoobulle>();
   if (!b.visible() || !b.Label4.caption().empty()) return;
   g.bulle_compte = 10;

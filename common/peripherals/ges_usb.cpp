@@ -1,5 +1,7 @@
 #include "common/peripherals/ges_usb.h"
 
+#include <functional>
+
 #include "common/peripherals/bulle_usb.h"
 
 #include "common/base/cp1252.h"
@@ -30,9 +32,33 @@ ControleSerie& port_recu() {
   return ressources().MSComm1;
 }
 
+// The document between debut_impression and fin_impression. Once one of its writes failed, the
+// failure has been told in its own words, the rest is not sent, and the end says it did not print.
+// A write outside a document is tried and told each time.
+struct Document {
+  bool ouvert = false;
+  bool echec = false;
+};
+Document& document() {
+  static Document d;
+  return d;
+}
+bool document_en_echec() { return document().ouvert && document().echec; }
+
+// A failure: marks the document; `dire` tells it unless the document's first failure was told.
+void echoue(const std::function<void()>& dire) {
+  if (document_en_echec()) return;
+  if (document().ouvert) document().echec = true;
+  if (dire) dire();
+}
+
+void echec_document(const std::string& texte, const std::string& genre) {
+  echoue([&] { mod_infobiul::affiche_probleme(texte, genre); });
+}
+
 void probleme_serie(ControleSerie& c) {
   c.set_port_open(false);
-  mod_infobiul::affiche_probleme(" ", "3");
+  echec_document(" ", "3");
 }
 
 // Opens the receipt printer's port unless it is the one kept open with the same number and
@@ -46,11 +72,16 @@ bool ouvre_recu(ControleSerie& c) {
          c.set_port_open(true);
 }
 
-// The serial writer with the feed; a failing write closes the port (the writer showed "3").
+// The serial writer with the feed; a failing write closes the port (the writer showed "3") and
+// fails the document.
 void ecrit_serie_converti(const std::string& texte) {
+  if (document_en_echec()) return;
   ControleSerie& c = port_recu();
   std::string t = texte;
-  if (!CAISSE::envoie_imprimante_serie(t, c.port())) c.set_port_open(false);
+  if (!CAISSE::envoie_imprimante_serie(t, c.port())) {
+    c.set_port_open(false);
+    echoue(nullptr);  // the serial writer told it
+  }
 }
 
 void pause() {
@@ -139,31 +170,45 @@ Bulle& bulle_usb() {
 
 void regle_bulle_usb(Bulle bulle) { bulle_usb() = std::move(bulle); }
 
-void ecrit_usb(const std::string& texte) {
+bool ecrit_usb(const std::string& texte) {
+  if (document_en_echec()) return false;
   const std::string octets = cp1252::encode(texte);
   const bool t3 = g.ticket_usb_t3 != 0;
+  const auto dit = [](const std::string& message, const std::string& genre) {
+    echoue([&] {
+      if (bulle_usb()) bulle_usb()(message, genre);
+      else mod_infobiul::affiche_probleme(message, genre);
+    });
+  };
   if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
-    if (bulle_usb()) bulle_usb()(" ", "2");
-    else mod_infobiul::affiche_probleme(" ", "2");
-    return;
+    dit(" ", "2");
+    return false;
   }
   const int n = static_cast<int>(octets.size());
-  if (t3) {
-    usbport::write_us3(octets.data(), n);
-    usbport::close_usb_por3();
-  } else {
-    usbport::write_usb(octets.data(), n);
-    usbport::close_usb_port();
+  const int ecrits = t3 ? usbport::write_us3(octets.data(), n) : usbport::write_usb(octets.data(), n);
+  if (t3) usbport::close_usb_por3();
+  else usbport::close_usb_port();
+  if (n > 0 && ecrits < n) {
+    dit(usbport::error().empty() ? std::string("Erreur d'écriture sur l'imprimante ticket USB.") : usbport::error(), "1");
+    return false;
   }
+  return true;
 }
 
-void ecrit_usb_converti(std::string texte) {
+bool ecrit_usb_converti(std::string texte) {
   CAISSE::substitue_accents(texte, g.ticket_mode_accents, g.ticket_table_accents);
-  ecrit_usb(texte);
-  pause();
+  const bool ok = ecrit_usb(texte);
+  if (ok) pause();
+  return ok;
 }
 
-bool ecrit_serie(const std::string& texte) { return port_recu().output(texte); }
+bool ecrit_serie(const std::string& texte) {
+  if (document_en_echec()) return false;
+  if (port_recu().output(texte)) return true;
+  // Outside a document the caller tells it; inside, it is the document's failure.
+  if (document().ouvert) echec_document(" ", "3");
+  return false;
+}
 
 bool ouvre_port_serie(int n) {
   ControleSerie& c = port_recu();
@@ -176,6 +221,7 @@ bool ouvre_port_serie(int n) {
 }
 
 void debut_impression() {
+  document() = {true, false};
   const Canal k = canal();
   if (k == Canal::virtuel) {
     imp_virtuu::efface_ticket();
@@ -265,7 +311,7 @@ bool fin_impression() {
       if (g.ticket_sauts_avant_coupe > 0) ecrit_serie_converti(std::string(g.ticket_sauts_avant_coupe, '\n'));
       if (coupe) ecrit_serie_converti(g.ticket_sequence_coupe + "\n");
       if (g.ticket_garder_port_ouvert == 0) port_recu().set_port_open(false);
-      if (g.durees_attente[0] != 0) {
+      if (g.durees_attente[0] != 0 && !document_en_echec()) {
         g.popup_texte = "Fin Impression";
         g.popup_duree = g.durees_attente[0];
         ui::the<temposer>().show_modal();
@@ -281,6 +327,8 @@ bool fin_impression() {
     }
   }
   g.ticket_sans_coupe = 0;
+  imprime = imprime && !document_en_echec();
+  document() = {};
   return imprime;
 }
 

@@ -33,7 +33,8 @@ void envoie_brut(const std::string& texte);
 void coupure_possible();
 // Feeds and cut (one-shot g.ticket_sans_coupe skips the cut or the end of the page job), the
 // viewer on the virtual channel; g.ticket_sans_coupe is 0 afterwards. False when the page
-// printer could not print the document (told to the user in a balloon).
+// printer could not print the document, or when a write of it failed on any channel: its first
+// failure was told in its own balloon and the rest of the document was not sent.
 bool fin_impression();
 
 // The text of a line as a page printer draws it: ESC/POS commands (ESC, GS, FS and DLE
@@ -49,11 +50,13 @@ bool termine_document_page(print::Printer& p);
 void annonce_fichier_pdf(const print::Printer& p);
 
 // One open, write and close of the USB port library (T3 when g.ticket_usb_t3); a failed open
-// shows balloon "2" and writes nothing.
-void ecrit_usb(const std::string& texte);
+// shows balloon "2" and writes nothing, a refused or short write shows the port's own French
+// reason. False on either; inside a document, nothing more is sent after a failure.
+bool ecrit_usb(const std::string& texte);
 // The same after the accent substitution, then the pause of g.ticket_delai hundredths.
-void ecrit_usb_converti(std::string texte);
-// The text on the output of icc.MSComm1; false when the port is closed or the write fails.
+bool ecrit_usb_converti(std::string texte);
+// The text on the output of icc.MSComm1; false when the port is closed or the write fails
+// (inside a document that failure is the document's, told in balloon "3").
 bool ecrit_serie(const std::string& texte);
 // Opens icc.MSComm1 on port n with record 1 of "Souvprt" + n + ".wdo" (another printer, such
 // as the admission-ticket printer); sends a blank and a line feed. Balloon "3" on failure.

@@ -11,6 +11,9 @@
 
 namespace Module2222 {
 
+// What a kitchen ticket that did not print says.
+inline constexpr const char* erreur_imprimante_cuisine = "Erreur sur l'imprimante cuisine !";
+
 // Kitchen printers as the callers name them: " " (1), "IP2" (2) and "IP3" (3).
 inline constexpr const char* cuisine_1 = " ";
 

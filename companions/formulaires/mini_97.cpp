@@ -46,10 +46,12 @@ void mini_97::load() {
   btc[2].set_picture(images_companions::bouton(images_companions::Signe::coche, "Valider"));
   btc[3].set_picture(images_companions::bouton(images_companions::Signe::croix, "Annuler"));
   btc.on_click = [this](int i) { btc_Click(i); };
+  Label1.set_caption(g.msg_texte);
+  // The whole message shows, a path in it too: the box grows with it before it is placed.
+  gesecra::ajuste_au_texte(*this, Label1, {{&Text1, 0}, {&btc[2], 1}, {&btc[3], 1}});
   etape([&] { FORM31::centre_fenetre(*this); });
   etape([&] { gesecra::place_cadre_fin(*this); });
   etape([&] { Image1[2].set_picture(images::charge_image("kq_img_024.gif")); });
-  Label1.set_caption(g.msg_texte);
   if (g.msg_reponse > 128) {
     g.msg_reponse -= 128;
     Text1.set_visible(true);

@@ -408,6 +408,8 @@ struct Printer::Impl {
 
   std::string next_pdf_name() {
     std::string folder = pdf_folder();
+    // The suite's own documents folder is made when first needed; a folder that was set is not.
+    if (g_pdf_folder.empty()) sys::create_folders(folder, 0770);
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string stamp =
         QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
@@ -916,7 +918,7 @@ bool select(const std::string& name) {
 void set_pdf_folder(const std::string& folder) { g_pdf_folder = folder; }
 
 std::string pdf_folder() {
-  return g_pdf_folder.empty() ? sys::special_folder(sys::SpecialFolder::documents) : g_pdf_folder;
+  return g_pdf_folder.empty() ? sys::suite_documents_folder() : g_pdf_folder;
 }
 
 bool set_pdf_paper(const std::string& paper) {

@@ -577,6 +577,12 @@ std::string special_folder(SpecialFolder which) {
   return home_folder();
 }
 
+std::string suite_documents_folder() {
+  std::string dir = user_dir("XDG_DOCUMENTS_DIR");
+  if (dir.empty() || dir == home_folder()) dir = home_folder() + "/Documents";
+  return dir + "/Caisse";
+}
+
 bool create_folders(const std::string& path, unsigned mode) {
   g_error.clear();
   std::string niveau;

@@ -112,6 +112,10 @@ std::string decimal_separator();
 enum class SpecialFolder { documents, desktop };
 // The folder as XDG names it (user-dirs.dirs), else the home folder; no trailing "/".
 std::string special_folder(SpecialFolder which);
+// The suite's own folder for the documents it writes (the PDF printer's files): "Caisse" in the
+// user's documents folder as XDG names it, else in ~/Documents; never the home folder itself.
+// Not made here.
+std::string suite_documents_folder();
 
 // Creates `path` level by level, each new level with `mode` (0770: the user and the group, no
 // right for others); a level that exists is left as it is. False, with error(), when a level

@@ -200,9 +200,10 @@ TEST_F(ZipLectureTest, ArchivesAbsentesFaussesOuAbimees) {
     EXPECT_EQ(erreurs, (std::vector<std::pair<int, std::string>>{{c.numero, c.texte}}));
     EXPECT_EQ(fichiers_sous(dest), c.ecrits);
   }
-  // A wrong CRC: the holder may ask for the bytes all the same.
+  // A wrong CRC, in both headers: the holder may ask for the bytes all the same.
   std::string crc = saine;
   crc[14] = static_cast<char>(crc[14] ^ 1);
+  crc[lit32(saine, saine.size() - 6) + 16] = static_cast<char>(crc[lit32(saine, saine.size() - 6) + 16] ^ 1);
   write_all(dir.file("crc.zip"), crc);
   annuler_crc = true;
   ASSERT_TRUE(zip.ZipOpen(dir.file("crc.zip")));

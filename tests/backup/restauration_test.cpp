@@ -14,6 +14,7 @@
 
 #include "backup/tolv02/restauration.h"
 #include "backup/zip/clsZip.h"
+#include "common/base/text.h"
 #include "backup/zip/zip_dossiers.h"
 #include "common/base/globals.h"
 #include "common/stores/CAISSE.h"
@@ -97,6 +98,10 @@ TEST(RestaurationDossiers, ListeDesArchivesEtRefus) {
     EXPECT_EQ(restauration::refusee(racine.file("ventes"), c.decompression), c.refus) << c.decompression;
 }
 
+// The files every data folder holds; an archive without them is refused.
+const std::map<std::string, std::string> kFichiersDeBase = {
+    {"w_cai020.wdo", "parametres"}, {"W_CAI028.WDO", "journal"}, {"W_CSIS28.WDO", "complement"}};
+
 class RestaurationTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir;
@@ -112,6 +117,7 @@ class RestaurationTest : public ::testing::Test {
     write_all(dir.file("src/sous/b.wdo"), std::string(500, 'b'));
     clsZip z;
     ASSERT_EQ(z.FileAdd(dir.file("src/a.wdo"), 0), 1);
+    ajoute_fichiers_de_base(z);
     const auto ici = std::filesystem::current_path();
     std::filesystem::current_path(dir.file("src"));
     z.FileAdd("sous/b.wdo", 2);
@@ -121,6 +127,21 @@ class RestaurationTest : public ::testing::Test {
     prepare();
     // Exactly the archive's: the file it lacks stays only in the folder kept beside.
     apres = {{"a.wdo", "nouveau a"}, {"sous/b.wdo", std::string(500, 'b')}};
+    apres.insert(kFichiersDeBase.begin(), kFichiersDeBase.end());
+  }
+
+  void ajoute_fichiers_de_base(clsZip& z) {
+    for (const auto& [nom, texte] : kFichiersDeBase) {
+      write_all(dir.file("src/" + nom), texte);
+      ASSERT_EQ(z.FileAdd(dir.file("src/" + nom), 0), 1);
+    }
+  }
+  // The entries, with the files of every data folder.
+  static std::vector<std::pair<std::string, std::string>> avec_base(std::vector<std::pair<std::string, std::string>> e) {
+    for (const auto& f : kFichiersDeBase)
+      if (std::none_of(e.begin(), e.end(), [&](const auto& x) { return txt::lcase(x.first) == txt::lcase(f.first); }))
+        e.push_back(f);
+    return e;
   }
 
   // The data folder before the restore: an old a.wdo and a file the archive lacks.
@@ -158,12 +179,15 @@ TEST_F(RestaurationTest, UnAnneauDuJournalDansLArchiveNEstPasRestaure) {
   clsZip z;
   ASSERT_EQ(z.FileAdd(dir.file("src/a.wdo"), 0), 1);
   ASSERT_EQ(z.FileAdd(dir.file("src/W_ANTI28.WDO"), 0), 1);
+  ajoute_fichiers_de_base(z);
   const std::string avec_anneau = dir.file("QziSav-1704251838.zip");
   ASSERT_TRUE(z.WriteZip(avec_anneau, true));
   clsZip zip;
   std::string message;
   ASSERT_TRUE(restauration::restaure(zip, avec_anneau, donnees + "/", message)) << message;
-  EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{{"a.wdo", "nouveau a"}}));
+  std::map<std::string, std::string> attendu = kFichiersDeBase;
+  attendu["a.wdo"] = "nouveau a";
+  EXPECT_EQ(arbre(donnees), attendu);
 }
 
 using zip_essai::archive_python;
@@ -198,7 +222,7 @@ TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
       {"nul.zip", {{"a.wdo", "1"}, {"b.wdo\1.txt", "2"}}},
       {"jumeaux.zip", {{"w_cai028.wdo", "2 tickets"}, {"W_CAI028.WDO", "3 tickets"}}},
   };
-  for (const auto& [nom, entrees] : pieges) archive_python(dir.file(nom), entrees);
+  for (const auto& [nom, entrees] : pieges) archive_python(dir.file(nom), avec_base(entrees));
   std::filesystem::create_directories(dir.file("dehors"));
   for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip"}) {
     clsZip zip;
@@ -214,11 +238,75 @@ TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
   }
 }
 
+uint32_t lu32_test(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<size_t>(i)]);
+  return v;
+}
+void ecrit16_test(std::string& s, size_t at, uint32_t v) {
+  s[at] = static_cast<char>(v & 0xFF);
+  s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+// Records that say other things than each other, or an archive that is not a data folder's: the
+// end record counting none, or one entry less than the directory holds; a name of the directory
+// that differs from its local header; an entry that is a symbolic link; the parameter file
+// missing. Each is refused with its reason, nothing written.
+TEST_F(RestaurationTest, DesEnregistrementsQuiSeContredisentNeRestaurentRien) {
+  const std::string saine = read_all(archive);
+  const size_t fin = saine.rfind(std::string("PK\x05\x06", 4));
+  ASSERT_NE(fin, std::string::npos);
+  const size_t central = lu32_test(saine, fin + 16);
+  const auto compte = [&](uint32_t n) {
+    std::string a = saine;
+    ecrit16_test(a, fin + 8, n);
+    ecrit16_test(a, fin + 10, n);
+    return a;
+  };
+  const uint32_t n = static_cast<unsigned char>(saine[fin + 10]);
+  std::string nom = saine;
+  ASSERT_EQ(nom.substr(central + 46, 5), "a.wdo");
+  nom[central + 46] = 'e';
+  std::string lien = saine;
+  ecrit16_test(lien, central + 4, (3u << 8) | 20u);
+  ecrit16_test(lien, central + 40, 0120777);
+  const std::string sans_parametres = dir.file("sans.zip");
+  {
+    clsZip z;
+    ASSERT_EQ(z.FileAdd(dir.file("src/a.wdo"), 0), 1);
+    ASSERT_EQ(z.FileAdd(dir.file("src/W_CAI028.WDO"), 0), 1);
+    ASSERT_EQ(z.FileAdd(dir.file("src/W_CSIS28.WDO"), 0), 1);
+    ASSERT_TRUE(z.WriteZip(sans_parametres, true));
+  }
+  const struct {
+    const char* cas;
+    std::string octets;
+    std::string raison;
+  } cas[] = {
+      // Refused at the opening, which raises the archive's own error.
+      {"aucune entrée", compte(0), ""},
+      {"une entrée de moins", compte(n - 1), ""},
+      {"un nom changé", nom, "est endommagée"},
+      {"un lien", lien, "est endommagée"},
+      {"sans fichier de paramètres", read_all(sans_parametres), "il y manque le fichier w_cai020.wdo"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    write_all(dir.file("essai.zip"), c.octets);
+    clsZip zip;
+    std::string message;
+    EXPECT_FALSE(restauration::restaure(zip, dir.file("essai.zip"), donnees, message));
+    EXPECT_NE(message.find(c.raison), std::string::npos) << message;
+    EXPECT_NE(message.find("Aucune donnée n'a été restaurée"), std::string::npos) << message;
+    EXPECT_EQ(arbre(donnees), avant);
+  }
+}
+
 // An archive written with lower-cased names restores over the folder's own spelling, one file
 // each; every restored file keeps the mode of the one it replaces (the secret stays private).
 TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
   archive_python(dir.file("QziSav-1704251900.zip"),
-                 {{"w_cai028.wdo", "2 tickets"}, {"wsecret.wdo", "cle"}, {"sous/b.wdo", "b"}});
+                 avec_base({{"w_cai028.wdo", "2 tickets"}, {"wsecret.wdo", "cle"}, {"sous/b.wdo", "b"}}));
   std::filesystem::remove_all(donnees);
   std::filesystem::create_directories(donnees + "/Sous");
   write_all(donnees + "/W_CAI028.WDO", "3 tickets");
@@ -227,8 +315,11 @@ TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
   clsZip zip;
   std::string message;
   ASSERT_TRUE(restauration::restaure(zip, dir.file("QziSav-1704251900.zip"), donnees, message)) << message;
-  EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{
-                                {"Sous/b.wdo", "b"}, {"W_CAI028.WDO", "2 tickets"}, {"WSECRET.WDO", "cle"}}));
+  EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{{"Sous/b.wdo", "b"},
+                                                                 {"W_CAI028.WDO", "2 tickets"},
+                                                                 {"WSECRET.WDO", "cle"},
+                                                                 {"w_cai020.wdo", "parametres"},
+                                                                 {"W_CSIS28.WDO", "complement"}}));
   EXPECT_EQ(std::filesystem::status(donnees + "/WSECRET.WDO").permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }

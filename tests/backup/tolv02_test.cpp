@@ -16,6 +16,7 @@
 #include "backup/tolv02/qzizipf1.h"
 #include "backup/tolv02/qzizipf2.h"
 #include "backup/zip/clsZip.h"
+#include "backup/zip/zip_dossiers.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/stores/CAISSE.h"
@@ -68,12 +69,17 @@ class Tolv02 : public ::testing::Test {
     write_all(prog.file("tolv02.ini"), l1 + "\r\n" + l2 + "\r\n" + l3 + "\r\n" + l4 + "\r\n");
   }
 
-  // An archive of this class holding "a.wdo" in the archive folder of line 2.
+  // An archive of this class holding "a.wdo" and the files of every data folder, in the archive
+  // folder of line 2.
   void archive(const std::string& nom) {
     testsupport::TempDir src;
     write_all(src.file("a.wdo"), "restaure");
     clsZip z;
     z.FileAdd(src.file("a.wdo"));
+    for (const char* base : {"w_cai020.wdo", "W_CAI028.WDO", "W_CSIS28.WDO"}) {
+      write_all(src.file(base), base);
+      z.FileAdd(src.file(base));
+    }
     ASSERT_TRUE(z.WriteZip(archives + "/" + nom, true));
   }
 
@@ -194,6 +200,59 @@ TEST_F(Tolv02, UnProgrammeSurLeDossierEmpecheLaRestauration) {
   messages.clear();
   lance([&](ui::Driver& d) { d.click("Command5"); });
   EXPECT_EQ(messages, std::vector<std::string>{"Vos données ont été restaurées !"});
+}
+
+// The README's backup and restore example, to the letter: its archive folder is the one the
+// backup and the restore tools work out for its data folder, and its "tolv02.ini" restores an
+// archive lying there, also when that folder is the README's link to a removable drive.
+TEST_F(Tolv02, LExempleDuReadmeRestaure) {
+  const std::string readme = read_all(CAISSE_README);
+  const size_t debut = readme.find("four lines:");
+  ASSERT_NE(debut, std::string::npos);
+  std::vector<std::string> lignes;
+  for (const std::string& l : txt::split(readme.substr(debut), "\n"))
+    if (txt::starts_with(l, "      /") || (!lignes.empty() && lignes.size() < 4 && txt::starts_with(l, "      ")))
+      if (lignes.size() < 4) lignes.push_back(txt::trim(l));
+  ASSERT_EQ(lignes.size(), 4u);
+  const std::string lien = readme.substr(readme.find("ln -s "));
+  const std::vector<std::string> mots = txt::split(lien.substr(0, lien.find('`')), " ");
+  ASSERT_EQ(mots.size(), 4u);
+  EXPECT_EQ(mots[3] + "/", lignes[1]) << "the link is not the archive folder of the example";
+
+  // The rule, on the README's own paths.
+  const std::string nom = zip_dossiers::nom_dossier_archives(lignes[0]);
+  EXPECT_EQ(zip_dossiers::racine_sauvegardes("", lignes[0]) + nom + "/", lignes[1]);
+
+  // The same under a home of the test's own.
+  testsupport::TempDir racine;
+  const std::string maison = racine.path() + "home/anne";
+  const auto ici = [&](const std::string& chemin) { return txt::replace(chemin, "/home/anne", maison); };
+  const std::string d = ici(lignes[0]), a_ici = zip_dossiers::racine_sauvegardes("", d) + zip_dossiers::nom_dossier_archives(d) + "/";
+  EXPECT_EQ(a_ici, ici(txt::replace(lignes[1], nom, zip_dossiers::nom_dossier_archives(d))));
+  for (bool cle : {false, true}) {
+    SCOPED_TRACE(cle ? "archive folder linked to a drive" : "archive folder");
+    std::filesystem::remove_all(racine.path() + "home");
+    std::filesystem::remove_all(racine.path() + "media");
+    std::filesystem::create_directories(d);
+    write_all(d + "vieux.wdo", "vieux");
+    if (cle) {
+      const std::string lecteur = txt::replace(mots[2], "/media/anne", racine.path() + "media/anne");
+      std::filesystem::create_directories(lecteur);
+      std::filesystem::create_directory_symlink(lecteur, a_ici.substr(0, a_ici.size() - 1));
+    } else {
+      std::filesystem::create_directories(a_ici);
+    }
+    archives = a_ici;
+    archive(lignes[2]);
+    demande(d, a_ici, lignes[2], lignes[3]);
+    messages.clear();
+    lance([&](ui::Driver& f) {
+      EXPECT_EQ(f.caption("Label14"), a_ici);
+      f.click("Command5");
+    });
+    EXPECT_EQ(messages, std::vector<std::string>{"Vos données ont été restaurées !"});
+    EXPECT_EQ(read_all(d + "a.wdo"), "restaure");
+  }
 }
 
 TEST_F(Tolv02, LaBoiteSeConfirmeParEntreeOuEchap) {

@@ -161,6 +161,33 @@ TEST_F(Ean13Page, CodesArePaddedAndTheCheckDigitCorrected) {
   }
 }
 
+// An article's label code and the references a scan of it stands for: every numeric reference
+// shorter than 13 digits comes back from its code.
+TEST(Ean13Etiquettes, ShortReferencesComeBackFromTheirLabel) {
+  const struct {
+    std::string reference, code;
+  } cas[] = {
+      {"000000001", "0000000000017"}, {"123", "0000000001236"}, {"400638133393", "4006381333931"},
+      {"4006381333931", "4006381333931"}, {"REF-12", "REF-12"}, {" 42 ", "0000000000420"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reference);
+    const std::string code = CBEAN13::code_etiquette(c.reference);
+    EXPECT_EQ(code, c.code);
+    const std::vector<std::string> refs = CBEAN13::references_etiquette(code);
+    const std::string r = txt::trim(c.reference);
+    if (r.size() < 13 && std::all_of(r.begin(), r.end(), [](char x) { return x >= '0' && x <= '9'; }) && code[0] == '0') {
+      EXPECT_NE(std::find(refs.begin(), refs.end(), r), refs.end());
+    }
+  }
+  EXPECT_EQ(CBEAN13::references_etiquette("0000000000017"),
+            (std::vector<std::string>{"000000000001", "00000000001", "0000000001", "000000001", "00000001", "0000001",
+                                      "000001", "00001", "0001", "001", "01", "1"}));
+  EXPECT_TRUE(CBEAN13::references_etiquette("0000000000018").empty());  // wrong check digit
+  EXPECT_TRUE(CBEAN13::references_etiquette("4006381333931").empty());  // not a padded one
+  EXPECT_TRUE(CBEAN13::references_etiquette("000000000001").empty());
+}
+
 TEST_F(Ean13Page, NoTextOffsetAndCodesThatCannotBeDrawn) {
   std::string code = "5901234123457";
   ASSERT_TRUE(CBEAN13::dessine_ean13(code, 0, 500, 800, 9900, 0));

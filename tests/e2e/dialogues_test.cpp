@@ -53,31 +53,7 @@ class Dialogues : public e2e::VenteComplete {
     x.garde_image("dialogues_" + std::to_string(++images) + "_" + ecran);
     EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille(), apart), "") << ecran;
   }
-  // The window of this caption shows the window manager no minimise or maximise box. Titled, it
-  // is a dialog whose Motif hints list neither box nor act, and the manager offers no maximising
-  // (a fixed size); frameless, the manager draws nothing on it. (Openbox keeps its own minimise
-  // act on every window but menus and tool bars, whatever the hints say: that act is not checked.)
-  void verifie_dialogue(const std::string& titre, bool titree) {
-    std::string p;
-    ASSERT_TRUE(e2e::attend_que([&] { return (p = vue.proprietes_fenetre(titre)).find("ALLOWED") != std::string::npos; }))
-        << titre << "\n" << x.fenetres_visibles();
-    unsigned long drapeaux = 0, actes = 0, decors = 0;
-    const size_t m = p.find("_MOTIF_WM_HINTS) = ");
-    ASSERT_NE(m, std::string::npos) << titre << "\n" << p;
-    ASSERT_EQ(std::sscanf(p.c_str() + m + 19, "%lx, %lx, %lx", &drapeaux, &actes, &decors), 3) << p;
-    constexpr unsigned long actes_donnes = 1, decors_donnes = 2, tous = 1, reduire = 0x8, agrandir = 0x10,
-                            boite_reduire = 0x20, boite_agrandir = 0x40;
-    EXPECT_TRUE(drapeaux & decors_donnes) << titre << "\n" << p;
-    if (!titree) {
-      EXPECT_EQ(decors, 0u) << titre << " : un cadre\n" << p;
-      return;
-    }
-    EXPECT_EQ(decors & (tous | boite_reduire | boite_agrandir), 0u) << titre << "\n" << p;
-    EXPECT_TRUE(drapeaux & actes_donnes) << titre << " : tous les actes permis\n" << p;
-    EXPECT_EQ(actes & (tous | reduire | agrandir), 0u) << titre << "\n" << p;
-    EXPECT_EQ(p.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << titre << "\n" << p;
-    EXPECT_NE(p.find("= _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << titre << "\n" << p;
-  }
+  void verifie_dialogue(const std::string& titre, bool titree) { e2e::verifie_dialogue(vue, x, titre, titree); }
 };
 
 // The number pad (a price asked for an article sold at the price typed), the change window (a

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "common/framework/infoobulle.h"
 #include "common/printers/redirection.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -76,6 +77,25 @@ TEST_F(CommandeCuisine, SerialCopyPrintsNoticeLabelLinesRuleAndTotal) {
   f.imprime_commande_cuisine();
   EXPECT_EQ(com3.lit(), copie_cuisine_serie());
   EXPECT_TRUE(host->modal_log().empty());
+}
+
+// A kitchen copy the printer did not take says so, on the serial line and on a page printer.
+TEST_F(CommandeCuisine, AKitchenCopyThatDidNotPrintIsTold) {
+  const auto bulle = [] {
+    infoobulle& b = ui::the<infoobulle>();
+    return b.loaded() && b.visible() ? b.Label1.caption() : std::string();
+  };
+  reglages_serie();
+  com3.coupe();
+  f.imprime_commande_cuisine();
+  EXPECT_NE(bulle().find("Erreur sur l'imprimante cuisine !"), std::string::npos) << bulle();
+
+  ui::the<infoobulle>().unload();
+  cuisine_pdf();
+  print::set_pdf_folder("/proc/absent");
+  print::current().set_recording(false);
+  f.imprime_commande_cuisine();
+  EXPECT_NE(bulle().find("Erreur sur l'imprimante cuisine !"), std::string::npos) << bulle();
 }
 
 // The recording prints documents 0 to 2 of parameters 1290-1292 that have a name: document 0 in

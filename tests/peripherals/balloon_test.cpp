@@ -83,6 +83,30 @@ TEST_F(Bulle, WaitingKindsTurnTheWheelUntilKindZero) {
   EXPECT_FALSE(visible());
 }
 
+// A notice after a wait says how it closes; a problem told while another is shown is added
+// under it (the printer's failure is not hidden by the drawer's), once each.
+TEST_F(Bulle, NoticesAfterAWaitAndProblemsOverProblems) {
+  mod_infobiul::affiche_bulle("Envoi à l'imprimante", "7");
+  mod_infobiul::affiche_probleme("L'imprimante « Caisse » refuse les travaux.", "1");
+  EXPECT_EQ(b.Label2.caption(), "Cliquez pour fermer");
+  EXPECT_FALSE(b.Frame2.visible());
+
+  mod_infobiul::affiche_bulle(" ", "3");
+  mod_infobiul::affiche_bulle(" ", "3");
+  mod_infobiul::affiche_bulle(" ", "4");
+  const std::string serie =
+      "Probleme d'impression sur l'imprimante ticket série vérifiez les parametres (N° Port,...) !";
+  const std::string tiroir = "Probleme d'ouverture du tiroir, vérifiez les parametres (N° Port,...) !";
+  EXPECT_EQ(bulle(), "L'imprimante « Caisse » refuse les travaux.\n" + serie + "\n" + tiroir);
+  // Once closed, the next problem stands alone.
+  ui::Driver(b).click("Label1");
+  mod_infobiul::affiche_bulle(" ", "4");
+  EXPECT_EQ(bulle(), tiroir);
+  // Any other notice replaces a problem.
+  mod_infobiul::affiche_bulle("Ticket enregistré", "1");
+  EXPECT_EQ(bulle(), "Ticket enregistré");
+}
+
 TEST_F(Bulle, RefusalBlinksItsPicture) {
   mod_infobiul::affiche_bulle(" ", "9");
   std::vector<bool> vu;

@@ -37,8 +37,13 @@ class LigneSerie {
   }
   ~LigneSerie() {
     serial::set_device(port_, "");
-    ::close(esclave_);
-    ::close(maitre_);
+    coupe();
+  }
+  // The printer's end goes away (its cable pulled): every later write on the line fails.
+  void coupe() {
+    if (esclave_ >= 0) ::close(esclave_);
+    if (maitre_ >= 0) ::close(maitre_);
+    esclave_ = maitre_ = -1;
   }
   std::string lit(int calme_ms = 150) {
     std::string out;

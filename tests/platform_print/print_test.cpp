@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -202,6 +203,29 @@ TEST_F(PrintTest, TextWidthMatchesTheMappedFontAndThePrintedText) {
   const auto [x_min, x_max] = word_span(output_of({"pdftotext", "-bbox", p.output_file(), "-"}), "Total");
   EXPECT_NEAR((x_max - x_min) * 20, width, 20);
   EXPECT_NEAR(x_min, kMargin + 72, 1);
+}
+
+// With no folder set, the PDF printer writes into a folder of the suite's own in the user's
+// documents folder, made when first needed, never into the home folder itself.
+TEST_F(PrintTest, PdfFilesGoToTheSuitesDocumentsFolder) {
+  testsupport::TempDir home;
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", home.path().c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  print::set_pdf_folder("");
+  const std::string h = home.path().substr(0, home.path().size() - 1);
+  EXPECT_EQ(print::pdf_folder(), h + "/Documents/Caisse");
+  print::Printer& p = print::current();
+  p.print("Devis");
+  EXPECT_TRUE(p.end_doc()) << p.error();
+  EXPECT_EQ(p.output_file().rfind(h + "/Documents/Caisse/impression-", 0), 0u) << p.output_file();
+  EXPECT_TRUE(has(pdf_text(p.output_file()), "Devis"));
+
+  ::mkdir(home.file(".config").c_str(), 0700);
+  testsupport::write_all(home.file(".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n");
+  EXPECT_EQ(print::pdf_folder(), h + "/Mes documents/Caisse");
+  setenv("HOME", old_home.c_str(), 1);
+  print::set_pdf_folder(dir.path());
 }
 
 TEST_F(PrintTest, UnwritablePdfFolderIsReportedNotSuccess) {

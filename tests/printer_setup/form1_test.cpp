@@ -2,6 +2,7 @@
 // questions.
 #include "tests/printer_setup/fixture.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace outil_test {
@@ -55,6 +56,21 @@ TEST_F(OutilTest, LesFichesFontLeTourDuFormulaire) {
   ui::Driver(f).click("bt_prog", 2);
   EXPECT_EQ(messages, std::vector<std::string>{"Parametrage enregistré !"});
   for (const Cas& c : cas) EXPECT_EQ(parametre(c.fiche), p20(c.ecrite)) << c.fiche;
+}
+
+// A settings file the page cannot open is told, not shown as blank settings.
+TEST_F(OutilTest, UnFichierDeReglagesQuiNeSOuvrePasEstDit) {
+  ASSERT_TRUE(demarre());
+  const std::string parametres = recfile::resolve(g.chemin_donnees + "w_cai020.wdo");
+  std::filesystem::rename(parametres, parametres + ".vrai");
+  std::filesystem::create_directory(parametres);  // cannot be opened for writing, even by root
+  messages.clear();
+  ui::Driver(ui::the<printer_setup::menuimp>()).click("bt_prog", 2);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("w_cai020.wdo"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("ne peuvent être ni lus ni enregistrés"), std::string::npos) << messages[0];
+  std::filesystem::remove(parametres);
+  std::filesystem::rename(parametres + ".vrai", parametres);
 }
 
 TEST_F(OutilTest, LesQuestionsDeSortie) {

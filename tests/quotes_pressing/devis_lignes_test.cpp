@@ -621,7 +621,7 @@ TEST_F(ImpressionDevis, TotalsVatFooterAndFreeZones) {
       {"20.00     Taux:", 7000, 12750, true}, {"20.00%     Montant :", 9200, 12750, true}, {"4.00", 10400, 12750, true},
       {"10.00     Taux:", 7000, 12970, true}, {"05.50%     Montant :", 9200, 12970, true}, {"0.55", 10400, 12970, true},
       {"Pied 10", 500, 13930, false}, {"Pied 13", 500, 14740, false},
-      {" Garantie", 500, 12500, false}, {" : 2 ans", 1700, 12500, false}, {" : ", 1700, 12800, false},
+      {" Garantie", 500, 12500, false}, {" : 2 ans", 1700, 12500, false},
   };
   for (const Place& p : places) {
     const print::Drawn* d = trouve(t, p.texte);
@@ -633,6 +633,8 @@ TEST_F(ImpressionDevis, TotalsVatFooterAndFreeZones) {
   }
   EXPECT_EQ(trouve(t, "Pied 11"), nullptr);
   EXPECT_EQ(trouve(t, "00.00%     Montant :"), nullptr);  // the rate without VAT
+  // The zones with neither label nor text print nothing.
+  for (const print::Drawn& d : t) EXPECT_FALSE(d.y1 > 12500 && d.y1 <= 13100 && d.x1 == 1700) << d.text;
 }
 
 TEST_F(ImpressionDevis, MoreThanThreeVatLinesGetAPageOfTheirOwn) {

@@ -2,8 +2,11 @@
 // totals and payments, the blocks after the lines, the barcode on a serial printer, and a
 // receipt cut short by a failure.
 #include <algorithm>
+#include <functional>
 #include <map>
 
+#include "common/documents/GESENTE.h"
+#include "common/documents/GES_FACT.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
@@ -228,6 +231,72 @@ TEST_F(RecuSerie, FailureClosesThePortAndSkipsTheCopiesLeft) {
   EXPECT_NE(suite.find("\x1dV\x01"), std::string::npos);
   EXPECT_EQ(complement().nombre_impressions, 1);
   EXPECT_EQ(bulle(), "");
+}
+
+// A receipt the printer did not take is not counted: the serial line that goes away in the
+// middle of the receipt, the USB device that refuses every write. Its failure is told in its own
+// words and the drawer's failure after it does not hide it; once the printer is back, the
+// reprint prints the ticket and counts it as its first print.
+class RecuRefuse : public RecuSerie {
+ protected:
+  void verifie(const std::function<void()>& panne, const std::string& message, const std::string& message_tiroir) {
+    ecrit_ticket();
+    panne();
+    recu_texte::imprime({article("Pain", "1.20")});
+    EXPECT_EQ(complement().nombre_impressions, 0);
+    EXPECT_NE(bulle().find(message), std::string::npos) << bulle();
+
+    g.texte_travail = "#OKT-IT#";
+    GESENTE::ouvre_tiroir_caisse(true);
+    EXPECT_NE(bulle().find(message), std::string::npos) << "the drawer's message hid the receipt's: " << bulle();
+    if (!message_tiroir.empty()) {
+      EXPECT_NE(bulle().find(message_tiroir), std::string::npos) << bulle();
+    }
+
+    // The printer is back: the reprint prints the ticket and counts it.
+    LigneSerie revenue("COM3");
+    CAIS_INI::ecrit_parametre(81, "0");
+    TIROIR::charge_parametres_peripheriques();
+    remet_bulle();
+    g.mode_sous_ticket.clear();
+    g.date_document = "05-01-2025";
+    g.num_ticket_document = 42;
+    GES_FACT::imprime_ticket();
+    EXPECT_NE(revenue.lit().find("Pain"), std::string::npos);
+    EXPECT_EQ(complement().nombre_impressions, 1);
+    EXPECT_EQ(bulle(), "");
+  }
+  static constexpr const char* tiroir = "Probleme d'ouverture du tiroir, vérifiez les parametres (N° Port,...) !";
+};
+
+TEST_F(RecuRefuse, SerialLineClosed) {
+  verifie([this] { com3.coupe(); },
+          "Probleme d'impression sur l'imprimante ticket série vérifiez les parametres (N° Port,...) !", tiroir);
+}
+
+TEST_F(RecuRefuse, UsbDeviceRefusingWrites) {
+  verifie(
+      [] {
+        CAIS_INI::ecrit_parametre(81, "-1");
+        TIROIR::charge_parametres_peripheriques();
+        usbport::set_device("/dev/full");
+      },
+      "Erreur d'écriture sur l'imprimante ticket USB", "");
+}
+
+// A reprint the printer refused is not counted either.
+TEST_F(RecuSerie, AReprintThePrinterRefusedIsNotCounted) {
+  ecrit_ticket();
+  recu_texte::imprime({article("Pain", "1.20")});
+  ASSERT_EQ(complement().nombre_impressions, 1);
+  com3.coupe();
+  g.mode_sous_ticket.clear();
+  g.date_document = "05-01-2025";
+  g.num_ticket_document = 42;
+  remet_bulle();
+  GES_FACT::imprime_ticket();
+  EXPECT_EQ(complement().nombre_impressions, 1);
+  EXPECT_NE(bulle().find("Probleme d'impression sur l'imprimante ticket série"), std::string::npos) << bulle();
 }
 
 // On a page printer a receipt cut short still ends its document: the file is whole and the next

@@ -3,6 +3,7 @@
 #include "common/articles/modiutarffi.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/documents/CBEAN13.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
@@ -173,6 +174,27 @@ TEST_F(CodesCaisse, ShelfLabelsBecomeReferences) {
   scanne("2050010001230");
   ASSERT_EQ(f.ticket.list_count(), 1);
   EXPECT_EQ(txt::left(f.ticket.list(0), 6), "Brosse");
+}
+
+// The label of a short numeric reference carries it padded to twelve digits and its check
+// digit: scanned, it sells the article; a code some key holds stays that key's.
+TEST_F(CodesCaisse, LabelsOfShortReferencesSellTheirArticle) {
+  ajoute({.reference = "000000001", .designation = "Fiche de Base", .prix = 1});
+  ajoute({.reference = "123", .designation = "Court", .prix = 2});
+  ajoute({.reference = "0000000001236", .designation = "Tenu", .prix = 3});  // the code of "123" is its key
+  const struct {
+    std::string reference, article;
+  } cas[] = {{"000000001", "Fiche de Base"}, {"123", "Tenu"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reference);
+    ticket::courant().vide_lignes();
+    scanne(CBEAN13::code_etiquette(c.reference));
+    ASSERT_EQ(f.ticket.list_count(), 1);
+    EXPECT_EQ(txt::trim(txt::left(f.ticket.list(0), 20)), c.article);
+  }
+  ticket::courant().vide_lignes();
+  scanne("0000000000025");  // a wrong check digit: an unknown code
+  EXPECT_EQ(f.ticket.list_count(), 0);
 }
 
 TEST_F(CodesCaisse, ConsignmentItemsGoToTheirSale) {

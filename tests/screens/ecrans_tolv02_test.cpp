@@ -47,4 +47,13 @@ TEST_F(EcransTolv02, erreur_zip) {
   EXPECT_ECRAN("erreur_zip", ui::the<tolv02::erreur_zip>(), [] { ui::the<tolv02::erreur_zip>().show_modal(); });
 }
 
+// A message naming a long path: the box shows all of it, over every line.
+TEST_F(EcransTolv02, erreur_zip_chemin) {
+  tolv02::erreur_zip::texte =
+      "Erreur lors de l'ouverture ou l'extraction du Zip\r\nErreur 14 - Structure corrompue dans le fichier "
+      "/home/anne/.local/share/caisse/S__home_anne_local_share_caisse_donnees_/QziSav-2403150930.zip\r\n"
+      "Aucune donnée n'a été restaurée : le dossier /home/anne/.local/share/caisse/donnees est resté tel qu'il était.";
+  EXPECT_ECRAN("erreur_zip_chemin", ui::the<tolv02::erreur_zip>(), [] { ui::the<tolv02::erreur_zip>().show_modal(); });
+}
+
 }  // namespace

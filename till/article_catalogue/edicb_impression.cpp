@@ -49,7 +49,7 @@ void etiquette_edicb(const Impression& p, const ec::Etiquette& e, double x, doub
   const std::string designation = carte_badge::raccourci(a.designation, p.planche.largeur - 100);
   carte_badge::texte(designation, x + 20, d);
   const double b = d + imp.text_height(designation);
-  std::string code = txt::left(a.reference, 13);
+  std::string code = CBEAN13::code_etiquette(a.reference);
   CBEAN13::dessine_ean13(code, x + 20, b + 20, 0.67 * p.planche.hauteur - 100, 0.9 * p.planche.largeur, 200);
 }
 

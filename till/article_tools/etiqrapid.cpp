@@ -219,7 +219,7 @@ void etiqrapid::dessine_etiquette(double x, double y, double largeur, double hau
   const double h2 = p.text_height(designation.empty() ? "Ag" : designation);
   if (!txt::trim(designation).empty()) ecrit(kMargeEtiqrapid, kMargeEtiqrapid + h1, designation);
 
-  std::string code = txt::left(a.reference, 13);
+  std::string code = CBEAN13::code_etiquette(a.reference);
   CBEAN13::dessine_ean13(code, x + kMargeEtiqrapid, y + kMargeEtiqrapid + h1 + h2 + 20, 0.67 * hauteur - 100,
                          0.9 * largeur, 200);
 }

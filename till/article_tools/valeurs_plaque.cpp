@@ -1,5 +1,7 @@
 #include "till/article_tools/valeurs_plaque.h"
 
+#include "common/documents/CBEAN13.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -181,7 +183,7 @@ std::string code_barre(const std::string& reference, const std::string& prefixe)
   const std::string r = txt::trim(reference);
   if (r.empty() || !std::all_of(r.begin(), r.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return "";
   if (txt::len(r) < 7) return prefixe + txt::right("00000000" + std::to_string(std::lround(txt::val(r))), 8) + "0";
-  return txt::left(r, 13);
+  return CBEAN13::code_etiquette(r);
 }
 
 }  // namespace valeurs_plaque

@@ -101,7 +101,9 @@ void fin_devis(const Devis& d, bool page_commencee) {
     y += kPasTvaDevis;
   }
   page::pour_chaque_ligne_fin([](int n, const std::string& t) { page::texte(500, 11230 + 270 * n, t); });
+  // A zone the shop gave no label and the quote no text prints nothing, not a lone ":".
   for (int z = 0; z < 3; ++z) {
+    if (txt::trim(d.libelles[z]).empty() && txt::trim(d.zones[z]).empty()) continue;
     page::texte(500, 12500 + 300 * z, d.libelles[z]);
     page::texte(1700, 12500 + 300 * z, " : " + d.zones[z]);
   }

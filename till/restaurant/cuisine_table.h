@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/printers/Module2222.h"
+
 namespace cuisine_table {
 
 inline constexpr int plats_max = 200;
-inline constexpr const char* erreur_imprimante = "Erreur sur l'imprimante cuisine !";
+inline constexpr const char* erreur_imprimante = Module2222::erreur_imprimante_cuisine;
 // "Imprime" with no dish chosen prints nothing: an order ticket without dishes would reach the
 // kitchen as if the table's order were sent.
 inline constexpr const char* aucun_plat =

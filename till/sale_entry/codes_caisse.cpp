@@ -4,6 +4,8 @@
 #include "common/articles/depocc.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/documents/CBEAN13.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/framework/form97.h"
 #include "common/stores/m_switchi.h"
@@ -21,6 +23,16 @@ bool prefixe_codes_caisse(const std::string& prefixe) {
 }  // namespace
 
 bool etiquette_rayon() {
+  // An article label of a short numeric reference, read back from its padded code when the code
+  // itself is nobody's key.
+  if (const std::vector<std::string> references = CBEAN13::references_etiquette(g.saisie);
+      !references.empty() && GES_ART::cherche_article(g.saisie) <= 0) {
+    for (const std::string& r : references)
+      if (GES_ART::cherche_article_seul(r) > 0) {
+        g.saisie = "X" + r;
+        return false;
+      }
+  }
   if (m_switchi::lit_switch(179) == 0 || !prefixe_codes_caisse(g.prefixe_cb_2050)) return false;
   // The label carries the reference written on 8 digits after the 4-digit prefix.
   g.saisie = "X" + txt::str(txt::val(txt::mid(g.saisie, 5, 8)));

@@ -23,7 +23,9 @@ void ajoute_legumes();
 
 // ---- The till's own barcodes ----
 
-bool etiquette_rayon();   // switch 179: shelf label -> "X" + reference; the analysis goes on
+// An article label's padded code (CBEAN13::code_etiquette) that no key holds -> "X" + the
+// article's reference; with switch 179, a shelf label -> "X" + reference; the analysis goes on.
+bool etiquette_rayon();
 bool ticket_attente();    // held-ticket print -> "#TW#" + characters 6-12 to the held list
 bool commande_code();     // order print (13 characters) -> the order list on "#RECH#" + code
 bool ticket_code();       // receipt (13 characters) -> the latest tickets on "#HAPPTIC#" + 5-12

@@ -10,6 +10,7 @@
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/documents/CBEAN13.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/framework/temposer.h"
 #include "common/printers/choix_printer.h"
 #include "common/printers/redirection.h"
@@ -85,7 +86,10 @@ void formcais1::imprime_commande_cuisine() {
         impression_commande::code_ean13(impression_commande::chiffres_commande(ticket::courant().legende()));
     if (!code.empty()) cu::envoie_code_barres_cuisine(code);
   }
-  Module2222::termine_impression_cuisine();
+  if (!Module2222::termine_impression_cuisine()) {
+    mod_infobiul::affiche_probleme(Module2222::erreur_imprimante_cuisine, "1");
+    return;
+  }
   if (g.durees_attente[1] != 0) {
     g.popup_texte = "tm 6000";
     g.popup_duree = g.durees_attente[1];
@@ -118,6 +122,7 @@ void formcais1::imprime_cuis_norm() {
   const int points = static_cast<int>(txt::val(txt::mid(fiche, 12, 1)));
   for (int i = 0; i < points; ++i) p.print(".");
   p.set_font_bold(false);
-  p.end_doc();
+  const bool imprime = p.end_doc();
+  if (!imprime) mod_infobiul::affiche_probleme(std::string(Module2222::erreur_imprimante_cuisine) + " " + p.error(), "1");
   choix_printer::selectionne_imprimante_factures();
 }
