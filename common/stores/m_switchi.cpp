@@ -90,6 +90,9 @@ void relit_si_change() {
   e.vu = maintenant;
   const Empreinte empreinte = empreinte_de(e.chemin);
   if (!empreinte.existe || empreinte == e.empreinte) return;
+  // Only the file saved in place by another program is followed; a file put in its place (a
+  // restore, another folder under the same name) is read at the next load.
+  if (empreinte.dev != e.empreinte.dev || empreinte.ino != e.empreinte.ino) return;
   std::ifstream in(e.chemin, std::ios::binary);
   std::string r(enr_switchs::size, '\0');
   in.read(r.data(), static_cast<std::streamsize>(r.size()));
@@ -206,8 +209,13 @@ bool sauve_switchs() {
       const std::string r = fichier().read(1);
       std::string zone = zone_de(r);
       const std::string& m = memoire();
+      // The memory copy read from another file (another folder, a file put in its place) says
+      // nothing of what changed in this one: it is written whole, as before.
+      const Empreinte ici = empreinte_de(fichier().path());
+      const bool meme_fichier = etat().chemin == fichier().path() && ici.dev == etat().empreinte.dev &&
+                                ici.ino == etat().empreinte.ino;
       for (size_t i = 0; i + 1 < longueur_switchs; i += 2)
-        if (m.compare(i, 2, base(), i, 2) != 0) zone.replace(i, 2, m, i, 2);
+        if (!meme_fichier || m.compare(i, 2, base(), i, 2) != 0) zone.replace(i, 2, m, i, 2);
       ok = fichier().write(1, r.substr(0, longueur_entete) + zone);
       if (ok) retient(zone);
     }
