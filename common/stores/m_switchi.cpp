@@ -1,6 +1,11 @@
 #include "common/stores/m_switchi.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -23,6 +28,82 @@ recfile::File& fichier() {
 std::string& memoire() {
   static std::string m(longueur_switchs, ' ');
   return m;
+}
+
+// The switches as this process last read or wrote them in the file: a switch of the memory copy
+// that differs from it was changed here, and only such a switch is written back.
+std::string& base() {
+  static std::string b(longueur_switchs, ' ');
+  return b;
+}
+
+// The file the memory copy was last read from or written to, as it was then: another program's
+// save changes it, and the switches not changed here are read again at their next use.
+struct Empreinte {
+  bool existe = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t taille = 0;
+  int64_t modifie_ns = 0, change_ns = 0;
+  bool operator==(const Empreinte&) const = default;
+};
+Empreinte empreinte_de(const std::string& chemin) {
+  struct stat st {};
+  if (chemin.empty() || ::stat(chemin.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+          st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+struct Etat {
+  std::string chemin;
+  Empreinte empreinte;
+  std::chrono::steady_clock::time_point vu{};
+};
+Etat& etat() {
+  static Etat e;
+  return e;
+}
+constexpr auto intervalle_relecture = std::chrono::milliseconds(250);
+
+void retient(const std::string& zone) {
+  memoire() = zone;
+  base() = zone;
+  etat().chemin = fichier().path();
+  etat().empreinte = empreinte_de(etat().chemin);
+  etat().vu = std::chrono::steady_clock::now();
+}
+
+// The switches of record 1, NULs read as blanks.
+std::string zone_de(const std::string& r) {
+  std::string zone = r.substr(longueur_entete, longueur_switchs);
+  zone.resize(longueur_switchs, ' ');
+  for (char& c : zone)
+    if (c == '\0') c = ' ';
+  return zone;
+}
+
+// Another program's save read into the memory copy, but for the switches changed here.
+void relit_si_change() {
+  Etat& e = etat();
+  if (e.chemin.empty()) return;
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (maintenant - e.vu < intervalle_relecture) return;
+  e.vu = maintenant;
+  const Empreinte empreinte = empreinte_de(e.chemin);
+  if (!empreinte.existe || empreinte == e.empreinte) return;
+  // Only the file saved in place by another program is followed; a file put in its place (a
+  // restore, another folder under the same name) is read at the next load.
+  if (empreinte.dev != e.empreinte.dev || empreinte.ino != e.empreinte.ino) return;
+  std::ifstream in(e.chemin, std::ios::binary);
+  std::string r(enr_switchs::size, '\0');
+  in.read(r.data(), static_cast<std::streamsize>(r.size()));
+  // A damaged or cut file is judged at the next load, not read here.
+  if (in.gcount() != static_cast<std::streamsize>(r.size()) || !txt::starts_with(r, "#INIT#")) return;
+  const std::string fichier_lu = zone_de(r);
+  std::string& m = memoire();
+  for (size_t i = 0; i + 1 < longueur_switchs; i += 2)
+    if (m.compare(i, 2, base(), i, 2) == 0) m.replace(i, 2, fichier_lu, i, 2);
+  base() = fichier_lu;
+  e.empreinte = empreinte;
 }
 
 std::string entete_neuf() {
@@ -100,19 +181,14 @@ bool ouvre_switchs() {
 
 bool charge_switchs() {
   bool ok = ouvre_switchs();
-  if (ok) {
-    std::string r = fichier().read(1);
-    std::string zone = r.substr(longueur_entete, longueur_switchs);
-    for (char& c : zone)
-      if (c == '\0') c = ' ';
-    memoire() = zone;
-  }
+  if (ok) retient(zone_de(fichier().read(1)));
   fichier().close();
   return ok;
 }
 
 int lit_switch(int n) {
   if (n < 0 || n >= nombre_switchs) return 0;
+  relit_si_change();
   return static_cast<int>(std::lround(txt::val(std::string_view(memoire()).substr(2 * n, 2))));
 }
 
@@ -125,8 +201,24 @@ void ecrit_switch(int n, double v) {
 bool sauve_switchs() {
   bool ok = ouvre_switchs();
   if (ok) {
-    std::string r = fichier().read(1);
-    ok = fichier().write(1, r.substr(0, longueur_entete) + memoire());
+    // Read again under the file's lock: the switches another program saved since this one read
+    // them stay as it saved them; only those changed here are written.
+    const recfile::File::Lock verrou = fichier().lock();
+    ok = verrou.owns();
+    if (ok) {
+      const std::string r = fichier().read(1);
+      std::string zone = zone_de(r);
+      const std::string& m = memoire();
+      // The memory copy read from another file (another folder, a file put in its place) says
+      // nothing of what changed in this one: it is written whole, as before.
+      const Empreinte ici = empreinte_de(fichier().path());
+      const bool meme_fichier = etat().chemin == fichier().path() && ici.dev == etat().empreinte.dev &&
+                                ici.ino == etat().empreinte.ino;
+      for (size_t i = 0; i + 1 < longueur_switchs; i += 2)
+        if (!meme_fichier || m.compare(i, 2, base(), i, 2) != 0) zone.replace(i, 2, m, i, 2);
+      ok = fichier().write(1, r.substr(0, longueur_entete) + zone);
+      if (ok) retient(zone);
+    }
   }
   fichier().close();
   return ok;

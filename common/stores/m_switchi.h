@@ -1,5 +1,8 @@
 // The switch store "switch63.wdo" of the data folder: 500 two-character switches in one
-// 1024-byte record, loaded whole into memory, read and changed there, saved whole.
+// 1024-byte record, loaded whole into memory, read and changed there. A save writes only the
+// switches changed in this process since it last read or wrote the file, over the file as it is
+// then (read again under its lock): what another program saved meanwhile stays. The switches not
+// changed here follow another program's save at their next reading.
 #pragma once
 
 #include <string>
@@ -25,12 +28,15 @@ inline constexpr int nombre_switchs = 500;
 bool ouvre_switchs();
 // Loads the 500 switches into memory from the file, then closes it.
 bool charge_switchs();
-// Switch n (0 to 499) from memory; 0 for a blank switch or a number out of range.
+// Switch n (0 to 499) from memory; 0 for a blank switch or a number out of range. When another
+// program saved the file since this one last read it (looked at every quarter second at most),
+// the switches not changed here are read from it first.
 int lit_switch(int n);
 // Sets switch n in memory to the first two characters of v as a whole number ("1 ", "12",
 // "-1"); the file is unchanged until sauve_switchs.
 void ecrit_switch(int n, double v);
-// Writes the memory copy into the file whole, keeping its header, then closes it.
+// Writes the switches changed in memory into the file under its lock, keeping its header and the
+// other switches as the file holds them, takes those into memory, then closes it.
 bool sauve_switchs();
 // The 1000-character memory copy.
 const std::string& switchs();

@@ -242,6 +242,11 @@ bool paradiw::sauve_donnees() {
 }
 
 void paradiw::sauve_et_quitte() {
+  // A delay that reads as no number of minutes is refused: the page stays open on it.
+  if (const std::string refus = paradiw_regles::refus_delai(Text1.text()); !refus.empty()) {
+    boite_message::message(refus);
+    return;
+  }
   sauve_donnees();
   unload();
 }

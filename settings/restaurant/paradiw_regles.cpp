@@ -1,6 +1,7 @@
 #include "settings/restaurant/paradiw_regles.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/base/text.h"
 
@@ -11,6 +12,13 @@ bool active(std::string_view enregistrement) { return std::lround(std::fabs(txt:
 std::string delai_lu(std::string_view enregistrement) {
   const std::string t = txt::trim(enregistrement);
   return txt::val(t) < 1 ? "20" : t;
+}
+
+std::string refus_delai(std::string_view saisie) {
+  const std::optional<double> v = txt::nombre_saisi(saisie);
+  if (v && *v >= 1 && *v <= 9999 && *v == std::floor(*v)) return {};
+  return "Délai en minutes : « " + txt::trim(saisie) +
+         " » n'est pas un nombre entier de minutes. Tapez un délai de 1 minute ou plus ; rien n'est enregistré.";
 }
 
 BoutonCommande bouton_lu(std::string_view enregistrement) {

@@ -16,6 +16,8 @@ inline constexpr const char* defaut_livraison = "Facture       096";
 bool active(std::string_view enregistrement);
 // Parameter 72 shown: the trimmed record, "20" when its number is below 1.
 std::string delai_lu(std::string_view enregistrement);
+// The refusal of a typed delay that is no whole number of minutes of 1 or more ("" when it is one).
+std::string refus_delai(std::string_view saisie);
 // An order button record (1995, 1996): caption in columns 1-14, icon number in 15-17.
 struct BoutonCommande {
   std::string libelle;

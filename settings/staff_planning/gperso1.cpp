@@ -197,12 +197,12 @@ void gperso1::valide_journee() {
   if (!zones_valides()) return;
   jour_.heures_normales = txt::left(txt::trim(Text1.text()), 6);
   jour_.heures_effectuees = txt::left(txt::trim(Text2.text()), 6);
-  jour_.heures_10 = static_cast<float>(txt::val(Text3.text()));
-  jour_.heures_25 = static_cast<float>(txt::val(Text4.text()));
-  jour_.heures_50 = static_cast<float>(txt::val(Text5.text()));
-  jour_.heures_100 = static_cast<float>(txt::val(Text6.text()));
-  jour_.heures_recuperees = static_cast<float>(txt::val(Text7.text()));
-  jour_.heures_a_recuperer = static_cast<float>(txt::val(Text8.text()));
+  jour_.heures_10 = static_cast<float>(txt::valeur_saisie(Text3.text()));
+  jour_.heures_25 = static_cast<float>(txt::valeur_saisie(Text4.text()));
+  jour_.heures_50 = static_cast<float>(txt::valeur_saisie(Text5.text()));
+  jour_.heures_100 = static_cast<float>(txt::valeur_saisie(Text6.text()));
+  jour_.heures_recuperees = static_cast<float>(txt::valeur_saisie(Text7.text()));
+  jour_.heures_a_recuperer = static_cast<float>(txt::valeur_saisie(Text8.text()));
   jour_.remarques = txt::left(txt::trim(Text9.text()), 256);
   std::string h;
   for (ui::TextBox* t : {&Text10, &Text11, &Text12, &Text13}) h += txt::pad_right(t->text(), 5);

@@ -258,7 +258,7 @@ void gperso2::analyse_periode() {
         g1.set_text_matrix(r, 1, txt::trim(j.heures_effectuees));
         const std::string h = txt::pad_right(j.horaires, 25);
         for (int c = 0; c < 4; ++c) g1.set_text_matrix(r, c + 2, txt::mid(h, 1 + 5 * c, 5));
-        const bool rien = j.statut == 0 && txt::val(g1.text_matrix(r, 1)) == 0;
+        const bool rien = j.statut == 0 && txt::valeur_saisie(g1.text_matrix(r, 1)) == 0;
         g1.set_text_matrix(r, 6, rien || j.statut < 0 || j.statut > 8 ? "" : libelles[j.statut]);
         g.texte_travail = txt::rtrim(j.remarques);
         no_lf();
@@ -271,7 +271,7 @@ void gperso2::analyse_periode() {
         g1.set_text_matrix(r, s + 1, demi ? "0.5" : "1");
         if (demi) g1.set_text_matrix(r, 1, "0.5");
         double absences = 0;
-        for (int c = 2; c <= 9; ++c) absences += txt::val(g1.text_matrix(r, c));
+        for (int c = 2; c <= 9; ++c) absences += txt::valeur_saisie(g1.text_matrix(r, c));
         if (absences != 0) g1.set_text_matrix(r, 10, money::text(absences));
         break;
       }
@@ -302,7 +302,8 @@ void gperso2::analyse_generale() {
       lu = true;
       const enr_planning_personnel j = geperso0::lit_jour(geperso0::numero_jour(k, i - 1));
       if (vue() == horaires) {
-        somme[1] += txt::val(j.heures_effectuees);
+        // Hours as typed: "7,5" is seven and a half.
+        somme[1] += txt::valeur_saisie(j.heures_effectuees);
         const float h[] = {j.heures_10, j.heures_25, j.heures_50, j.heures_100, j.heures_recuperees, j.heures_a_recuperer};
         for (int c = 0; c < 6; ++c) somme[c + 2] += h[c];
         continue;
@@ -329,7 +330,7 @@ void gperso2::affiche_cumul() {
     if (masque_[c] != '1') continue;
     double somme = 0;
     for (int r = 1; r < g1.rows(); ++r) {
-      const double v = txt::val(g1.text_matrix(r, c));
+      const double v = txt::valeur_saisie(g1.text_matrix(r, c));
       if (v == 0) g1.set_text_matrix(r, c, "");
       somme += v;
     }

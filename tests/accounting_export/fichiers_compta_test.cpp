@@ -120,7 +120,8 @@ TEST_F(FichiersCompta, EveryFileGivesTheFecsTotalsPerAccount) {
   EXPECT_EQ(journal, m);
 }
 
-// Families and rates sharing one account still have a line each, under their own names.
+// Families and rates sharing one account still have a line each, under their own names in the
+// comma-separated files and in each FEC line's label; the FEC names the account once.
 TEST_F(FichiersCompta, FamiliesAndRatesOnOneAccountKeepALineEachUnderTheirOwnNames) {
   ecritures_compta::Reglages commun;
   journal({vente(kJourF, "C", 43.22), vente(kJourF, "B", 18.08), vente(kJourF, "A", 1.2), total(kJourF, 1, "ESP", 62.5),
@@ -138,15 +139,28 @@ TEST_F(FichiersCompta, FamiliesAndRatesOnOneAccountKeepALineEachUnderTheirOwnNam
   EXPECT_EQ(detail["445710 TVA collect\xE9" "e 5.50 %"], "2.25");  // a comma would split the cell
   EXPECT_EQ(detail["445710 TVA collect\xE9" "e 20.00 %"], "3.21");
 
+  // The FEC as an accountant's tool reads it: one label per account, entries numbered without a
+  // gap, each balanced; the family of each sales line in its EcritureLib.
   std::vector<std::string> numeros;
   std::set<std::string> ventes;
+  std::map<std::string, std::set<std::string>> libelles;
+  std::map<std::string, long long> soldes;
   for (const std::string& l : lignes(fc::fec(ex, commun))) {
     const auto c = txt::split(l, "|");
-    if (c[4] == "707000" && c[3] == "20260315") ventes.insert(c[5] + " " + c[12]);
+    if (c[2] == "EcritureNum") continue;
+    if (c[4] == "707000" && c[3] == "20260315") ventes.insert(c[5] + " | " + c[10] + " " + c[12]);
     if (numeros.empty() || numeros.back() != c[2]) numeros.push_back(c[2]);
+    libelles[c[4]].insert(c[5]);
+    soldes[c[2]] += std::llround(txt::val(txt::replace(c[12], ",", ".")) * 100) -
+                    std::llround(txt::val(txt::replace(c[11], ",", ".")) * 100);
   }
-  EXPECT_EQ(ventes, (std::set<std::string>{"Ventes Livres 40,97", "Ventes Bar \xE0 2\xA4 15,07", "Ventes Epicerie 1,00"}));
-  EXPECT_EQ(numeros, (std::vector<std::string>{"EcritureNum", "1", "2"}));
+  EXPECT_EQ(ventes, (std::set<std::string>{"Ventes | Caisse du 15/03/2026 - Ventes Livres 40,97",
+                                           "Ventes | Caisse du 15/03/2026 - Ventes Bar \xE0 2\xA4 15,07",
+                                           "Ventes | Caisse du 15/03/2026 - Ventes Epicerie 1,00"}));
+  for (const auto& [compte, l] : libelles) EXPECT_EQ(l.size(), 1u) << compte;
+  EXPECT_EQ(*libelles["445710"].begin(), "TVA collect\xE9" "e");
+  EXPECT_EQ(numeros, (std::vector<std::string>{"1", "2"}));
+  for (const auto& [numero, solde] : soldes) EXPECT_EQ(solde, 0) << numero;
   for (const std::string& l : lignes(fc::journal(ex, commun)))
     if (txt::instr(l, "TVA") > 0) EXPECT_NE(txt::instr(l, " %"), 0) << l;
 }

@@ -93,6 +93,27 @@ TEST_F(Paradiw, OpeningShowsTheDefaultsAndFinWritesThemBack) {
   EXPECT_EQ(txt::trim(param(72)), "20");
 }
 
+// A delay typed as no whole number of minutes is refused and nothing is saved; a sound one is.
+TEST_F(Paradiw, ADelayThatIsNoNumberOfMinutesIsRefused) {
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(72, "35"));
+  for (const char* faux : {"abc", "", "7,5", "0", "-3"}) {
+    SCOPED_TRACE(faux);
+    paradiw& p = ouvre();
+    p.Text1.set_text(faux);
+    messages.clear();
+    p.sauve_et_quitte();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("n'est pas un nombre entier de minutes"), std::string::npos) << messages[0];
+    EXPECT_TRUE(p.loaded());
+    EXPECT_EQ(txt::trim(param(72)), "35");
+  }
+  paradiw& p = ouvre();
+  p.Text1.set_text(" 45 ");
+  p.sauve_et_quitte();
+  EXPECT_FALSE(p.loaded());
+  EXPECT_EQ(txt::trim(param(72)), "45");
+}
+
 TEST_F(Paradiw, TheFinOfEveryTabSavesAllTabs) {
   for (int fin = 2; fin <= 7; ++fin) {
     SCOPED_TRACE(fin);

@@ -52,7 +52,7 @@ TEST_F(Gperso1, APresentDayFillsFromTheStandardWeekAndValidates) {
   EXPECT_EQ(txt::trim(j.heures_normales), "7.00");
   EXPECT_EQ(txt::trim(j.heures_effectuees), "7.00");
   EXPECT_FLOAT_EQ(j.heures_10, 1.0f);
-  EXPECT_FLOAT_EQ(j.heures_25, 1.0f);
+  EXPECT_FLOAT_EQ(j.heures_25, 1.5f);  // "1,5" as typed
   EXPECT_EQ(txt::trim(j.remarques), "Inventaire");
 }
 

@@ -121,6 +121,19 @@ TEST_F(Recaps, EveryoneAddsTheirDaysAndHalfDaysCountHalfPresent) {
   });
 }
 
+// Hours typed with a decimal comma, as the planning shows them, count whole in the recaps.
+TEST_F(Recaps, HoursWithADecimalCommaCountAsShown) {
+  planning([](gperso&) {});
+  jour(1, 61, [](enr_planning_personnel& j) { j.heures_effectuees = "7,5"; });
+  jour(1, 62, [](enr_planning_personnel& j) { j.heures_effectuees = "0,25"; });
+  recaps([](gperso2& r) {
+    analyse(r, "01-03-2024", "03-03-2024", 0, gperso2::horaires);
+    EXPECT_EQ(r.g1.text_matrix(1, 1), "7.75");
+    analyse(r, "01-03-2024", "03-03-2024", 1, gperso2::horaires);
+    EXPECT_EQ(r.g2.text_matrix(0, 1), "7.75");
+  });
+}
+
 TEST_F(Recaps, PeriodsOutsideTheYearOrAcrossTwoAreRefused) {
   horloge(dates::Date{2017, 6, 1});
   recaps([this](gperso2& r) {

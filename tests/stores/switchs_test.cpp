@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
@@ -51,6 +56,72 @@ TEST_F(Switchs, ValuesKeepTwoCharactersAndSaveKeepsTheHeader) {
   m_switchi::ecrit_switch(1, 5);
   ASSERT_TRUE(m_switchi::charge_switchs());
   EXPECT_EQ(m_switchi::lit_switch(1), 12);
+}
+
+// Two programs that loaded the switches, each saving its own change: the settings program's
+// cheque option and the till's kitty; many rounds of both at once lose neither.
+TEST_F(Switchs, EachProgramSavesOnlyWhatItChangedAndSeesTheOthersSave) {
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  const pid_t autre = fork();
+  if (autre == 0) {
+    // The settings program: loaded with the same switches, sets switch 79 and saves.
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(79, 1);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The till still holds its start-up copy: it changes switch 198 and saves.
+  m_switchi::ecrit_switch(198, 1);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  std::string f = read_all(donnees("switch63.wdo"));
+  EXPECT_EQ(f.substr(24 + 2 * 79, 2), "1 ") << "the other program's switch was written back from memory";
+  EXPECT_EQ(f.substr(24 + 2 * 198, 2), "1 ");
+  EXPECT_EQ(m_switchi::lit_switch(79), 1);  // taken in at the save
+
+  // Read at use: a switch saved by the other program is seen here without a reload, unless
+  // changed here meanwhile.
+  m_switchi::ecrit_switch(12, 3);
+  const pid_t encore = fork();
+  if (encore == 0) {
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(79, 0);
+    m_switchi::ecrit_switch(12, 5);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  waitpid(encore, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(m_switchi::lit_switch(79), 0);
+  EXPECT_EQ(m_switchi::lit_switch(12), 3);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  EXPECT_EQ(read_all(donnees("switch63.wdo")).substr(24 + 2 * 12, 2), "3 ");
+
+  // Both at once, many times: every change of each survives.
+  constexpr int tours = 40;
+  pid_t enfants[2];
+  for (int k = 0; k < 2; ++k) {
+    enfants[k] = fork();
+    if (enfants[k] == 0) {
+      bool ok = true;
+      for (int i = 0; i < tours; ++i) {
+        ok = m_switchi::charge_switchs() && ok;
+        m_switchi::ecrit_switch(300 + 2 * i + k, 1);
+        ok = m_switchi::sauve_switchs() && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t p : enfants) {
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  for (int n = 300; n < 300 + 2 * tours; ++n) EXPECT_EQ(m_switchi::lit_switch(n), 1) << n;
 }
 
 TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {

@@ -84,6 +84,31 @@ std::string nom_fec(const std::string& siren, const std::string& dernier_jour) {
   return txt::trim(siren) + "FEC" + rapport::cle(dernier_jour) + ".txt";
 }
 
+namespace {
+
+// One label per account over the whole file, as the FEC wants (CompteLib): the account's own
+// label, or the words its lines' labels share when a family or a rate shares the account; each
+// line keeps its family or rate in its EcritureLib.
+std::map<std::string, std::string> libelles_fec(const Export& e) {
+  std::map<std::string, std::string> libelles;
+  for (const Ecriture& ec : e.ecritures)
+    for (const Ligne& l : ec.lignes) {
+      const std::string lib = champ(l.compte_libelle);
+      auto [it, nouveau] = libelles.emplace(l.compte, lib);
+      if (nouveau || it->second == lib) continue;
+      // Two labels for one account ("Ventes Livres", "Ventes Epicerie"): the words they share.
+      const std::vector<std::string> a = txt::split(it->second, " "), b = txt::split(lib, " ");
+      std::string commun;
+      for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) commun += (i ? " " : "") + a[i];
+      it->second = commun;
+    }
+  for (auto& [compte, lib] : libelles)
+    if (txt::trim(lib).empty()) lib = "Compte " + compte;
+  return libelles;
+}
+
+}  // namespace
+
 std::string fec(const Export& e, const Reglages& r) {
   static constexpr const char* noms[] = {"JournalCode", "JournalLib", "EcritureNum", "EcritureDate", "CompteNum",
                                          "CompteLib",   "CompAuxNum", "CompAuxLib",  "PieceRef",     "PieceDate",
@@ -96,12 +121,13 @@ std::string fec(const Export& e, const Reglages& r) {
     out += iso8859_15(t) + fin_ligne_compta;
   };
   ligne(std::vector<std::string>(std::begin(noms), std::end(noms)));
+  const std::map<std::string, std::string> libelles = libelles_fec(e);
   long numero = 0;
   for (const Ecriture& ec : e.ecritures) {
     ++numero;
     const std::string date = rapport::cle(ec.jour);
     for (const Ligne& l : ec.lignes)
-      ligne({r.journal_code, r.journal_libelle, std::to_string(numero), date, l.compte, l.compte_libelle, l.aux_num,
+      ligne({r.journal_code, r.journal_libelle, std::to_string(numero), date, l.compte, libelles.at(l.compte), l.aux_num,
              l.aux_libelle, l.piece, date, l.libelle, montant_fec(l.montant < 0 ? l.montant : 0),
              montant_fec(l.montant > 0 ? l.montant : 0), "", "", date, "", ""});
   }

@@ -2,7 +2,9 @@
 // comma-separated entries (one line per account and label a day, and over the period: a family
 // and a VAT rate each on its own line even on a shared account), the journal for accounting
 // software (fixed columns, whole labels) and the FEC file of the French tax
-// procedure (art. A47 A-1): 18 fields between "|", ISO 8859-15, CR LF.
+// procedure (art. A47 A-1): 18 fields between "|", ISO 8859-15, CR LF, one label per account
+// (the words its lines' labels share: a shared sales account is "Ventes"), a family or a rate
+// named in each line's EcritureLib.
 #pragma once
 
 #include <string>
