@@ -8,6 +8,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -31,6 +32,7 @@ void passe_si_echec(F&& f) {
 
 void branche_ecran_vente() {
   auto& e = ecran_vente::ecran();
+  ticket::refus_ouverture() = [](const std::string& texte) { boite_message::message(texte); };
   e.montre = [] { ui::the<formcais1>().show(); };
   e.sauvegarde_quotidienne = formcais1::sauvegarde_quotidienne;
   e.programme_touches = [] { ui::the<formcais1>().programme_touches(); };
