@@ -346,6 +346,7 @@ void analyse_code_saisi() {
       }))
     return;
   // The Z of another post may have closed the day since this one started.
+  const bool sans_ticket = g.ticket_vide == -1;
   if (test([] { return !ouverture_ticket(); })) return;
   if (test([] { return prend(relais().action_carte); })) return;
   if (test(entree_x)) return;
@@ -356,6 +357,9 @@ void analyse_code_saisi() {
       recherche_article();
       return true;
     });
+    // A code that sold nothing (unknown, refused, an article created without its sale) leaves no
+    // empty ticket open: the ticket it opened ends, its number voided.
+    if (sans_ticket && g.ticket_vide == 0 && ticket::courant().nombre_lignes() == 0) appelle(e.abandonne_ticket_vide);
     return;
   }
   test([] {
