@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "common/base/money.h"
 #include "common/session/postes_actifs.h"
 #include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "tests/day_z/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/day_closure/clotcaiss.h"
