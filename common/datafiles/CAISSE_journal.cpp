@@ -590,6 +590,22 @@ std::string date_aaaammjj(std::string_view date) {
   return txt::mid(date, 7, 4) + txt::mid(date, 4, 2) + txt::left(date, 2);
 }
 
+std::string derniere_cloture() {
+  const std::string slot = Modclclry::lit_valeur_cachee(17, 5, 35);
+  return txt::starts_with(slot, "---") ? txt::mid(slot, 4, 10) : txt::left(CAIS_INI::lit_parametre(5), 10);
+}
+
+bool date_close(const std::string& date) {
+  dates::Date jour, close;
+  if (!dates::parse(txt::left(date, 10), jour) || !dates::parse(derniere_cloture(), close)) return false;
+  return dates::key(jour) <= dates::key(close);
+}
+
+std::string message_jour_clos(const std::string& date) {
+  return "La caisse a été clôturée à la date du " + date +
+         ", vous ne pouvez plus utiliser votre caisse avant le lendemain.";
+}
+
 // ---- The journal's span ----------------------------------------------------------------------
 
 EcritureJournal::EcritureJournal(int delai_ms) {
@@ -726,8 +742,23 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
   if (n < 1 || (n > a_publier_ && n > nombre_lignes()))
     return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
+  // The Z records its closure under this lock: a line appended now on its day would be in no Z.
+  if (reservee_ && n > publiees_ && !date_ouverte(ligne.date)) return false;
   if ((!reservee_ || n <= publiees_) && !ferme_anneau()) return false;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
+  return true;
+}
+
+std::string EcritureJournal::lecture_impossible() const { return texte_lecture_impossible(journal_, complement_); }
+
+bool EcritureJournal::date_ouverte(const std::string& date) {
+  // The Z records its closure under this lock: a line appended now on its day would be in no Z.
+  if (!reelle_ || date == date_ouverte_) return true;
+  if (date_close(date)) {
+    jour_clos_ = true;
+    return echec(message_jour_clos(derniere_cloture()));
+  }
+  date_ouverte_ = date;  // read once a span: the slot changes under this lock only
   return true;
 }
 

@@ -109,6 +109,16 @@ void nettoie_texte_complement();
 // "yyyymmdd" from "dd-mm-yyyy" (or "dd/mm/yyyy").
 std::string date_aaaammjj(std::string_view date);
 
+// The shop's last closed date as every post reads it from the data folder: the closure slot of the
+// protected store, parameter 5 when no closure is recorded there; "" when none can be read. The Z
+// writes the slot under the journal's lock, so a span reads it as it stands until the span ends.
+std::string derniere_cloture();
+// True when `date` ("dd-mm-yyyy") is not after the last closed date: nothing may be sold on it.
+bool date_close(const std::string& date);
+// "La caisse a été clôturée à la date du " + date + ", vous ne pouvez plus utiliser votre caisse
+// avant le lendemain."
+std::string message_jour_clos(const std::string& date);
+
 // The journal's locked span: from reserving a ticket's first line to writing its last
 // extension record, no other post or program writes the pair, so a ticket's records stay
 // consecutive and are sealed in record order. Works on the pair open on channels 8 and 118
@@ -131,8 +141,17 @@ class EcritureJournal {
   // `nombre` lines reserved one after another: the first of them, or -1 (erreur() tells).
   long reserve_lignes(long nombre);
   enr_journal_ventes lit_ligne(long n) const;
+  // A line past the published count is refused when date_ouverte() refuses its date.
   bool ecrit_ligne(long n, const enr_journal_ventes& ligne);
+  // False when `date` is a closed day (date_close) of the data folder's journal: nothing may be
+  // appended on it; erreur() is then message_jour_clos() and jour_clos() true. A writer with work
+  // to do before its first line asks it first.
+  bool date_ouverte(const std::string& date);
+  bool jour_clos() const { return jour_clos_; }
   enr_journal_ventes_ext lit_complement(long n) const;
+  // Why a read of the span's pair was refused or cut short, as the French text told; "" when
+  // every read was whole.
+  std::string lecture_impossible() const;
   // Writes the extension record of line n; a sealed one raises the last sealed line.
   bool ecrit_complement(long n, const enr_journal_ventes_ext& complement);
   // Writes the count that publishes the reserved lines, makes the ticket durable, notes the last
@@ -183,6 +202,8 @@ class EcritureJournal {
   std::string tete_;       // journal record 1 as that reservation read it
   long publiees_ = 0;      // the count it held
   bool directe_ = false;   // the pair changed or handed out: the ticket is flushed, not ringed
+  bool jour_clos_ = false;    // a line was refused: its day is closed
+  std::string date_ouverte_;  // the date of the span's last appended line, found open
   std::string erreur_;
 };
 

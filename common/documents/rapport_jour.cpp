@@ -70,6 +70,7 @@ struct TotauxJour {
   int tables = 0, couverts = 0;
   double report = 0, entrees = 0, sorties = 0;
   std::string date_cloture, cle_cloture;
+  bool sans_cloture = false;  // no closure before the day: no date of the last Z
   double credits_regles = 0;
   std::vector<std::pair<std::string, double>> sorties_liste;
   // Zone (two digits) and button characters, in text order, with the button's total.
@@ -79,7 +80,8 @@ struct TotauxJour {
 
 class Copie {
  public:
-  Copie(bool z, bool premiere_copie) : z_(z), premiere_copie_(premiere_copie) {}
+  Copie(bool z, bool premiere_copie, long derniere_ligne)
+      : z_(z), premiere_copie_(premiere_copie), derniere_ligne_(derniere_ligne) {}
 
   void imprime() {
     g.dernier_total_jour = 0;
@@ -100,6 +102,7 @@ class Copie {
     rapport::entete_rapport([this](const std::string& t) { ligne(t); });
 
     n_ = journal ? CAISSE::nombre_lignes_journal() : 0;
+    if (derniere_ligne_ > 0) n_ = std::min(n_, derniere_ligne_);
     Module8::ouvre_barre_progression_simple(n_);
     Module8::avance_barre_progression_simple();
     cherche_cloture();
@@ -145,6 +148,8 @@ class Copie {
       }
       if (s.empty()) s = "01-01-2000" + std::string("0.00|");
     }
+    // The boundary above only bounds the carried cash: it is no closure to print.
+    t_.sans_cloture = txt::left(stamp, 3) != "---" || txt::left(s, 10) == "01-01-2000";
     t_.date_cloture = txt::left(s, 10);
     t_.cle_cloture = rapport::cle(t_.date_cloture);
     t_.report = txt::val(txt::mid(s, 11));
@@ -469,7 +474,8 @@ class Copie {
   void tiroir() {
     blanc();
     ligne("*  Gestion de caisse Espèces  *");
-    ligne("* Dernier 'Z' le : " + t_.date_cloture + " *");
+    ligne(t_.sans_cloture ? std::string("*     Aucun 'Z' précédent     *")
+                          : "* Dernier 'Z' le : " + t_.date_cloture + " *");
     ligne(rapport::pointille("Report Solde") + " " + R(montant(t_.report), 10));
     ligne(rapport::pointille("Entrées Caisse") + " " + R(montant(t_.entrees), 10));
     ligne(rapport::pointille("Sorties Caisse") + " " + R(montant(t_.sorties), 10));
@@ -515,6 +521,7 @@ class Copie {
 
   bool z_;
   bool premiere_copie_;
+  long derniere_ligne_;
   long premiere_jour_ = 0, derniere_jour_ = 0;  // the day's lines met by the walk
   bool sw188_ = false, sw176_ = false, sw184_ = false, sw136_ = false, detail_ = true;
   long n_ = 0;
@@ -530,7 +537,7 @@ class Copie {
 
 }  // namespace
 
-std::string edite_rapport_jour() {
+std::string edite_rapport_jour(long derniere_ligne) {
   g.copie_texte_rapport = static_cast<int16_t>(m_switchi::lit_switch(205));
   if (g.texte_travail == force_copie) g.copie_texte_rapport = 1;
   g.texte_travail.clear();
@@ -545,7 +552,7 @@ std::string edite_rapport_jour() {
   const int copies = m_switchi::lit_switch(193) != 0 && z ? 2 : 1;
   std::string illisible;
   for (int c = 0; c < copies; ++c) {
-    Copie copie_rapport(z, c == 0);
+    Copie copie_rapport(z, c == 0, derniere_ligne);
     copie_rapport.imprime();
     if (illisible.empty()) illisible = copie_rapport.lecture_impossible();
   }

@@ -18,8 +18,9 @@ namespace IMP_LIST {
 // twice is archived into "W_CAI028_117.WDO" and neutralised in the journal (resealed); an X
 // counts it once and writes nothing. Returns why the journal or its extension could not be read
 // whole (the report then shows blanks for what was not read, as the French text told), "" when
-// every read was whole.
-std::string edite_rapport_jour();
+// every read was whole. A Z whose closure is recorded names `derniere_ligne`, the last line it
+// covers: the walk stops there.
+std::string edite_rapport_jour(long derniere_ligne = 0);
 
 // The report's output for one report: the family letters counted as sales and, when `ecran`, the
 // virtual printer; both are put back (letters empty, paper) when it ends, whatever happens, so a

@@ -8,8 +8,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
-#include "common/integrity/Modclclry.h"
-#include "common/stores/CAIS_INI.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
@@ -69,21 +68,11 @@ std::string noms(const std::vector<TicketOuvert>& ouverts) {
   return t;
 }
 
-std::string derniere_cloture() {
-  const std::string cache = Modclclry::lit_valeur_cachee(17, 5, 35);
-  return txt::starts_with(cache, "---") ? txt::mid(cache, 4, 10) : txt::left(CAIS_INI::lit_parametre(5), 10);
-}
+std::string derniere_cloture() { return CAISSE::derniere_cloture(); }
 
-bool jour_clos() {
-  dates::Date d;
-  if (!dates::parse(derniere_cloture(), d)) return false;
-  return dates::key(d) >= dates::key(dates::now().date);
-}
+bool jour_clos() { return CAISSE::date_close(dates::format(dates::now().date)); }
 
-std::string message_jour_clos(const std::string& date) {
-  return "La caisse a été clôturée à la date du " + date +
-         ", vous ne pouvez plus utiliser votre caisse avant le lendemain.";
-}
+std::string message_jour_clos(const std::string& date) { return CAISSE::message_jour_clos(date); }
 
 const std::string& erreur() { return g_erreur; }
 

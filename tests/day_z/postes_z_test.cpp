@@ -6,12 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
+#include "common/base/money.h"
 #include "common/session/postes_actifs.h"
+#include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "tests/day_z/fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/day_closure/clotcaiss.h"
+#include "till/day_closure/controle_cloture.h"
 #include "till/day_closure/surtick.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
@@ -183,6 +188,143 @@ TEST_F(PostesZTest, ValidationRefuseeApresLeZDUnAutrePoste) {
   EXPECT_EQ(lignes_journal(), avant);
   EXPECT_GT(g.numero_ticket, 0);
   EXPECT_GT(ui::the<formcais1>().ticket.list_count(), 0);
+}
+
+// Post 2's part while the Z runs: a ticket of 4.25 open on the screen, its marker gone as for a
+// ticket opened once the checks had looked, paid when told; 'p' paid, 'r' refused with the
+// closed-day message (`textes`, the message boxes shown) and left on the screen with its number,
+// 'x' anything else.
+int poste_qui_paie(Canal& canal, const std::string& programme, const std::string& jour,
+                   std::vector<std::string>& textes) {
+  g.num_poste = 2;
+  g.chemin_programme = programme;
+  formcais1& f = ui::the<formcais1>();
+  tape("4.25");
+  std::remove(fichier_donnees(postes_actifs::nom_marque(2)).c_str());
+  canal.au_pere('o');
+  if (canal.du_pere() != 'v') return 2;
+  CAISSE::ouvre_journal();
+  const long avant = CAISSE::nombre_lignes_journal();
+  const int32_t numero = ticket::courant().numero();
+  textes.clear();
+  f.Command3D2_Click(2);
+  CAISSE::ouvre_journal();
+  if (CAISSE::nombre_lignes_journal() > avant) {
+    canal.au_pere('p');
+    return 0;
+  }
+  const bool refuse = textes == std::vector<std::string>{postes_actifs::message_jour_clos(jour)} &&
+                      f.ticket.list_count() > 0 && ticket::courant().numero() == numero && numero > 0;
+  canal.au_pere(refuse ? 'r' : 'x');
+  return 0;
+}
+
+// A ticket paid on post 2 at each moment of the Z of post 0 is in that Z or refused: no ticket of
+// the closed day follows the last line the closure covers, and the closure's balance is that of
+// the lines up to it.
+TEST_F(PostesZTest, UnTicketPayePendantLeZEstDansCeZOuRefuse) {
+  struct Moment {
+    const char* nom;
+    bool ecran, aveugle, deux_copies;
+    std::string forme;  // the screen shown when post 2 pays
+    int rang;           // which showing of it
+    bool dans_le_z;
+  };
+  const Moment moments[] = {
+      {"après les contrôles", false, false, false, "doubleoui", 0, true},
+      {"pendant le 'Z' à l'écran", true, false, false, "ticv", 0, false},
+      {"pendant l'attente de la clôture aveugle", false, true, false, "form97", 0, false},
+      {"pendant la seconde copie", true, false, true, "ticv", 1, false},
+  };
+  // The screens of every Z below, answered alike; at the moment's screen post 2 pays.
+  const Moment* courant = nullptr;
+  Canal* canal = nullptr;
+  char reponse = 0;
+  int vus = 0;
+  std::vector<std::string> textes;
+  auto moment = [&](const std::string& forme) {
+    if (courant == nullptr || forme != courant->forme || vus++ != courant->rang) return;
+    canal->au_fils('v');
+    reponse = canal->du_fils();
+  };
+  host->respond(
+      "form97",
+      [&](ui::Driver& d) {
+        textes.push_back(g.msg_texte);
+        if (g.msg_texte == "Clôture terminée :") moment("form97");
+        g.msg_reponse = 6;
+        d.form().unload();
+      },
+      -1);
+  host->respond(
+      "ticv",
+      [&](ui::Driver& v) {
+        moment("ticv");
+        v.click("Image1");
+      },
+      -1);
+  host->respond(
+      "clotcaiss",
+      [&](ui::Driver& d) {
+        d.wait(500);
+        host->respond("doubleoui", [&](ui::Driver& o) {
+          moment("doubleoui");
+          g.msg_texte = "OUI";
+          o.form().unload();
+        });
+        d.click("bt_prog", 0);
+      },
+      -1);
+
+  int jour = 4;
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.nom);
+    ++jour;
+    horloge(jour, 18, 42);
+    const std::string date = txt::zeros(jour, 2) + "-03-2024";
+    fin_programme::reinitialise();
+    g.droits_utilisateur = std::string(60, '1');
+    m_switchi::ecrit_switch(193, m.deux_copies ? 1 : 0);
+    courant = nullptr;
+    tape("40");
+    ui::the<formcais1>().Command3D2_Click(2);
+
+    testsupport::TempDir programme_2;
+    Canal c;
+    c.non_bloquant();
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) ::_exit(poste_qui_paie(c, programme_2.path(), date, textes));
+    ASSERT_EQ(c.du_fils(), 'o');
+
+    courant = &m;
+    canal = &c;
+    reponse = 0;
+    vus = 0;
+    if (m.aveugle) droits({21});
+    host->respond("surtick", [&](ui::Driver& d) {
+      g.date_etat = date;
+      if (m.ecran) d.click("Image6");
+      d.click("Image7");
+      if (d.form().loaded()) d.click("bt_prog", 0);
+    });
+    ui::the<surtick>().show_modal();
+    courant = nullptr;
+
+    int etat = -1;
+    ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+    EXPECT_EQ(reponse, m.dans_le_z ? 'p' : 'r');
+    ASSERT_EQ(txt::mid(slot(), 4, 10), date);
+    const long couverte = recfile::get_i32(jour_indexe(date), 336);
+    for (long k = couverte + 1; k <= lignes_journal(); ++k)
+      EXPECT_FALSE(ligne(k).type == "T" && ligne(k).date == date) << "ligne " << k << " hors du 'Z'";
+    const controle_cloture::Bilan b = controle_cloture::analyse(date);
+    EXPECT_EQ(b.derniere, couverte);
+    const std::string solde = money::text(b.solde(), CAISSE::decimales_format(g.format_montant)) + " ";
+    EXPECT_EQ(txt::left(slot(), txt::instr(slot(), "|") - 1), "---" + date + solde);
+    EXPECT_EQ(b.tickets, m.dans_le_z ? 2 : 1);
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
       "Total encaissements :      0.00",
       " ",
       "*  Gestion de caisse Espèces  *",
-      "* Dernier 'Z' le : 04-01-2025 *",
+      "*     Aucun 'Z' précédent     *",
       "Report Solde........       0.00",
       "Entrées Caisse......       0.00",
       "Sorties Caisse......       0.00",
@@ -74,7 +74,7 @@ TEST_F(RapportJour, EmptyJournalAndOneTicketByteForByte) {
       "Total encaissements :     12.00",
       " ",
       "*  Gestion de caisse Espèces  *",
-      "* Dernier 'Z' le : 04-01-2025 *",
+      "*     Aucun 'Z' précédent     *",
       "Report Solde........       0.00",
       "Entrées Caisse......      12.00",
       "Sorties Caisse......       0.00",
@@ -116,21 +116,24 @@ TEST_F(RapportJour, CashBalanceCarriedFromTheLastClosure) {
                 total(5, "ESP", 1, "", "", " ~X=SOL05-01-2025999.00|01 19:00~"),
             }),
             0);
+  // A shop without a closure before the day has no date of a last Z to print.
+  const std::string aucun = "*     Aucun 'Z' précédent     *";
   struct Cas {
     const char* nom;
     std::string stamp;
     std::string jour;
-    std::string date, report;
+    std::string ligne, report;
   } cas[] = {
-      {"stamp and tags", "---" + std::string(32, ' '), "05-01-2025", "03-01-2025", "    170.00"},
-      {"no stamp", "", "05-01-2025", "04-01-2025", "      0.00"},
-      {"no tag before the day", "---", "02-01-2025", "01-01-2000", "      0.00"},
-      {"an earlier report day", "---", "04-01-2025", "03-01-2025", "    150.00"},
+      {"stamp and tags", "---" + std::string(32, ' '), "05-01-2025", "* Dernier 'Z' le : 03-01-2025 *", "    170.00"},
+      {"no stamp", "", "05-01-2025", aucun, "      0.00"},
+      {"no tag before the day", "---", "02-01-2025", aucun, "      0.00"},
+      {"an earlier report day", "---", "04-01-2025", "* Dernier 'Z' le : 03-01-2025 *", "    150.00"},
   };
   for (const auto& c : cas) {
     ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, c.stamp));
     const std::vector<std::string> l = rapport('X', c.jour);
-    EXPECT_TRUE(contient(l, "* Dernier 'Z' le : " + c.date + " *")) << c.nom;
+    EXPECT_TRUE(contient(l, c.ligne)) << c.nom;
+    EXPECT_FALSE(c.ligne == aucun && mentionne(l, "Dernier 'Z'")) << c.nom;
     EXPECT_TRUE(contient(l, "Report Solde........ " + c.report)) << c.nom;
   }
 }

@@ -360,6 +360,39 @@ TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
   EXPECT_EQ(recfile::get_i32(f, 352), 0);
 }
 
+// The closure slot, else parameter 5 before any closure: a line dated on or before the closed
+// day is refused by the span whoever writes it, the count stays; a later day is written.
+TEST(SalesJournal, NoLineIsAppendedOnAClosedDay) {
+  struct Cloture {
+    const char* slot;
+    const char* parametre_5;
+    bool refuse;
+  };
+  const Cloture cas[] = {
+      {"---05-03-202412.50 |0218:40", "", true},
+      {"---04-03-202412.50 |0218:40", "05-03-2024", false},  // the slot stands over parameter 5
+      {"", "05-03-2024", true},
+      {"---06-03-202412.50 |0218:40", "", true},
+      {"", "", false},
+  };
+  for (const Cloture& c : cas) {
+    SCOPED_TRACE(std::string(c.slot) + " / " + c.parametre_5);
+    Dossier d;
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, c.slot));
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, c.parametre_5));
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    EXPECT_EQ(CAISSE::date_close("05-03-2024"), c.refuse);
+    EXPECT_EQ(ecrit_ticket(7, {"Pain"}).empty(), c.refuse);
+    EXPECT_EQ(CAISSE::nombre_lignes_journal(), c.refuse ? 0 : 2);
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    EXPECT_EQ(span.date_ouverte("05-03-2024"), !c.refuse);
+    EXPECT_EQ(span.jour_clos(), c.refuse);
+    if (c.refuse) EXPECT_EQ(span.erreur(), CAISSE::message_jour_clos(CAISSE::derniere_cloture()));
+    EXPECT_TRUE(span.date_ouverte("07-03-2024"));
+  }
+}
+
 // Sixteen posts at once: events, annex, day index and tickets through the span.
 // The thread that flushes the pair is the process's own: a child forked after its parent wrote a
 // ticket writes and flushes its own (it has none of its parent's threads), within a time limit.

@@ -9,6 +9,7 @@
 #include "common/stores/CAISSE.h"
 #include "fixture.h"
 #include "till/sales_screen/touches_rapides.h"
+#include "till/payment/numero_annule.h"
 #include "till/ticket/courant.h"
 
 namespace {
@@ -223,6 +224,34 @@ TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
                                             "valide_le_client"}));
   EXPECT_EQ(f.ticket.list_count(), 0);
   EXPECT_TRUE(messages.empty());
+}
+
+// A code that sells nothing (unknown and left, or a new article created without its sale) ends
+// the ticket it opened: no empty ticket stays open, its number is voided in the event journal and
+// the next sale takes the next one.
+TEST_F(Vente, ACodeThatSellsNothingLeavesNoTicketOpen) {
+  vente::relais().ouvre_ticket = vente::relais_par_defaut().ouvre_ticket;  // the ticket takes its number
+  for (const char* choix : {"annulée", "faite"}) {
+    SCOPED_TRACE(choix);
+    const bool creation = std::string(choix) == "faite";
+    int32_t numero = 0;
+    host->respond("ch_crea", [](ui::Driver& d) { d.click("Label2"); });
+    host->respond("creartrap", [&](ui::Driver& d) {
+      numero = ticket::courant().numero();
+      if (creation) ajoute({.reference = g.reference_a_creer, .designation = "Neuf", .prix = 2});
+      d.click("li_prog", 1);
+    });
+    f.vide_ticket();
+    scanne(creation ? "3760000000011" : "3760000000012");
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(f.ticket.list_count(), 0);
+    EXPECT_EQ(g.ticket_vide, -1);
+    EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
+    EXPECT_TRUE(numero_annule::deja_annule(numero, dates::today()));
+    scanne("XCRO001");
+    EXPECT_EQ(ticket::courant().numero(), numero + 1);
+    EXPECT_EQ(f.ticket.list_count(), 1);
+  }
 }
 
 TEST_F(Vente, LargeOrSensitiveSalesAreConfirmed) {

@@ -17,6 +17,7 @@
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "till/day_closure/cloture_jour.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ void clotcaiss::valide_cloture() {
     boite_message::message("Clôture impossible : " + texte_tickets_ouverts(ouverts));
     return;
   }
-  g.texte_travail = "---" + g.date_etat + Label6[3].caption();
+  g.texte_travail = cloture_jour::resultat_controle(g.date_etat, dernier_bilan.solde());
   unload();
 }
 

@@ -1,11 +1,13 @@
 #include "till/day_closure/cloture_jour.h"
 
 #include "common/base/globals.h"
+#include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/index_jour.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/tillservices/CAISSE_services.h"
 
 namespace cloture_jour {
 
@@ -38,6 +40,10 @@ std::string derniere_cloture() {
 
 bool date_cloturee(const std::string& date) { return cle(date) <= cle(derniere_cloture()); }
 
+std::string resultat_controle(const std::string& date, double solde) {
+  return "---" + date + money::text(solde, CAISSE::decimales_format(g.format_montant)) + " ";
+}
+
 std::string marque_cloture(const std::string& resultat_controle, int utilisateur, const std::string& heure) {
   return resultat_controle + "|" + txt::pad_left(std::to_string(utilisateur), 2, '0') + txt::left(heure, 5);
 }
@@ -54,18 +60,28 @@ std::string texte_avec_etiquette(const std::string& texte, const std::string& ma
   return txt::left(t, longueur_texte);
 }
 
-Enregistrement enregistre(const std::string& marque, long derniere_ligne_jour, long premiere, long derniere,
-                          std::string& erreur) {
+Enregistrement enregistre(const std::string& marque, long premiere, long derniere, std::string& erreur) {
   erreur.clear();
   const std::string date = txt::mid(marque, 4, 10);
   CAISSE::EcritureJournal ecriture;
   if (!ecriture.ok()) {
     erreur = ecriture.erreur();
-    return Enregistrement::echec;
+    return Enregistrement::non_ecrite;
   }
-  if (derniere_ligne_jour < 1 || derniere_ligne_jour > ecriture.nombre_lignes() ||
-      ecriture.lit_ligne(derniere_ligne_jour).date != date)
-    return Enregistrement::ligne_differente;
+  const long n = ecriture.nombre_lignes();
+  const bool sur_le_jour = derniere >= 1 && derniere <= n && ecriture.lit_ligne(derniere).date == date;
+  bool ajoutees = false;
+  for (long k = n; sur_le_jour && !ajoutees && k > derniere; --k) {
+    const enr_journal_ventes l = ecriture.lit_ligne(k);
+    ajoutees = l.type == "T" && l.date == date;
+  }
+  // A read refused by the share gives blanks, which would hide the day's line or its followers.
+  if (std::string e = ecriture.lecture_impossible(); !e.empty()) {
+    erreur = std::move(e);
+    return Enregistrement::non_ecrite;
+  }
+  if (!sur_le_jour) return Enregistrement::ligne_differente;
+  if (ajoutees) return Enregistrement::lignes_ajoutees;
 
   bool ok = index_jour::note_jour(date, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z");
   if (!ok) erreur = index_jour::erreur();
@@ -78,9 +94,9 @@ Enregistrement enregistre(const std::string& marque, long derniere_ligne_jour, l
       erreur = Modclclry::erreur();
     }
   }
-  enr_journal_ventes_ext e = ecriture.lit_complement(derniere_ligne_jour);
+  enr_journal_ventes_ext e = ecriture.lit_complement(derniere);
   e.texte = texte_avec_etiquette(e.texte, marque);
-  if (!ecriture.ecrit_complement(derniere_ligne_jour, e) || !ecriture.termine()) {
+  if (!ecriture.ecrit_complement(derniere, e) || !ecriture.termine()) {
     ok = false;
     erreur = ecriture.erreur();
   }

@@ -1,6 +1,6 @@
 // Unit cloture_jour: the records of a day closure and the last closed date.
 //
-// A closure is recorded, once the Z printed, in four places: the day index ("Z" with the day's
+// A closure is recorded, before the Z prints, in four places: the day index ("Z" with the day's
 // first and last ticket-total lines), parameter 5 (the last closed date), the closure slot of
 // the protected store (record 17, column 5, 35 characters: the `marque_cloture`) and the
 // closure tag " ~X=SOL" + the mark from its 4th character + "~" in the extension text of the
@@ -22,6 +22,8 @@ std::string derniere_cloture();
 // True when `date` is not after the last closed date (an empty or blank date is closed).
 bool date_cloturee(const std::string& date);
 
+// The checks' result for a day: "---" + date + the closing balance in the amount format + " ".
+std::string resultat_controle(const std::string& date, double solde);
 // "---" + date + balance + " " (from the checks) + "|" + user on two digits + "hh:nn".
 std::string marque_cloture(const std::string& resultat_controle, int utilisateur, const std::string& heure);
 
@@ -31,14 +33,17 @@ std::string marque_cloture(const std::string& resultat_controle, int utilisateur
 std::string texte_avec_etiquette(const std::string& texte, const std::string& marque);
 
 // What the recording found.
-enum class Enregistrement { fait, ligne_differente, echec };
+enum class Enregistrement { fait, ligne_differente, lignes_ajoutees, non_ecrite, echec };
 
-// Records the closure described by `marque` after the Z print: line `derniere_ligne_jour` (left
-// by the report engine) must be a line of the closed date, else nothing is written
-// (ligne_differente). Then the day index gets "Z" with `premiere` and `derniere`, parameter 5
-// and the slot the mark (never moved back), and the tag goes into that line's extension record
-// in place, under the journal's lock, its seal left as it is. `erreur` tells a failed write.
-Enregistrement enregistre(const std::string& marque, long derniere_ligne_jour, long premiere, long derniere,
-                          std::string& erreur);
+// Records the closure described by `marque` before the Z prints, all under the journal's lock, so
+// that from then on the journal takes no line of the closed date (EcritureJournal::date_ouverte):
+// line `derniere` (the day's last ticket-total line found by the checks) must be a line of the
+// closed date (else ligne_differente) and no ticket total of that date may follow it (else
+// lignes_ajoutees: a post paid a ticket since the checks, whose figures are to be made again);
+// nothing is written then, nor when the lock is not had (non_ecrite). Then the day index gets "Z"
+// with `premiere` and `derniere`, parameter 5 and the slot the mark (never moved back), and the
+// tag goes into that line's extension record in place, its seal left as it is. `erreur` tells a
+// failed write (echec) or why nothing was written.
+Enregistrement enregistre(const std::string& marque, long premiere, long derniere, std::string& erreur);
 
 }  // namespace cloture_jour

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/ui.h"
+#include "till/day_closure/controle_cloture.h"
 
 class surtick : public ui::Form {
  public:
@@ -66,8 +67,11 @@ class surtick : public ui::Form {
   void imprime(const std::string& bandeau, void (*rapport)());
   void recap(bool offerts);
   void informe(const std::string& texte, int icone = 0);
-  // The Z under its banner, then the closure records of `marque` (none for a duplicate); false
-  // when the closure check failed and the till was handed to the launcher.
-  bool imprime_z(const std::string& marque, bool copie_texte);
+  // The closure records of `marque` (none for a duplicate), then the Z under its banner over the
+  // lines they cover; false when nothing was printed (the closure not recorded).
+  bool imprime_z(std::string marque, bool copie_texte);
+  // The records of `marque` with the checks' figures `b`, made again while posts pay tickets of
+  // the day; the line the closure covers, 0 when it was not recorded (the cashier was told).
+  long enregistre_cloture(std::string& marque, controle_cloture::Bilan b);
   void fin_par_lanceur();
 };

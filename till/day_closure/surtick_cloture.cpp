@@ -62,38 +62,67 @@ void surtick::fin_par_lanceur() {
   fin_programme::termine();
 }
 
-bool surtick::imprime_z(const std::string& marque, bool copie_texte) {
+long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b) {
+  const std::string date = txt::mid(marque, 4, 10);
+  const std::string signature = txt::mid(marque, txt::instr(marque, "|"));
+  std::string erreur;
+  // A ticket paid on another post since the checks is counted by checks made again; a post that
+  // pays one at every new count leaves the day open after a few.
+  for (int essai = 0; essai < 3; ++essai) {
+    switch (cloture_jour::enregistre(marque, b.premiere, b.derniere, erreur)) {
+      case cloture_jour::Enregistrement::fait:
+        return b.derniere;
+      case cloture_jour::Enregistrement::lignes_ajoutees:
+        b = controle_cloture::analyse(date);
+        if (!b.erreur.empty()) {
+          informe("La clôture n'est pas enregistrée : " + b.erreur + g.crlf + "Recommencez le 'Z'.");
+          return 0;
+        }
+        marque = cloture_jour::resultat_controle(date, b.solde()) + signature;
+        continue;
+      case cloture_jour::Enregistrement::non_ecrite:
+        informe("La clôture n'est pas enregistrée : " + erreur + g.crlf + "Recommencez le 'Z'.");
+        return 0;
+      case cloture_jour::Enregistrement::ligne_differente:
+        informe(
+            "La cloture n' pas pu être enregistrée, relancez votre logiciel et réessayez, si le problème "
+            "persiste, contactez votre revendeur !");
+        fin_par_lanceur();
+        return 0;
+      case cloture_jour::Enregistrement::echec:
+        informe("La clôture n'a pas pu être entièrement enregistrée : " + erreur + g.crlf +
+                "Relancez votre logiciel et vérifiez la date de dernière clôture.");
+        fin_par_lanceur();
+        return 0;
+    }
+  }
+  informe(
+      "La clôture n'est pas enregistrée : des tickets de la journée sont encore enregistrés par d'autres "
+      "postes." +
+      g.crlf + "Recommencez le 'Z'.");
+  return 0;
+}
+
+bool surtick::imprime_z(std::string marque, bool copie_texte) {
+  long derniere = 0;
+  if (!marque.empty()) {
+    derniere = enregistre_cloture(marque, clotcaiss::resultat());
+    if (derniere == 0) {
+      g.ticket_virtuelle = 0;
+      g.cloture_aveugle = 0;
+      return false;
+    }
+  }
   g.lettres_familles = familles_z;
   g.ligne_titre_etat = "!  'Z' à " + heure() + " le " + g.date_etat + "  !";
   if (copie_texte) g.texte_travail = "#RONBFMXDQAT#";
-  const std::string illisible = IMP_LIST::edite_rapport_jour();
+  const std::string illisible = IMP_LIST::edite_rapport_jour(derniere);
   g.lettres_familles.clear();
-  if (marque.empty()) return true;
-  // Figures printed from a journal read in part are not the day's: the day stays open.
-  if (!illisible.empty()) {
-    informe("Le 'Z' imprimé n'est pas enregistré : " + illisible +
-            " La journée n'est pas clôturée, recommencez le 'Z' quand le dossier de données répond.");
-    g.ticket_virtuelle = 0;
-    return false;
-  }
-
-  const controle_cloture::Bilan& b = clotcaiss::resultat();
-  std::string erreur;
-  switch (cloture_jour::enregistre(marque, g.dernier_total_jour, b.premiere, b.derniere, erreur)) {
-    case cloture_jour::Enregistrement::fait:
-      break;
-    case cloture_jour::Enregistrement::ligne_differente:
-      informe("La cloture n' pas pu être enregistrée, relancez votre logiciel et réessayez, si le problème persiste, "
-              "contactez votre revendeur !");
-      g.ticket_virtuelle = 0;
-      g.cloture_aveugle = 0;
-      fin_par_lanceur();
-      return false;
-    case cloture_jour::Enregistrement::echec:
-      informe("La clôture n'a pas pu être entièrement enregistrée : " + erreur + g.crlf +
-              "Relancez votre logiciel et vérifiez la date de dernière clôture.");
-      break;
-  }
+  // The closure stands: what could not be read is printed again by a duplicate.
+  if (!marque.empty() && !illisible.empty())
+    informe("Le 'Z' imprimé est incomplet : " + illisible +
+            " La journée est clôturée : imprimez un duplicata du "
+            "'Z' quand le dossier de données répond.");
   return true;
 }
 

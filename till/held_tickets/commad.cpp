@@ -213,6 +213,7 @@ void commad::rappelle_commande() {
     boite_message::message("Vous n'avez pas sélectionné la commande à rappeler ?");
     return;
   }
+  if (!ticket::courant().peut_ouvrir()) return;
   if (!transfert_ticket_caisse()) return;
   etapes::etape([] {
     if (txt::val(CAIS_INI::lit_parametre(31)) == 0) return;
@@ -231,6 +232,7 @@ void commad::corrige_commande() {
     boite_message::message("Vous n'avez pas sélectionné la commande à rappeler ?");
     return;
   }
+  if (!ticket::courant().peut_ouvrir()) return;
   const std::string cle = commad_liste::cle_de(rangees_.at(static_cast<size_t>(g.ligne_choisie) - 1));
   if (!transfert_ticket_caisse()) return;
   g.commande_a_modifier = cle;

@@ -287,6 +287,11 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
   }
   const std::string date = CAISSE::date_commerciale();
   const std::string heure = dates::hour_minute(dates::now());
+  if (!span.date_ouverte(date)) {
+    r.erreur = span.erreur();
+    r.jour_clos = true;
+    return r;
+  }
   const enr_journal_ventes vierge = ligne_reservee(date, heure, t.client);
   r.premiere = avant + 1;
 
@@ -294,6 +299,7 @@ Resultat ecrit_ticket(const Ticket& t, const EcritNote& ecrit_note) {
   for (long i = 0; i < k; ++i)
     if (!e.ecrit(avant + 1 + i, *gardees[i].first, gardees[i].second, vierge, i == k - 1)) {
       r.erreur = e.erreur.empty() ? span.erreur() : e.erreur;
+      r.jour_clos = span.jour_clos();
       r.derniere = 0;
       return r;
     }

@@ -42,6 +42,7 @@ Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool cred
 struct Resultat {
   bool ok = false;
   std::string erreur;                 // French text when not ok
+  bool jour_clos = false;             // refused by the journal: the ticket's day is closed
   long premiere = 0, derniere = 0;    // line indexes written (0 when none)
   std::string vendeur;                // the first line seller, blank when none
   bool reglement_credit = false;      // a line begins "(Regl:CREDIT"

@@ -274,6 +274,12 @@ struct Validation {
       g.ligne_journal = total;
       if (t.avec_note) suites().lit_ecrit_note("ECRIT");
     });
+    if (!r.ok && r.jour_clos) {
+      // The Z of another post recorded its closure since the check above: as after a restart.
+      g.jour_cloture = -1;
+      message(r.erreur);
+      return false;
+    }
     if (!r.ok) {
       signale_journal(r.erreur);
       return false;

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "common/base/globals.h"
-#include "common/session/postes_actifs.h"
 #include "common/base/money.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
@@ -98,17 +97,14 @@ bool cle_index() {
   return !relais().cle_carte_ou_badge || relais().cle_carte_ou_badge(type);
 }
 
-void refuse_jour_clos() {
-  g.jour_cloture = -1;
-  message(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture()));
-}
-
-void ouverture_ticket() {
-  if (g.ticket_vide != -1) return;
+// False when the ticket may not open (the model told why).
+bool ouverture_ticket() {
+  if (g.ticket_vide != -1) return true;
+  if (!ticket::courant().ouvre()) return false;
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
-  ticket::courant().passe(ticket::Etat::ouvert);
   appelle(relais().ouvre_ticket);
+  return true;
 }
 
 // Sells the article g.rang_article: stock check, composed article or vend_article, then the
@@ -350,16 +346,8 @@ void analyse_code_saisi() {
       }))
     return;
   // The Z of another post may have closed the day since this one started.
-  if (test([] {
-        if (g.ticket_vide != -1 || !postes_actifs::jour_clos()) return false;
-        refuse_jour_clos();
-        return true;
-      }))
-    return;
-  test([] {
-    ouverture_ticket();
-    return false;
-  });
+  const bool sans_ticket = g.ticket_vide == -1;
+  if (test([] { return !ouverture_ticket(); })) return;
   if (test([] { return prend(relais().action_carte); })) return;
   if (test(entree_x)) return;
   if (txt::len(g.saisie) >= g.longueur_code) {
@@ -369,6 +357,9 @@ void analyse_code_saisi() {
       recherche_article();
       return true;
     });
+    // A code that sold nothing (unknown, refused, an article created without its sale) leaves no
+    // empty ticket open: the ticket it opened ends, its number voided.
+    if (sans_ticket && g.ticket_vide == 0 && ticket::courant().nombre_lignes() == 0) appelle(e.abandonne_ticket_vide);
     return;
   }
   test([] {

@@ -8,10 +8,12 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
+#include "common/framework/form97.h"
 #include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "till/payment/numero_annule.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
@@ -31,6 +33,7 @@ void passe_si_echec(F&& f) {
 
 void branche_ecran_vente() {
   auto& e = ecran_vente::ecran();
+  ticket::refus_ouverture() = [](const std::string& texte) { boite_message::message(texte); };
   e.montre = [] { ui::the<formcais1>().show(); };
   e.sauvegarde_quotidienne = formcais1::sauvegarde_quotidienne;
   e.programme_touches = [] { ui::the<formcais1>().programme_touches(); };
@@ -132,6 +135,10 @@ void branche_ecran_vente() {
   e.ajoute_ticket_texte = [](std::string& texte) { ui::the<formcais1>().ajoute_ticket_texte(texte); };
   e.raz_donnees_ticket = [] { ui::the<formcais1>().raz_donnees_ticket(); };
   e.vide_ticket = [] { ui::the<formcais1>().vide_ticket(); };
+  e.abandonne_ticket_vide = [] {
+    numero_annule::annule(ticket::courant().numero(), numero_annule::raison_vide);
+    ui::the<formcais1>().vide_ticket();
+  };
   e.arme_relance_reglement = [] { ui::the<formcais1>().Timer1.set_interval(1000); };
   e.montre_client = [](const std::string& nom, const std::string& compte, bool bandeau) {
     formcais1& f = ui::the<formcais1>();

@@ -400,7 +400,7 @@ void formcais1::change_utilisateur() {
 // ---- Rentals ----------------------------------------------------------------------------------
 
 void formcais1::appel_carnet_loca() {
-  if (affiche_ticket_en_cours() != 0) return;
+  if (affiche_ticket_en_cours() != 0 || !ticket::courant().peut_ouvrir()) return;
   g.reponse_location.clear();
   montre("recaconrecap");
   if (g.reponse_location != "#RRC#RECUPRS#") return;
@@ -416,7 +416,7 @@ void formcais1::appel_loca_carn() {
 }
 
 void formcais1::appel_loca_rese() {
-  if (affiche_ticket_en_cours() != 0) return;
+  if (affiche_ticket_en_cours() != 0 || !ticket::courant().peut_ouvrir()) return;
   g.texte_travail = "#L#";
   montre("lit_art");
   if (txt::trim(g.texte_travail).empty()) return;

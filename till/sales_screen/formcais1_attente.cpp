@@ -343,6 +343,13 @@ void formcais1::ajoute_liste_attente() {
 void formcais1::recupere_ticket_attente() {
   if (affiche_ticket_en_cours() != 0) return;
   if (!ticket::courant().attente()) return;
+  // A closed day: the held ticket goes back to its file, a quote stays a quote.
+  if (!ticket::courant().peut_ouvrir()) {
+    ticket::courant().vide_rappel();
+    attente::rend_rappel();
+    ticket::courant().signale_attente(false);
+    return;
+  }
   g.nb_taux_presents = 0;
   const std::vector<std::string> texte = ticket::courant().rappel();
   {
@@ -433,6 +440,7 @@ void formcais1::ajoute_attente_resto() {
 
 void formcais1::recupere_resto() {
   ticket::courant().vide_rappel();
+  if (!ticket::courant().peut_ouvrir()) return;
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
   std::vector<std::string> lignes;

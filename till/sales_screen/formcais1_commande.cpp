@@ -59,10 +59,13 @@ void formcais1::ouvre_commande() {
       return;
     }
   }
+  if (!ticket::courant().ouvre()) {
+    g.mode_commande = 0;
+    return;
+  }
   reglement::affiche_boutons_reglem_commande();
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
-  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   const long numero = formcais1_commande::prend_numero_commande();
   if (numero == 0) {

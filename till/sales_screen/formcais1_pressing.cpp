@@ -56,6 +56,7 @@ void formcais1::ouvre_tic_pressing() {
     boite_message::message("Vous avez déja un dépôt en cours !");
     return;
   }
+  if (!ticket::courant().ouvre()) return;
   g.mode_commande = -1;
   g.depot_pressing_ouvert = -1;
   ticket::courant().vide_lignes();
@@ -68,7 +69,6 @@ void formcais1::ouvre_tic_pressing() {
   reglement::affiche_boutons_reglem_commande();
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
-  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   const long compteur = pr::prend_compteur_pressing();
   if (compteur == 0) {
@@ -139,9 +139,9 @@ void formcais1::imprime_pressing_auto() {
   }
   const long n = rec::get(f.read(1), &enr_journal_ventes_ext::zone_6);
   const int32_t compteur = static_cast<int32_t>(txt::val(txt::mid(numero, 5)));
+  if (!ticket::courant().ouvre()) return;
   ouvre_ticket();
   g.ticket_vide = 0;
-  ticket::courant().passe(ticket::Etat::ouvert);
   std::string non_note;
   for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
     const enr_journal_ventes_ext e = enr_journal_ventes_ext::read(f, r);

@@ -204,6 +204,12 @@ void formcais1::Command3D2_Click(int index) {
     message("Vous devez tapez la somme réglée avant de cliquer sur Réglement de crédit client !");
     return;
   }
+  // The settlement opens a ticket of its own: a closed day is said before its question.
+  if (index == 5 && !ticket::courant().peut_ouvrir()) {
+    g.saisie.clear();
+    contro.set_caption("");
+    return;
+  }
   if (index == 5 &&
       !question("ON|Attention, vous allez enregistrer le reglement de " + g.saisie + " " + g.devise_libelle +
                 " en crédit sur le compte client, vous ne pourrez plus annuler ce règlement une fois validé, "
@@ -286,13 +292,12 @@ void formcais1::Command3D2_Click(int index) {
 // A ticket of its own whose one line is the settled amount; the payment window follows on the
 // next tick of Timer1, once the line is shown.
 void formcais1::debute_reglement_credit() {
-  if (txt::val(g.saisie) == 0 || g.total_ticket != 0) {
+  if (txt::val(g.saisie) == 0 || g.total_ticket != 0 || !ticket::courant().ouvre()) {
     g.code_reglement_special.clear();
     return;
   }
   ticket::courant().vide_lignes();
   g.ticket_vide = 0;
-  ticket::courant().passe(ticket::Etat::ouvert);
   ouvre_ticket();
   g.total_ticket = txt::val(g.saisie);
   g.montant_affiche = g.saisie;

@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/session/postes_actifs.h"
 
 namespace ticket {
 
@@ -136,6 +137,24 @@ void Courant::passe(Etat etat) {
   if (etat_ == etat) return;
   etat_ = etat;
   signale(Changement::etat);
+}
+
+bool Courant::peut_ouvrir() {
+  if (!postes_actifs::jour_clos()) return true;
+  g.jour_cloture = -1;
+  if (auto& refus = refus_ouverture()) refus(postes_actifs::message_jour_clos(postes_actifs::derniere_cloture()));
+  return false;
+}
+
+bool Courant::ouvre() {
+  if (!peut_ouvrir()) return false;
+  passe(Etat::ouvert);
+  return true;
+}
+
+std::function<void(const std::string&)>& refus_ouverture() {
+  static std::function<void(const std::string&)> refus;
+  return refus;
 }
 
 void Courant::montre_montants(Montants montants) {

@@ -107,6 +107,14 @@ class Courant {
   void vide_reglements();
   Etat etat() const { return etat_; }
   void passe(Etat etat);
+  // The check of every opening of a ticket, whatever opens it (a code, a quick key, a credit
+  // settlement, a recall, an order, a dry-cleaning deposit, a booking, a quote): on a day the Z of
+  // any post has closed (read from the data folder) the opening is refused, refus_ouverture() tells
+  // the cashier and false is returned. An opener with work to do before the ticket opens (a file
+  // to take, a screen to show) asks it first.
+  bool peut_ouvrir();
+  // peut_ouvrir(), then the ticket is open; false when refused, nothing changed.
+  bool ouvre();
 
   // --- Amounts and marks, as the screen shows them ---
   // Each amount written with the amount format: the ticket's total (`ppu2`), the amount on
@@ -176,6 +184,10 @@ class Courant {
 
 // The till's ticket.
 Courant& courant();
+
+// Tells the cashier why a ticket may not open (g.jour_cloture is -1); the sales screen sets it,
+// nothing is shown while it is empty.
+std::function<void(const std::string&)>& refus_ouverture();
 
 // "dd-mm-yyyy - N° : 00042": the header caption of ticket `numero` of `date`; characters 19-23
 // are the number.

@@ -115,6 +115,9 @@ struct Ecran {
   std::function<void()> raz_donnees_ticket;
   // The ticket's lines, paper image and displays emptied.
   std::function<void()> vide_ticket;
+  // An empty ticket given up: its number voided in the event journal ("ticket vide"), the screen
+  // left without a ticket.
+  std::function<void()> abandonne_ticket_vide;
   // In a second the payment window comes back if g.relance_multi_reglement asks it.
   std::function<void()> arme_relance_reglement;
   // The marks of the ticket's customer: name and account ("CPT:00012"), with `bandeau` its name
