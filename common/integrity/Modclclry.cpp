@@ -761,15 +761,47 @@ namespace {
 
 struct Controle {
   bool fait = false;       // the journal's lock was had and the lines read
+  bool cle = false;        // the seals could be computed
   long derniere_lue = 0;   // last line checked
+  std::string sceau_derniere_lue;  // its seal as stored
   std::vector<Anomalie> anomalies;
 };
 
+// The last check of every line: place 249 of the store, "#CC#", the last line it checked, "|" and
+// that line's seal as stored, so that a journal purged, rebuilt or cut since is not taken as
+// checked.
+constexpr int place_controle_complet = 249;
+constexpr const char* tag_controle_complet = "#CC#";
+
+// The store holds what a check kept: present and sound.
+bool magasin_lisible() {
+  return recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101) && dommage_magasin().empty();
+}
+
+std::string lit_controle_complet() {
+  if (!magasin_lisible()) return {};
+  return txt::trim(lit_valeur_cachee(place_controle_complet, 1, longueur_entree));
+}
+
+// The last line of the last check of every line, when the journal still holds it with the seal it
+// had then; 0 otherwise. Inside the journal's span.
+long ligne_controle_complet(const std::string& kept, CAISSE::EcritureJournal& span, long presentes) {
+  if (!txt::starts_with(kept, tag_controle_complet)) return 0;
+  const size_t barre = kept.find('|');
+  if (barre == std::string::npos) return 0;
+  const long n = static_cast<long>(txt::val(kept.substr(4, barre - 4)));
+  if (n < 1 || n > presentes) return 0;
+  const std::string sceau = txt::trim(span.lit_complement(n).sceau);
+  return !sceau.empty() && sceau == kept.substr(barre + 1) ? n : 0;
+}
+
 // The check of verifie_scellement; with `note_verifiees`, the last line checked is noted with the
 // secret before the lock is let go.
-// Lines `vues` found sound in a report's walk are not read again.
+// Lines `vues` found sound in a report's walk are not read again. With `controle_complet` (the
+// text kept by the last check of every line, lit_controle_complet), a day's check also covers
+// every line written after the last line that check read: the days closed since.
 Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees, int delai_ms = 10000,
-                  const LignesVues* vues = nullptr) {
+                  const LignesVues* vues = nullptr, const std::string* controle_complet = nullptr) {
   Controle c;
   std::vector<Anomalie>& out = c.anomalies;
   if (!CAISSE::ouvre_journal(false)) {
@@ -793,10 +825,13 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
+  c.cle = cle;
   const Regles debut = Regles::lues();
   const PlageReconstruite reconstruites;
-  // After a report's walk, only a few lines are read here: small blocks.
-  const long par_bloc = vues ? 32 : 1024;
+  const long passe = controle_complet ? ligne_controle_complet(*controle_complet, span, presentes) + 1 : 0;
+  // After a report's walk, only a few lines are read here: small blocks, unless past days are
+  // checked too.
+  const long par_bloc = vues && (passe == 0 || passe + 256 > vues->premiere) ? 32 : 1024;
   LectureParBlocs journal(span.journal(), par_bloc), complement(span.complement(), par_bloc);
   // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
   // seal text built from its stored bytes.
@@ -814,6 +849,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     while (depuis <= fin && enr_journal_ventes::decode(journal.enregistrement(depuis + 1)).date != date) ++depuis;
     fin = presentes;
     while (depuis > 1 && depuis <= fin && !constat(depuis - 1).empty()) --depuis;
+    if (passe > 0) depuis = std::min(depuis, passe);
   }
   for (long n = depuis; n <= fin; ++n) {
     if (const std::string t = constat(n); !t.empty()) out.push_back({n + 1, t});
@@ -836,6 +872,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
       return c;
     }
   c.derniere_lue = fin;
+  if (fin >= 1) c.sceau_derniere_lue = txt::trim(span.lit_complement(fin).sceau);
   if (note_verifiees && fin > protection::lit_nombre(protection::Nombre::derniere_verifiee))
     protection::ecrit_nombre(protection::Nombre::derniere_verifiee, fin);
   span.termine();
@@ -859,7 +896,7 @@ constexpr const char* tag_constats = "#SC#";
 
 std::vector<long> lit_constats() {
   std::vector<long> out;
-  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101) || !dommage_magasin().empty()) return out;
+  if (!magasin_lisible()) return out;
   const std::string v = txt::trim(lit_valeur_cachee(place_constats, 1, longueur_entree));
   if (!txt::starts_with(v, tag_constats)) return out;
   for (const std::string& n : txt::split(v.substr(4), ","))
@@ -891,6 +928,10 @@ std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi) {
   if (!c.anomalies.empty())
     journalise_evenement(std::string(code_sceau_invalide) + quoi + " : " + avertissement_sceaux(c.anomalies));
   garde_constats(c.anomalies, true);
+  // What it found is kept above: the days' checks that follow start after its last line.
+  if (c.cle && c.derniere_lue >= 1 && !c.sceau_derniere_lue.empty())
+    ecrit_valeur_cachee(place_controle_complet, 1, longueur_entree,
+                        std::string(tag_controle_complet) + std::to_string(c.derniere_lue) + "|" + c.sceau_derniere_lue);
   return c.anomalies;
 }
 
@@ -933,7 +974,8 @@ std::vector<Anomalie> ControleJour::termine(long premiere, const std::string& da
   std::vector<long>& r = vues_->a_revoir;
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
-  return controle(premiere, 0, date, false, 10000, vues_.get()).anomalies;
+  const std::string complet = lit_controle_complet();
+  return controle(premiere, 0, date, false, 10000, vues_.get(), &complet).anomalies;
 }
 
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {
