@@ -95,8 +95,7 @@ struct Journal {
       Modclclry::verifie_tout_le_journal("Clôture mensuelle 12-2024");
       span = std::make_unique<CAISSE::EcritureJournal>();
     }
-    premiere_du_jour_ = span->nombre_lignes() + 1;
-    journee("05-01-2025", "");
+    premiere_du_jour_ = journee("05-01-2025", "").first - 2;
   span->termine();
     span.reset();
     scellees_ = Modclclry::verifie_scellement(premiere_du_jour_ - 1).empty();
