@@ -78,6 +78,15 @@ struct TotauxJour {
   std::vector<Fournisseur> fournisseurs;
 };
 
+// The first ten characters of `date` are those of the report day's (txt::left of both), without
+// a copy when the report day is ten ASCII characters, as it always is.
+bool meme_jour(std::string_view date) {
+  const std::string_view jour = g.date_etat;
+  if (jour.size() >= 10 && std::all_of(jour.begin(), jour.begin() + 10, [](char c) { return c > 0 && c < 0x7F; }))
+    return date.size() >= 10 && date.compare(0, 10, jour.substr(0, 10)) == 0;
+  return txt::left(date, 10) == txt::left(jour, 10);
+}
+
 class Copie {
  public:
   Copie(bool z, bool premiere_copie) : z_(z), premiere_copie_(premiere_copie) {}
@@ -190,7 +199,7 @@ class Copie {
     rapport::ParcoursTickets p;
     p.progression = Module8::avance_barre_progression_simple;
     p.commence = [](const enr_journal_ventes& l, long) {
-      return !txt::trim(l.libelle).empty() && txt::left(l.date, 10) == txt::left(g.date_etat, 10);
+      return l.libelle.find_first_not_of(' ') != std::string::npos && meme_jour(l.date);
     };
     p.autre = [this](const enr_journal_ventes& l, long, const std::string& jour) { autre(l, jour); };
     p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
