@@ -124,6 +124,9 @@ void clsZip::deflate_par_blocs(backup_zip::Sortie& s, Entree& e) {
     erreur(kErrFichierEcrit, "Le fichier " + e.source + " n'a pas pu être compressé !");
     s.incomplete = true;
   } else {
+    // At the default level, lazier matches up to the longest length: the journal's records then
+    // come out no larger than Info-ZIP's zip -6 makes them, in about its time.
+    if (niveau_ == Z_DEFAULT_COMPRESSION || niveau_ == 6) deflateTune(&zs, 8, 32, 258, 128);
     std::string morceau(std::max<size_t>(limites.morceau_copie, 1), '\0');
     std::string sortie(256u << 10, '\0');
     // Deflates what `zs` holds with `mode`, writing each full output buffer; true at the stream's end.
