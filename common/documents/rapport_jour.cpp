@@ -459,14 +459,16 @@ class Copie {
   // of every line, whatever their date: a warning naming the lines whose check fails, printed,
   // and for a Z written to the event journal once. It never stops the report.
   void sceaux() {
-    std::vector<Modclclry::Anomalie> constats = Modclclry::constats_en_suspens();
     // The day's check also covers the days closed since the last check of every line: a day
-    // without a ticket still checks them.
-    if (n_ > 0)
-      for (Modclclry::Anomalie& x : sceaux_jour_->termine(premiere_jour_ != 0 ? premiere_jour_ : n_ + 1, g.date_etat))
-        if (std::none_of(constats.begin(), constats.end(),
-                         [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
-          constats.push_back(std::move(x));
+    // without a ticket still checks them. It ends the checks made beside the walk before the
+    // findings kept are read.
+    std::vector<Modclclry::Anomalie> jour;
+    if (n_ > 0) jour = sceaux_jour_->termine(premiere_jour_ != 0 ? premiere_jour_ : n_ + 1, g.date_etat);
+    std::vector<Modclclry::Anomalie> constats = Modclclry::constats_en_suspens();
+    for (Modclclry::Anomalie& x : jour)
+      if (std::none_of(constats.begin(), constats.end(),
+                       [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
+        constats.push_back(std::move(x));
     std::sort(constats.begin(), constats.end(),
               [](const Modclclry::Anomalie& x, const Modclclry::Anomalie& y) { return x.enregistrement < y.enregistrement; });
     const std::string a = Modclclry::avertissement_sceaux(constats);

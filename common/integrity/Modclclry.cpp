@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -740,6 +744,126 @@ std::string constat_ligne(long n, std::string_view enr, const enr_journal_ventes
 
 }  // namespace
 
+namespace {
+
+// The seal checks of a report's walk made on a thread of their own while the walk goes on: the
+// lines are handed over in batches, their records copied, in journal order. The lines whose
+// check fails, or could not be made, are given back: the check under the journal's lock reads
+// them again, so that nothing here decides a line is sound that the lock's check did not see.
+class ControleEnFond {
+ public:
+  ControleEnFond(const Regles& r, const PlageReconstruite& p) : regles_(r), reconstruites_(p) {}
+  ~ControleEnFond() {
+    {
+      const std::lock_guard<std::mutex> verrou(m_);
+      fin_ = true;
+    }
+    travail_.notify_all();
+    if (fil_.joinable()) fil_.join();
+  }
+  ControleEnFond(const ControleEnFond&) = delete;
+  ControleEnFond& operator=(const ControleEnFond&) = delete;
+
+  // False when line n cannot be handed over (a record of another length, no thread): the caller
+  // checks it itself.
+  bool ajoute(long n, std::string_view enr, std::string_view complement) {
+    if (lot_.numeros.empty()) {
+      lot_.longueur_enr = enr.size();
+      lot_.longueur_complement = complement.size();
+    } else if (enr.size() != lot_.longueur_enr || complement.size() != lot_.longueur_complement) {
+      envoie();
+      return ajoute(n, enr, complement);
+    }
+    if (!demarre()) return false;
+    lot_.numeros.push_back(n);
+    lot_.octets.append(enr);
+    lot_.octets.append(complement);
+    if (lot_.numeros.size() >= taille_lot) envoie();
+    return true;
+  }
+
+  // Every line handed over checked; the lines to read again.
+  std::vector<long> attend() {
+    envoie();
+    std::unique_lock<std::mutex> verrou(m_);
+    fait_.wait(verrou, [&] { return file_.empty() && en_cours_ == 0; });
+    return std::move(echecs_);
+  }
+
+ private:
+  static constexpr size_t taille_lot = 256, lots_max = 16;
+  struct Lot {
+    size_t longueur_enr = 0, longueur_complement = 0;
+    std::vector<long> numeros;
+    std::string octets;
+  };
+
+  bool demarre() {
+    if (fil_.joinable()) return true;
+    if (echoue_) return false;
+    try {
+      fil_ = std::thread([this] { boucle(); });
+    } catch (const std::system_error&) {
+      echoue_ = true;
+    }
+    return !echoue_;
+  }
+
+  void envoie() {
+    if (lot_.numeros.empty()) return;
+    std::unique_lock<std::mutex> verrou(m_);
+    fait_.wait(verrou, [&] { return file_.size() < lots_max; });
+    file_.push_back(std::move(lot_));
+    lot_ = Lot{};
+    verrou.unlock();
+    travail_.notify_one();
+  }
+
+  void boucle() {
+    for (;;) {
+      std::unique_lock<std::mutex> verrou(m_);
+      travail_.wait(verrou, [&] { return fin_ || !file_.empty(); });
+      if (file_.empty()) return;
+      Lot lot = std::move(file_.front());
+      file_.pop_front();
+      ++en_cours_;
+      verrou.unlock();
+      std::vector<long> echecs;
+      const size_t pas = lot.longueur_enr + lot.longueur_complement;
+      for (size_t k = 0; k < lot.numeros.size(); ++k) {
+        const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
+        try {
+          const std::string_view enr = octets.substr(0, lot.longueur_enr);
+          const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+          if (!constat_ligne(lot.numeros[k], enr, &l, octets.substr(lot.longueur_enr), regles_, reconstruites_, true)
+                   .empty())
+            echecs.push_back(lot.numeros[k]);
+        } catch (...) {
+          echecs.push_back(lot.numeros[k]);
+        }
+      }
+      verrou.lock();
+      echecs_.insert(echecs_.end(), echecs.begin(), echecs.end());
+      --en_cours_;
+      verrou.unlock();
+      fait_.notify_all();
+    }
+  }
+
+  const Regles regles_;
+  const PlageReconstruite reconstruites_;
+  Lot lot_;
+  std::mutex m_;
+  std::condition_variable travail_, fait_;
+  std::deque<Lot> file_;
+  int en_cours_ = 0;
+  bool fin_ = false, echoue_ = false;
+  std::vector<long> echecs_;
+  std::thread fil_;
+};
+
+}  // namespace
+
 // The lines a report's walk checked, with what their check rested on.
 struct LignesVues {
   bool cle = false;
@@ -748,6 +872,7 @@ struct LignesVues {
   long premiere = 0, derniere = 0;  // the lines fed, one after another
   bool en_ordre = true;
   std::vector<long> a_revoir;  // failed in the walk or rewritten since
+  std::unique_ptr<ControleEnFond> fond;  // the checks made beside the walk
 
   // Line n was checked in the walk and found sound, under the key and rules the check has now.
   bool sure(long n, bool cle_maintenant, const Regles& r, const PlageReconstruite& p) const {
@@ -965,12 +1090,28 @@ void ControleJour::ligne(long n, std::string_view enr, const enr_journal_ventes&
   if (!v.cle || !v.en_ordre) return;
   const Regles regles{v.complets, v.reglements};
   const PlageReconstruite reconstruites{v.reconstruite_debut, v.reconstruite_fin};
+  // A line linked to the payment annex reads that file: checked here, the others beside the walk.
+  if (!txt::starts_with(decodee.detail_reglement, "##FICA:")) {
+    if (!v.fond) v.fond = std::make_unique<ControleEnFond>(regles, reconstruites);
+    if (v.fond->ajoute(n, enr, complement)) return;
+  }
   if (!constat_ligne(n, enr, &decodee, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
 }
 
-void ControleJour::relit(long n) { vues_->a_revoir.push_back(n); }
+void ControleJour::relit(long n) {
+  // The caller rewrites the line next, perhaps resealing it: the checks beside are done first.
+  if (vues_->fond) {
+    const std::vector<long> echecs = vues_->fond->attend();
+    vues_->a_revoir.insert(vues_->a_revoir.end(), echecs.begin(), echecs.end());
+  }
+  vues_->a_revoir.push_back(n);
+}
 
 std::vector<Anomalie> ControleJour::termine(long premiere, const std::string& date) {
+  if (vues_->fond) {
+    const std::vector<long> echecs = vues_->fond->attend();
+    vues_->a_revoir.insert(vues_->a_revoir.end(), echecs.begin(), echecs.end());
+  }
   std::vector<long>& r = vues_->a_revoir;
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
