@@ -219,8 +219,8 @@ class clsZip {
   void ecrit_entree_locale(backup_zip::Sortie& s, Entree& e);
   void deflate_par_blocs(backup_zip::Sortie& s, Entree& e);
   void ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e);
-  void ecrit_fin(backup_zip::Sortie& s, uint64_t debut_central, long total, uint16_t disque,
-                 uint16_t disque_central, const std::string& commentaire);
+  void ecrit_fin(backup_zip::Sortie& s, uint64_t debut_central, long total, uint16_t disque, uint16_t disque_central,
+                 const std::string& commentaire);
   std::string commentaire_ecrit() const;
   bool termine(backup_zip::Sortie& s, bool OverWrite, const std::string& FilePath);
   void echec_ecriture();

@@ -176,8 +176,9 @@ void clsZip::deflate_par_blocs(backup_zip::Sortie& s, Entree& e) {
     }
     deflateEnd(&zs);
   }
-  if (!e.zip64_local && au_dela_32(ecrits)) s.echec = true;  // its size could not be told: as a full medium
-  if (ecrits == 0) e.methode = 0;  // nothing written: an empty stored entry
+  // A size the header could not tell fails as a full medium; nothing written is an empty stored entry.
+  if (!e.zip64_local && au_dela_32(ecrits)) s.echec = true;
+  if (ecrits == 0) e.methode = 0;
   if (s.incomplete) laisse_tourner();
   e.crc = static_cast<uint32_t>(crc);
   e.taille = lus;
@@ -187,9 +188,12 @@ void clsZip::deflate_par_blocs(backup_zip::Sortie& s, Entree& e) {
 void clsZip::ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e) {
   const bool tailles = tailles_64(e), position = au_dela_32(e.position);
   std::string extra;
-  if (tailles && position) extra = extra_64({e.taille, e.taille_compressee, e.position});
-  else if (tailles) extra = extra_64({e.taille, e.taille_compressee});
-  else if (position) extra = extra_64({e.position});
+  if (tailles && position)
+    extra = extra_64({e.taille, e.taille_compressee, e.position});
+  else if (tailles)
+    extra = extra_64({e.taille, e.taille_compressee});
+  else if (position)
+    extra = extra_64({e.position});
   const uint16_t version = extra.empty() ? 20 : kVersion64;
   std::string r;
   ajoute32(r, 0x02014B50);

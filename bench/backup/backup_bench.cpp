@@ -34,7 +34,7 @@ struct Dossier {
     journal << std::string(192, '\0');
     complement << std::string(384, '\0');
     const char* articles[] = {"Baguette tradition", "Croissant beurre", "Pain au chocolat", "Eclair cafe",
-                              "Tarte aux pommes", "Coca-Cola 33cl", "Sandwich jambon", "Flan patissier"};
+                              "Tarte aux pommes",   "Coca-Cola 33cl",   "Sandwich jambon",  "Flan patissier"};
     unsigned long hasard = 12345;
     auto tire = [&] { return (hasard = hasard * 6364136223846793005UL + 1442695040888963407UL) >> 33; };
     for (long t = 1; t <= nombre_tickets; ++t) {
@@ -126,7 +126,6 @@ const objectifs::Rapport kObjectifTemps{"BM_SauvegardeDossier", "BM_SauvegardeIn
                                         "sauvegarde du dossier face à zip -6"};
 const objectifs::Compteur kObjectifTaille{"BM_SauvegardeDossier", "taille_vs_zip6", 1.0, "fois",
                                           "taille de l'archive face à celle de zip -6"};
-const objectifs::Compteur kObjectifMemoire{"BM_SauvegardeDossier", "memoire_Mo", 64, "Mo",
-                                           "mémoire de la sauvegarde"};
+const objectifs::Compteur kObjectifMemoire{"BM_SauvegardeDossier", "memoire_Mo", 64, "Mo", "mémoire de la sauvegarde"};
 
 }  // namespace

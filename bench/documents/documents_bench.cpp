@@ -96,7 +96,7 @@ struct Journal {
       span = std::make_unique<CAISSE::EcritureJournal>();
     }
     premiere_du_jour_ = journee("05-01-2025", "").first - 2;
-  span->termine();
+    span->termine();
     span.reset();
     scellees_ = Modclclry::verifie_scellement(premiere_du_jour_ - 1).empty();
     for (int s : {6, 108, 109, 136, 176, 184, 188}) m_switchi::ecrit_switch(s, 1);

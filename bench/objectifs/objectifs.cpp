@@ -13,7 +13,7 @@ namespace {
 
 struct Objectif {
   std::string nom, reference, texte;
-  double limite = 0;  // milliseconds, or the ratio when `reference` is set, or the counter's
+  double limite = 0;            // milliseconds, or the ratio when `reference` is set, or the counter's
   std::string compteur, unite;  // a counter goal
 };
 

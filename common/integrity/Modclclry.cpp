@@ -1055,8 +1055,9 @@ std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi) {
   garde_constats(c.anomalies, true);
   // What it found is kept above: the days' checks that follow start after its last line.
   if (c.cle && c.derniere_lue >= 1 && !c.sceau_derniere_lue.empty())
-    ecrit_valeur_cachee(place_controle_complet, 1, longueur_entree,
-                        std::string(tag_controle_complet) + std::to_string(c.derniere_lue) + "|" + c.sceau_derniere_lue);
+    ecrit_valeur_cachee(
+        place_controle_complet, 1, longueur_entree,
+        std::string(tag_controle_complet) + std::to_string(c.derniere_lue) + "|" + c.sceau_derniere_lue);
   return c.anomalies;
 }
 

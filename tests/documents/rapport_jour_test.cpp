@@ -608,10 +608,11 @@ TEST_F(RapportJour, TheWalkStartsAtTheLastClosureTheDayIndexNames) {
   }
   lignes.push_back(le(vente(1001, "Pain", "A", 3), "03-01-2025"));
   lignes.push_back(le(total(1001, "ESP", 3, "", "", " ~X=SOL03-01-2025150.00|01 19:00~"), "03-01-2025"));
-  for (const LigneJournal& l : {le(vente(1002, "Pain", "A", 20), "04-01-2025"), le(total(1002, "ESP", 20), "04-01-2025"),
-                                le(total(0, "SCA", -5), "04-01-2025"), le(vente(1003, "Pain", "A", 9), "04-01-2025"),
-                                le(total(1003, "#M#", 9, "CB 4.00|ESP5.00|"), "04-01-2025"), vente(1004, "Coca", "A", 12),
-                                total(1004, "ESP", 12)})
+  for (const LigneJournal& l :
+       {le(vente(1002, "Pain", "A", 20), "04-01-2025"), le(total(1002, "ESP", 20), "04-01-2025"),
+        le(total(0, "SCA", -5), "04-01-2025"), le(vente(1003, "Pain", "A", 9), "04-01-2025"),
+        le(total(1003, "#M#", 9, "CB 4.00|ESP5.00|"), "04-01-2025"), vente(1004, "Coca", "A", 12),
+        total(1004, "ESP", 12)})
     lignes.push_back(l);
   ASSERT_EQ(ecrit_journal(lignes), 2009);
   ASSERT_TRUE(Modclclry::verifie_tout_le_journal("Vérification").empty());
@@ -663,7 +664,7 @@ TEST_F(RapportJour, AChangedLineOfADayClosedSinceTheLastFullCheckIsNamed) {
   ASSERT_TRUE(rapport('X') == rapport('X'));
   EXPECT_FALSE(mentionne(rapport('X'), "ATTENTION"));
   const std::string journal = data.file("W_CAI028.WDO");
-  change_ligne(journal, 192, 3, [](std::string& r) { r[80] ^= 0x10; });                // its amount
+  change_ligne(journal, 192, 3, [](std::string& r) { r[80] ^= 0x10; });                   // its amount
   change_ligne(journal, 192, 5, [](std::string& r) { r.replace(0, 10, "05-01-2025"); });  // re-dated
   Modclclry::ouvre_journal_evenements();
   const long evenements = Modclclry::nombre_entrees_journal();
