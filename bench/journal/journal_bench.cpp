@@ -188,9 +188,10 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   state.counters["sans_anneau_ms"] = td / n;
   state.counters["sqlite_ms"] = ts / n;
   state.counters["rapport"] = tj / ts;
-  std::printf("Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
-              "(objectif 0.70 au plus : %s)\n",
-              tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE");
+  std::printf(
+      "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
+      "(objectif 0.70 au plus : %s)\n",
+      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE");
 }
 BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
 
