@@ -152,6 +152,9 @@ function(caisse_bench name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark caisse_bench_objectifs)
   caisse_link_lean(${name})
+  if(NOT CAISSE_BENCHMARKS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endfunction()
 
 # The include lines of the headers and sources below the given roots whose included name matches

@@ -26,9 +26,6 @@ constexpr unsigned char kPairesNomsZip[38][2] = {
     {216, 237}, {177, 241}, {247, 246}, {178, 253}, {167, 21},  {165, 157}};
 
 constexpr const char* kTexteInexistant = "Ce fichier n'existe pas (n° erreur zip)";
-constexpr const char* kTexteTropGrand =
-    "Fichier trop important pour être compressé, le fichier a été empacté dans le fichier final mais "
-    "sans compression !";
 constexpr const char* kTextePartage = "Violation de Partage, le fichier a été exclus du traitement";
 constexpr const char* kTexteNonTeste = "Erreur non testée, le fichier a été exclus du traitement";
 
@@ -161,20 +158,22 @@ long clsZip::ajoute_fichier_liste(const std::string& chemin, int PathChoice, boo
   e.date = date_dos(info.modified.tm_year + 1900, info.modified.tm_mon + 1, info.modified.tm_mday);
   e.heure = heure_dos(info.modified.tm_hour, info.modified.tm_min, info.modified.tm_sec);
   e.source = chemin;
-  // The format's sizes are 32-bit: a larger file cannot be archived at all.
+  // A file larger than the limit set cannot be archived at all.
   const int numero = info.size > limites.taille_fichier ? kErrCompression : lit_et_compresse(chemin, e, excludeCRC32);
   if (numero == 0) {
     liste_.push_back(std::move(e));
     return 1;
   }
   if (numero == kErrMemoire) {
-    // Copied without compression, chunk by chunk, when the archive is written.
-    e.sans_compression = true;
-    e.methode = 0;
+    // Deflated block by block from the file when the archive is written; its sizes and CRC then.
+    e.par_blocs = true;
     e.crc = 0;
-    e.taille = e.taille_compressee = static_cast<uint32_t>(info.size);
+    e.taille = info.size;
+    e.taille_compressee = 0;
+    // Deflate may add a little to what it cannot compress: a file near 4 GiB has room for the
+    // ZIP64 sizes in its local header.
+    e.zip64_local = info.size >= kLimite32 - (kLimite32 >> 6);
     liste_.push_back(std::move(e));
-    fichier_erreur(chemin, kErrMemoire, kTexteTropGrand);
     return 1;
   }
   fichier_erreur(chemin, numero, numero == kErrPartage ? kTextePartage : kTexteNonTeste);
@@ -182,7 +181,10 @@ long clsZip::ajoute_fichier_liste(const std::string& chemin, int PathChoice, boo
 }
 
 int clsZip::lit_et_compresse(const std::string& chemin, Entree& e, bool excludeCRC32) {
-  if (sys::file_info(chemin).size > limites.taille_compression) return kErrMemoire;
+  const uint64_t taille = sys::file_info(chemin).size;
+  uint64_t tenus = 0;  // the queued streams
+  for (const Entree& x : liste_) tenus += x.donnees.size();
+  if (taille > limites.taille_compression || tenus + taille > kTenusMax) return kErrMemoire;
   recfile::SharedReader lecteur;
   switch (lecteur.open(chemin, limites.attente_verrou_ms)) {
     case recfile::SharedReader::Result::done: break;
@@ -200,10 +202,11 @@ int clsZip::lit_et_compresse(const std::string& chemin, Entree& e, bool excludeC
   long code = 0;
   e.donnees = CompressDeflate(octets, static_cast<long>(octets.size()), false, code);
   if (code != 0) return static_cast<int>(code);
+  e.donnees.shrink_to_fit();  // its buffer was sized for the worst case
   e.crc = excludeCRC32 ? 0 : static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(octets.data()),
                                                          static_cast<uInt>(octets.size())));
-  e.taille = static_cast<uint32_t>(octets.size());
-  e.taille_compressee = static_cast<uint32_t>(e.donnees.size());
+  e.taille = octets.size();
+  e.taille_compressee = e.donnees.size();
   return 0;
 }
 

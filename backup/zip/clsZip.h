@@ -1,10 +1,15 @@
-// The ZIP archive class of the backup tools: a pending list of files, each compressed (raw
-// deflate through zlib) when it is queued, written as an archive that standard ZIP tools read,
-// all at once (WriteZip) or entry by entry (CreateZip, ybFileAdd, WriteEndZip).
+// The ZIP archive class of the backup tools: a pending list of files, written as an archive
+// that standard ZIP tools read, all at once (WriteZip) or entry by entry (CreateZip, ybFileAdd,
+// WriteEndZip). A small file is compressed (raw deflate through zlib) when it is queued; a larger
+// one, or any once the queued streams hold kTenusMax bytes, is deflated block by block while the
+// archive is written, in constant memory, whatever its size.
 //
-// Archive subset: one disk, no encryption, no data descriptor, no 64-bit extension, no folder
-// entry, no extra field, no file comment. Names are Windows-1252 with 38 characters replaced by
-// their code-page-437 codes (convertit_nom). Sizes and offsets are unsigned 32-bit fields.
+// Archive subset: one disk, no encryption, no data descriptor, no folder entry, no file comment.
+// Names are Windows-1252 with 38 characters replaced by their code-page-437 codes
+// (convertit_nom). Sizes and offsets are unsigned 32-bit fields, with the ZIP64 extension (its
+// extra field, end record and locator) wherever one does not fit: a file that may reach 4 GiB
+// carries it in its local header from the start. Editing an existing archive (FileAddIntoZip,
+// FileRemoveFromZip) stays within the 32-bit fields.
 //
 // The holder (a form) is told through the event callbacks; none of them shows anything itself.
 #pragma once
@@ -43,15 +48,17 @@ class clsZip {
   std::function<void(const std::string& texte)> EchecEcriture;
 
   // ---- Limits, with their values for a real run; tests lower them.
-  static constexpr uint64_t kTailleCompression = 256ull << 20;  // above: stored uncompressed
-  static constexpr uint64_t kLimiteFormat = 0xFFFFFFFFull;      // the format's 32-bit fields
+  static constexpr uint64_t kTailleCompression = 1ull << 20;  // above: deflated while written
+  static constexpr uint64_t kLimiteFormat = UINT64_MAX;       // ZIP64: no limit of the format
+  static constexpr uint64_t kLimite32 = 0xFFFFFFFFull;        // the 32-bit fields
+  static constexpr uint64_t kTenusMax = 16ull << 20;          // queued streams held in memory
   static constexpr size_t kMorceauCopie = 4u << 20;
   static constexpr int kAttenteVerrouMs = 10000;
   struct Limites {
-    uint64_t taille_compression = kTailleCompression;  // a larger file is queued with number 7
+    uint64_t taille_compression = kTailleCompression;  // a larger file is deflated while written
     uint64_t taille_fichier = kLimiteFormat;           // a larger file is excluded with number 17
     uint64_t taille_archive = kLimiteFormat;           // an archive may not grow past this
-    size_t morceau_copie = kMorceauCopie;              // chunk of an uncompressed copy
+    size_t morceau_copie = kMorceauCopie;              // chunk read of a file deflated while written
     int attente_verrou_ms = kAttenteVerrouMs;          // wait for another post's lock
   };
   Limites limites;
@@ -152,14 +159,15 @@ class clsZip {
     uint16_t heure = 0;
     uint16_t date = 0;
     uint32_t crc = 0;
-    uint32_t taille_compressee = 0;
-    uint32_t taille = 0;
+    uint64_t taille_compressee = 0;
+    uint64_t taille = 0;
     std::string nom;      // stored name, UTF-8
     std::string nom_437;  // stored name as written in the archive
     std::string donnees;  // compressed stream, until the entry is written
-    bool sans_compression = false;
+    bool par_blocs = false;    // deflated from its file while the archive is written
+    bool zip64_local = false;  // its local header carries the ZIP64 sizes (a file near 4 GiB)
     std::string source;   // full path of the file
-    uint32_t position = 0;  // offset of the local header
+    uint64_t position = 0;  // offset of the local header
   };
 
  private:
@@ -211,10 +219,10 @@ class clsZip {
              const std::string& nom = "");
 
   void ecrit_entree_locale(backup_zip::Sortie& s, Entree& e);
-  void copie_sans_compression(backup_zip::Sortie& s, Entree& e);
+  void deflate_par_blocs(backup_zip::Sortie& s, Entree& e);
   void ecrit_entree_centrale(backup_zip::Sortie& s, const Entree& e);
-  void ecrit_fin(backup_zip::Sortie& s, uint32_t debut_central, long total, uint16_t disque,
-                 uint16_t disque_central, const std::string& commentaire);
+  void ecrit_fin(backup_zip::Sortie& s, uint64_t debut_central, long total, uint16_t disque, uint16_t disque_central,
+                 const std::string& commentaire);
   std::string commentaire_ecrit() const;
   bool termine(backup_zip::Sortie& s, bool OverWrite, const std::string& FilePath);
   void echec_ecriture();

@@ -50,7 +50,8 @@ bool clsZip::FileAddIntoZip(const std::string& strZipPath, const std::string& st
     if (!archive_editable(strZipPath, fd, r)) return false;
   }
   backup_zip::Sortie s;
-  if (!s.ouvre(strZipPath, true, limites.taille_archive)) {
+  // The central records copied as read are 32-bit: so is the archive rebuilt.
+  if (!s.ouvre(strZipPath, true, std::min(limites.taille_archive, kLimite32))) {
     ::close(fd);
     echec_ecriture();
     return false;
@@ -99,7 +100,7 @@ bool clsZip::FileRemoveFromZip(const std::string& strZipPath, const std::string&
     if (e.position > cible->position) fin_locale = std::min<uint64_t>(fin_locale, e.position);
   const uint64_t retire = fin_locale - cible->position;
   backup_zip::Sortie s;
-  if (cible->position >= r.debut_central || !s.ouvre(strZipPath, true, limites.taille_archive)) {
+  if (cible->position >= r.debut_central || !s.ouvre(strZipPath, true, std::min(limites.taille_archive, kLimite32))) {
     ::close(fd);
     if (cible->position < r.debut_central) echec_ecriture();
     return false;

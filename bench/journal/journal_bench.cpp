@@ -1,9 +1,11 @@
 // One validated ticket of five lines: reservation, journal line, extension with its seal, all
-// under the journal's lock, then both files forced to disk; beside it the same records written
-// by SQLite in WAL mode with synchronous=FULL, one transaction per ticket, and the ratio of the
-// two times.
+// under the journal's lock, then both files forced to disk; beside it the disk's own floor (one
+// 4 KiB write and its fdatasync on the same disk), and the same records written by SQLite in WAL
+// mode with synchronous=FULL, one transaction per ticket, bare (its records made once: no seal is
+// computed in its time), and the ratios of the times.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,9 +77,15 @@ struct Sqlite {
   sqlite3_stmt* complement = nullptr;
   int32_t ticket = 0;
   long n = 0;
+  std::string lignes[kLignes], complements[kLignes];  // the records, as the journal's are
   Sqlite() {
     g.chemin_donnees = dossier.path();
     Modclclry::prepare_cle(true);
+    for (int i = 0; i < kLignes; ++i) {
+      auto [l, e] = ligne(1, i, i + 1);
+      lignes[i] = l.encode();
+      complements[i] = e.encode();
+    }
     sqlite3_open(dossier.file("ventes.db").c_str(), &db);
     sqlite3_exec(db,
                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
@@ -104,8 +112,7 @@ struct Sqlite {
     bool ok = true;
     for (int i = 0; i < kLignes && ok; ++i) {
       ++n;
-      auto [l, e] = ligne(ticket, i, n);
-      ok = insere(journal, n, l.encode()) && insere(complement, n, e.encode());
+      ok = insere(journal, n, lignes[i]) && insere(complement, n, complements[i]);
     }
     return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
   }
@@ -129,6 +136,25 @@ static void BM_TicketCinqLignesScelleEtEcrit(benchmark::State& state) {
 }
 BENCHMARK(BM_TicketCinqLignesScelleEtEcrit)->Unit(benchmark::kMillisecond);
 
+// The disk's floor beside the ticket: one 4 KiB block written in place and forced to disk, in a
+// folder of the same file system as the journal's.
+static void BM_PlancherDisque4KoFdatasync(benchmark::State& state) {
+  testsupport::TempDir dossier;
+  const int fd = ::open(dossier.file("plancher.bin").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::string bloc(4096, 'p');
+  if (fd < 0 || ::pwrite(fd, bloc.data(), bloc.size(), 0) != 4096 || ::fsync(fd) != 0) {
+    state.SkipWithError("fichier du plancher");
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  for (auto _ : state)
+    if (::pwrite(fd, bloc.data(), bloc.size(), 0) != 4096 || ::fdatasync(fd) != 0) state.SkipWithError("écriture");
+  ::close(fd);
+}
+BENCHMARK(BM_PlancherDisque4KoFdatasync)->Unit(benchmark::kMillisecond);
+const objectifs::Rapport kObjectifPlancher{"BM_TicketCinqLignesScelleEtEcrit", "BM_PlancherDisque4KoFdatasync", 1.5,
+                                           "ticket durable face au plancher du disque"};
+
 static void BM_TicketCinqLignesSansAnneau(benchmark::State& state) {
   Journal j(false);
   for (auto _ : state)
@@ -142,8 +168,8 @@ static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
     if (!s.ticket_suivant()) state.SkipWithError("écriture SQLite");
 }
 BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
-const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 1.0,
-                                         "ticket durable de cinq lignes"};
+const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 0.7,
+                                         "ticket durable de cinq lignes face à SQLite"};
 
 // The writers in turns, so that all meet the same disk: journal time / SQLite time, the journal
 // through its ring; the pair flushed per ticket beside it.
@@ -162,9 +188,10 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   state.counters["sans_anneau_ms"] = td / n;
   state.counters["sqlite_ms"] = ts / n;
   state.counters["rapport"] = tj / ts;
-  std::printf("Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
-              "(objectif 1.00 au plus : %s)\n",
-              tj / n, td / n, ts / n, tj / ts, tj <= ts ? "atteint" : "MANQUE");
+  std::printf(
+      "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
+      "(objectif 0.70 au plus : %s)\n",
+      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE");
 }
 BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
 

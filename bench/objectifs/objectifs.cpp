@@ -13,7 +13,8 @@ namespace {
 
 struct Objectif {
   std::string nom, reference, texte;
-  double limite = 0;  // milliseconds, or the ratio when `reference` is set
+  double limite = 0;            // milliseconds, or the ratio when `reference` is set, or the counter's
+  std::string compteur, unite;  // a counter goal
 };
 
 std::vector<Objectif>& tous() {
@@ -48,6 +49,7 @@ class Rapporteur : public benchmark::ConsoleReporter {
       if (!mediane && medianes_.count(nom)) continue;
       if (mediane) medianes_.insert(nom);
       temps_[nom] = en_ms(r.GetAdjustedRealTime(), r.time_unit);
+      for (const auto& [cle, c] : r.counters) compteurs_[nom + "/" + cle] = c.value;
     }
   }
 
@@ -56,6 +58,13 @@ class Rapporteur : public benchmark::ConsoleReporter {
     for (const Objectif& o : tous()) {
       const auto t = temps_.find(o.nom);
       if (t == temps_.end()) continue;  // not run (filtered out or failed)
+      if (!o.compteur.empty()) {
+        const auto c = compteurs_.find(o.nom + "/" + o.compteur);
+        if (c == compteurs_.end()) continue;
+        std::printf("Objectif %s : %.2f %s (objectif <= %.2f %s : %s)\n", o.texte.c_str(), c->second, o.unite.c_str(),
+                    o.limite, o.unite.c_str(), c->second <= o.limite ? "atteint" : "MANQUE");
+        continue;
+      }
       if (o.reference.empty()) {
         std::printf("Objectif %s : %.2f ms (objectif <= %.0f ms : %s)\n", o.texte.c_str(), t->second, o.limite,
                     t->second <= o.limite ? "atteint" : "MANQUE");
@@ -72,17 +81,22 @@ class Rapporteur : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> temps_;
+  std::map<std::string, double> compteurs_;  // by benchmark and counter name
   std::set<std::string> medianes_;
 };
 
 }  // namespace
 
 Temps::Temps(std::string nom, double ms, std::string texte) {
-  tous().push_back({std::move(nom), "", std::move(texte), ms});
+  tous().push_back({std::move(nom), "", std::move(texte), ms, "", ""});
 }
 
 Rapport::Rapport(std::string nom, std::string reference, double rapport, std::string texte) {
-  tous().push_back({std::move(nom), std::move(reference), std::move(texte), rapport});
+  tous().push_back({std::move(nom), std::move(reference), std::move(texte), rapport, "", ""});
+}
+
+Compteur::Compteur(std::string nom, std::string compteur, double limite, std::string unite, std::string texte) {
+  tous().push_back({std::move(nom), "", std::move(texte), limite, std::move(compteur), std::move(unite)});
 }
 
 }  // namespace objectifs

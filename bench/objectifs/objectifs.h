@@ -18,4 +18,10 @@ struct Rapport {
   Rapport(std::string nom, std::string reference, double rapport, std::string texte);
 };
 
+// A figure goal: the user counter `compteur` that the benchmark `nom` sets is at most `limite`,
+// printed with its `unite`.
+struct Compteur {
+  Compteur(std::string nom, std::string compteur, double limite, std::string unite, std::string texte);
+};
+
 }  // namespace objectifs

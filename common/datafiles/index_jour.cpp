@@ -1,5 +1,8 @@
 #include "common/datafiles/index_jour.h"
 
+#include <algorithm>
+
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -69,6 +72,41 @@ bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::s
   }
   canal_99.close();
   return ok;
+}
+
+bool lit_jour(std::string_view date, enr_index_jour& jour) {
+  const std::string chemin = fichier_donnees(nom_index_jours);
+  if (!recfile::exists_at_least(chemin, enr_index_jour::size + 1)) return false;
+  recfile::File f;
+  if (!f.open(chemin, enr_index_jour::size)) return false;
+  const long jours = std::min<long>(enr_index_jour::read(f, 1).nombre_jours, f.count() - 1);
+  // The latest days lie at the end: the search runs backwards.
+  for (long k = jours; k >= 1; --k) {
+    enr_index_jour j = enr_index_jour::read(f, k + 1);
+    if (txt::left(j.date, 10) != date) continue;
+    if (f.read_failed()) return false;
+    jour = std::move(j);
+    return true;
+  }
+  return false;
+}
+
+bool dernier_jour_clos_avant(std::string_view avant, enr_index_jour& jour) {
+  const std::string limite = dates::key(txt::left(avant, 10));
+  const std::string chemin = fichier_donnees(nom_index_jours);
+  if (limite.empty() || !recfile::exists_at_least(chemin, enr_index_jour::size + 1)) return false;
+  recfile::File f;
+  if (!f.open(chemin, enr_index_jour::size)) return false;
+  const long jours = std::min<long>(enr_index_jour::read(f, 1).nombre_jours, f.count() - 1);
+  std::string meilleure;
+  for (long k = jours; k >= 1; --k) {
+    enr_index_jour j = enr_index_jour::read(f, k + 1);
+    const std::string cle = dates::key(txt::left(j.date, 10));
+    if (cle.empty() || cle >= limite || cle <= meilleure || txt::left(j.texte, 1) != "Z") continue;
+    meilleure = cle;
+    jour = std::move(j);
+  }
+  return !meilleure.empty() && !f.read_failed();
 }
 
 }  // namespace index_jour

@@ -41,6 +41,13 @@ enr_index_jour vide_jour();
 // Records the day `date` with its first and last journal lines; a text that is not blank
 // replaces the day's text. The file is closed afterwards. False when it could not be written.
 bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::string_view texte);
+// The record of the day `date` ("dd-mm-yyyy") read into `jour`, the file left closed as found.
+// False when the index is absent, unreadable or does not hold the day.
+bool lit_jour(std::string_view date, enr_index_jour& jour);
+
+// The latest day closed ("Z" text) before the day `avant` ("dd-mm-yyyy"), read into `jour`; false
+// when the index holds none or cannot be read.
+bool dernier_jour_clos_avant(std::string_view avant, enr_index_jour& jour);
 
 const std::string& erreur();
 

@@ -20,7 +20,7 @@ std::string_view JourTickets::jour(std::string_view date, std::string_view texte
   return jour_;
 }
 
-void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
+void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, long debut) {
   // The record read ahead for `avance` is decoded once: the next read takes it.
   enr_journal_ventes suivante;
   long ligne_suivante = 0;
@@ -35,7 +35,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p) {
     return l;
   };
   TicketJournal t;
-  long i = 1;
+  long i = std::max(1L, debut);
   while (i <= n) {
     enr_journal_ventes l = lit(i);
     if (p.progression) p.progression();

@@ -58,7 +58,8 @@ class JourTickets {
   bool dedans_ = false;
 };
 
-// Walks lines 1 to n of the journal read by `journal` (record i + 1 is line i).
-void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p);
+// Walks lines `debut` to n of the journal read by `journal` (record i + 1 is line i); `debut` is
+// line 1 or a line that follows a ticket's total.
+void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, long debut = 1);
 
 }  // namespace rapport

@@ -19,6 +19,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/Module7.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/index_jour.h"
 #include "common/dialogs/revenddddd.h"
 #include "common/documents/GES_FACT.h"
 #include "common/documents/IMP_LIST.h"
@@ -78,6 +79,15 @@ struct TotauxJour {
   std::vector<Fournisseur> fournisseurs;
 };
 
+// The first ten characters of `date` are those of the report day's (txt::left of both), without
+// a copy when the report day is ten ASCII characters, as it always is.
+bool meme_jour(std::string_view date) {
+  const std::string_view jour = g.date_etat;
+  if (jour.size() >= 10 && std::all_of(jour.begin(), jour.begin() + 10, [](char c) { return c > 0 && c < 0x7F; }))
+    return date.size() >= 10 && date.compare(0, 10, jour.substr(0, 10)) == 0;
+  return txt::left(date, 10) == txt::left(jour, 10);
+}
+
 class Copie {
  public:
   Copie(bool z, bool premiere_copie, long derniere_ligne)
@@ -103,9 +113,9 @@ class Copie {
 
     n_ = journal ? CAISSE::nombre_lignes_journal() : 0;
     if (derniere_ligne_ > 0) n_ = std::min(n_, derniere_ligne_);
-    Module8::ouvre_barre_progression_simple(n_);
-    Module8::avance_barre_progression_simple();
     cherche_cloture();
+    Module8::ouvre_barre_progression_simple(n_ - debut_ + 1);
+    Module8::avance_barre_progression_simple();
     parcourt();
     negatifs_fichier_.close();
     sections();
@@ -126,6 +136,48 @@ class Copie {
 
   // ---- Previous closure ----
 
+  // The closure tag of line i when it is the first tag of a total line: its text from the date.
+  std::string etiquette(long i) {
+    if (!ligne_de_total(journal_->enregistrement(i + 1))) return {};
+    const std::string texte = texte_complement(i);
+    const int p = txt::instr(texte, "~X=SOL");
+    return p == 0 ? std::string() : txt::trim(txt::mid(texte, p + 6));
+  }
+
+  // The last closure found through the day index: the latest closed date (closure stamp or
+  // parameter 5), when before the report day, and its tag among the lines the index gives that
+  // day, from its last ticket total. The walk then starts after that line: the lines before it
+  // belong to days closed by then. False, nothing set, when they do not lead to the tag.
+  bool cloture_indexee(const std::string& stamp, std::string& s) {
+    std::string date = txt::mid(stamp, 4, 10);
+    const std::string parametre = txt::left(CAIS_INI::lit_parametre(5), 10);
+    if (!dates::key(parametre).empty() && (dates::key(date).empty() || rapport::cle(parametre) > rapport::cle(date)))
+      date = parametre;
+    if (dates::key(date).empty()) return false;
+    enr_index_jour jour;
+    if (rapport::cle(date) >= cle_jour_) {
+      // The Z prints once its own day is recorded closed: the walk starts after the closure of
+      // the latest day closed before it.
+      if (!index_jour::dernier_jour_clos_avant(g.date_etat, jour)) return false;
+      date = txt::left(jour.date, 10);
+    } else if (!index_jour::lit_jour(date, jour) || txt::left(jour.texte, 1) != "Z") {
+      return false;
+    }
+    const long premiere = jour.premiere_ligne, derniere = jour.derniere_ligne;
+    if (premiere < 1 || derniere < premiere || derniere > n_) return false;
+    auto trouve = [&](long i) {
+      std::string e = etiquette(i);
+      if (txt::left(e, 10) != date) return false;
+      s = std::move(e);
+      debut_ = i + 1;
+      return true;
+    };
+    if (trouve(derniere)) return true;
+    for (long i = premiere; i <= n_; ++i)
+      if (trouve(i)) return true;
+    return false;
+  }
+
   void cherche_cloture() {
     std::string s;
     const std::string stamp = Modclclry::lit_valeur_cachee(stamp_enregistrement, stamp_colonne, stamp_longueur);
@@ -133,17 +185,15 @@ class Copie {
       dates::Date d;
       s = (dates::parse(g.date_etat, d) ? dates::format(dates::add_days(d, -1)) : txt::left(g.date_etat, 10)) +
           "0.00|";
-    } else {
+    } else if (!cloture_indexee(stamp, s)) {
       std::string meilleure;
       for (long i = 1; i <= n_; ++i) {
-        if (!ligne_de_total(journal_->enregistrement(i + 1))) continue;
-        const std::string texte = texte_complement(i);
-        const int p = txt::instr(texte, "~X=SOL");
-        if (p == 0) continue;
-        const std::string d = rapport::cle(txt::mid(texte, p + 6, 10));
+        std::string e = etiquette(i);
+        if (e.empty()) continue;
+        const std::string d = rapport::cle(txt::left(e, 10));
         if (d > meilleure && d < cle_jour_) {
           meilleure = d;
-          s = txt::trim(txt::mid(texte, p + 6));
+          s = std::move(e);
         }
       }
       if (s.empty()) s = "01-01-2000" + std::string("0.00|");
@@ -161,7 +211,7 @@ class Copie {
     rapport::ParcoursTickets p;
     p.progression = Module8::avance_barre_progression_simple;
     p.commence = [](const enr_journal_ventes& l, long) {
-      return !txt::trim(l.libelle).empty() && txt::left(l.date, 10) == txt::left(g.date_etat, 10);
+      return l.libelle.find_first_not_of(' ') != std::string::npos && meme_jour(l.date);
     };
     p.autre = [this](const enr_journal_ventes& l, long, const std::string& jour) { autre(l, jour); };
     p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
@@ -183,7 +233,7 @@ class Copie {
       total_ticket(t.total, somme);
       ges_usb::coupure_possible();
     };
-    rapport::parcourt_tickets(*journal_, n_, p);
+    rapport::parcourt_tickets(*journal_, n_, p, debut_);
   }
 
   // A record outside the report day: the cash of the unclosed days before it, each ticket on the
@@ -421,12 +471,16 @@ class Copie {
   // of every line, whatever their date: a warning naming the lines whose check fails, printed,
   // and for a Z written to the event journal once. It never stops the report.
   void sceaux() {
+    // The day's check also covers the days closed since the last check of every line: a day
+    // without a ticket still checks them. It ends the checks made beside the walk before the
+    // findings kept are read.
+    std::vector<Modclclry::Anomalie> jour;
+    if (n_ > 0) jour = sceaux_jour_->termine(premiere_jour_ != 0 ? premiere_jour_ : n_ + 1, g.date_etat);
     std::vector<Modclclry::Anomalie> constats = Modclclry::constats_en_suspens();
-    if (premiere_jour_ != 0)
-      for (Modclclry::Anomalie& x : sceaux_jour_->termine(premiere_jour_, g.date_etat))
-        if (std::none_of(constats.begin(), constats.end(),
-                         [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
-          constats.push_back(std::move(x));
+    for (Modclclry::Anomalie& x : jour)
+      if (std::none_of(constats.begin(), constats.end(),
+                       [&](const Modclclry::Anomalie& y) { return y.enregistrement == x.enregistrement; }))
+        constats.push_back(std::move(x));
     std::sort(constats.begin(), constats.end(),
               [](const Modclclry::Anomalie& x, const Modclclry::Anomalie& y) { return x.enregistrement < y.enregistrement; });
     const std::string a = Modclclry::avertissement_sceaux(constats);
@@ -525,6 +579,7 @@ class Copie {
   long premiere_jour_ = 0, derniere_jour_ = 0;  // the day's lines met by the walk
   bool sw188_ = false, sw176_ = false, sw184_ = false, sw136_ = false, detail_ = true;
   long n_ = 0;
+  long debut_ = 1;  // the walk's first line
   std::string cle_jour_;
   TotauxJour t_;
   std::unique_ptr<rapport::LectureBlocs> journal_, complement_;

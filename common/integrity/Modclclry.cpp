@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -766,6 +770,126 @@ std::string constat_ligne(long n, std::string_view enr, const enr_journal_ventes
 
 }  // namespace
 
+namespace {
+
+// The seal checks of a report's walk made on a thread of their own while the walk goes on: the
+// lines are handed over in batches, their records copied, in journal order. The lines whose
+// check fails, or could not be made, are given back: the check under the journal's lock reads
+// them again, so that nothing here decides a line is sound that the lock's check did not see.
+class ControleEnFond {
+ public:
+  ControleEnFond(const Regles& r, const PlageReconstruite& p) : regles_(r), reconstruites_(p) {}
+  ~ControleEnFond() {
+    {
+      const std::lock_guard<std::mutex> verrou(m_);
+      fin_ = true;
+    }
+    travail_.notify_all();
+    if (fil_.joinable()) fil_.join();
+  }
+  ControleEnFond(const ControleEnFond&) = delete;
+  ControleEnFond& operator=(const ControleEnFond&) = delete;
+
+  // False when line n cannot be handed over (a record of another length, no thread): the caller
+  // checks it itself.
+  bool ajoute(long n, std::string_view enr, std::string_view complement) {
+    if (lot_.numeros.empty()) {
+      lot_.longueur_enr = enr.size();
+      lot_.longueur_complement = complement.size();
+    } else if (enr.size() != lot_.longueur_enr || complement.size() != lot_.longueur_complement) {
+      envoie();
+      return ajoute(n, enr, complement);
+    }
+    if (!demarre()) return false;
+    lot_.numeros.push_back(n);
+    lot_.octets.append(enr);
+    lot_.octets.append(complement);
+    if (lot_.numeros.size() >= taille_lot) envoie();
+    return true;
+  }
+
+  // Every line handed over checked; the lines to read again.
+  std::vector<long> attend() {
+    envoie();
+    std::unique_lock<std::mutex> verrou(m_);
+    fait_.wait(verrou, [&] { return file_.empty() && en_cours_ == 0; });
+    return std::move(echecs_);
+  }
+
+ private:
+  static constexpr size_t taille_lot = 256, lots_max = 16;
+  struct Lot {
+    size_t longueur_enr = 0, longueur_complement = 0;
+    std::vector<long> numeros;
+    std::string octets;
+  };
+
+  bool demarre() {
+    if (fil_.joinable()) return true;
+    if (echoue_) return false;
+    try {
+      fil_ = std::thread([this] { boucle(); });
+    } catch (const std::system_error&) {
+      echoue_ = true;
+    }
+    return !echoue_;
+  }
+
+  void envoie() {
+    if (lot_.numeros.empty()) return;
+    std::unique_lock<std::mutex> verrou(m_);
+    fait_.wait(verrou, [&] { return file_.size() < lots_max; });
+    file_.push_back(std::move(lot_));
+    lot_ = Lot{};
+    verrou.unlock();
+    travail_.notify_one();
+  }
+
+  void boucle() {
+    for (;;) {
+      std::unique_lock<std::mutex> verrou(m_);
+      travail_.wait(verrou, [&] { return fin_ || !file_.empty(); });
+      if (file_.empty()) return;
+      Lot lot = std::move(file_.front());
+      file_.pop_front();
+      ++en_cours_;
+      verrou.unlock();
+      std::vector<long> echecs;
+      const size_t pas = lot.longueur_enr + lot.longueur_complement;
+      for (size_t k = 0; k < lot.numeros.size(); ++k) {
+        const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
+        try {
+          const std::string_view enr = octets.substr(0, lot.longueur_enr);
+          const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+          if (!constat_ligne(lot.numeros[k], enr, &l, octets.substr(lot.longueur_enr), regles_, reconstruites_, true)
+                   .empty())
+            echecs.push_back(lot.numeros[k]);
+        } catch (...) {
+          echecs.push_back(lot.numeros[k]);
+        }
+      }
+      verrou.lock();
+      echecs_.insert(echecs_.end(), echecs.begin(), echecs.end());
+      --en_cours_;
+      verrou.unlock();
+      fait_.notify_all();
+    }
+  }
+
+  const Regles regles_;
+  const PlageReconstruite reconstruites_;
+  Lot lot_;
+  std::mutex m_;
+  std::condition_variable travail_, fait_;
+  std::deque<Lot> file_;
+  int en_cours_ = 0;
+  bool fin_ = false, echoue_ = false;
+  std::vector<long> echecs_;
+  std::thread fil_;
+};
+
+}  // namespace
+
 // The lines a report's walk checked, with what their check rested on.
 struct LignesVues {
   bool cle = false;
@@ -774,6 +898,7 @@ struct LignesVues {
   long premiere = 0, derniere = 0;  // the lines fed, one after another
   bool en_ordre = true;
   std::vector<long> a_revoir;  // failed in the walk or rewritten since
+  std::unique_ptr<ControleEnFond> fond;  // the checks made beside the walk
 
   // Line n was checked in the walk and found sound, under the key and rules the check has now.
   bool sure(long n, bool cle_maintenant, const Regles& r, const PlageReconstruite& p) const {
@@ -787,15 +912,47 @@ namespace {
 
 struct Controle {
   bool fait = false;       // the journal's lock was had and the lines read
+  bool cle = false;        // the seals could be computed
   long derniere_lue = 0;   // last line checked
+  std::string sceau_derniere_lue;  // its seal as stored
   std::vector<Anomalie> anomalies;
 };
 
+// The last check of every line: place 249 of the store, "#CC#", the last line it checked, "|" and
+// that line's seal as stored, so that a journal purged, rebuilt or cut since is not taken as
+// checked.
+constexpr int place_controle_complet = 249;
+constexpr const char* tag_controle_complet = "#CC#";
+
+// The store holds what a check kept: present and sound.
+bool magasin_lisible() {
+  return recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101) && dommage_magasin().empty();
+}
+
+std::string lit_controle_complet() {
+  if (!magasin_lisible()) return {};
+  return txt::trim(lit_valeur_cachee(place_controle_complet, 1, longueur_entree));
+}
+
+// The last line of the last check of every line, when the journal still holds it with the seal it
+// had then; 0 otherwise. Inside the journal's span.
+long ligne_controle_complet(const std::string& kept, CAISSE::EcritureJournal& span, long presentes) {
+  if (!txt::starts_with(kept, tag_controle_complet)) return 0;
+  const size_t barre = kept.find('|');
+  if (barre == std::string::npos) return 0;
+  const long n = static_cast<long>(txt::val(kept.substr(4, barre - 4)));
+  if (n < 1 || n > presentes) return 0;
+  const std::string sceau = txt::trim(span.lit_complement(n).sceau);
+  return !sceau.empty() && sceau == kept.substr(barre + 1) ? n : 0;
+}
+
 // The check of verifie_scellement; with `note_verifiees`, the last line checked is noted with the
 // secret before the lock is let go.
-// Lines `vues` found sound in a report's walk are not read again.
+// Lines `vues` found sound in a report's walk are not read again. With `controle_complet` (the
+// text kept by the last check of every line, lit_controle_complet), a day's check also covers
+// every line written after the last line that check read: the days closed since.
 Controle controle(long premiere, long derniere, const std::string& date, bool note_verifiees, int delai_ms = 10000,
-                  const LignesVues* vues = nullptr) {
+                  const LignesVues* vues = nullptr, const std::string* controle_complet = nullptr) {
   Controle c;
   std::vector<Anomalie>& out = c.anomalies;
   if (!CAISSE::ouvre_journal(false)) {
@@ -819,10 +976,13 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
   bool cle = prepare_cle(false);
+  c.cle = cle;
   const Regles debut = Regles::lues();
   const PlageReconstruite reconstruites;
-  // After a report's walk, only a few lines are read here: small blocks.
-  const long par_bloc = vues ? 32 : 1024;
+  const long passe = controle_complet ? ligne_controle_complet(*controle_complet, span, presentes) + 1 : 0;
+  // After a report's walk, only a few lines are read here: small blocks, unless past days are
+  // checked too.
+  const long par_bloc = vues && (passe == 0 || passe + 256 > vues->premiere) ? 32 : 1024;
   LectureParBlocs journal(span.journal(), par_bloc), complement(span.complement(), par_bloc);
   // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
   // seal text built from its stored bytes.
@@ -840,6 +1000,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     while (depuis <= fin && enr_journal_ventes::decode(journal.enregistrement(depuis + 1)).date != date) ++depuis;
     fin = presentes;
     while (depuis > 1 && depuis <= fin && !constat(depuis - 1).empty()) --depuis;
+    if (passe > 0) depuis = std::min(depuis, passe);
   }
   for (long n = depuis; n <= fin; ++n) {
     if (const std::string t = constat(n); !t.empty()) out.push_back({n + 1, t});
@@ -862,6 +1023,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
       return c;
     }
   c.derniere_lue = fin;
+  if (fin >= 1) c.sceau_derniere_lue = txt::trim(span.lit_complement(fin).sceau);
   if (note_verifiees && fin > protection::lit_nombre(protection::Nombre::derniere_verifiee))
     protection::ecrit_nombre(protection::Nombre::derniere_verifiee, fin);
   span.termine();
@@ -885,7 +1047,7 @@ constexpr const char* tag_constats = "#SC#";
 
 std::vector<long> lit_constats() {
   std::vector<long> out;
-  if (!recfile::exists_at_least(fichier_donnees(nom_magasin_cache), 101) || !dommage_magasin().empty()) return out;
+  if (!magasin_lisible()) return out;
   const std::string v = txt::trim(lit_valeur_cachee(place_constats, 1, longueur_entree));
   if (!txt::starts_with(v, tag_constats)) return out;
   for (const std::string& n : txt::split(v.substr(4), ","))
@@ -917,6 +1079,11 @@ std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi) {
   if (!c.anomalies.empty())
     journalise_evenement(std::string(code_sceau_invalide) + quoi + " : " + avertissement_sceaux(c.anomalies));
   garde_constats(c.anomalies, true);
+  // What it found is kept above: the days' checks that follow start after its last line.
+  if (c.cle && c.derniere_lue >= 1 && !c.sceau_derniere_lue.empty())
+    ecrit_valeur_cachee(
+        place_controle_complet, 1, longueur_entree,
+        std::string(tag_controle_complet) + std::to_string(c.derniere_lue) + "|" + c.sceau_derniere_lue);
   return c.anomalies;
 }
 
@@ -950,16 +1117,33 @@ void ControleJour::ligne(long n, std::string_view enr, const enr_journal_ventes&
   if (!v.cle || !v.en_ordre) return;
   const Regles regles{v.complets, v.reglements};
   const PlageReconstruite reconstruites{v.reconstruite_debut, v.reconstruite_fin};
+  // A line linked to the payment annex reads that file: checked here, the others beside the walk.
+  if (!txt::starts_with(decodee.detail_reglement, "##FICA:")) {
+    if (!v.fond) v.fond = std::make_unique<ControleEnFond>(regles, reconstruites);
+    if (v.fond->ajoute(n, enr, complement)) return;
+  }
   if (!constat_ligne(n, enr, &decodee, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
 }
 
-void ControleJour::relit(long n) { vues_->a_revoir.push_back(n); }
+void ControleJour::relit(long n) {
+  // The caller rewrites the line next, perhaps resealing it: the checks beside are done first.
+  if (vues_->fond) {
+    const std::vector<long> echecs = vues_->fond->attend();
+    vues_->a_revoir.insert(vues_->a_revoir.end(), echecs.begin(), echecs.end());
+  }
+  vues_->a_revoir.push_back(n);
+}
 
 std::vector<Anomalie> ControleJour::termine(long premiere, const std::string& date) {
+  if (vues_->fond) {
+    const std::vector<long> echecs = vues_->fond->attend();
+    vues_->a_revoir.insert(vues_->a_revoir.end(), echecs.begin(), echecs.end());
+  }
   std::vector<long>& r = vues_->a_revoir;
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
-  return controle(premiere, 0, date, false, 10000, vues_.get()).anomalies;
+  const std::string complet = lit_controle_complet();
+  return controle(premiere, 0, date, false, 10000, vues_.get(), &complet).anomalies;
 }
 
 std::vector<Anomalie> verifie_scellement_jour(const std::string& date) {

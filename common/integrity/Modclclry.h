@@ -156,6 +156,10 @@ std::vector<Anomalie> verifie_scellement(long premiere = 1, long derniere = 0, c
 // the walk, those rewritten since they were fed, those written after the walk and any line it
 // needs before `premiere`; a walk fed out of order, or a key or rule changed meanwhile, checks
 // every line again.
+// `termine` also checks every line written after the last line of the last check of every line
+// (verifie_tout_le_journal), the lines of the days closed since: a line of a past day changed
+// or re-dated is found by the next X and Z. A journal whose line that check ended on no longer
+// carries the seal it had then is checked from its first line.
 struct LignesVues;
 class ControleJour {
  public:
@@ -182,7 +186,8 @@ std::vector<Anomalie> verifie_scellement_jour(const std::string& date);
 std::vector<Anomalie> verifie_nouvelles_lignes(int delai_ms = 10000);
 // The check of every line of the journal (the month closure's, the coherence check's): a finding
 // is written to the event journal under `quoi`, naming the lines, and the findings are kept
-// for the X and the Z in place of those kept before.
+// for the X and the Z in place of those kept before, with the last line it read: the days'
+// checks that follow (ControleJour) cover the lines after it.
 std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi);
 // The findings of the start check and of the last check of every line, kept until a check of
 // every line finds the line sound again: the X and the Z name them whatever the lines' date.

@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <cerrno>
 #include <cstring>
@@ -94,7 +95,11 @@ ContexteMac contexte_mac(const Cle& cle) {
 // HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another: the kept context
 // started again with its key (a null key keeps the one set), else the one-shot function over them
 // joined.
+// The kept context serves one seal at a time: a report's walk checks seals on a thread of its own.
+std::mutex mac_sceau_pris;
+
 Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
+  const std::lock_guard<std::mutex> pris(mac_sceau_pris);
   Cle out{};
   size_t n = 0;
   EVP_MAC_CTX* ctx = etat.mac_sceau.get();
@@ -278,9 +283,15 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
     return false;
   }
   const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
-  etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
-  etat.cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
-  etat.mac_sceau = contexte_mac(etat.cle_sceau);
+  const Cle cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
+  ContexteMac mac = contexte_mac(cle_sceau);
+  {
+    // A seal being made on another thread keeps the context it uses until it is done.
+    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+    etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
+    etat.cle_sceau = cle_sceau;
+    etat.mac_sceau = std::move(mac);
+  }
   OPENSSL_cleanse(octets.data(), octets.size());
   etat.fichier = fichier_donnees(nom_fichier_cle);
   etat.chemin = chemin;

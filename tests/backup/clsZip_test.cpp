@@ -1,5 +1,6 @@
 // The ZIP archive class, writing side: the bytes of an archive, the names, the pending list,
-// the two ways of writing, the uncompressed copy of large files, and the failures (missing or
+// the two ways of writing, the deflate by blocks of large files and the ZIP64 fields, and the
+// failures (missing or
 // locked files, a full medium, a file gone before it is copied). Every archive of one entry or
 // more is also read by Info-ZIP's unzip and Python's zipfile.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -371,7 +373,29 @@ TEST_F(ZipTest, EntreeParEntreeDonneLesMemesOctetsQueToutDUnCoup) {
   lu_par_les_outils(dir.file("parts.zip"));
 }
 
-TEST_F(ZipTest, UnGrosFichierEstCopieSansCompressionParMorceaux) {
+// The raw deflate stream `z` inflated, "" when it is not one whole stream.
+std::string inflate_brut(const std::string& z) {
+  z_stream zs{};
+  if (inflateInit2(&zs, -15) != Z_OK) return {};
+  std::string out;
+  char buf[16384];
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.data()));
+  zs.avail_in = static_cast<uInt>(z.size());
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    zs.next_out = reinterpret_cast<Bytef*>(buf);
+    zs.avail_out = sizeof buf;
+    rc = inflate(&zs, Z_NO_FLUSH);
+    out.append(buf, sizeof buf - zs.avail_out);
+  }
+  inflateEnd(&zs);
+  return rc == Z_STREAM_END ? out : std::string();
+}
+
+// A file over the compression limit is deflated block by block while the archive is written,
+// without a word: its local header is completed afterwards with what was read, the grown file
+// included, and the entry is the same deflate stream in both records.
+TEST_F(ZipTest, UnGrosFichierEstCompresseParBlocsALEcriture) {
   std::string gros;
   for (int i = 0; i < 20000; ++i) gros.push_back(static_cast<char>(i * 7 % 251));
   const std::string chemin = fichier("gros.bin", gros);
@@ -379,27 +403,90 @@ TEST_F(ZipTest, UnGrosFichierEstCopieSansCompressionParMorceaux) {
   zip.limites.morceau_copie = 1024;
   zip.FileAdd(fichier("petit.txt", "petit"));
   ASSERT_EQ(zip.FileAdd(chemin), 1);
-  ASSERT_EQ(ev.fichiers.size(), 1u);
-  EXPECT_EQ(ev.fichiers[0], std::make_tuple(chemin, 7L,
-                                            std::string("Fichier trop important pour être compressé, le fichier a été "
-                                                        "empacté dans le fichier final mais sans compression !")));
-  // The file grows after it was queued: the archive carries what was copied.
+  EXPECT_TRUE(ev.fichiers.empty());
+  // The file grows after it was queued: the archive carries what was read.
   gros += "fin";
   write_all(chemin, gros);
   const std::string archive = dir.file("gros.zip");
   ev.boucles = 0;
   ASSERT_TRUE(zip.WriteZip(archive, false));
-  EXPECT_GE(ev.boucles, 20);  // one pause a chunk
+  EXPECT_GE(ev.boucles, 20);  // one pause a block
   const std::string z = read_all(archive);
   const size_t local = 30 + 9 + le32(z, 18);                // after "petit.txt"
   const size_t central = le32(z, z.size() - 6) + 46 + 9;
+  const uint32_t compresse = le32(z, local + 18);
+  EXPECT_LT(compresse, gros.size());
   for (size_t commun : {local + 6, central + 8}) {
-    EXPECT_EQ(le16(z, commun + 2), 0u);  // method
+    EXPECT_EQ(le16(z, commun + 2), 8u);  // method
     EXPECT_EQ(le32(z, commun + 8), crc_de(gros));
-    EXPECT_EQ(le32(z, commun + 12), gros.size());
+    EXPECT_EQ(le32(z, commun + 12), compresse);
     EXPECT_EQ(le32(z, commun + 16), gros.size());
   }
-  EXPECT_EQ(z.substr(local + 30 + 8, gros.size()), gros);
+  EXPECT_EQ(inflate_brut(z.substr(local + 30 + 8, compresse)), gros);
+  lu_par_les_outils(archive);
+}
+
+// A sparse file of 4 GiB and a little more: deflated in blocks, its entry carries the ZIP64 sizes
+// in its local header and its central record; Info-ZIP's unzip tests it whole. Out of the
+// default run (4 GiB deflated and inflated again, 15 to 30 s):
+// tests_backup --gtest_also_run_disabled_tests --gtest_filter='ZipTest.DISABLED_*'.
+TEST_F(ZipTest, DISABLED_UnFichierDePlusDe4GoPrendLesTaillesZip64) {
+  const std::string creux = dir.file("creux.bin");
+  const uint64_t taille = (4ull << 30) + 12345;
+  {
+    std::ofstream(creux, std::ios::binary).put('d');
+    std::filesystem::resize_file(creux, taille - 3);
+    std::ofstream(creux, std::ios::binary | std::ios::app) << "fin";
+  }
+  zip.LevelCompression(1);
+  ASSERT_EQ(zip.FileAdd(creux), 1);
+  ASSERT_EQ(zip.FileAdd(fichier("apres.txt", "apres")), 1);
+  const std::string archive = dir.file("grande.zip");
+  ASSERT_TRUE(zip.WriteZip(archive, false)) << testing::PrintToString(ev.erreurs);
+  const std::string z = read_all(archive);
+  auto le64 = [&](size_t at) { return uint64_t{le32(z, at)} | (uint64_t{le32(z, at + 4)} << 32); };
+  EXPECT_EQ(le16(z, 4), 45u);  // version needed
+  EXPECT_EQ(le32(z, 18), 0xFFFFFFFFu);
+  EXPECT_EQ(le32(z, 22), 0xFFFFFFFFu);
+  ASSERT_EQ(le16(z, 28), 20u);  // its extra field: tag 1, 16 bytes
+  const size_t extra = 30 + le16(z, 26);
+  EXPECT_EQ(le16(z, extra), 1u);
+  EXPECT_EQ(le64(extra + 4), taille);
+  const uint64_t compresse = le64(extra + 12);
+  ASSERT_EQ(le32(z, extra + 20 + compresse), 0x04034B50u);  // the next local header
+  const size_t central = le32(z, z.size() - 6);
+  ASSERT_EQ(le32(z, central), 0x02014B50u);
+  EXPECT_EQ(le32(z, central + 20), 0xFFFFFFFFu);
+  EXPECT_EQ(le32(z, central + 24), 0xFFFFFFFFu);
+  EXPECT_EQ(le64(central + 46 + 9 + 4), taille);
+  EXPECT_EQ(le64(central + 46 + 9 + 12), compresse);
+  // Python's zipfile would take as long again: unzip alone reads it here.
+  EXPECT_EQ(std::system(("unzip -tq '" + archive + "' >/dev/null 2>&1").c_str()), 0) << "unzip -t " << archive;
+}
+
+// More entries than the end record's 16-bit count: the ZIP64 end record and its locator carry
+// the count, and the end record points to them. Out of the default run (65 536 files, about 15 s):
+// tests_backup --gtest_also_run_disabled_tests --gtest_filter='ZipTest.DISABLED_*'.
+TEST_F(ZipTest, DISABLED_PlusDe65534EntreesPrennentLaFinZip64) {
+  constexpr long nombre = 65536;
+  const std::string p = dir.file("n");
+  std::filesystem::create_directories(p);
+  for (long k = 0; k < nombre; ++k) write_all(p + "/" + std::to_string(k), "x");
+  ASSERT_EQ(zip.FileAdd(p + "/*"), nombre);
+  const std::string archive = dir.file("nombreuse.zip");
+  ASSERT_TRUE(zip.WriteZip(archive, false));
+  const std::string z = read_all(archive);
+  auto le64 = [&](size_t at) { return uint64_t{le32(z, at)} | (uint64_t{le32(z, at + 4)} << 32); };
+  const size_t fin = z.size() - 22;
+  ASSERT_EQ(le32(z, fin), 0x06054B50u);
+  EXPECT_EQ(le16(z, fin + 8), 0xFFFFu);
+  EXPECT_EQ(le16(z, fin + 10), 0xFFFFu);
+  ASSERT_EQ(le32(z, fin - 20), 0x07064B50u);
+  const uint64_t fin_64 = le64(fin - 12);
+  ASSERT_EQ(le32(z, fin_64), 0x06064B50u);
+  EXPECT_EQ(le64(fin_64 + 24), static_cast<uint64_t>(nombre));
+  EXPECT_EQ(le64(fin_64 + 32), static_cast<uint64_t>(nombre));
+  EXPECT_EQ(le64(fin_64 + 48), uint64_t{le32(z, fin + 16)});  // the central directory's offset
   lu_par_les_outils(archive);
 }
 

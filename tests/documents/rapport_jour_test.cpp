@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/base/cp1252.h"
 #include "common/datafiles/Module7.h"
+#include "common/datafiles/index_jour.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/ticv.h"
 #include "rapports_fixture.h"
@@ -577,6 +579,114 @@ TEST_F(RapportJour, ReDatedLinesAndKeptFindingsAreNamedOnTheX) {
   const std::vector<std::string> r = rapport('X');
   EXPECT_NE(std::search(r.begin(), r.end(), avertissement.begin(), avertissement.end()), r.end())
       << testing::PrintToString(r);
+}
+
+namespace {
+
+// A day closed as the Z records it: the day index's "Z" with its first and last ticket totals and
+// the closure stamp (the tag is on the day's last total, written with the line).
+void cloture_du(const std::string& jour, long premiere, long derniere, const std::string& solde) {
+  ASSERT_TRUE(index_jour::note_jour(jour, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z"));
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---" + jour + solde + " |0119:00"));
+}
+
+// Changes the record of line n in the journal (192 bytes) or its extension (384 bytes).
+void change_ligne(const std::string& chemin, int longueur, long n, const std::function<void(std::string&)>& change) {
+  recfile::File f(chemin, longueur);
+  std::string r = f.read(n + 1);
+  change(r);
+  f.write(n + 1, r);
+}
+
+}  // namespace
+
+// After a closure the walk starts past the closed day's tag that the day index leads to, and
+// reads what the days since hold; the report is the one a walk of every line makes, whether the
+// index names the tag's line, another line of the day, or is absent.
+TEST_F(RapportJour, TheWalkStartsAtTheLastClosureTheDayIndexNames) {
+  std::vector<LigneJournal> lignes;
+  for (int t = 1; lignes.size() < 2000; ++t) {
+    lignes.push_back(le(vente(t, "Pain", "A", 1), "02-01-2025"));
+    lignes.push_back(le(total(t, "ESP", 1), "02-01-2025"));
+  }
+  lignes.push_back(le(vente(1001, "Pain", "A", 3), "03-01-2025"));
+  lignes.push_back(le(total(1001, "ESP", 3, "", "", " ~X=SOL03-01-2025150.00|01 19:00~"), "03-01-2025"));
+  for (const LigneJournal& l :
+       {le(vente(1002, "Pain", "A", 20), "04-01-2025"), le(total(1002, "ESP", 20), "04-01-2025"),
+        le(total(0, "SCA", -5), "04-01-2025"), le(vente(1003, "Pain", "A", 9), "04-01-2025"),
+        le(total(1003, "#M#", 9, "CB 4.00|ESP5.00|"), "04-01-2025"), vente(1004, "Coca", "A", 12),
+        total(1004, "ESP", 12)})
+    lignes.push_back(l);
+  ASSERT_EQ(ecrit_journal(lignes), 2009);
+  ASSERT_TRUE(Modclclry::verifie_tout_le_journal("Vérification").empty());
+  const long paire = static_cast<long>(std::filesystem::file_size(data.file("W_CAI028.WDO")) +
+                                       std::filesystem::file_size(data.file("W_CSIS28.WDO")));
+  struct Cas {
+    const char* nom;
+    long premiere, derniere;  // 0: no index
+    bool court;               // only the last days' lines are read
+  } cas[] = {
+      {"the index names the tag's line", 2002, 2002, true},
+      {"the tag before the index's last line", 2002, 2009, true},
+      {"an index of lines past the journal", 2002, 3000, false},
+      {"no index", 0, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::filesystem::remove(data.file(index_jour::nom_index_jours));
+    if (c.premiere > 0) cloture_du("03-01-2025", c.premiere, c.derniere, "150.00");
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---03-01-2025150.00 |0119:00"));
+    const long avant = octets_lus();
+    const std::vector<std::string> r = rapport('X');
+    const long lus = octets_lus() - avant;
+    EXPECT_TRUE(contient(r, "* Dernier 'Z' le : 03-01-2025 *")) << testing::PrintToString(r);
+    EXPECT_TRUE(contient(r, "Report Solde........     170.00")) << testing::PrintToString(r);
+    EXPECT_TRUE(contient(r, "Total de la journée.      12.00")) << testing::PrintToString(r);
+    EXPECT_FALSE(mentionne(r, "ATTENTION"));
+    if (c.court) {
+      EXPECT_LT(lus, paire / 4) << "pair of " << paire << " bytes";
+    }
+  }
+}
+
+// A line of a day closed since the last check of every line, changed by hand (its amount) or
+// re-dated into the report day, is named by the next X and Z like a changed line of the day,
+// and the Z writes it to the event journal; a re-dated line is not counted in the day. A mark of
+// that check on a line whose seal changed since is not trusted: every line is checked again.
+TEST_F(RapportJour, AChangedLineOfADayClosedSinceTheLastFullCheckIsNamed) {
+  ASSERT_EQ(ecrit_journal({le(vente(1, "Pain", "A", 2), "03-01-2025"),
+                           le(total(1, "ESP", 2, "", "", " ~X=SOL03-01-2025100.00|01 19:00~"), "03-01-2025")}),
+            2);
+  ASSERT_TRUE(Modclclry::verifie_tout_le_journal("Clôture mensuelle 12-2024").empty());
+  ASSERT_EQ(ecrit_journal({le(vente(2, "Pain", "A", 20), "04-01-2025"), le(total(2, "ESP", 20), "04-01-2025"),
+                           le(vente(3, "Pain", "A", 9), "04-01-2025"),
+                           le(total(3, "ESP", 9, "", "", " ~X=SOL04-01-2025129.00|01 19:00~"), "04-01-2025"),
+                           vente(4, "Coca", "A", 12), total(4, "ESP", 12)}),
+            8);
+  cloture_du("04-01-2025", 4, 6, "129.00");
+  ASSERT_TRUE(rapport('X') == rapport('X'));
+  EXPECT_FALSE(mentionne(rapport('X'), "ATTENTION"));
+  const std::string journal = data.file("W_CAI028.WDO");
+  change_ligne(journal, 192, 3, [](std::string& r) { r[80] ^= 0x10; });                   // its amount
+  change_ligne(journal, 192, 5, [](std::string& r) { r.replace(0, 10, "05-01-2025"); });  // re-dated
+  Modclclry::ouvre_journal_evenements();
+  const long evenements = Modclclry::nombre_entrees_journal();
+  for (const char lettre : {'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    const std::vector<std::string> r = rapport(lettre);
+    EXPECT_TRUE(contient(r, "ATTENTION : sceaux invalides, 2")) << testing::PrintToString(r);
+    EXPECT_TRUE(contient(r, "ligne(s) : 3, 5")) << testing::PrintToString(r);
+    EXPECT_TRUE(contient(r, "Total de la journée.      12.00")) << testing::PrintToString(r);
+    Modclclry::ouvre_journal_evenements();
+    EXPECT_EQ(Modclclry::nombre_entrees_journal(), evenements + (lettre == 'Z' ? 1 : 0));
+  }
+  EXPECT_NE(Modclclry::lit_entree_journal("0").find("Z du 05-01-2025"), std::string::npos);
+
+  // The line the full check ended on, its seal rewritten: the lines before it are checked too.
+  change_ligne(journal, 192, 1, [](std::string& r) { r[80] ^= 0x10; });
+  change_ligne(data.file("W_CSIS28.WDO"), 384, 2, [](std::string& r) { r[356] ^= 0x01; });  // its seal
+  const std::vector<std::string> r = rapport('X');
+  EXPECT_TRUE(contient(r, "ATTENTION : sceaux invalides, 4")) << testing::PrintToString(r);
 }
 
 // A journal line torn by a power cut and taken out by its repair: the X names it, the Z names it
