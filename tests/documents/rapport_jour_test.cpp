@@ -647,6 +647,17 @@ TEST_F(RapportJour, TheWalkStartsAtTheLastClosureTheDayIndexNames) {
       EXPECT_LT(lus, paire / 4) << "pair of " << paire << " bytes";
     }
   }
+  // The Z prints once its own day is recorded closed: it still walks from the closure of the day
+  // closed before it.
+  std::filesystem::remove(data.file(index_jour::nom_index_jours));
+  cloture_du("03-01-2025", 2002, 2002, "150.00");
+  cloture_du("05-01-2025", 2008, 2009, "182.00");
+  const long avant = octets_lus();
+  const std::vector<std::string> r = rapport('X');
+  EXPECT_LT(octets_lus() - avant, paire / 4) << "pair of " << paire << " bytes";
+  EXPECT_TRUE(contient(r, "* Dernier 'Z' le : 03-01-2025 *")) << testing::PrintToString(r);
+  EXPECT_TRUE(contient(r, "Report Solde........     170.00")) << testing::PrintToString(r);
+  EXPECT_TRUE(contient(r, "Total de la journée.      12.00")) << testing::PrintToString(r);
 }
 
 // A line of a day closed since the last check of every line, changed by hand (its amount) or
