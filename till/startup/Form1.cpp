@@ -230,6 +230,12 @@ bool dossier_donnees() {  // 11
 
 bool fichier_controle() {  // 12: a folder that cannot be looked into counts as a wrong one
   if (existe(fichier_donnees(sell_version::nom_fichier_edition))) {
+    // Before anything is written there: on a folder whose locks stay on this machine, the till
+    // stops and leaves every file as it found it.
+    if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty()) {
+      message(0, verrous);
+      return false;
+    }
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
     return true;
   }
