@@ -17,6 +17,7 @@
 #include <map>
 
 #include "platform/picture/picture.h"
+#include "platform/sys/modes_prives.h"
 
 namespace sys {
 
@@ -231,7 +232,7 @@ bool single_instance(const std::string& program_folder, const std::string& progr
   const std::string path = folder + lower(program_name) + ".lock";
   if (held.count(path)) return true;
   // Close-on-exec: a program we start must not keep our lock after we end.
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
     return true;  // an unwritable folder must not stop the program; nothing else is running
@@ -267,7 +268,7 @@ bool hold_folder(const std::string& folder, const std::string& program_name) {
   static std::map<std::string, int> held;  // the marks live as long as the process
   const std::string path = folder_mark(folder, program_name);
   if (held.count(path)) return true;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
   if (fd < 0 || flock(fd, LOCK_SH | LOCK_NB) != 0) {
     g_error = "Impossible de marquer le dossier « " + folder + " » : " + error_text(errno) + ".";
     if (fd >= 0) close(fd);
@@ -292,7 +293,7 @@ bool hold_lock_file(const std::string& path, const std::string& text, std::strin
   g_error.clear();
   holder.clear();
   if (held.count(path)) return true;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
     return false;
@@ -374,7 +375,7 @@ void play_sound(const std::string& path) {
 }
 
 bool write_file_synced(const std::string& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer « " + path + " » : " + error_text(errno) + ".";
     return false;
@@ -454,7 +455,7 @@ Publish publish_file(const std::string& temp, const std::string& target, bool re
     return Publish::failed;
   }
   // A folder without hard links: the name is reserved by an exclusive creation, then replaced.
-  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     if (errno == EEXIST) return Publish::exists;
     g_error = "Impossible de nommer « " + target + " » : " + error_text(errno) + ".";
