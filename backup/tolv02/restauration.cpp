@@ -55,12 +55,24 @@ std::map<std::string, Existant> existants(const std::filesystem::path& dossier) 
 }
 
 // The archive's entries checked before anything is made: every entry reads back whole, every
-// name stays inside the folder, and no two names differ only by case (one would hide the other).
+// name stays inside the folder, and no two paths differ only by case at any level ("Images/a.gif"
+// beside "images/b.gif" would make two folders where the programs look for one; two names, one
+// would hide the other).
 bool archive_saine(clsZip& zip, const std::string& travail) {
   if (!zip.TestAllFiles() || !zip.TestAllNames(travail)) return false;
-  std::set<std::string> vus;
-  for (long i = 1; i <= zip.inFileCount(); ++i)
-    if (!vus.insert(txt::lcase(zip.inFileName(i))).second) return false;
+  std::set<std::string> entrees;
+  std::map<std::string, std::string> ecrits;  // every leading path of an entry, lower-cased: as spelt
+  for (long i = 1; i <= zip.inFileCount(); ++i) {
+    const std::string nom = zip.inFileName(i);
+    if (!entrees.insert(txt::lcase(nom)).second) return false;
+    for (size_t fin = 0; fin != std::string::npos;) {
+      fin = nom.find_first_of("/\\", fin + 1);
+      const std::string debut = nom.substr(0, fin);
+      if (debut.empty()) continue;
+      const auto [vu, neuf] = ecrits.emplace(txt::lcase(debut), debut);
+      if (!neuf && vu->second != debut) return false;
+    }
+  }
   return true;
 }
 
@@ -156,10 +168,8 @@ bool refusee(const std::string& dossier_programme, const std::string& decompress
 }
 
 std::string programmes_ouverts(const std::string& dossier) {
-  static constexpr std::pair<const char*, const char*> kProgrammes[] = {
-      {"Brelun_Caisse", "la caisse"}, {"Quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
   std::string ouverts;
-  for (const auto& [programme, libelle] : kProgrammes)
+  for (const auto& [programme, libelle] : programmes_du_dossier)
     if (sys::folder_held(dossier, programme)) ouverts += std::string(ouverts.empty() ? "" : ", ") + libelle;
   if (ouverts.empty()) return {};
   return "Le dossier " + dossier + " est ouvert par : " + ouverts +

@@ -262,6 +262,20 @@ std::string folder_mark(const std::string& folder, const std::string& program_na
   if (f.back() != '/') f += '/';
   return f + "." + lower(program_name) + ".occupe";
 }
+
+// A mark is held as the record files are locked: a lock of the open file description on one byte
+// far past any data, which NFS 4 and SMB 3 carry to the server (a flock asked for exclusively on a
+// handle opened for reading is refused there). Holders share it (F_RDLCK); a probe asks whether an
+// exclusive one would be granted.
+constexpr off_t mark_byte = off_t{1} << 40;
+struct flock mark_span(short type) {
+  struct flock l{};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = mark_byte;
+  l.l_len = 1;
+  return l;
+}
 }  // namespace
 
 bool hold_folder(const std::string& folder, const std::string& program_name) {
@@ -269,7 +283,8 @@ bool hold_folder(const std::string& folder, const std::string& program_name) {
   const std::string path = folder_mark(folder, program_name);
   if (held.count(path)) return true;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
-  if (fd < 0 || flock(fd, LOCK_SH | LOCK_NB) != 0) {
+  struct flock l = mark_span(F_RDLCK);
+  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &l) != 0) {
     g_error = "Impossible de marquer le dossier « " + folder + " » : " + error_text(errno) + ".";
     if (fd >= 0) close(fd);
     return false;
@@ -330,7 +345,8 @@ std::string host_name() {
 bool folder_held(const std::string& folder, const std::string& program_name) {
   const int fd = open(folder_mark(folder, program_name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  struct flock l = mark_span(F_WRLCK);
+  const bool held = fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
   close(fd);
   return held;
 }

@@ -198,10 +198,15 @@ TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
       {"absolu.zip", {{"a.wdo", "1"}, {"/" + dir.file("dehors/x.wdo").substr(1), "2"}}},
       {"nul.zip", {{"a.wdo", "1"}, {"b.wdo\1.txt", "2"}}},
       {"jumeaux.zip", {{"w_cai028.wdo", "2 tickets"}, {"W_CAI028.WDO", "3 tickets"}}},
+      // Folder twins at any level: two folders where the programs look for one.
+      {"dossiers_jumeaux.zip", {{"Images/a.gif", "1"}, {"images/b.gif", "2"}}},
+      {"jumeaux_profonds.zip", {{"sous/Images/a.gif", "1"}, {"sous/images/b.gif", "2"}}},
+      {"fichier_et_dossier.zip", {{"Bilan", "1"}, {"bilan/b.wdo", "2"}}},
   };
   for (const auto& [nom, entrees] : pieges) archive_python(dir.file(nom), entrees);
   std::filesystem::create_directories(dir.file("dehors"));
-  for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip"}) {
+  for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip",
+                              "dossiers_jumeaux.zip", "jumeaux_profonds.zip", "fichier_et_dossier.zip"}) {
     clsZip zip;
     std::string message;
     EXPECT_FALSE(restauration::restaure(zip, dir.file(a), donnees, message)) << a;
