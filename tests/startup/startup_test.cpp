@@ -207,12 +207,62 @@ TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {
   });
   ASSERT_TRUE(serveur.pret());
   EXPECT_FALSE(demarre());
-  ASSERT_EQ(vus.size(), 1u);
+  ASSERT_EQ(vus.size(), 2u);
   EXPECT_EQ(vus[0].texte.rfind("Le N° de poste 00 est déjà utilisé par le poste 00 sur l'ordinateur", 0), 0u)
       << vus[0].texte;
   EXPECT_NE(vus[0].texte.find("/caisse/serveur"), std::string::npos) << vus[0].texte;
+  // The screen the message names is offered at once (and ends the start whatever it answers).
+  EXPECT_EQ(vus[1].ecran, "gesress");
+  EXPECT_EQ(vus[1].texte, "{{STOP}}");
   serveur.libere();
   EXPECT_TRUE(demarre());
+}
+
+// Refused for its number while the server runs, the post joins through the offered screen:
+// "Valider" with no station picked is refused (its number is the server's) and the screen stays;
+// tested, a free station picked and validated, the next start runs with it beside the server.
+TEST_F(Demarrage, ARefusedPostRejoinsThroughTheConnectionScreen) {
+  ASSERT_TRUE(ges_ress::ouvre_postes_reseau());  // the server's table of stations
+  ges_ress::ferme_postes_reseau();
+  m_switchi::ecrit_switch(21, 3);  // the server ran the transition
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  testsupport::PosteTenant serveur([] {
+    g.chemin_programme = "/caisse/serveur";
+    std::string autre;
+    return ges_ress::prend_numero_poste(0, autre);
+  });
+  ASSERT_TRUE(serveur.pret());
+  bool restee = false;
+  std::string choisi;
+  reponse_gesress = [&](ui::Driver& d) {
+    d.click("bt_prog", 0);  // "Valider", nothing picked
+    restee = d.form().loaded();
+    if (!restee) return;
+    d.click("Command1");  // "Tester"
+    auto& liste = dynamic_cast<ui::ComboBox&>(d.control("Combo1"));
+    ASSERT_GT(liste.list_count(), 0);
+    liste.set_list_index(0);
+    choisi = liste.list(0);
+    d.click("Combo1");
+    d.click("bt_prog", 0);
+  };
+  EXPECT_FALSE(demarre());
+  EXPECT_TRUE(restee);
+  std::vector<std::string> textes;
+  for (const Vu& v : vus) textes.push_back(v.texte);
+  EXPECT_NE(std::find(textes.begin(), textes.end(),
+                      "Le N° de poste 00 est déjà utilisé sur ce serveur : cliquez sur « Tester », puis choisissez un "
+                      "N° de poste libre dans la liste avant de valider."),
+            textes.end())
+      << testing::PrintToString(textes);
+  ASSERT_EQ(txt::left(choisi, 2), "01");
+  EXPECT_EQ(Module1::lit_reglage_local("NUM_POSTE"), txt::trim(choisi));
+  reponse_gesress = [](ui::Driver& d) { d.click("bt_prog", 1); };
+  const bool demarre_avec = demarre();
+  textes.clear();
+  for (const Vu& v : vus) textes.push_back(v.ecran + ": " + v.texte);
+  EXPECT_TRUE(demarre_avec) << testing::PrintToString(textes);
+  EXPECT_EQ(g.num_poste, 1);
 }
 
 TEST_F(Demarrage, ColoursFromParameters12And2AndTheirOverrides) {

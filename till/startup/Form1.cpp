@@ -363,6 +363,12 @@ bool numero_poste() {  // 19
   message(0, "Le N° de poste " + txt::zeros(g.num_poste, 2) + " est déjà utilisé par le " + autre +
                  " : deux postes ne peuvent pas fonctionner avec le même numéro. Rattachez ce poste au serveur par "
                  "« Connexion du poste au serveur de Caisse » pour lui donner un numéro libre.");
+  // The screen the message names opens at once: the post takes a free number there, and starts
+  // with it next time.
+  garde([] {
+    g.texte_travail = "{{STOP}}";
+    ui::the<gesress>().show_modal();
+  });
   return false;
 }
 
