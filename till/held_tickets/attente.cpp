@@ -222,9 +222,15 @@ bool reserve_table(std::string_view table, std::string& erreur) {
   erreur.clear();
   for (const std::string& autre : tables_ouvertes())
     if (autre != numero_table(table) && poste_de_table(autre) == poste_ouverture()) libere_table(autre);
-  if (poste_de_table(table) == poste_ouverture()) return true;
-  if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
-  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) erreur.clear();
+  // A claim refused because the name was taken, and given up again meanwhile, is asked again.
+  for (int essai = 0; essai < 3; ++essai) {
+    if (poste_de_table(table) == poste_ouverture()) return true;
+    if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
+    if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) {
+      erreur.clear();
+      return false;
+    }
+  }
   return false;
 }
 
