@@ -197,6 +197,34 @@ TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition)
   EXPECT_EQ(m_switchi::lit_switch(21), 0);
 }
 
+// A per-post file made anew beside a folder that has sales: told on a post that ran before (its
+// power-cut journal or its post settings are there), not on a brand-new post.
+TEST_F(Demarrage, ALostPostFileIsToldButABrandNewPostIsNot) {
+  {
+    recfile::File journal(donnees.file("W_CAI028.WDO"), 192);
+    std::string tete(192, ' ');
+    recfile::put_i32(tete, 118, 3);
+    ASSERT_TRUE(journal.write(1, tete));
+    for (int k = 2; k <= 4; ++k) ASSERT_TRUE(journal.write(k, std::string(192, ' ')));
+  }
+  const struct {
+    const char* trace;  // a file of an earlier run in the program folder, or nullptr
+    bool dit;
+  } cas[] = {{nullptr, false}, {"W_seco99se.wdo", true}, {"WFICP_IA.WDO", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.trace ? c.trace : "neuf");
+    for (const char* n : {"WFICH142.WDO", "W_seco99se.wdo", "WFICP_IA.WDO"}) fs::remove(prog.file(n));
+    if (c.trace) write_all(prog.file(c.trace), std::string(256, ' '));
+    CAISSE::ferme_fichier_local();
+    demarre();
+    bool dit = false;
+    for (const Vu& v : vus) dit = dit || v.texte.rfind("Le fichier du poste WFICH142.WDO était absent ou vide", 0) == 0;
+    EXPECT_EQ(dit, c.dit);
+    ui::the<formcais1>().unload();
+    demarrage::ferme_fichiers();
+  }
+}
+
 // A second till started on the shop's folder without joining it would run as the server's
 // station 0: while the server (another process) runs, it is refused and names it.
 TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {

@@ -37,6 +37,7 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
 #include "till/customer_tools/edicli_factures.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;
@@ -91,10 +92,16 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
+// A program folder where no till ran on a shop yet: no power-cut journal, no post settings (the
+// connection screen writes the post's number there). Its blank per-post file is no loss.
+bool poste_neuf() {
+  return !existe(fichier_programme(secoupure::nom_journal)) && !existe(fichier_programme(Module1::nom_reglages_locaux));
+}
+
 // The per-post file is opened before the data folder is known: made anew beside a folder that has
-// sales, its post settings were lost, not new, and the cashier is told.
+// sales on a post that ran before, its post settings were lost, not new, and the cashier is told.
 void signale_fichier_local_recree() {
-  if (!CAISSE::fichier_local_cree()) return;
+  if (!CAISSE::fichier_local_cree() || poste_neuf()) return;
   const long lignes = reparation::lignes_journal_ventes();
   if (lignes <= 0) return;
   message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
