@@ -463,7 +463,8 @@ const std::string& verrous_non_partages() {
   dossier = ici;
   // A new folder has no journal yet: its check file, there since it was made, serves as well.
   std::string chemin = recfile::resolve(nomme);
-  if (!recfile::exists_at_least(chemin, 0)) chemin = recfile::resolve(fichier_donnees(sell_version::nom_fichier_edition));
+  if (!recfile::exists_at_least(chemin, 0))
+    chemin = recfile::resolve(fichier_donnees(sell_version::nom_fichier_edition));
   const std::string raison = recfile::unshared_locks(chemin);
   texte = raison.empty() ? ""
                          : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +

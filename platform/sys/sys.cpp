@@ -269,7 +269,7 @@ std::string folder_mark(const std::string& folder, const std::string& program_na
 // exclusive one would be granted.
 constexpr off_t mark_byte = off_t{1} << 40;
 struct flock mark_span(short type) {
-  struct flock l{};
+  struct flock l {};
   l.l_type = type;
   l.l_whence = SEEK_SET;
   l.l_start = mark_byte;

@@ -91,8 +91,7 @@ class Tolv02 : public ::testing::Test {
 };
 
 TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
-  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"})
-    write_all(archives + "/" + n, "");
+  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"}) write_all(archives + "/" + n, "");
   // The post's own archive folder holds others: the screen lists the folder the restore reads.
   std::filesystem::create_directories(lecteur_e.file("S_c_macaisse_donnes_"));
   write_all(lecteur_e.file("S_c_macaisse_donnes_/QziSav-1801011200.zip"), "");

@@ -118,7 +118,7 @@ TEST(Relance, AProgramStillOpenIsNeverStartedTwice) {
         EXPECT_TRUE(lances.empty());
         EXPECT_EQ(attendu, relance::delai_fin_ms) << "a time limit, then the message";
         EXPECT_EQ(refus, std::string(p) == "Brelun_Caisse" ? "La caisse est déjà ouverte"
-                                                            : "Le programme « " + std::string(p) + " » est déjà ouvert");
+                                                           : "Le programme « " + std::string(p) + " » est déjà ouvert");
       }
     }
   }

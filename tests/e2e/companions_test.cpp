@@ -120,7 +120,8 @@ TEST_F(Companions, TheLauncherStartsNoSecondTill) {
   ASSERT_GE(verrou, 0);
   ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
   const std::string marque = base.path();
-  const pid_t pid = e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_LANCEUR_ESSAI", marque}}, erreurs, "qzilien");
+  const pid_t pid =
+      e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_LANCEUR_ESSAI", marque}}, erreurs, "qzilien");
   EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << read_all(erreurs);
   ::close(verrou);
   const std::string texte = read_all(erreurs);

@@ -60,7 +60,8 @@ class PostesDuGroupe : public VenteComplete {
     fs::create_directories(donnees);
     ASSERT_EQ(::chown(donnees.c_str(), 0, kGroupePostes), 0);
     ASSERT_EQ(::chmod(donnees.c_str(), 02770), 0);
-    for (const auto& [dossier, utilisateur] : {std::pair{prog, kUtilisateursPostes[0]}, {prog_2, kUtilisateursPostes[1]}}) {
+    for (const auto& [dossier, utilisateur] :
+         {std::pair{prog, kUtilisateursPostes[0]}, {prog_2, kUtilisateursPostes[1]}}) {
       fs::create_directories(dossier);
       ASSERT_EQ(::chown(dossier.c_str(), utilisateur, kGroupePostes), 0);
       ASSERT_EQ(::chmod(dossier.c_str(), 0700), 0);
@@ -102,7 +103,8 @@ TEST_F(PostesDuGroupe, EachUserOfTheGroupSellsAndEveryFileIsTheGroups) {
     // The second post first, on the folder the server post made; then the server post.
     const int poste = 1 - tour;
     const std::string sortie = base.file("sortie_" + std::to_string(poste) + ".txt");
-    ASSERT_EQ(execute_par(kUtilisateursPostes[poste], poste == 0 ? prog : prog_2, {{"CAISSE_TOUCHES", touches}}, sortie), 0)
+    ASSERT_EQ(
+        execute_par(kUtilisateursPostes[poste], poste == 0 ? prog : prog_2, {{"CAISSE_TOUCHES", touches}}, sortie), 0)
         << read_all(sortie);
     const std::string dit = read_all(sortie);
     EXPECT_EQ(dit.find("ne peut pas être lue"), std::string::npos) << "poste " << poste << "\n" << dit;
@@ -112,7 +114,7 @@ TEST_F(PostesDuGroupe, EachUserOfTheGroupSellsAndEveryFileIsTheGroups) {
   ASSERT_EQ(vendus.size(), 2u);
   EXPECT_EQ(std::set<int32_t>(vendus.begin(), vendus.end()).size(), 2u) << "two numbers, one each";
   for (const auto& e : fs::recursive_directory_iterator(donnees)) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
     if (!S_ISREG(st.st_mode)) continue;
     EXPECT_EQ(st.st_gid, kGroupePostes) << e.path();

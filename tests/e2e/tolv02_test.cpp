@@ -46,7 +46,8 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "restaure");
   EXPECT_FALSE(std::filesystem::exists(donnees + "/vieux.wdo"));  // exactly the archive's
   EXPECT_EQ(read_all(donnees + "/WgsecrE21.wdo"), "secret");
-  EXPECT_EQ(std::filesystem::status(donnees + "/WgsecrE21.wdo").permissions(), static_cast<std::filesystem::perms>(0660));
+  EXPECT_EQ(std::filesystem::status(donnees + "/WgsecrE21.wdo").permissions(),
+            static_cast<std::filesystem::perms>(0660));
   EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
   g = Globals{};
   g.chemin_programme = prog.path();

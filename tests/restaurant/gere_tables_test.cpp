@@ -263,8 +263,9 @@ TEST_F(GereTables, OneTableTwoPostsInEveryOrderKeepOneBill) {
   testsupport::TempDir programme_2;
   const std::string programmes[2] = {g.chemin_programme, programme_2.path()};
   const std::string nom_liste = "A_00240315140700.wta";
-  const std::string texte_42 = "#numti:15-03-2024 - N° : 00042\r\n#carte:000000\r\n#utili:000001\r\n#total:18.00\r\n"
-                               "#mmres:#N0052 \r\n";
+  const std::string texte_42 =
+      "#numti:15-03-2024 - N° : 00042\r\n#carte:000000\r\n#utili:000001\r\n#total:18.00\r\n"
+      "#mmres:#N0052 \r\n";
   const auto efface = [&] {
     for (const auto& e : std::filesystem::directory_iterator(d.donnees.path())) {
       const std::string u = txt::ucase(e.path().filename().string());
@@ -276,7 +277,8 @@ TEST_F(GereTables, OneTableTwoPostsInEveryOrderKeepOneBill) {
   const auto met_en_place = [&](Depart depart) {
     efface();
     if (depart == sur_plan)
-      write_all(d.fichier("W_AT_005.xxx"), cp1252::encode(texte_42 + "#okpli:Ok pour les lignes\r\n" + kTablesLigne + "\r\n"));
+      write_all(d.fichier("W_AT_005.xxx"),
+                cp1252::encode(texte_42 + "#okpli:Ok pour les lignes\r\n" + kTablesLigne + "\r\n"));
     if (depart == en_liste) {
       std::vector<std::string> l = txt::split(texte_42 + "#okpli:Ok pour les lignes\r\n" + kTablesLigne, "\r\n");
       write_all(d.fichier(nom_liste), attente::image_fichier_attente(l, attente::nettoie_nom("Table 005")));

@@ -59,8 +59,7 @@ class Demarrage : public ::testing::Test {
     for (const char* nom : {"infotxt", "gesress"})
       host->respond(nom, [this, nom](ui::Driver& d) {
         vus.push_back({nom, g.texte_travail});
-        if (std::string(nom) == "infotxt") reponse_infotxt(d);
-        else reponse_gesress(d);
+        (std::string(nom) == "infotxt" ? reponse_infotxt : reponse_gesress)(d);
       }, -1);
     host->respond("xtransit", [this](ui::Driver& d) {
       vus.push_back({"xtransit", g.texte_travail});

@@ -259,11 +259,13 @@ std::string prend_table(std::string_view table, Prise prise) {
                           : "La table " + nnn + " n'a pas pu être réservée : " + erreur;
   // Looked at once claimed: a post that held a bill on it gave up its claim after the file was there.
   std::string pourquoi;
-  if (prise == Prise::ouverture && recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_table(nnn))), 0))
+  if (prise == Prise::ouverture &&
+      recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_table(nnn))), 0))
     pourquoi = "La table " + nnn + " a déjà un ticket en attente : rappelez-la depuis le plan.";
   const std::vector<std::string> tenues = tables_des_attentes();
   if (pourquoi.empty() && std::find(tenues.begin(), tenues.end(), nnn) != tenues.end())
-    pourquoi = "La table " + nnn + " a un ticket dans la liste des tickets en attente : rappelez-le depuis cette liste.";
+    pourquoi =
+        "La table " + nnn + " a un ticket dans la liste des tickets en attente : rappelez-le depuis cette liste.";
   if (!pourquoi.empty()) libere_table(nnn);
   return pourquoi;
 }
