@@ -14,6 +14,7 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/qt/application_qt.h"
 #include "platform/sys/modes_prives.h"
+#include "platform/sys/sys.h"
 #include "printer_setup/Form1.h"
 #include "printer_setup/branchements.h"
 #include "printer_setup/menuimp.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   g.chemin_programme = dossiers::dossier_courant();
   // The parameter file and the switches are the till's, in its data folder.
   g.chemin_donnees = dossiers::dossier_donnees(g.chemin_programme);
+  // It writes the folder's parameters and switches: a restore waits for it.
+  if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "qzi_serie");
   printer_setup::branche_outil();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();

@@ -98,11 +98,21 @@ void qzizipf2::load() {
   }
 }
 
+// The folder the restore reads its archive from: line 2 of the request, else (no request) the
+// post's archive folder; "" when line 2 names no folder here.
+std::string qzizipf2::dossier_source() {
+  if (!txt::trim(g.zip_restau_repertoire).empty()) return dossiers::dossier_distant(g.zip_restau_repertoire);
+  return g.zip_chemin_archives;
+}
+
 void qzizipf2::liste_archives() {
-  // The folder the archives are read from, whole; the request's line when it names no drive here.
-  Label14.set_caption(g.zip_chemin_archives.empty() ? g.zip_restau_repertoire : g.zip_chemin_archives);
+  // The folder the archives are read from, whole, as the restore reads it; the request's line when
+  // it names no folder here.
+  const std::string source = dossier_source();
+  Label14.set_caption(source.empty() ? g.zip_restau_repertoire : source);
   List1.clear();
-  for (const std::string& item : restauration::liste_archives(g.zip_chemin_archives)) List1.add_item(item);
+  if (!source.empty())
+    for (const std::string& item : restauration::liste_archives(source)) List1.add_item(item);
   // The button names the archive the request restores, whatever else the folder holds.
   const std::string demandee = txt::trim(g.zip_restau_fichier);
   for (int i = 0; i < List1.list_count(); ++i) {
@@ -124,7 +134,7 @@ void qzizipf2::Command5_Click() {
     message("La caisse est ouverte sur ce poste : fermez-la avant de restaurer les données.");
     return;
   }
-  const std::string dossier_archive = dossiers::dossier_distant(g.zip_restau_repertoire);
+  const std::string dossier_archive = dossier_source();
   const std::string decompression = dossiers::dossier_distant(g.zip_restau_dossier);
   if (const std::string ouverts = decompression.empty() ? "" : restauration::programmes_ouverts(decompression);
       !ouverts.empty()) {
@@ -137,6 +147,9 @@ void qzizipf2::Command5_Click() {
   bool restauree = false;
   if (decompression.empty()) {
     explication = "Le répertoire de décompression " + g.zip_restau_dossier +
+                  " n'est pas accessible sur ce poste : aucune donnée n'a été restaurée.";
+  } else if (dossier_archive.empty()) {
+    explication = "Le dossier des sauvegardes " + g.zip_restau_repertoire +
                   " n'est pas accessible sur ce poste : aucune donnée n'a été restaurée.";
   } else {
     restauree = restauration::restaure(*MonZip, dossier_archive + g.zip_restau_fichier, decompression, explication);

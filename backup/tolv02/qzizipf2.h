@@ -48,6 +48,7 @@ class qzizipf2 : public ui::Form {
   void unload_event(int& cancel) override;
 
  private:
+  static std::string dossier_source();
   void liste_archives();
   void termine();
 };

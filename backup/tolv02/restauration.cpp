@@ -22,6 +22,7 @@
 #include "common/datafiles/anneau_journal.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/sys/files.h"
+#include "platform/sys/modes_prives.h"
 #include "platform/sys/sys.h"
 
 namespace restauration {
@@ -61,16 +62,28 @@ constexpr const char* kFichiersDeToutDossier[] = {CAIS_INI::nom_fichier_parametr
                                                    CAISSE::nom_complement};
 
 // The archive's entries checked before anything is made: every entry reads back whole, every
-// name stays inside the folder, no two names differ only by case (one would hide the other), and
-// the files of every data folder are there. "" when sound, else what is wrong.
+// name stays inside the folder, no two paths differ only by case at any level ("Images/a.gif"
+// beside "images/b.gif" would make two folders where the programs look for one; two names, one
+// would hide the other), and the files of every data folder are there. "" when sound, else what
+// is wrong.
 std::string defaut_archive(clsZip& zip, const std::string& travail) {
   const std::string abimee = "est endommagée.";
   if (!zip.TestAllFiles() || !zip.TestAllNames(travail)) return abimee;
-  std::set<std::string> vus;
-  for (long i = 1; i <= zip.inFileCount(); ++i)
-    if (!vus.insert(txt::lcase(zip.inFileName(i))).second) return abimee;
+  std::set<std::string> entrees;
+  std::map<std::string, std::string> ecrits;  // every leading path of an entry, lower-cased: as spelt
+  for (long i = 1; i <= zip.inFileCount(); ++i) {
+    const std::string nom = zip.inFileName(i);
+    if (!entrees.insert(txt::lcase(nom)).second) return abimee;
+    for (size_t fin = 0; fin != std::string::npos;) {
+      fin = nom.find_first_of("/\\", fin + 1);
+      const std::string debut = nom.substr(0, fin);
+      if (debut.empty()) continue;
+      const auto [vu, neuf] = ecrits.emplace(txt::lcase(debut), debut);
+      if (!neuf && vu->second != debut) return abimee;
+    }
+  }
   for (const char* fichier : kFichiersDeToutDossier)
-    if (!vus.count(txt::lcase(fichier)))
+    if (!entrees.count(txt::lcase(fichier)))
       return "est endommagée ou n'est pas une sauvegarde d'un dossier de caisse : il y manque le fichier " +
              std::string(fichier) + ".";
   return {};
@@ -91,11 +104,14 @@ bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map
   for (const std::filesystem::path& p : chemins) {
     const std::string rel = std::filesystem::relative(p, travail, ec).string();
     const auto a = anciens.find(txt::lcase(rel));
-    // Never open to the machine's other users: the folder holds the shop's secrets.
+    // Files as the programs create them (the key too), read and written by the group, never by the
+    // machine's other users; a folder keeps its old mode (its set-group-id) without theirs.
     struct stat st{};
     if (::lstat(p.c_str(), &st) != 0) return false;
     if (S_ISLNK(st.st_mode)) continue;
-    const mode_t voulu = (a != anciens.end() ? a->second.mode : (st.st_mode & 07777)) & ~static_cast<mode_t>(S_IRWXO);
+    const mode_t voulu = !S_ISDIR(st.st_mode) ? sys::mode_fichier_cree
+                         : a != anciens.end() ? a->second.mode & ~static_cast<mode_t>(S_IRWXO)
+                                              : sys::mode_dossier_cree;
     if ((st.st_mode & 07777) != voulu && ::chmod(p.c_str(), voulu) != 0) return false;
     if (a == anciens.end()) continue;
     const std::string nom = std::filesystem::path(a->second.chemin).filename().string();
@@ -165,10 +181,8 @@ bool refusee(const std::string& dossier_programme, const std::string& decompress
 }
 
 std::string programmes_ouverts(const std::string& dossier) {
-  static constexpr std::pair<const char*, const char*> kProgrammes[] = {
-      {"Brelun_Caisse", "la caisse"}, {"Quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
   std::string ouverts;
-  for (const auto& [programme, libelle] : kProgrammes)
+  for (const auto& [programme, libelle] : programmes_du_dossier)
     if (sys::folder_held(dossier, programme)) ouverts += std::string(ouverts.empty() ? "" : ", ") + libelle;
   if (ouverts.empty()) return {};
   return "Le dossier " + dossier + " est ouvert par : " + ouverts +

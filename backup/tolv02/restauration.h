@@ -31,8 +31,21 @@ std::vector<std::string> liste_archives(const std::string& dossier);
 // True when `decompression` is the program folder or lies inside it (real paths compared).
 bool refusee(const std::string& dossier_programme, const std::string& decompression);
 
+// The programs that mark a data folder while they work on it (sys::hold_folder), as the refusal
+// names them.
+struct ProgrammeDuDossier {
+  const char* programme;
+  const char* libelle;
+};
+inline constexpr ProgrammeDuDossier programmes_du_dossier[] = {
+    {"Brelun_Caisse", "la caisse"},
+    {"Quarnet", "le paramétrage (Quarnet)"},
+    {"qzi_serie", "le paramétrage des imprimantes (qzi_serie)"},
+    {"tolv07", "une sauvegarde"},
+};
+
 // "" when no program of any post works on `dossier`, else the French refusal naming what is
-// open (a till, the settings program, a backup run), from the marks those programs hold.
+// open (a till, the settings program, the printer set-up, a backup run), from their marks.
 std::string programmes_ouverts(const std::string& dossier);
 
 // Restores the archive open in `zip` (opened from `archive` when none is) into `dossier`: the

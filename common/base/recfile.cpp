@@ -299,12 +299,18 @@ std::string unshared_locks(const std::string& path) {
   struct statfs fs{};
   if (::statfs(path.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == fuse_magic)
     return "système de fichiers FUSE (sshfs ou autre), dont les verrous restent sur chaque poste";
-  File first, second;
-  if (!first.open(path, 1) || !second.open(path, 1)) return {};  // the opening tells it
-  const File::Lock held = first.lock(0);
-  if (!held.owns()) return {};
-  if (second.lock(0).owns()) return "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous";
-  return {};
+  // Opened as it stands, never made, and only locked: the check leaves the folder as it found it.
+  const int first = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const int second = first < 0 ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  std::string why;
+  if (second >= 0 && set_lock(first, F_WRLCK) == 0) {
+    if (set_lock(second, F_WRLCK) == 0)
+      why = "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous";
+    set_lock(first, F_UNLCK);
+  }
+  for (int fd : {second, first})
+    if (fd >= 0) ::close(fd);
+  return why;
 }
 
 SharedReader::~SharedReader() {

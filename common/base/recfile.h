@@ -104,7 +104,8 @@ class File {
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
 // folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second
 // handle of this program was granted the lock that a first one holds. Never waits: a lock held
-// elsewhere, which refuses the first handle, proves that it is shared.
+// elsewhere, which refuses the first handle, proves that it is shared. Makes and writes nothing:
+// a file that is not there is only checked for FUSE.
 std::string unshared_locks(const std::string& path);
 
 // A file read by another program while record files may be appended on other posts: opened

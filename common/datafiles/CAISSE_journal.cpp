@@ -20,6 +20,7 @@
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/startup/sell_version.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
@@ -460,7 +461,10 @@ const std::string& verrous_non_partages() {
   const std::string ici = nomme.substr(0, nomme.find_last_of('/') + 1);
   if (ici == dossier) return texte;
   dossier = ici;
-  const std::string chemin = recfile::resolve(nomme);
+  // A new folder has no journal yet: its check file, there since it was made, serves as well.
+  std::string chemin = recfile::resolve(nomme);
+  if (!recfile::exists_at_least(chemin, 0))
+    chemin = recfile::resolve(fichier_donnees(sell_version::nom_fichier_edition));
   const std::string raison = recfile::unshared_locks(chemin);
   texte = raison.empty() ? ""
                          : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +

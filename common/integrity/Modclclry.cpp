@@ -24,6 +24,7 @@
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
+#include "platform/sys/modes_prives.h"
 
 namespace Modclclry {
 
@@ -189,7 +190,7 @@ void controle_suite_cle() {
   const std::string copie = reparation::copie_a_cote(chemin, 0, "endommage");
   std::error_code ec;
   if (!copie.empty())
-    std::filesystem::permissions(copie, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+    std::filesystem::permissions(copie, static_cast<std::filesystem::perms>(sys::mode_fichier_cree),
                                  std::filesystem::perm_options::replace, ec);
   std::string texte = code_magasin_endommage;
   texte += "Clé de protection endommagée : " + raison;

@@ -23,6 +23,7 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "platform/sys/modes_prives.h"
 #include "platform/sys/sys.h"
 
 namespace protection {
@@ -196,7 +197,7 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   recfile::put_i32(octets, offset_debut_reglements, 1);
 
   std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sys::mode_fichier);
   if (fd < 0) {
     erreur = "Création de la clé de protection impossible : " + std::string(std::strerror(errno));
     return false;

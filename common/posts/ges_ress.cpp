@@ -120,10 +120,19 @@ std::string verrou_numero(const std::string& dossier, int n) {
 }
 }  // namespace
 
+// The station lock this program holds ("" before it took one).
+std::string& verrou_tenu_ici() {
+  static std::string v;
+  return v;
+}
+
 bool prend_numero_poste(int n, std::string& autre) {
   const std::string texte = "poste " + txt::zeros(n, 2) + " sur l'ordinateur « " + sys::host_name() +
                             " » (dossier du programme « " + g.chemin_programme + " »)";
-  if (sys::hold_lock_file(verrou_numero(g.chemin_donnees, n), texte, autre)) return true;
+  if (sys::hold_lock_file(verrou_numero(g.chemin_donnees, n), texte, autre)) {
+    verrou_tenu_ici() = verrou_numero(g.chemin_donnees, n);
+    return true;
+  }
   // A folder where no lock can be made must not stop the till: there is nothing to share then.
   if (!sys::error().empty()) return true;
   if (autre.empty()) autre = "poste " + txt::zeros(n, 2);
@@ -131,5 +140,10 @@ bool prend_numero_poste(int n, std::string& autre) {
 }
 
 bool numero_en_service(const std::string& dossier, int n) { return sys::lock_file_held(verrou_numero(dossier, n)); }
+
+bool numero_pris_ailleurs(const std::string& dossier, int n) {
+  const std::string verrou = verrou_numero(dossier, n);
+  return verrou != verrou_tenu_ici() && sys::lock_file_held(verrou);
+}
 
 }  // namespace ges_ress

@@ -44,5 +44,8 @@ std::string texte_poste(int n, const enr_fiche& fiche);
 bool prend_numero_poste(int n, std::string& autre);
 // True while a post runs with station n on the data folder `dossier` (native, ending in "/").
 bool numero_en_service(const std::string& dossier, int n);
+// The same, unless that post is this program (its prend_numero_poste took it): a number this
+// post may keep or take.
+bool numero_pris_ailleurs(const std::string& dossier, int n);
 
 }  // namespace ges_ress

@@ -128,7 +128,6 @@ void gesress::montre_poste(const std::string& texte) {
 }
 
 void gesress::teste_dossier() {
-  const std::string dossier_du_poste = g.chemin_donnees;
   std::string saisi = txt::trim(Text1.text());
   if (saisi.empty() || (saisi.back() != '\\' && saisi.back() != '/')) {
     saisi += dossiers::forme_windows(saisi) ? "\\" : "/";
@@ -152,10 +151,9 @@ void gesress::teste_dossier() {
     return;
   }
   Combo1.clear();
-  // A number a running post holds is not offered: two posts would mix their tickets.
+  // A number another running post holds is not offered: two posts would mix their tickets.
   for (int n = 1; n <= ges_ress::nombre_postes; ++n)
-    if ((n == g.num_poste && dossier == dossier_du_poste) || !ges_ress::numero_en_service(dossier, n))
-      Combo1.add_item(ges_ress::texte_poste(n, ges_ress::lit_poste(n)));
+    if (!ges_ress::numero_pris_ailleurs(dossier, n)) Combo1.add_item(ges_ress::texte_poste(n, ges_ress::lit_poste(n)));
   if (Combo1.list_count() == 0)
     message("Aucun N° de poste n'est libre sur ce serveur : les " + std::to_string(ges_ress::nombre_postes) +
             " postes sont en fonctionnement.");
@@ -167,6 +165,14 @@ void gesress::teste_dossier() {
 
 void gesress::valide() {
   const std::string dossier = txt::trim(Text1.text());
+  // Keeping its number is for a number free on that folder: one another post runs with would
+  // refuse every start again.
+  if (poste_choisi_.empty() && ges_ress::numero_pris_ailleurs(dossiers::dossier_natif(dossier), g.num_poste)) {
+    message("Le N° de poste " + txt::zeros(g.num_poste, 2) +
+            " est déjà utilisé sur ce serveur : cliquez sur « Tester », puis choisissez un N° de poste libre dans "
+            "la liste avant de valider.");
+    return;
+  }
   g.chemin_donnees = dossiers::dossier_natif(dossier);
   ges_ress::ferme_postes_reseau();
   {

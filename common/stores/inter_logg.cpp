@@ -4,6 +4,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/stores/reparation.h"
+#include "platform/sys/modes_prives.h"
 
 namespace inter_logg {
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr int longueur = enr_message_inter::size;
 constexpr int largeur_cle = 15;
-// The mailbox carries requests between the programs of one user: no one else reads or writes it.
-constexpr unsigned mode_creation = 0600;
+// The mailbox carries requests between the programs of the post, whichever user of the group runs them.
+constexpr unsigned mode_creation = sys::mode_fichier;
 
 recfile::File& fichier() {
   static recfile::File f;

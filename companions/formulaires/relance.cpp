@@ -1,8 +1,10 @@
 #include "companions/formulaires/relance.h"
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
@@ -40,9 +42,27 @@ std::string programme(const std::string& dossier_programme) {
   return "";
 }
 
-bool demarre(const std::string& dossier_programme) {
+std::string texte_deja_ouvert(const std::string& programme) {
+  if (programme == programme_defaut) return "La caisse est déjà ouverte";
+  return "Le programme « " + programme + " » est déjà ouvert";
+}
+
+bool demarre(const std::string& dossier_programme, std::string* refus) {
   const std::string p = programme(dossier_programme);
-  return !p.empty() && demarreur()(p, dossier_programme);
+  if (p.empty()) return false;
+  for (int attendu = 0; sys::instance_running(dossier_programme, p); attendu += pas_attente_ms) {
+    if (attendu >= delai_fin_ms) {
+      if (refus) *refus = texte_deja_ouvert(p);
+      return false;
+    }
+    pause()(pas_attente_ms);
+  }
+  return demarreur()(p, dossier_programme);
+}
+
+std::function<void(int)>& pause() {
+  static std::function<void(int)> f = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  return f;
 }
 
 std::function<bool(const std::string&, const std::string&)>& demarreur() {

@@ -24,13 +24,26 @@ inline constexpr std::array<const char*, 9> programmes_suite = {
 // arguments, the launcher itself, any other program).
 std::string programme(const std::string& dossier_programme);
 
+// How long a start waits for a copy of the program still running in that folder to end (the till
+// that started the launcher ends meanwhile), by steps of `pas_attente_ms`.
+inline constexpr int delai_fin_ms = 5000;
+inline constexpr int pas_attente_ms = 100;
+
+// What a start refused because the program still runs tells: "La caisse est déjà ouverte" for
+// the till, "Le programme « ... » est déjà ouvert" for another.
+std::string texte_deja_ouvert(const std::string& programme);
+
 // Starts that program by name from the bin folder in `dossier_programme`, without arguments and
-// without waiting; false when line 3 names none of the suite's programs or it could not be
-// started. Nothing is told.
-bool demarre(const std::string& dossier_programme);
+// without waiting for it; false when line 3 names none of the suite's programs or it could not
+// be started. A program whose single-instance lock is still held there after delai_fin_ms is
+// never started twice: false, and `refus` (when given) gets texte_deja_ouvert(). Every start of
+// the till by the launcher or the backup tool passes here.
+bool demarre(const std::string& dossier_programme, std::string* refus = nullptr);
 
 // Seam: how a program of the suite starts by name in a folder (sys::start_program); tests put
 // their own.
 std::function<bool(const std::string& programme, const std::string& dossier)>& demarreur();
+// Seam: a pause of `ms` milliseconds while a start waits (a real sleep).
+std::function<void(int ms)>& pause();
 
 }  // namespace relance

@@ -5,6 +5,7 @@
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/framework/images.h"
+#include "companions/formulaires/mini_97.h"
 #include "companions/formulaires/relance.h"
 #include "platform/ui/host.h"
 
@@ -47,7 +48,9 @@ void Form1::load() {
 
 void Form1::Timer1_Timer() {
   Timer1.set_interval(0);
-  relance::demarre(g.chemin_programme);
+  // A till still open after the one that started the launcher had its time to end is never doubled.
+  if (std::string refus; !relance::demarre(g.chemin_programme, &refus) && !refus.empty())
+    mini_97_message::demande(refus, 0);
   ui::do_events();
   unload();
 }

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "platform/picture/picture.h"
+#include "platform/sys/modes_prives.h"
 
 namespace sys {
 
@@ -231,7 +232,7 @@ bool single_instance(const std::string& program_folder, const std::string& progr
   const std::string path = folder + lower(program_name) + ".lock";
   if (held.count(path)) return true;
   // Close-on-exec: a program we start must not keep our lock after we end.
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
     return true;  // an unwritable folder must not stop the program; nothing else is running
@@ -261,14 +262,29 @@ std::string folder_mark(const std::string& folder, const std::string& program_na
   if (f.back() != '/') f += '/';
   return f + "." + lower(program_name) + ".occupe";
 }
+
+// A mark is held as the record files are locked: a lock of the open file description on one byte
+// far past any data, which NFS 4 and SMB 3 carry to the server (a flock asked for exclusively on a
+// handle opened for reading is refused there). Holders share it (F_RDLCK); a probe asks whether an
+// exclusive one would be granted.
+constexpr off_t mark_byte = off_t{1} << 40;
+struct flock mark_span(short type) {
+  struct flock l {};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = mark_byte;
+  l.l_len = 1;
+  return l;
+}
 }  // namespace
 
 bool hold_folder(const std::string& folder, const std::string& program_name) {
   static std::map<std::string, int> held;  // the marks live as long as the process
   const std::string path = folder_mark(folder, program_name);
   if (held.count(path)) return true;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 || flock(fd, LOCK_SH | LOCK_NB) != 0) {
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
+  struct flock l = mark_span(F_RDLCK);
+  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &l) != 0) {
     g_error = "Impossible de marquer le dossier « " + folder + " » : " + error_text(errno) + ".";
     if (fd >= 0) close(fd);
     return false;
@@ -292,7 +308,7 @@ bool hold_lock_file(const std::string& path, const std::string& text, std::strin
   g_error.clear();
   holder.clear();
   if (held.count(path)) return true;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer le verrou « " + path + " » : " + error_text(errno) + ".";
     return false;
@@ -329,7 +345,8 @@ std::string host_name() {
 bool folder_held(const std::string& folder, const std::string& program_name) {
   const int fd = open(folder_mark(folder, program_name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  struct flock l = mark_span(F_WRLCK);
+  const bool held = fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
   close(fd);
   return held;
 }
@@ -374,7 +391,7 @@ void play_sound(const std::string& path) {
 }
 
 bool write_file_synced(const std::string& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     g_error = "Impossible de créer « " + path + " » : " + error_text(errno) + ".";
     return false;
@@ -454,7 +471,7 @@ Publish publish_file(const std::string& temp, const std::string& target, bool re
     return Publish::failed;
   }
   // A folder without hard links: the name is reserved by an exclusive creation, then replaced.
-  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_fichier);
   if (fd < 0) {
     if (errno == EEXIST) return Publish::exists;
     g_error = "Impossible de nommer « " + target + " » : " + error_text(errno) + ".";

@@ -36,9 +36,9 @@ int start_command(const std::string& command_line, const std::string& folder = "
 bool single_instance(const std::string& program_folder, const std::string& program_name);
 // True while another process holds that program's single-instance lock in `program_folder`.
 bool instance_running(const std::string& program_folder, const std::string& program_name);
-// A program working on a shared data folder marks it for as long as it runs: a shared lock on
-// "<folder>/.<program>.occupe", which copies on every post hold together. False when the mark
-// cannot be made.
+// A program working on a shared data folder marks it for as long as it runs: a shared byte-range
+// lock on "<folder>/.<program>.occupe" (of the record files' kind), which copies on every post hold
+// together. False when the mark cannot be made.
 bool hold_folder(const std::string& folder, const std::string& program_name);
 // Takes the exclusive lock of the file `path` for as long as this process runs and writes `text`
 // into it. False when another process holds it: `holder` then receives the text that one wrote

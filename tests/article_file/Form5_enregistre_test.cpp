@@ -278,6 +278,25 @@ TEST_F(Fiche, ASaveOverAnotherPostsSaveIsToldAndOffersTheReload) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(article(n).prix_vente, 7.5);
   EXPECT_EQ(txt::trim(article(n).designation), "Nouveau nom");
+
+  // Closing the card saves it first: refused the same way, the reload accepted keeps the card
+  // open with the other post's price instead of closing it.
+  const pid_t fils_2 = ::fork();
+  ASSERT_GE(fils_2, 0);
+  if (fils_2 == 0) {
+    f.Text1[3].set_text("8.00");
+    f.enregistre_fiche();
+    ::_exit(article(n).prix_vente == 8 && !::testing::Test::HasFailure() ? 0 : 1);
+  }
+  ASSERT_EQ(::waitpid(fils_2, &etat, 0), fils_2);
+  ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  f.Text1[1].set_text("Autre nom");
+  messages.clear();
+  f.ferme_fiche();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(f.loaded()) << "reloaded, not closed";
+  EXPECT_EQ(f.Text1[3].text(), "8.00");
+  EXPECT_EQ(txt::trim(article(n).designation), "Nouveau nom");
 }
 
 TEST_F(Fiche, MultiTariffGridLeavesOutBlankAndQuantityLinesAndStopsOnALoop) {

@@ -192,9 +192,10 @@ TEST_F(RestaurationTest, UnAnneauDuJournalDansLArchiveNEstPasRestaure) {
 
 using zip_essai::archive_python;
 
-// A file the archive replaces keeps its mode (the folder's secret stays 0600); none of the
-// restored folder is left open to the machine's other users.
-TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisibleParLesAutres) {
+// Every restored file, the folder's secret too, is read and written by the group the posts share
+// (one left 0600 by an older version included); none of the restored folder is left open to the
+// machine's other users.
+TEST_F(RestaurationTest, LesFichiersRestauresSontAuGroupeEtAucunNEstLisibleParLesAutres) {
   namespace fs = std::filesystem;
   const mode_t avant_masque = ::umask(sys::masque_creation);
   fs::permissions(donnees + "/a.wdo", fs::perms::owner_read | fs::perms::owner_write);
@@ -204,9 +205,9 @@ TEST_F(RestaurationTest, LesFichiersRemplacesGardentLeurModeEtAucunNEstLisiblePa
   ::umask(avant_masque);
   ASSERT_TRUE(fait) << message;
   EXPECT_EQ(read_all(donnees + "/a.wdo"), "nouveau a");
-  EXPECT_EQ(fs::status(donnees + "/a.wdo").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  for (const char* f : {"/sous/b.wdo"})  // new
-    EXPECT_EQ(fs::status(donnees + f).permissions() & fs::perms::others_all, fs::perms::none) << f;
+  for (const char* f : {"/a.wdo", "/sous/b.wdo"})  // replaced, new
+    EXPECT_EQ(fs::status(donnees + f).permissions(), static_cast<fs::perms>(0660)) << f;
+  EXPECT_EQ(fs::status(donnees + "/sous").permissions() & fs::perms::others_all, fs::perms::none);
 }
 
 // Every damaged archive is refused before anything is written: the data folder, its parent and
@@ -221,10 +222,15 @@ TEST_F(RestaurationTest, UneArchiveAbimeeNeRestaureRien) {
       {"absolu.zip", {{"a.wdo", "1"}, {"/" + dir.file("dehors/x.wdo").substr(1), "2"}}},
       {"nul.zip", {{"a.wdo", "1"}, {"b.wdo\1.txt", "2"}}},
       {"jumeaux.zip", {{"w_cai028.wdo", "2 tickets"}, {"W_CAI028.WDO", "3 tickets"}}},
+      // Folder twins at any level: two folders where the programs look for one.
+      {"dossiers_jumeaux.zip", {{"Images/a.gif", "1"}, {"images/b.gif", "2"}}},
+      {"jumeaux_profonds.zip", {{"sous/Images/a.gif", "1"}, {"sous/images/b.gif", "2"}}},
+      {"fichier_et_dossier.zip", {{"Bilan", "1"}, {"bilan/b.wdo", "2"}}},
   };
   for (const auto& [nom, entrees] : pieges) archive_python(dir.file(nom), avec_base(entrees));
   std::filesystem::create_directories(dir.file("dehors"));
-  for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip"}) {
+  for (const std::string a : {"abimee.zip", "coupee.zip", "remonte.zip", "absolu.zip", "nul.zip", "jumeaux.zip",
+                              "dossiers_jumeaux.zip", "jumeaux_profonds.zip", "fichier_et_dossier.zip"}) {
     clsZip zip;
     std::string message;
     EXPECT_FALSE(restauration::restaure(zip, dir.file(a), donnees, message)) << a;
@@ -303,7 +309,7 @@ TEST_F(RestaurationTest, DesEnregistrementsQuiSeContredisentNeRestaurentRien) {
 }
 
 // An archive written with lower-cased names restores over the folder's own spelling, one file
-// each; every restored file keeps the mode of the one it replaces (the secret stays private).
+// each; every restored file, the secret once left private too, is the group's as the programs make it.
 TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
   archive_python(dir.file("QziSav-1704251900.zip"),
                  avec_base({{"w_cai028.wdo", "2 tickets"}, {"wsecret.wdo", "cle"}, {"sous/b.wdo", "b"}}));
@@ -321,7 +327,7 @@ TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
                                                                  {"w_cai020.wdo", "parametres"},
                                                                  {"W_CSIS28.WDO", "complement"}}));
   EXPECT_EQ(std::filesystem::status(donnees + "/WSECRET.WDO").permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            static_cast<std::filesystem::perms>(0660));
 }
 
 TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {

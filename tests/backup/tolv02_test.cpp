@@ -15,6 +15,7 @@
 #include "backup/tolv02/form97.h"
 #include "backup/tolv02/qzizipf1.h"
 #include "backup/tolv02/qzizipf2.h"
+#include "backup/tolv02/restauration.h"
 #include "backup/zip/clsZip.h"
 #include "backup/zip/zip_dossiers.h"
 #include "common/base/globals.h"
@@ -24,6 +25,7 @@
 #include "common/stores/inter_logg.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -95,16 +97,15 @@ class Tolv02 : public ::testing::Test {
 };
 
 TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
+  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"}) write_all(archives + "/" + n, "");
+  // The post's own archive folder holds others: the screen lists the folder the restore reads.
   std::filesystem::create_directories(lecteur_e.file("S_c_macaisse_donnes_"));
-  for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"})
-    write_all(lecteur_e.file(std::string("S_c_macaisse_donnes_/") + n), "");
+  write_all(lecteur_e.file("S_c_macaisse_donnes_/QziSav-1801011200.zip"), "");
   std::vector<std::string> items;
   lance([&](ui::Driver& d) {
     EXPECT_EQ(d.caption("Label12"), "Essai");
-    // The archive folder in full: the drive's folder of this post and the data folder's own name.
-    EXPECT_EQ(d.caption("Label14"), g.zip_chemin_archives);
-    EXPECT_NE(d.caption("Label14").find(lecteur_e.file("S_c_macaisse_donnes_")), std::string::npos)
-        << d.caption("Label14");
+    // The archive folder in full, as line 2 of the request names it on this post.
+    EXPECT_EQ(d.caption("Label14"), archives + "/");
     EXPECT_EQ(d.caption("Label16"), "QziSav-1704251837.zip");
     EXPECT_EQ(d.caption("Label18"), "C:\\Ma Caisse\\Donn\xC3\xA9" "es\\");
     EXPECT_EQ(d.caption("Command5"), "Restaurer la Sauvegarde du 25 Avril 2017 à 18H37");
@@ -179,18 +180,17 @@ TEST_F(Tolv02, LaCaisseOuverteIciEmpecheLaRestauration) {
   EXPECT_FALSE(std::filesystem::exists(donnees + "/a.wdo"));
 }
 
-// A till of another post, the settings program or a backup run on the data folder: refused,
-// naming it, nothing written.
+// Each program that marks the data folder (a till of another post, the settings program, the
+// printer set-up, a backup run), its mark held by another process: refused, naming it, nothing
+// written.
 TEST_F(Tolv02, UnProgrammeSurLeDossierEmpecheLaRestauration) {
   archive("QziSav-1704251837.zip");
-  const std::pair<const char*, const char*> cas[] = {
-      {"brelun_caisse", "la caisse"}, {"quarnet", "le paramétrage (Quarnet)"}, {"tolv07", "une sauvegarde"}};
-  for (const auto& [programme, libelle] : cas) {
-    const int marque = ::open((donnees + "/." + programme + ".occupe").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_EQ(flock(marque, LOCK_SH | LOCK_NB), 0);
+  for (const auto& [programme, libelle] : restauration::programmes_du_dossier) {
+    testsupport::PosteTenant ailleurs([&, p = programme] { return sys::hold_folder(donnees, p); });
+    ASSERT_TRUE(ailleurs.pret()) << programme;
     messages.clear();
     lance([&](ui::Driver& d) { d.click("Command5"); });
-    ::close(marque);
+    ailleurs.libere();
     ASSERT_EQ(messages.size(), 1u) << programme;
     EXPECT_NE(messages[0].find(std::string("est ouvert par : ") + libelle + "."), std::string::npos) << messages[0];
     EXPECT_FALSE(std::filesystem::exists(donnees + "/a.wdo")) << programme;

@@ -2,6 +2,11 @@
 // opens, from line 3 of "Qzi-Zip.ini", that anything else on that line starts nothing, and that
 // it always ends.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
 
 #include <chrono>
 #include <filesystem>
@@ -69,6 +74,56 @@ TEST(Qzilien, StartsTheSuiteProgramOfLineThreeAfterTwoSecondsThenEnds) {
     EXPECT_FALSE(f.loaded());
   }
   relance::demarreur() = demarreur;
+}
+
+// Every program of the suite the launcher or the backup tool can start, while a copy holds its
+// single-instance lock in the program folder: the start waits its time for it to end, then is
+// refused and says so ("La caisse est déjà ouverte" for the till); a copy that ends meanwhile
+// lets it start.
+TEST(Relance, AProgramStillOpenIsNeverStartedTwice) {
+  testsupport::TempDir prog;
+  std::vector<std::string> lances;
+  const auto demarreur = relance::demarreur();
+  const auto pause = relance::pause();
+  relance::demarreur() = [&](const std::string& programme, const std::string&) {
+    lances.push_back(programme);
+    return true;
+  };
+  for (const char* p : relance::programmes_suite) {
+    if (std::string(p) == "qzilien") continue;  // never started by name (see above)
+    SCOPED_TRACE(p);
+    testsupport::write_all(prog.file("Qzi-Zip.ini"), std::string("/d\r\nE:\r\n#L#") + p + "\r\n");
+    for (const bool finit : {false, true}) {
+      std::string nom = p;
+      for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      int verrou = ::open(prog.file(nom + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+      ASSERT_GE(verrou, 0);
+      ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+      int attendu = 0;
+      relance::pause() = [&](int ms) {
+        attendu += ms;
+        if (finit && attendu >= 1000 && verrou >= 0) {  // the copy ends after a second
+          ::close(verrou);
+          verrou = -1;
+        }
+      };
+      lances.clear();
+      std::string refus;
+      EXPECT_EQ(relance::demarre(prog.path() + "/", &refus), finit);
+      if (verrou >= 0) ::close(verrou);
+      if (finit) {
+        EXPECT_EQ(lances, std::vector<std::string>{p});
+        EXPECT_EQ(refus, "");
+      } else {
+        EXPECT_TRUE(lances.empty());
+        EXPECT_EQ(attendu, relance::delai_fin_ms) << "a time limit, then the message";
+        EXPECT_EQ(refus, std::string(p) == "Brelun_Caisse" ? "La caisse est déjà ouverte"
+                                                           : "Le programme « " + std::string(p) + " » est déjà ouvert");
+      }
+    }
+  }
+  relance::demarreur() = demarreur;
+  relance::pause() = pause;
 }
 
 // The real start: by name from the bin folder, in the program folder, without arguments; a

@@ -3,6 +3,9 @@
 // till's folders into an archive, and the till started inside it reaches its sales screen there;
 // the launcher starts the till.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +109,25 @@ TEST_F(Companions, TheLauncherStartsTheTill) {
     for (int i = 0; i < 300 && sys::instance_running(prog, "Brelun_Caisse"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+}
+
+// A till open in the program folder (its single-instance lock held): the launcher, whatever
+// started it, waits its time, says "La caisse est déjà ouverte" and starts no second till.
+TEST_F(Companions, TheLauncherStartsNoSecondTill) {
+  const std::string donnees = base.path() + "donnees/";
+  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}}, erreurs), 0) << read_all(erreurs);
+  const int verrou = ::open((prog + "brelun_caisse.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+  ASSERT_GE(verrou, 0);
+  ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+  const std::string marque = base.path();
+  const pid_t pid =
+      e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_LANCEUR_ESSAI", marque}}, erreurs, "qzilien");
+  EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(60)), 0) << read_all(erreurs);
+  ::close(verrou);
+  const std::string texte = read_all(erreurs);
+  EXPECT_NE(texte.find("La caisse est déjà ouverte"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("[formcais1]"), std::string::npos) << texte;
+  EXPECT_TRUE(e2e::lances_avec("CAISSE_LANCEUR_ESSAI", marque).empty()) << "no till started";
 }
 
 }  // namespace

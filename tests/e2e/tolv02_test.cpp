@@ -30,7 +30,7 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   write_all(donnees + "/a.wdo", "ancien");
   std::filesystem::create_directories(racine.file("src"));
   write_all(racine.file("src/a.wdo"), "restaure");
-  // The folder's secret, its owner's alone, comes back from the archive so.
+  // The folder's secret, left its owner's alone by an older version, comes back for the group.
   write_all(donnees + "/WgsecrE21.wdo", "ancien secret");
   std::filesystem::permissions(donnees + "/WgsecrE21.wdo", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   write_all(racine.file("src/WgsecrE21.wdo"), "secret");
@@ -57,7 +57,7 @@ TEST(E2eTolv02, RestaureLaDemandeEtFinit) {
   EXPECT_FALSE(std::filesystem::exists(donnees + "/vieux.wdo"));  // exactly the archive's
   EXPECT_EQ(read_all(donnees + "/WgsecrE21.wdo"), "secret");
   EXPECT_EQ(std::filesystem::status(donnees + "/WgsecrE21.wdo").permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            static_cast<std::filesystem::perms>(0660));
   EXPECT_EQ(e2e::ouverts_aux_autres(donnees), std::vector<std::string>{});
   g = Globals{};
   g.chemin_programme = prog.path();

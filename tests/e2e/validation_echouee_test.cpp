@@ -308,26 +308,38 @@ namespace {
 
 // Locks that do not keep other posts out: granted twice (kept on each machine, as some shares
 // do), or a FUSE folder (sshfs), known to keep them there. The till says so at its start, naming
-// the folder and why, and no sale reaches the journal. Each case: the seam in `variables`, the
-// reason told in `dit`.
+// the folder and why, and stops before anything is written there: every file of the folder is
+// byte for byte what it was, none added, and the sales screen never opens. Each case: the seam in
+// `variables`, the reason told in `dit`.
 class VerrousLocaux : public ValidationEchouee {};
 
-TEST_P(VerrousLocaux, StopEverySaleAndAreToldAtTheStart) {
+std::map<std::string, std::string> contenu_dossier(const std::string& dossier) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dossier))
+    out[e.path().string()] = e.is_regular_file() ? read_all(e.path().string()) : "<dossier>";
+  return out;
+}
+
+TEST_P(VerrousLocaux, StopTheTillBeforeAnyFileIsWritten) {
   const Panne& c = GetParam();
   const std::string touches = base.file("touches.txt");
   write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
-  const auto taille = fs::file_size(chemin("W_CAI028.WDO"));
+  const auto avant = contenu_dossier(donnees);
   std::map<std::string, std::string> v = c.variables;
   v["CAISSE_TOUCHES"] = touches;
-  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  EXPECT_EQ(execute(prog, v, erreurs), 1) << "the sales screen never opens\n" << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
   const std::string dit = "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes (" +
                           c.dit;
   EXPECT_NE(sortie.find(dit), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("« Several tills on one data folder » du README"), std::string::npos) << sortie;
-  EXPECT_NE(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
-  EXPECT_TRUE(tickets().empty());
-  EXPECT_EQ(fs::file_size(chemin("W_CAI028.WDO")), taille);
+  EXPECT_EQ(sortie.find("Problème (mod1058)"), std::string::npos) << sortie;
+  const auto apres = contenu_dossier(donnees);
+  EXPECT_EQ(apres.size(), avant.size());
+  for (const auto& [nom, octets] : avant) {
+    const auto a = apres.find(nom);
+    EXPECT_TRUE(a != apres.end() && a->second == octets) << nom << " changed";
+  }
 }
 
 std::map<std::string, std::string> verrous(const char* appels) {

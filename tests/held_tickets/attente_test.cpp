@@ -845,8 +845,11 @@ TEST_F(RepriseAttente, TwoPostsHoldingOnOneTableAtOnceNeverOverwriteEachOther) {
   const auto met_sur_la_table = [&](int) {
     g.texte_travail = "5";
     f.ajoute_attente_resto();
+    // Told that the table holds a ticket, or that the other post has it while it holds one there.
     const bool gardee = f.ticket.list_count() == 3 && !messages.empty() &&
-                        messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0;
+                        (messages.back().rfind("La table 005 a déjà un ticket en attente", 0) == 0 ||
+                         messages.back().rfind("La table 005 est ouverte sur un autre poste.", 0) == 0 ||
+                         messages.back().rfind("La table 005 est déjà ouverte sur un autre poste !", 0) == 0);
     return f.ticket.list_count() == 0 ? 0 : gardee ? 1 : 2;
   };
   long duree = 0;

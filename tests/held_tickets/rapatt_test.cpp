@@ -117,9 +117,28 @@ TEST_F(ListeAttente, ATicketNoLongerHeldIsRefused) {
     m.click_cell("g1", 1, 0);
     m.click("bt_prog", 0);
     EXPECT_TRUE(r.loaded());
+    EXPECT_EQ(txt::trim(r.g1.text_matrix(1, 7)), "") << "its row leaves the list";
   });
   EXPECT_EQ(messages, std::vector<std::string>{"Ticket déja validé !"});
   EXPECT_FALSE(existe("A_00261215180000.wta"));
+
+  // Recalled by another post while the list is open: told, its row leaves the list, the others stay.
+  messages.clear();
+  tient("A_00261215190000.wta", "Martin", {ligne("Pain", "+    1.20")});
+  tient("A_00261215191000.wta", "Durand", {ligne("Pain", "+    1.20")});
+  ouvre([&](ui::Driver& m) {
+    m.click_cell("g1", 1, 0);
+    const std::string pris = txt::trim(r.g1.text_matrix(1, 7));
+    std::filesystem::remove(d.fichier(pris));
+    m.click("bt_prog", 0);
+    EXPECT_TRUE(r.loaded());
+    EXPECT_NE(txt::trim(r.g1.text_matrix(1, 7)), pris);
+    EXPECT_NE(txt::trim(r.g1.text_matrix(1, 7)), "");
+    EXPECT_EQ(txt::trim(r.g1.text_matrix(2, 7)), "");
+    m.click("bt_prog", 1);
+  });
+  EXPECT_EQ(messages, std::vector<std::string>{attente::repris_ailleurs});
+  for (const char* n : {"A_00261215190000.wta", "A_00261215191000.wta"}) std::filesystem::remove(d.fichier(n));
 
   // "Imprimer" on a ticket another post recalled meanwhile: refused, no validation asked, and the
   // sales screen records no payment.

@@ -608,7 +608,7 @@ TEST_F(JournalScelle, ADamagedKeyFileTrailerIsToldCopiedAndKept) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(read_all(copies[0]), abimee);
     EXPECT_EQ(std::filesystem::status(copies[0]).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+              static_cast<std::filesystem::perms>(0660));
     for (const std::string& e : copies) std::remove(e.c_str());
   }
 }

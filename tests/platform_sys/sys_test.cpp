@@ -14,6 +14,7 @@
 
 #include "platform/picture/picture.h"
 #include "platform/sys/sys.h"
+#include "tests/support/postes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -118,14 +119,20 @@ TEST(SingleInstance, SameProcessKeepsItsLock) {
   EXPECT_EQ(stat(dir.file("quarnet.lock").c_str(), &st), 0);
 }
 
-// Copies on several posts hold a data folder's mark together; a probe sees it held, not before.
+// Copies on several posts hold a data folder's mark together, by the byte-range lock of the record
+// files (never a flock, which NFS 4 refuses on the probe's read-only handle); a probe sees it held
+// from another process and from this one, not before.
 TEST(FolderMark, HeldTogetherAndSeenFromElsewhere) {
   testsupport::TempDir dir;
   EXPECT_FALSE(sys::folder_held(dir.path(), "Brelun_Caisse"));
-  const int autre_poste = ::open(dir.file(".brelun_caisse.occupe").c_str(), O_RDWR | O_CREAT, 0644);
-  ASSERT_EQ(flock(autre_poste, LOCK_SH | LOCK_NB), 0);
+  testsupport::PosteTenant autre_poste([&] { return sys::hold_folder(dir.path(), "Brelun_Caisse"); });
+  ASSERT_TRUE(autre_poste.pret());
+  EXPECT_TRUE(sys::folder_held(dir.path(), "brelun_caisse"));
+  const int f = ::open(dir.file(".brelun_caisse.occupe").c_str(), O_RDONLY);
+  EXPECT_EQ(flock(f, LOCK_EX | LOCK_NB), 0) << "no flock is held";
+  ::close(f);
   ASSERT_TRUE(sys::hold_folder(dir.path(), "Brelun_Caisse"));
-  ::close(autre_poste);
+  autre_poste.libere();
   EXPECT_TRUE(sys::folder_held(dir.path(), "brelun_caisse"));
   EXPECT_FALSE(sys::folder_held(dir.path(), "Quarnet"));
   EXPECT_FALSE(sys::hold_folder(dir.file("absent"), "Quarnet"));

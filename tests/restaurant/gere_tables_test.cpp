@@ -237,6 +237,137 @@ TEST_F(GereTables, TwoPostsOpeningOneFreeTableAtOnceNeverBothStartABill) {
   EXPECT_EQ(g.table_courante, "#N0124 ");
 }
 
+// One table, two posts: each opens it from the plan, recalls its ticket from the plan, holds its
+// own ticket on it, or recalls its bill from the held list, one after the other in both orders
+// and at the same moment. Whatever the order, table 005 ends with one bill (on a post's screen,
+// on the plan or in the held list) and a post that did not get it was told.
+TEST_F(GereTables, OneTableTwoPostsInEveryOrderKeepOneBill) {
+  enum Depart { libre, sur_plan, en_liste };
+  enum Geste { ouvre, rappelle, depose, rappelle_liste };
+  struct Cas {
+    const char* nom;
+    Depart depart;
+    Geste gestes[2];
+  };
+  const Cas cas[] = {
+      {"ouvre_ouvre", libre, {ouvre, ouvre}},
+      {"ouvre_depose", libre, {ouvre, depose}},
+      {"depose_depose", libre, {depose, depose}},
+      {"rappelle_rappelle", sur_plan, {rappelle, rappelle}},
+      {"rappelle_ouvre", sur_plan, {rappelle, ouvre}},
+      {"rappelle_depose", sur_plan, {rappelle, depose}},
+      {"liste_liste", en_liste, {rappelle_liste, rappelle_liste}},
+      {"liste_ouvre", en_liste, {rappelle_liste, ouvre}},
+      {"liste_depose", en_liste, {rappelle_liste, depose}},
+  };
+  testsupport::TempDir programme_2;
+  const std::string programmes[2] = {g.chemin_programme, programme_2.path()};
+  const std::string nom_liste = "A_00240315140700.wta";
+  const std::string texte_42 =
+      "#numti:15-03-2024 - N° : 00042\r\n#carte:000000\r\n#utili:000001\r\n#total:18.00\r\n"
+      "#mmres:#N0052 \r\n";
+  const auto efface = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path())) {
+      const std::string u = txt::ucase(e.path().filename().string());
+      if (txt::right(u, 4) == ".WTA" || txt::starts_with(u, "W_AT_") || txt::starts_with(u, "W_AO_") ||
+          txt::right(u, 4) == ".RAP" || txt::right(u, 4) == ".TMP")
+        std::filesystem::remove(e.path());
+    }
+  };
+  const auto met_en_place = [&](Depart depart) {
+    efface();
+    if (depart == sur_plan)
+      write_all(d.fichier("W_AT_005.xxx"),
+                cp1252::encode(texte_42 + "#okpli:Ok pour les lignes\r\n" + kTablesLigne + "\r\n"));
+    if (depart == en_liste) {
+      std::vector<std::string> l = txt::split(texte_42 + "#okpli:Ok pour les lignes\r\n" + kTablesLigne, "\r\n");
+      write_all(d.fichier(nom_liste), attente::image_fichier_attente(l, attente::nettoie_nom("Table 005")));
+    }
+  };
+  const auto prepare = [&](int poste) {
+    g.chemin_programme = programmes[poste];
+    g.num_poste = poste + 1;
+    std::filesystem::remove(g.chemin_programme + "/W_seco99se.wdo");
+    ticket::courant().vide_lignes();
+    f.initialise_ticket();
+    g.table_courante.clear();
+    messages.clear();
+  };
+  // 0: the post ends with table 005's bill (its screen, or its ticket held on the table); 1: told,
+  // without it; 2: anything else.
+  const auto fait = [&](Geste geste) {
+    bool a_la_table = false;
+    if (geste == ouvre) {
+      plan("#CRE#005", "2");
+      a_la_table = txt::starts_with(g.table_courante, "#N005");
+    } else if (geste == rappelle) {
+      plan("#APP#005");
+      a_la_table = txt::starts_with(g.table_courante, "#N005") && f.ticket.list_count() == 1;
+    } else if (geste == depose) {
+      ticket_a_table("012", 6, 43);
+      g.texte_travail = "5";
+      f.ajoute_attente_resto();
+      a_la_table = f.ticket.list_count() == 0;
+    } else {
+      a_la_table = attente::rappelle_fichier(nom_liste).etat == attente::Rappel::restaure;
+      if (a_la_table) f.recupere_ticket_attente();
+      a_la_table = a_la_table && txt::starts_with(g.table_courante, "#N005");
+    }
+    return a_la_table ? 0 : !messages.empty() ? 1 : 2;
+  };
+  // The bills of table 005 the folder holds, besides those the posts report on their screens.
+  const auto factures_rangees = [&] {
+    int n = std::filesystem::exists(d.fichier("W_AT_005.xxx")) ? 1 : 0;
+    for (const std::string& t : attente::tables_des_attentes()) n += t == "005";
+    return n;
+  };
+  for (const Cas& c : cas) {
+    for (int ordre = 0; ordre < 8 && !HasFailure(); ++ordre) {
+      SCOPED_TRACE(std::string(c.nom) + ", ordre " + std::to_string(ordre));
+      met_en_place(c.depart);
+      std::vector<int> issues;
+      if (ordre < 2) {  // one after the other: post `ordre` first
+        std::vector<int> v(2);
+        for (int k = 0; k < 2; ++k) {
+          const int poste = k == 0 ? ordre : 1 - ordre;
+          v[static_cast<size_t>(poste)] = testsupport::au_meme_moment(
+              1, [&](int) { prepare(poste); }, [&](int) { return fait(c.gestes[poste]); })[0];
+        }
+        issues = v;
+      } else {
+        issues = testsupport::au_meme_moment(2, prepare, [&](int poste) { return fait(c.gestes[poste]); });
+      }
+      ASSERT_EQ(issues.size(), 2u);
+      int sur_ecran = 0;
+      for (int poste = 0; poste < 2; ++poste) {
+        EXPECT_NE(issues[static_cast<size_t>(poste)], 2) << "poste " << poste;
+        // A ticket held on the table is no longer on its post's screen.
+        if (issues[static_cast<size_t>(poste)] == 0 && c.gestes[poste] != depose) ++sur_ecran;
+      }
+      EXPECT_EQ(sur_ecran + factures_rangees(), 1) << issues[0] << " " << issues[1];
+    }
+  }
+  efface();
+}
+
+// A bill held in the held list with its table keeps the table taken on every post's plan: no
+// second bill is opened there, and the held bill taken back claims the table again.
+TEST_F(GereTables, ABillHeldWithItsTableKeepsItTakenOnEveryPost) {
+  ticket_a_table("005", 18, 42);
+  g.num_poste = 4;
+  f.ajoute_liste_attente();
+  ASSERT_EQ(attente::tables_des_attentes(), std::vector<std::string>{"005"});
+  EXPECT_FALSE(existe("W_AO_005.xxx")) << "the held list marks it, no post does";
+  g.num_poste = 0;
+  EXPECT_EQ(plan_mod::tables_tenues(), std::vector<std::string>{"005"});
+  messages.clear();
+  plan("#CRE#005", "2");
+  EXPECT_EQ(g.table_courante, "");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La table 005 a un ticket dans la liste des tickets en attente", 0), 0u) << messages[0];
+  EXPECT_FALSE(existe("W_AO_005.xxx"));
+}
+
 TEST_F(GereTables, ThePlanningBoardAnswersAsThePlanWithTheCardsName) {
   // The card created on the board for place 12.
   carte_creee = [] {

@@ -38,6 +38,8 @@ class Demarrage : public ::testing::Test {
   std::function<void(ui::Driver&)> reponse_form97 = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
   // How infotxt is answered (its end button by default).
   std::function<void(ui::Driver&)> reponse_infotxt = [](ui::Driver& d) { d.click("Command1"); };
+  // How the connection screen is answered (its cancel by default).
+  std::function<void(ui::Driver&)> reponse_gesress = [](ui::Driver& d) { d.click("bt_prog", 1); };
   static constexpr dates::Date jour{2024, 3, 5};
 
   void SetUp() override {
@@ -57,8 +59,7 @@ class Demarrage : public ::testing::Test {
     for (const char* nom : {"infotxt", "gesress"})
       host->respond(nom, [this, nom](ui::Driver& d) {
         vus.push_back({nom, g.texte_travail});
-        if (std::string(nom) == "infotxt") reponse_infotxt(d);
-        else d.click("bt_prog", 1);  // the connection screen's cancel
+        (std::string(nom) == "infotxt" ? reponse_infotxt : reponse_gesress)(d);
       }, -1);
     host->respond("xtransit", [this](ui::Driver& d) {
       vus.push_back({"xtransit", g.texte_travail});

@@ -197,6 +197,34 @@ TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition)
   EXPECT_EQ(m_switchi::lit_switch(21), 0);
 }
 
+// A per-post file made anew beside a folder that has sales: told on a post that ran before (its
+// power-cut journal or its post settings are there), not on a brand-new post.
+TEST_F(Demarrage, ALostPostFileIsToldButABrandNewPostIsNot) {
+  {
+    recfile::File journal(donnees.file("W_CAI028.WDO"), 192);
+    std::string tete(192, ' ');
+    recfile::put_i32(tete, 118, 3);
+    ASSERT_TRUE(journal.write(1, tete));
+    for (int k = 2; k <= 4; ++k) ASSERT_TRUE(journal.write(k, std::string(192, ' ')));
+  }
+  const struct {
+    const char* trace;  // a file of an earlier run in the program folder, or nullptr
+    bool dit;
+  } cas[] = {{nullptr, false}, {"W_seco99se.wdo", true}, {"WFICP_IA.WDO", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.trace ? c.trace : "neuf");
+    for (const char* n : {"WFICH142.WDO", "W_seco99se.wdo", "WFICP_IA.WDO"}) fs::remove(prog.file(n));
+    if (c.trace) write_all(prog.file(c.trace), std::string(256, ' '));
+    CAISSE::ferme_fichier_local();
+    demarre();
+    bool dit = false;
+    for (const Vu& v : vus) dit = dit || v.texte.rfind("Le fichier du poste WFICH142.WDO était absent ou vide", 0) == 0;
+    EXPECT_EQ(dit, c.dit);
+    ui::the<formcais1>().unload();
+    demarrage::ferme_fichiers();
+  }
+}
+
 // A second till started on the shop's folder without joining it would run as the server's
 // station 0: while the server (another process) runs, it is refused and names it.
 TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {
@@ -207,12 +235,62 @@ TEST_F(Demarrage, ASecondPostWithTheServersNumberIsRefused) {
   });
   ASSERT_TRUE(serveur.pret());
   EXPECT_FALSE(demarre());
-  ASSERT_EQ(vus.size(), 1u);
+  ASSERT_EQ(vus.size(), 2u);
   EXPECT_EQ(vus[0].texte.rfind("Le N° de poste 00 est déjà utilisé par le poste 00 sur l'ordinateur", 0), 0u)
       << vus[0].texte;
   EXPECT_NE(vus[0].texte.find("/caisse/serveur"), std::string::npos) << vus[0].texte;
+  // The screen the message names is offered at once (and ends the start whatever it answers).
+  EXPECT_EQ(vus[1].ecran, "gesress");
+  EXPECT_EQ(vus[1].texte, "{{STOP}}");
   serveur.libere();
   EXPECT_TRUE(demarre());
+}
+
+// Refused for its number while the server runs, the post joins through the offered screen:
+// "Valider" with no station picked is refused (its number is the server's) and the screen stays;
+// tested, a free station picked and validated, the next start runs with it beside the server.
+TEST_F(Demarrage, ARefusedPostRejoinsThroughTheConnectionScreen) {
+  ASSERT_TRUE(ges_ress::ouvre_postes_reseau());  // the server's table of stations
+  ges_ress::ferme_postes_reseau();
+  m_switchi::ecrit_switch(21, 3);  // the server ran the transition
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  testsupport::PosteTenant serveur([] {
+    g.chemin_programme = "/caisse/serveur";
+    std::string autre;
+    return ges_ress::prend_numero_poste(0, autre);
+  });
+  ASSERT_TRUE(serveur.pret());
+  bool restee = false;
+  std::string choisi;
+  reponse_gesress = [&](ui::Driver& d) {
+    d.click("bt_prog", 0);  // "Valider", nothing picked
+    restee = d.form().loaded();
+    if (!restee) return;
+    d.click("Command1");  // "Tester"
+    auto& liste = dynamic_cast<ui::ComboBox&>(d.control("Combo1"));
+    ASSERT_GT(liste.list_count(), 0);
+    liste.set_list_index(0);
+    choisi = liste.list(0);
+    d.click("Combo1");
+    d.click("bt_prog", 0);
+  };
+  EXPECT_FALSE(demarre());
+  EXPECT_TRUE(restee);
+  std::vector<std::string> textes;
+  for (const Vu& v : vus) textes.push_back(v.texte);
+  EXPECT_NE(std::find(textes.begin(), textes.end(),
+                      "Le N° de poste 00 est déjà utilisé sur ce serveur : cliquez sur « Tester », puis choisissez un "
+                      "N° de poste libre dans la liste avant de valider."),
+            textes.end())
+      << testing::PrintToString(textes);
+  ASSERT_EQ(txt::left(choisi, 2), "01");
+  EXPECT_EQ(Module1::lit_reglage_local("NUM_POSTE"), txt::trim(choisi));
+  reponse_gesress = [](ui::Driver& d) { d.click("bt_prog", 1); };
+  const bool demarre_avec = demarre();
+  textes.clear();
+  for (const Vu& v : vus) textes.push_back(v.ecran + ": " + v.texte);
+  EXPECT_TRUE(demarre_avec) << testing::PrintToString(textes);
+  EXPECT_EQ(g.num_poste, 1);
 }
 
 TEST_F(Demarrage, ColoursFromParameters12And2AndTheirOverrides) {

@@ -3,6 +3,7 @@
 
 #include "common/base/recfile.h"
 #include "common/stores/inter_logg.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/stores/fixture.h"
 
 using testsupport::read_all;
@@ -11,7 +12,9 @@ using testsupport::write_all;
 using Boite = Dossiers;
 
 TEST_F(Boite, FirstReadCreatesHeaderAndOneBlankEntry) {
+  const mode_t avant_masque = ::umask(sys::masque_creation);
   EXPECT_EQ(inter_logg::lit_message("X"), "");
+  ::umask(avant_masque);
   std::string f = read_all(programme("W_intlog.wdo"));
   ASSERT_EQ(f.size(), 256u);
   EXPECT_EQ(f.substr(0, 124), "#INIT#" + std::string(118, ' '));
@@ -19,7 +22,7 @@ TEST_F(Boite, FirstReadCreatesHeaderAndOneBlankEntry) {
   EXPECT_EQ(f.substr(128, 124), std::string(124, ' '));
   struct stat st;
   ASSERT_EQ(::stat(programme("W_intlog.wdo").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_mode & 0777, 0660u) << "the programs of the post, whichever user of the group runs them";
 }
 
 TEST_F(Boite, KeysAreTrimmedUpperCasedAndCutTo15) {

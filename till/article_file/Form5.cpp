@@ -327,7 +327,7 @@ Form5::Form5() : Form("Form5") {
   bt_aide.on_click = [] { CAISSE::ouvre_aide_en_ligne("00001"); };
   Image1.on_click = [] { CAISSE::ouvre_aide_en_ligne("00001"); };
   apcateg.on_click = [this] {
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
     g.mode_appel = 0;
     CAISSE::montre_ecran_enregistre("ficateg");
     lit_categories();
@@ -557,13 +557,13 @@ void Form5::form_key_press(int& key_ascii) {
 void Form5::bouton(int i) {
   switch (i) {
     case 0:
-      enregistre_fiche();
+      if (!enregistre_fiche()) break;
       CAISSE::montre_ecran_enregistre("histoart");
       affiche_fiche();
       break;
     case 1: select_onglet(8); break;
     case 2:
-      enregistre_fiche();
+      if (!enregistre_fiche()) break;
       g.texte_travail = "#NOFFF";
       CAISSE::montre_ecran_enregistre("recacon");
       affiche_fiche();
@@ -576,7 +576,7 @@ void Form5::bouton(int i) {
         boite_message::message("Article déja restitué !");
         break;
       }
-      enregistre_fiche();
+      if (!enregistre_fiche()) break;
       g.article_trouve = g.no_article;
       g.num_location = static_cast<int32_t>(std::nearbyint(sorties));
       g.texte_travail = "RET";
@@ -641,7 +641,7 @@ void Form5::bouton(int i) {
 }
 
 void Form5::choisit_article_liste() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.titre_dialogue = "Liste des Articles";
   g.lettre_liste_articles = "";
   g.sans_composes = -1;
@@ -653,7 +653,7 @@ void Form5::choisit_article_liste() {
 }
 
 void Form5::choisit_article_grille() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.texte_travail.clear();
   CAISSE::montre_ecran_enregistre("lisar2");
   const double n = txt::val(g.texte_travail);
@@ -670,7 +670,7 @@ void Form5::corrige_reference() {
 }
 
 void Form5::ferme_fiche() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   set_mouse_pointer(ui::vbHourglass);
   if (g.compactage_articles == -1) etape([&] { compacte_fichier_articles(); });
   bbignote::ferme_editions();

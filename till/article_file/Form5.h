@@ -100,7 +100,8 @@ class Form5 : public ui::Form {
 
   // The record: article g.no_article into the controls, and the controls back into its records.
   void affiche_fiche();
-  void enregistre_fiche();
+  // Saves the card; false when it was not saved (told): the card then stays as it is, or reloaded.
+  bool enregistre_fiche();
 
   // Pages, card type and yes/no pictures.
   void select_onglet(int page);

@@ -93,7 +93,7 @@ void Form5::imprime_billet_test() {
 }
 
 void Form5::imprime_etiquettes() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   if (txt::val(Label2[73].caption()) != 0) {
     const std::string nombre = demande_form5_cmd("Entrez le nombre d'étiquettes à imprimer ?|1", 129);
     if (txt::val(nombre) != 0) {
@@ -235,7 +235,7 @@ void Form5::demande_code_alpha() {
 }
 
 void Form5::choisit_reference_liee() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.titre_dialogue = "Liste des Articles";
   g.lettre_liste_articles = "";
   g.texte_travail.clear();
@@ -294,7 +294,7 @@ void Form5::choisit_couleur_touche(int i) {
 }
 
 void Form5::place_touche_rapide() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   if (txt::val(CAIS_INI::lit_parametre(kRepartitionForm5Cmd)) != 0) {
     boite_message::message(
         "ON|Vous êtes en repartition automatique, vous pouvez modifier le mode de répartition avec la fenêtre "
@@ -358,7 +358,7 @@ void Form5::efface_photo() {
 }
 
 void Form5::historique_locations() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.titre_dialogue = "|F|" + std::to_string(g.no_article);
   CAISSE::montre_ecran_enregistre("locationn");
   affiche_fiche();

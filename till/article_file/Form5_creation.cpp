@@ -46,7 +46,7 @@ void Form5::demande_reference() {
 }
 
 void Form5::cree_fiche_reference() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   if (txt::trim(g.reference_a_creer).empty()) {
     g.reference_a_creer = CBEAN13::code_barre_genere();
     if (g.reference_a_creer.empty()) {
@@ -116,7 +116,7 @@ void Form5::cree_fiche_reference() {
 }
 
 void Form5::duplique_fiche() {
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.texte_travail = "#XXb#";
   g.msg_texte.clear();
   g.type_nouvelle_fiche.clear();

@@ -245,8 +245,8 @@ std::string Form5::texte_notes() const {
   return t;
 }
 
-void Form5::enregistre_fiche() {
-  if (g.no_article < 1) return;
+bool Form5::enregistre_fiche() {
+  if (g.no_article < 1) return true;
   if (m_switchi::lit_switch(41) != 0 && txt::trim(Label7.caption()).empty()) demande_code_alpha();
   if (txt::trim(Text1[1].text()).empty()) Text1[1].set_text("Article : " + Text1[0].text());
 
@@ -345,7 +345,7 @@ void Form5::enregistre_fiche() {
     boite_message::message("La fiche de l'article « " + reference_affichee_ +
                            " » n'est pas enregistrée : le fichier des articles a été compacté sur un autre poste et "
                            "cette place contient un autre article. Rouvrez l'article pour le modifier.");
-    return;
+    return false;
   }
   if (change_ailleurs && ecrit) {
     boite_message::message("La fiche de l'article « " + reference_affichee_ +
@@ -353,11 +353,11 @@ void Form5::enregistre_fiche() {
                                "pas enregistrées. Voulez-vous recharger la fiche (vos modifications seront perdues) ?",
                            4);
     if (g.msg_reponse == 6) affiche_fiche();
-    return;
+    return false;
   }
   if (!ecrit) {
     boite_message::message("La fiche article n'a pas pu être enregistrée, les modifications restent à l'écran !");
-    return;
+    return false;
   }
   empreinte_lue_ = empreinte_form5(g.fiche_article, g.fiche_note);
   for (const std::string& cle : nouvelles_cles)
@@ -384,4 +384,5 @@ void Form5::enregistre_fiche() {
     boite_message::message(
         "Le nom de l'article a été corrigé, il ne doit pas commencer par des tirets ou des etoiles, et contenir "
         "certains textes remplacés par des 'x' !");
+  return true;
 }

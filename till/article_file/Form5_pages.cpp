@@ -124,7 +124,7 @@ void Form5::quitte_texte(int i) {
 
 void Form5::appel_fiche_barre() {
   if (txt::trim(Text2.text()).empty()) return;
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   g.texte_travail = Text2.text();
   Text2.set_text("");
   const int32_t n = GES_ART::cherche_article_seul(g.texte_travail);

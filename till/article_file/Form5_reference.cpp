@@ -53,7 +53,7 @@ void Form5::change_reference() {
   }
 
   // The card as shown first: a message of the save must not wait under the journal's lock.
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   const int32_t n = g.no_article;
   reference_article::Remplacement journal;
   {

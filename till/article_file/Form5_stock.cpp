@@ -111,7 +111,7 @@ void Form5::recoit_stock() {
   if (Combo4.list_index() == 2) {
     const std::string r = demande_detail_form5_stk(requete_form5_stk("ENT:", Text1[3].text(), Text1[2].text()));
     if (r.empty()) return;
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
     const double prix_vente = txt::val(txt::mid(r, 10, 10));
     const std::string prix_achat = txt::left(montant(txt::val(txt::mid(r, 30, 10))), 10);
     quantite = txt::val(txt::mid(r, 20, 10));
@@ -139,7 +139,7 @@ void Form5::recoit_stock() {
               4);
       if (g.msg_reponse != 6) return;
     }
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
   }
   const std::string jour = jour_form5_stk();
   const bool compte = GES_ART::enregistre_article(g.no_article, [&](enr_article& a, enr_article_ext&) {
@@ -163,7 +163,7 @@ void Form5::sorti_stock() {
   if (Combo4.list_index() == 2) {
     const std::string r = demande_detail_form5_stk(requete_form5_stk("SOR:", Text1[3].text(), Text1[2].text()));
     if (r.empty()) return;
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
     // The exit dialog shows the picked detail while the answer is in g.choix_stock.
     g.choix_stock = r;
     s = demande_sortie_form5_stk();
@@ -187,7 +187,7 @@ void Form5::sorti_stock() {
   } else {
     s = demande_sortie_form5_stk();
     if (s.quantite == 0) return;
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
   }
   jour_form5_stk();
   if (!GES_ART::sortie_stock(g.no_article, s.quantite, &enr_article::date_sortie)) {

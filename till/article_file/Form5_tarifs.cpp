@@ -92,7 +92,7 @@ void Form5::modifie_tarif_quantite() {
   if (n <= 0) {
     message("ON|Voulez vous créer un nouveau tarif par quantité ?", 4);
     if (g.msg_reponse != 6) return;
-    enregistre_fiche();
+    if (!enregistre_fiche()) return;
     enr_tarif_article t;
     t.bornes = "0    0    ";
     t.nom_tarif = modiutarffi::marque_quantite;
@@ -126,7 +126,7 @@ void Form5::modifie_multi_tarif() {
     message("Vous devez activer le multi-tarifs dans les outils pour utiliser cette fonction !");
     return;
   }
-  enregistre_fiche();
+  if (!enregistre_fiche()) return;
   int32_t n = static_cast<int32_t>(txt::val(g9.text_matrix(g9.row(), kColonneNumeroForm5Tar)));
   if (n <= 0) {
     message("ON|Voulez vous créer un nouveau tarif pour cet article ?", 4);

@@ -197,6 +197,13 @@ std::string poste_de_table(std::string_view table) {
   return lit_tout(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))));
 }
 
+// The table of a ticket's tagged text ("#mmres:#N" + table), on 3 digits; "" without one.
+std::string table_du_texte(const std::vector<std::string>& lignes) {
+  for (const std::string& l : lignes)
+    if (txt::starts_with(l, "#mmres:#N")) return numero_table(txt::mid(l, 10, 3));
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> tables_ouvertes() {
@@ -215,9 +222,15 @@ bool reserve_table(std::string_view table, std::string& erreur) {
   erreur.clear();
   for (const std::string& autre : tables_ouvertes())
     if (autre != numero_table(table) && poste_de_table(autre) == poste_ouverture()) libere_table(autre);
-  if (poste_de_table(table) == poste_ouverture()) return true;
-  if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
-  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) erreur.clear();
+  // A claim refused because the name was taken, and given up again meanwhile, is asked again.
+  for (int essai = 0; essai < 3; ++essai) {
+    if (poste_de_table(table) == poste_ouverture()) return true;
+    if (!publie(nom_fichier_ouverture(table), poste_ouverture(), true, erreur).empty()) return true;
+    if (recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_ouverture(table))), 0)) {
+      erreur.clear();
+      return false;
+    }
+  }
   return false;
 }
 
@@ -228,6 +241,33 @@ void libere_table(std::string_view table) {
 bool table_ouverte_ailleurs(std::string_view table) {
   const std::string poste = poste_de_table(table);
   return !poste.empty() && poste != poste_ouverture();
+}
+
+std::vector<std::string> tables_des_attentes() {
+  std::vector<std::string> tables;
+  for (const std::string& nom : fichiers_en_attente())
+    if (std::string t = table_du_texte(lit_resume(nom).textes); !t.empty()) tables.push_back(std::move(t));
+  std::sort(tables.begin(), tables.end());
+  tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
+  return tables;
+}
+
+std::string prend_table(std::string_view table, Prise prise) {
+  const std::string nnn = numero_table(table);
+  if (std::string erreur; !reserve_table(nnn, erreur))
+    return erreur.empty() ? "La table " + nnn + " est déjà ouverte sur un autre poste !"
+                          : "La table " + nnn + " n'a pas pu être réservée : " + erreur;
+  // Looked at once claimed: a post that held a bill on it gave up its claim after the file was there.
+  std::string pourquoi;
+  if (prise == Prise::ouverture &&
+      recfile::exists_at_least(recfile::resolve(fichier_donnees(nom_fichier_table(nnn))), 0))
+    pourquoi = "La table " + nnn + " a déjà un ticket en attente : rappelez-la depuis le plan.";
+  const std::vector<std::string> tenues = tables_des_attentes();
+  if (pourquoi.empty() && std::find(tenues.begin(), tenues.end(), nnn) != tenues.end())
+    pourquoi =
+        "La table " + nnn + " a un ticket dans la liste des tickets en attente : rappelez-le depuis cette liste.";
+  if (!pourquoi.empty()) libere_table(nnn);
+  return pourquoi;
 }
 
 // ---- Tagged ticket text -------------------------------------------------------------------------
@@ -331,7 +371,21 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   ResultatRappel r;
   const std::string chemin = recfile::resolve(fichier_donnees(nom));
   const std::string pris = fichier_donnees(nom_du_poste(nom_seul(chemin), ".rap"));
+  // A bill held with its table takes the table before its file: it leaves the held list only
+  // for this post's screen, never while another post opens the table.
+  const std::string table = table_du_texte(lit_resume(nom).textes);
+  if (!table.empty()) {
+    if (const std::string refus = prend_table(table, Prise::rappel); !refus.empty()) {
+      boite_message::message(refus);
+      r.etat = Rappel::erreur;
+      return r;
+    }
+  }
+  const auto rend_table = [&] {
+    if (!table.empty()) libere_table(table);
+  };
   if (!sys::claim_file(chemin, pris)) {
+    rend_table();
     if (!sys::error().empty()) {
       boite_message::message(sys::error());
       r.etat = Rappel::erreur;
@@ -342,6 +396,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   if (!fichier.open(pris, enr_ligne_attente::size)) {
     const std::string& erreur = fichier.error();
     rend_fichier(pris, chemin);
+    rend_table();
     boite_message::message("Le ticket en attente « " + nom + " » n'a pas pu être lu : " + erreur);
     r.etat = Rappel::erreur;
     return r;
@@ -351,6 +406,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   if (n <= 0) {
     fichier.close();
     supprime(pris);
+    rend_table();
     boite_message::message("Ticket déja validé !");
     r.etat = Rappel::invalide;
     return r;
@@ -361,6 +417,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
         "Il est gardé tel quel et n'est pas repris.");
     fichier.close();
     rend_fichier(pris, chemin);
+    rend_table();
     boite_message::message(constat);
     r.etat = Rappel::erreur;
     return r;
@@ -403,7 +460,11 @@ void rend_rappel() {
   const RappelEnCours r = rappel_en_cours;
   rappel_en_cours = {};
   std::error_code ec;
-  if (std::filesystem::exists(r.pris, ec)) rend_fichier(r.pris, r.chemin);
+  if (!std::filesystem::exists(r.pris, ec)) return;
+  const std::string table = table_du_texte(lignes_du_fichier(r.pris, termine_par(r.chemin, ".xxx")));
+  rend_fichier(r.pris, r.chemin);
+  // Back where it waited, the bill marks its table again: this post's claim on it ends.
+  if (!table.empty()) libere_table(table);
 }
 
 bool lignes_table_en_place(const std::string& nom, std::vector<std::string>& lignes) {

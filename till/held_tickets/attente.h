@@ -61,6 +61,17 @@ void libere_table(std::string_view table);
 bool table_ouverte_ailleurs(std::string_view table);
 // The tables claimed by any post, on 3 digits.
 std::vector<std::string> tables_ouvertes();
+// The tables of the held tickets "A_*.wta" parked with their table ("#mmres:#N" + table), on 3
+// digits: a table stays taken on every post's plan while its bill waits in the held list.
+std::vector<std::string> tables_des_attentes();
+// What this post takes a table for: a new bill on it (from the plan or typed), the ticket on
+// screen held on it, or its ticket recalled from the plan.
+enum class Prise { ouverture, depot, rappel };
+// Takes the table for this post: its claim first (reserve_table), then, under that claim, no
+// other bill may wait for it (its ticket file "W_AT_" for an opening, a held ticket parked with
+// it for each). "" when taken; else why, in French, the claim given up. The one way a post takes a
+// table: claim then look, so that of two posts at once one only gets it, the other told.
+std::string prend_table(std::string_view table, Prise prise);
 
 // ---- Tagged ticket text
 

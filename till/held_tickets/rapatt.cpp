@@ -163,6 +163,11 @@ bool rapatt::rappelle() {
   const std::string nom = g1.text_matrix(ligne_choisie_, 7);
   const attente::ResultatRappel r = attente::rappelle_fichier(nom);
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
+  // A ticket gone from the folder (taken by another post, or already validated) leaves the list.
+  if (r.etat == attente::Rappel::absent || r.etat == attente::Rappel::invalide) {
+    charge();
+    ligne_choisie_ = 0;
+  }
   if (r.etat != attente::Rappel::restaure) return false;
   g.nom_attente_rappele = g1.text_matrix(ligne_choisie_, 1);
   return true;

@@ -174,14 +174,8 @@ void nouvelle_table(const std::string& reponse, const std::string& detail) {
   // The table is claimed before a bill starts on it: of two posts opening it at once, the
   // second is told, and a table held meanwhile is recalled rather than opened twice.
   const std::string table = attente::numero_table(txt::mid(reponse, 6, 3));
-  if (recfile::exists_at_least(recfile::resolve(fichier_donnees(attente::nom_fichier_table(table))), 0)) {
-    message("La table " + table + " a déjà un ticket en attente : rappelez-la depuis le plan.");
-    return;
-  }
-  std::string erreur;
-  if (!attente::reserve_table(table, erreur)) {
-    message(erreur.empty() ? "La table " + table + " est déjà ouverte sur un autre poste !"
-                           : "La table " + table + " n'a pas pu être ouverte : " + erreur);
+  if (const std::string refus = attente::prend_table(table, attente::Prise::ouverture); !refus.empty()) {
+    message(refus);
     return;
   }
   if (!txt::trim(detail).empty()) {

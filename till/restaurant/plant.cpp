@@ -215,10 +215,14 @@ void plant::dessine_plan() {
 void plant::verifie_tables() {
   const int n = std::min<int>(g.plan_nb_tables, nmpp.ubound());
   etats_.assign(static_cast<size_t>(std::max(0, n) + 1), Etat::libre);
+  // A table is taken when any post holds it: on the plan, in the held list, or open on a post.
+  const std::vector<std::string> en_attente = attente::tables_des_attentes();
   for (int k = 1; k <= n; ++k) {
     const std::string nnn = restomod::formate_table(nmpp[k].caption());
     Etat e = Etat::libre;
-    if (existe_plant("W_AT_" + nnn + ".xxx") || attente::table_ouverte_ailleurs(nnn)) e = Etat::ouverte;
+    if (existe_plant("W_AT_" + nnn + ".xxx") || attente::table_ouverte_ailleurs(nnn) ||
+        std::find(en_attente.begin(), en_attente.end(), attente::numero_table(nnn)) != en_attente.end())
+      e = Etat::ouverte;
     if (existe_plant(gere_tables::nom_marque_attente(nnn))) e = Etat::attente_reglement;
     etats_[static_cast<size_t>(k)] = e;
     const int genre = k <= plan_mod::tables_dessinees ? static_cast<int>(g.plan_images[static_cast<size_t>(k)]) : 0;

@@ -20,6 +20,9 @@ std::vector<std::string> tables_tenues() {
   // A table opened on a post is taken too, before its ticket is held on it.
   for (const std::string& t : attente::tables_ouvertes())
     if (std::find(noms.begin(), noms.end(), t) == noms.end()) noms.push_back(t);
+  // And a table whose bill waits in the held list.
+  for (const std::string& t : attente::tables_des_attentes())
+    if (std::find(noms.begin(), noms.end(), t) == noms.end()) noms.push_back(t);
   std::sort(noms.begin(), noms.end());
   return noms;
 }

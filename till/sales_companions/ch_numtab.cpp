@@ -10,6 +10,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/keypads/pave_tactile.h"
+#include "till/held_tickets/attente.h"
 #include "till/ticket/courant.h"
 
 namespace {
@@ -189,6 +190,12 @@ void ch_numtab::valide_table() {
   for (int i = 0; i < File1.list_count(); ++i) {
     if (txt::mid(File1.list(i), 6, 3) != table) continue;
     boite_message::message("Cette table est déja ouverte !");
+    return;
+  }
+  // The table typed is claimed as one chosen on the plan: held anywhere, or open on another post,
+  // it is refused.
+  if (const std::string refus = attente::prend_table(table, attente::Prise::ouverture); !refus.empty()) {
+    boite_message::message(refus);
     return;
   }
   g.numero_table = table;

@@ -314,6 +314,8 @@ void rapattnn::rappelle_ticket() {
   const std::string nom = g1.text_matrix(ligne_choisie_, 1);
   const attente::ResultatRappel r = attente::rappelle_fichier(g1.text_matrix(ligne_choisie_, 7));
   if (r.etat == attente::Rappel::absent) boite_message::message(attente::repris_ailleurs);
+  // A ticket gone from the folder (taken by another post, or already validated) leaves the list.
+  if (r.etat == attente::Rappel::absent || r.etat == attente::Rappel::invalide) charge();
   if (r.etat != attente::Rappel::restaure) return;
   ecran_vente::fait(ecran_vente::ecran().affiche_nom_attente, txt::trim(nom));
   g.nom_attente_rappele = nom;

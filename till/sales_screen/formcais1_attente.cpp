@@ -1,6 +1,7 @@
 // The sales screen's held tickets, table tickets and correction hand-over: the ticket in
 // progress written as tagged text (to a held-ticket file, a table file or the hand-over list of
 // `icc`) and rebuilt from it with its number kept.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -433,9 +434,16 @@ void formcais1::ajoute_attente_resto() {
     g.msg_texte = attente::annulation;
     return;
   }
+  if (const std::string refus = attente::prend_table(table, attente::Prise::depot); !refus.empty()) {
+    message(refus + g.crlf + "Ce ticket reste à l'écran : choisissez une autre table.");
+    g.msg_texte = attente::annulation;
+    return;
+  }
   const std::vector<std::string> lignes =
       attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::table);
   met_de_cote(*this, nom, attente::image_fichier_table(lignes), libre, nullptr, deja_pris(""));
+  // Its file marks the table now; a ticket kept on screen keeps only a table of its own.
+  if (!txt::starts_with(g.table_courante, "#N" + attente::numero_table(table))) attente::libere_table(table);
 }
 
 void formcais1::recupere_resto() {
@@ -443,13 +451,18 @@ void formcais1::recupere_resto() {
   if (!ticket::courant().peut_ouvrir()) return;
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Rappel table en caisse"); });
+  // Claimed before its file is taken: of two posts recalling it, or one recalling it while the
+  // other opens it, the second is told and takes nothing; the table then stays taken on the
+  // other posts' plans while its ticket is here.
+  if (const std::string refus = attente::prend_table(table, attente::Prise::rappel); !refus.empty()) {
+    message(refus);
+    return;
+  }
   std::vector<std::string> lignes;
-  if (!attente::lit_fichier_table(attente::nom_fichier_table(table), lignes)) return;
-  // Its file taken, the table stays taken on the other posts' plans while its ticket is here.
-  etape([&] {
-    std::string erreur;
-    attente::reserve_table(table, erreur);
-  });
+  if (!attente::lit_fichier_table(attente::nom_fichier_table(table), lignes)) {
+    attente::libere_table(table);
+    return;
+  }
   ticket::courant().remplace_rappel(lignes);
   g.nb_taux_presents = 0;
   {

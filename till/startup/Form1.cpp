@@ -37,6 +37,7 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
 #include "till/customer_tools/edicli_factures.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;
@@ -91,10 +92,16 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
+// A program folder where no till ran on a shop yet: no power-cut journal, no post settings (the
+// connection screen writes the post's number there). Its blank per-post file is no loss.
+bool poste_neuf() {
+  return !existe(fichier_programme(secoupure::nom_journal)) && !existe(fichier_programme(Module1::nom_reglages_locaux));
+}
+
 // The per-post file is opened before the data folder is known: made anew beside a folder that has
-// sales, its post settings were lost, not new, and the cashier is told.
+// sales on a post that ran before, its post settings were lost, not new, and the cashier is told.
 void signale_fichier_local_recree() {
-  if (!CAISSE::fichier_local_cree()) return;
+  if (!CAISSE::fichier_local_cree() || poste_neuf()) return;
   const long lignes = reparation::lignes_journal_ventes();
   if (lignes <= 0) return;
   message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
@@ -230,6 +237,12 @@ bool dossier_donnees() {  // 11
 
 bool fichier_controle() {  // 12: a folder that cannot be looked into counts as a wrong one
   if (existe(fichier_donnees(sell_version::nom_fichier_edition))) {
+    // Before anything is written there: on a folder whose locks stay on this machine, the till
+    // stops and leaves every file as it found it.
+    if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty()) {
+      message(0, verrous);
+      return false;
+    }
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
     return true;
   }
@@ -357,6 +370,12 @@ bool numero_poste() {  // 19
   message(0, "Le N° de poste " + txt::zeros(g.num_poste, 2) + " est déjà utilisé par le " + autre +
                  " : deux postes ne peuvent pas fonctionner avec le même numéro. Rattachez ce poste au serveur par "
                  "« Connexion du poste au serveur de Caisse » pour lui donner un numéro libre.");
+  // The screen the message names opens at once: the post takes a free number there, and starts
+  // with it next time.
+  garde([] {
+    g.texte_travail = "{{STOP}}";
+    ui::the<gesress>().show_modal();
+  });
   return false;
 }
 
