@@ -278,16 +278,7 @@ TEST_F(Quarnet, NoRouteLeadsToTheHubWithoutACode) {
 TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
   g.utilisateur_courant = 4;
   const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host);
-  std::set<std::string> refuses;
-  for (const testsupport::PorteEcran& p : portes) {
-    SCOPED_TRACE(p.nom + " -> " + p.ecran);
-    if (p.droit == 0) continue;
-    EXPECT_TRUE(p.refuse);
-    EXPECT_FALSE(p.charge);
-    ASSERT_FALSE(p.refus.empty());
-    EXPECT_EQ(p.refus.back().rfind("Droit " + std::to_string(p.droit) + " refusé à l'utilisateur 04 : ", 0), 0u);
-    refuses.insert(p.ecran);
-  }
+  const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 4);
   // Multi-tariffs and their prices, the imports, the articles' purge.
   for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1"})
     EXPECT_TRUE(refuses.count(e)) << e;

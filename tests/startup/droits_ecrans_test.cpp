@@ -4,7 +4,6 @@
 // (a key, a button, another screen) ask it too.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "common/base/globals.h"
@@ -46,26 +45,10 @@ class PortesCaisse : public ::testing::Test {
 
 TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
   const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host);
-  std::set<std::string> refuses;
-  for (const testsupport::PorteEcran& p : portes) {
-    SCOPED_TRACE(p.nom + " -> " + p.ecran);
-    if (p.droit == 0) continue;
-    EXPECT_TRUE(p.refuse);
-    EXPECT_FALSE(p.charge);
-    ASSERT_FALSE(p.refus.empty());
-    EXPECT_EQ(p.refus.back().rfind("Droit " + std::to_string(p.droit) + " refusé à l'utilisateur 03 : ", 0), 0u)
-        << p.refus.back();
-    refuses.insert(p.ecran);
-  }
+  const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 3);
   // The screens that change prices, VAT, imports, the server connection and the network posts.
   for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr"})
     EXPECT_TRUE(refuses.count(e)) << e;
-  // Every screen of the till that declares a right is reached by a name of the registry.
-  for (const droits_ecrans::DroitEcran& d : droits_ecrans::table()) {
-    if (std::any_of(portes.begin(), portes.end(), [&](const auto& p) { return p.ecran == d.ecran; })) {
-      EXPECT_TRUE(refuses.count(std::string(d.ecran))) << d.ecran;
-    }
-  }
 }
 
 // A screen shown directly, not by name, stops at the same door; the right held, it opens.

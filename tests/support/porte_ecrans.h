@@ -5,7 +5,10 @@
 // events ("C6") it wrote.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,8 @@ struct PorteEcran {
 };
 
 // The walk; `host` answers the technical password's question with a wrong one. The program's own
-// check must be installed (its wiring does it); it is given back afterwards.
+// check must be installed (its wiring does it; without one every screen opens); it is given
+// back afterwards.
 inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
   struct Arret {};
   const auto porte = ui::entry_check();
@@ -45,7 +49,7 @@ inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
     // A screen without a right would open: the walk stops it here, unloaded.
     if (droits_ecrans::droit(f.name()) == 0) throw Arret{};
     question = true;
-    const bool ouvre = porte && porte(f);
+    const bool ouvre = !porte || porte(f);
     question = false;
     if (&f == atteint) courant->refuse = !ouvre;
     return ouvre;
@@ -84,6 +88,23 @@ inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
     std::cout << "  " << p.nom << " -> " << (p.ecran.empty() ? "(aucun écran)" : p.ecran) << " : "
               << (p.droit ? "droit " + std::to_string(p.droit) : std::string("aucun droit")) << '\n';
   return r;
+}
+
+// The screens the walk found declaring a right, each checked: refused at its door, never loaded,
+// with the event "C6" naming its right and user `u`.
+inline std::set<std::string> ecrans_refuses(const std::vector<PorteEcran>& portes, int u) {
+  std::set<std::string> refuses;
+  for (const PorteEcran& p : portes) {
+    if (p.droit == 0) continue;
+    SCOPED_TRACE(p.nom + " -> " + p.ecran);
+    EXPECT_TRUE(p.refuse);
+    EXPECT_FALSE(p.charge);
+    const std::string attendu =
+        "Droit " + std::to_string(p.droit) + " refusé à l'utilisateur " + (u < 10 ? "0" : "") + std::to_string(u) + " : ";
+    EXPECT_TRUE(!p.refus.empty() && p.refus.back().rfind(attendu, 0) == 0) << attendu;
+    refuses.insert(p.ecran);
+  }
+  return refuses;
 }
 
 }  // namespace testsupport
