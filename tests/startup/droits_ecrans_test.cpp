@@ -17,6 +17,8 @@
 #include "till/article_file/Form5.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/Form16.h"
+#include "till/toolbox/form2.h"
+#include "till/toolbox/menu_outils.h"
 
 namespace {
 
@@ -43,8 +45,20 @@ class PortesCaisse : public ::testing::Test {
   }
 };
 
+// The routes: every registered name, every entry of the tools menu (main post and network
+// post), every module code the sales screen hands the tools menu.
+std::vector<testsupport::Route> routes_caisse() {
+  std::vector<testsupport::Route> r = testsupport::routes_du_registre();
+  for (int poste : {0, 1})
+    for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
+      r.push_back({"menu " + std::to_string(poste) + " : " + e.libelle, [e] { ui::the<form2>().lance(e); }});
+  for (const menu_outils::Code& c : menu_outils::codes())
+    r.push_back({"code " + std::string(c.code), [code = std::string(c.code)] { ui::the<form2>().execute_code(code); }});
+  return r;
+}
+
 TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
-  const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host);
+  const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host, routes_caisse());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 3);
   // The screens that change prices, VAT, imports, the server connection and the network posts.
   for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr"})

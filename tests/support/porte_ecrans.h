@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -33,7 +34,13 @@ struct PorteEcran {
 // The walk; `host` answers the technical password's question with a wrong one. The program's own
 // check must be installed (its wiring does it; without one every screen opens); it is given
 // back afterwards.
-inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
+// A route to screens: its name, and what it does (shows a registered name, runs a menu entry...).
+struct Route {
+  std::string nom;
+  std::function<void()> suit;
+};
+
+inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host, const std::vector<Route>& routes) {
   struct Arret {};
   const auto porte = ui::entry_check();
   PorteEcran* courant = nullptr;
@@ -62,15 +69,15 @@ inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
       },
       -1);
   std::vector<PorteEcran> r;
-  for (const std::string& nom : CAISSE::ecrans_enregistres()) {
+  for (const Route& route : routes) {
     PorteEcran p;
-    p.nom = nom;
+    p.nom = route.nom;
     courant = &p;
     atteint = nullptr;
     const size_t avant = messages_evenements("C6").size();
     g.droits_utilisateur = std::string(60, '0');
     try {
-      CAISSE::montre_ecran_enregistre(nom);
+      route.suit();
     } catch (...) {
       // Stopped at a door without a right, or a screen that needs more than this walk gives.
     }
@@ -87,6 +94,14 @@ inline std::vector<PorteEcran> parcourt_portes(ui::Headless& host) {
   for (const PorteEcran& p : r)
     std::cout << "  " << p.nom << " -> " << (p.ecran.empty() ? "(aucun écran)" : p.ecran) << " : "
               << (p.droit ? "droit " + std::to_string(p.droit) : std::string("aucun droit")) << '\n';
+  return r;
+}
+
+// Every name of the program's registry, shown by name.
+inline std::vector<Route> routes_du_registre() {
+  std::vector<Route> r;
+  for (const std::string& nom : CAISSE::ecrans_enregistres())
+    r.push_back({nom, [nom] { CAISSE::montre_ecran_enregistre(nom); }});
   return r;
 }
 
