@@ -277,7 +277,8 @@ TEST_F(Quarnet, NoRouteLeadsToTheHubWithoutACode) {
 // declares one refuses that user at its door with a "C6" event; the list is printed.
 TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
   g.utilisateur_courant = 4;
-  const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host, testsupport::routes_du_registre());
+  const std::vector<testsupport::PorteEcran> portes =
+      testsupport::parcourt_portes(*host, testsupport::routes_du_registre());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 4);
   // Multi-tariffs and their prices, the imports, the articles' purge.
   for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1"})

@@ -114,8 +114,8 @@ inline std::set<std::string> ecrans_refuses(const std::vector<PorteEcran>& porte
     SCOPED_TRACE(p.nom + " -> " + p.ecran);
     EXPECT_TRUE(p.refuse);
     EXPECT_FALSE(p.charge);
-    const std::string attendu =
-        "Droit " + std::to_string(p.droit) + " refusé à l'utilisateur " + (u < 10 ? "0" : "") + std::to_string(u) + " : ";
+    const std::string attendu = "Droit " + std::to_string(p.droit) + " refusé à l'utilisateur " + (u < 10 ? "0" : "") +
+                                std::to_string(u) + " : ";
     EXPECT_TRUE(!p.refus.empty() && p.refus.back().rfind(attendu, 0) == 0) << attendu;
     refuses.insert(p.ecran);
   }
