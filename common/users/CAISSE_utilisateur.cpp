@@ -78,16 +78,27 @@ bool force_autorisation(const std::string& module) {
 
 }  // namespace
 
+void journalise_refus(int n, const std::string& module) {
+  Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
+                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+}
+
+bool droit_ou_refus(int n, const std::string& module) {
+  if (droit_utilisateur(n) != 0) return true;
+  journalise_refus(n, module);
+  return false;
+}
+
 bool autorise(int n, const std::string& module) {
   if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
+  journalise_refus(n, module);
   boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
   return false;
 }
 
 bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
   if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
-  Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
-                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+  journalise_refus(n, module);
   refuse_acces(ecran);
   return false;
 }

@@ -25,9 +25,16 @@ void confirme_utilisateur();
 // not go through this check.
 int droit_utilisateur(int n);
 
+// The refusal of right n to the current user for `module`, in the event journal: "C6Droit n
+// refusé à l'utilisateur uu : " + `module`. Every refusal of a right is written so.
+void journalise_refus(int n, const std::string& module);
+// Right n of the current user, without a password asked: false, the refusal journalled, when
+// the user lacks it (the caller gives its refusal sign).
+bool droit_ou_refus(int n, const std::string& module);
+
 // Right n of the current user, else a technical password asked in the message box, whose forcing
-// is journalled "C5Forcage d'autorisation : " + `module`. False, after the refusal is told, when
-// neither: the guarded screen does not open.
+// is journalled "C5Forcage d'autorisation : " + `module`. False, after the refusal is journalled
+// ("C6") and told, when neither: the guarded screen does not open.
 bool autorise(int n, const std::string& module);
 
 // The same guard for a screen that says no itself (tools-menu entries, a refund article): the

@@ -169,6 +169,8 @@ bool verifie_code_utilisateur(int u, std::string_view code) {
 // ---- Technical passwords ----
 
 bool hache_mot_passe_1993() {
+  // A damaged entry is no clear password of an older installation: nothing is made of it.
+  if (!dommage_mot_passe_technique().empty()) return true;
   const std::string r = txt::pad_right(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques), 20);
   if (!CAIS_INI::a_tag(r, CAIS_INI::tag_codes) || entree_technique_valide(txt::mid(r, 4, taille_entree)))
     return true;
@@ -178,6 +180,10 @@ bool hache_mot_passe_1993() {
 }
 
 std::string charge_mots_passe_techniques() {
+  if (!dommage_mot_passe_technique().empty()) {
+    g.mots_passe_techniques.clear();
+    return {};
+  }
   hache_mot_passe_1993();
   const std::string r = txt::pad_right(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques), 20);
   std::vector<std::string> es;
@@ -315,6 +321,21 @@ bool mot_passe_technique_enregistre() {
   return CAIS_INI::a_tag(r, CAIS_INI::tag_codes) && entree_technique_valide(txt::mid(r, 4, taille_entree));
 }
 
+std::string dommage_mot_passe_technique() {
+  if (mot_passe_technique_enregistre()) return {};
+  if (!Modclclry::ouvre_journal_evenements()) return {};
+  bool en_avait_un = false;
+  for (long k = 1, n = Modclclry::nombre_entrees_journal(); k <= n && !en_avait_un; ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    const std::string texte = txt::left(e, 2) + txt::trim(txt::mid(e, 15));
+    en_avait_un = texte == evenement_mot_passe_choisi || texte == evenement_mot_passe_modifie;
+  }
+  if (!en_avait_un) return {};
+  return txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques)).empty()
+             ? "le mot de passe technique de ce dossier (paramètre 1993) a été effacé"
+             : "le mot de passe technique de ce dossier (paramètre 1993) est endommagé";
+}
+
 std::string mot_passe_technique_genere() {
   constexpr std::string_view lisibles = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";  // 32 signs
   std::array<unsigned char, 10> octets{};
@@ -335,6 +356,18 @@ std::string saisie_cachee(const std::string& question) {
   return mot_technique_normalise(tape);
 }
 
+}  // namespace
+
+std::string refus_mot_passe_technique(std::string_view mot) {
+  const std::string m = mot_technique_normalise(mot);
+  if (txt::len(m) < longueur_min_mot_passe_technique)
+    return "Le mot de passe technique doit compter au moins 8 caractères.";
+  if (m.find('|') != std::string::npos) return "Le mot de passe technique ne peut pas contenir le caractère | .";
+  return {};
+}
+
+namespace {
+
 // The password typed twice by the owner; "" when the owner left the entry empty (a generated
 // one is wanted) or gave up after a few tries.
 std::string mot_passe_choisi() {
@@ -343,16 +376,12 @@ std::string mot_passe_choisi() {
         "Choisissez le mot de passe technique de cette installation (8 caractères au moins) : il force les "
         "autorisations et ouvre le menu expert. Validez sans rien taper pour qu'il soit créé pour vous.");
     if (mot.empty()) return {};
-    if (txt::len(mot) < longueur_min_mot_passe_technique) {
-      boite_message::message("Le mot de passe technique doit compter au moins 8 caractères.");
+    if (const std::string refus = refus_mot_passe_technique(mot); !refus.empty()) {
+      boite_message::message(refus);
       continue;
     }
-    if (mot.find('|') != std::string::npos) {
-      boite_message::message("Le mot de passe technique ne peut pas contenir le caractère | .");
-      continue;
-    }
-    if (saisie_cachee("Tapez une seconde fois le mot de passe technique pour le confirmer :") != mot) {
-      boite_message::message("Les deux saisies du mot de passe technique diffèrent : recommencez.");
+    if (saisie_cachee(texte_seconde_saisie_technique) != mot) {
+      boite_message::message(texte_saisies_techniques_differentes);
       continue;
     }
     return mot;
@@ -375,6 +404,7 @@ bool choisit_mot_passe_technique() {
                            "choisissez-le dans le menu expert (modification du mot de passe technique).");
     return false;
   }
+  Modclclry::journalise_evenement(evenement_mot_passe_choisi);
   charge_mots_passe_techniques();
   if (genere)
     boite_message::message("Le mot de passe technique de cette installation est : " + mot + g.crlf + g.crlf +

@@ -67,6 +67,17 @@ bool demande_mot_passe_technique();
 bool ecrit_mot_passe_technique(std::string_view mot);
 // True when parameter 1993 holds the shop's own technical password (a hashed entry).
 bool mot_passe_technique_enregistre();
+// The events that tell the folder holds its own technical password: chosen at the first run,
+// changed in the expert menu ("C8").
+inline constexpr const char* evenement_mot_passe_choisi = "C8Choix du mot de passe technique de l'installation";
+inline constexpr const char* evenement_mot_passe_modifie = "C8Modification du mot de passe technique";
+// The event of a technical password found blank or damaged.
+inline constexpr const char* code_mot_passe_endommage = "C9";
+// Why parameter 1993 is damaged, "" when it is not: blank, or not a hashed entry, while the
+// event journal tells this folder had its own technical password. No password is then taken
+// from it (neither its text nor the installation's shared list) and none is asked at the start:
+// a user holding right 13 chooses a new one in the expert menu.
+std::string dommage_mot_passe_technique();
 // A technical password drawn at random: 10 capitals and digits, none that reads like another
 // (no 0, O, 1, I); "" when no random bytes can be had.
 std::string mot_passe_technique_genere();
@@ -76,6 +87,14 @@ std::string mot_passe_technique_genere();
 // force. False when it could not be stored (said in the message box).
 bool choisit_mot_passe_technique();
 inline constexpr int longueur_min_mot_passe_technique = 8;
+// Why `mot` (normalised) cannot become the technical password, "" when it can: fewer than 8
+// characters, or the list's separator "|". Every writer of a chosen password asks it.
+std::string refus_mot_passe_technique(std::string_view mot);
+// The second entry of a chosen password, and the refusal of two entries that differ.
+inline constexpr const char* texte_seconde_saisie_technique =
+    "Tapez une seconde fois le mot de passe technique pour le confirmer :";
+inline constexpr const char* texte_saisies_techniques_differentes =
+    "Les deux saisies du mot de passe technique diffèrent : recommencez.";
 
 // Installation: stores the default list given in clear ("|p1|p2|p3|" or "p1|p2|p3") hashed under
 // cle_mots_passe_defaut. False when the list holds no password or cannot be written.

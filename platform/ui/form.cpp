@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/entry.h"
 #include "platform/ui/escape.h"
 #include "platform/ui/host.h"
 
@@ -142,6 +143,8 @@ void Form::zorder(int position) {
 
 void Form::ensure_loaded() {
   if (loaded_) return;
+  // A screen refused at its door stays unloaded: its showing returns at once.
+  if (const auto& check = entry_check(); check && !check(*this)) return;
   if (!design_saved_) {
     design_ = Design{caption_, left_, top_, width_, height_, back_, fore_, font_, key_preview_, border_style_, mouse_pointer_};
     for (Control* c : order_) c->save_design();

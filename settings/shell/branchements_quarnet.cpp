@@ -9,6 +9,7 @@
 #include "common/session/ecran_absent.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/reparation.h"
+#include "common/users/droits_ecrans.h"
 #include "platform/ui/ui.h"
 #include "settings/boutons_images/remplacebout.h"
 #include "settings/boutons_images/techni01.h"
@@ -106,6 +107,8 @@ void branche_services() {
   Module5::poste_dans_procedures() = false;
   // Escape leaves every screen by its own way out.
   sortie_echap::installe();
+  // Each screen that declares a right asks it at its door, whatever route shows it.
+  droits_ecrans::installe();
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });

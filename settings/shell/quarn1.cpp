@@ -227,7 +227,12 @@ void quarn1::demarre() {
     quarn100::ouvre_param_142();
     gesecra::charge_theme_couleurs();
   });
-  etape([] { g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206))); });
+  // The till's current user, with the rights its screens ask at their door.
+  etape([] {
+    g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206)));
+    if (g.utilisateur_courant >= 1 && g.utilisateur_courant <= 20)
+      g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
+  });
   // The technical passwords in force, which the hub's question and the screens that force a
   // right compare.
   etape([] { codes::charge_mots_passe_techniques(); });
@@ -253,8 +258,12 @@ void quarn1::demarre() {
     if (ui::the<ccache>().loaded()) ui::the<ccache>().hide();
   });
   bool fin = false;
-  etape([&fin] { fin = quarn1_routes::sert(g.rg_compteur_import); });
+  const int code = g.rg_compteur_import;
+  etape([&fin, code] { fin = quarn1_routes::sert(code); });
   if (fin) return;
+  // A request opens only the screen it names: its screen left any other way, the hub asks who is
+  // there as a start by hand does.
+  if (code != 0) ouvert_ = false;
   // Started without the till's hand-over (by hand, a desktop icon): the hub asks who is there.
   if (!ouvert_) {
     if (!CAISSE::identifie_pour_droit(*this, utilisateurs::droit_reglages, "Parametrage Assisté")) {

@@ -135,6 +135,13 @@ const std::vector<Route>& routes_simples() {
   return r;
 }
 
+std::vector<int> codes_des_routes() {
+  // The codes sert() serves before its simple routes.
+  std::vector<int> r = {8111, 8112, 6061, 4920, 4917, 4916, 4915, 49, 211, 1012, 1013};
+  for (const Route& route : routes_simples()) r.push_back(route.code);
+  return r;
+}
+
 std::vector<std::string> ecrans_des_routes() {
   std::vector<std::string> r = {"menu_invv", "form19",  "tc_prog", "Form15",  "ch_perio", "statcli",
                                 "ch_mois",   "statvend", "ggbillet", "gesplan", "quarn6",   "quarn7"};

@@ -22,6 +22,8 @@ struct Route {
   Suite suite;
 };
 const std::vector<Route>& routes_simples();
+// Every request code a route serves: the special routes' and the simple ones'.
+std::vector<int> codes_des_routes();
 // Every screen name a route may show (the simple ones and the special routes'), for the check
 // of the registry.
 std::vector<std::string> ecrans_des_routes();
@@ -31,7 +33,8 @@ std::vector<std::string> ecrans_des_routes();
 std::string& jeton_programme();
 
 // Serves the request code; true when the program ends (or the till was restarted), false when
-// the start-up goes on to the hub (unknown code, a cancelled choice on some routes).
+// the start-up goes on (unknown code, a cancelled choice on some routes): the hub then asks who is
+// there, since a request opens only the screen it names.
 bool sert(int code);
 
 // Shows a screen by name; the switch store is written back when the screen changed it in memory.

@@ -28,6 +28,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/session/ecran_absent.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "platform/ui/pointers.h"
 #include "settings/commun/quarn100.h"
 #include "settings/stock/grille_stock.h"
@@ -648,6 +649,8 @@ void form19::simule_stock_date() {
 void form19::affiche_oui() { quarn100::affiche_coches(*this, "Checkv"); }
 
 void form19::valide_inventaire() {
+  // The validation moves the stock as the stock exits do: the same right.
+  if (!CAISSE::autorise(9, "Validation de l'inventaire")) return;
   if (!double_confirmation("Voulez-vous valider les zones inventaires des fiches articles avec les données du tableau" +
                            g.crlf + "à la date d'inventaire du : " + date_ + " ?"))
     return;

@@ -5,6 +5,7 @@
 #include "common/framework/form97.h"
 #include "common/peripherals/ticv.h"
 #include "tests/documents/rapports_fixture.h"
+#include "tests/support/evenements.h"
 #include "till/day_closure/surtick.h"
 
 namespace {
@@ -198,6 +199,30 @@ TEST_F(SurtickTest, DroitsDuX) {
       EXPECT_FALSE(s.siginter.visible());
     });
   }
+}
+
+// The refusals of the X and the Z are written to the event journal, as the refused codes are
+// (each refusal sign holds two seconds: two cases).
+TEST_F(SurtickTest, ChaqueRefusDeDroitEstJournalise) {
+  g.utilisateur_courant = 3;
+  struct Cas {
+    const char* image;
+    const char* evenement;
+  } cas[] = {
+      {"Image8", "Droit 5 refusé à l'utilisateur 03 : Edition du 'X'"},
+      {"Image7", "Droit 6 refusé à l'utilisateur 03 : Clôture 'Z'"},
+  };
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.droits_utilisateur = std::string(60, '0');
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(c.image);
+      const size_t avant = testsupport::messages_evenements("C6").size();
+      d.click(c.image);
+      const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+      ASSERT_EQ(c6.size(), avant + 1);
+      EXPECT_EQ(c6.back(), c.evenement);
+    }
+  });
 }
 
 TEST_F(SurtickTest, RecapsDePeriode) {

@@ -36,6 +36,7 @@
 #include "common/printers/choix_printer.h"
 #include "platform/print/printer.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/ligne_serie.h"
@@ -58,6 +59,12 @@ class QuarnetE2e : public ::testing::Test {
     fs::create_directories(donnees);
     testsupport::write_all(prog + "wfichdir.wdo", donnees + "\r\n");
     g.chemin_programme = prog;
+    // The till hands over with its current user, user 1, who holds every right.
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    CAIS_INI::ecrit_parametre(utilisateurs::p_utilisateur_courant, "01");
+    CAIS_INI::ecrit_parametre(utilisateurs::p_droits_1 + 1, std::string(20, '1'));
+    CAIS_INI::ferme_parametres();
     inter_logg::ferme_boite();
   }
   void TearDown() override { inter_logg::ferme_boite(); }
@@ -543,12 +550,14 @@ class FenetresX : public Base {
   void entre_au_hub() {
     g.chemin_donnees = this->donnees;
     ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-    ASSERT_TRUE(codes::ecrit_mot_passe_technique("REGLAGE13"));
+    // The manager's code: a user holding the settings right and the rights its screens ask.
+    ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "13131313"));
+    CAIS_INI::ecrit_parametre(utilisateurs::p_droits_1 + 5, std::string(20, '1'));
     CAIS_INI::ferme_parametres();
     pid = e2e::lance(this->prog, variables(), this->erreurs, "Quarnet");
     ASSERT_TRUE(e2e::attend_que([&] { return montre("form97"); }, std::chrono::seconds(30))) << contexte();
     pause();
-    ASSERT_TRUE(x.tape("REGLAGE13"));
+    ASSERT_TRUE(x.tape("13131313"));
     ASSERT_TRUE(x.touche("Return"));
     ASSERT_TRUE(e2e::attend_que([&] { return montre("quarn1") && !montre("form97"); })) << contexte();
   }

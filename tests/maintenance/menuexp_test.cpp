@@ -367,7 +367,10 @@ TEST_F(MenuExpert, TheTechnicalPasswordChangesOnlyOnTwoMatchingAnswersAndTheDoub
     std::string message;  // the last message, when not the question
   };
   const std::vector<Cas> cas = {
-      {{"1234567890", "87654321"}, true, false, "Mots de passe différents !"},
+      {{"1234567890", "87654321"}, true, false, "Les deux saisies du mot de passe technique diffèrent : recommencez."},
+      {{"1"}, true, false, "Le mot de passe technique doit compter au moins 8 caractères."},
+      {{"1234567"}, true, false, "Le mot de passe technique doit compter au moins 8 caractères."},
+      {{"1234|5678"}, true, false, "Le mot de passe technique ne peut pas contenir le caractère | ."},
       {{"        "}, true, false, ""},
       {{""}, true, false, ""},
       {{"12345678", ""}, true, false, ""},
@@ -380,7 +383,7 @@ TEST_F(MenuExpert, TheTechnicalPasswordChangesOnlyOnTwoMatchingAnswersAndTheDoub
     saisies = c.saisies;
     confirmations = {c.confirme};
     EXPECT_TRUE(f.modifie_mot_tech());
-    EXPECT_EQ(messages[0].rfind("Le mot de passe technique (générique) permet de forcer", 0), 0u);
+    EXPECT_EQ(messages[0].rfind("Le mot de passe technique force les autorisations", 0), 0u);
     if (!c.message.empty()) {
       EXPECT_EQ(messages.back(), c.message);
     }
@@ -389,12 +392,14 @@ TEST_F(MenuExpert, TheTechnicalPasswordChangesOnlyOnTwoMatchingAnswersAndTheDoub
     EXPECT_TRUE(saisies.empty());
   }
   EXPECT_TRUE(est_evenement(evenements().back(), "C8Modification du mot de passe technique"));
-  // Stored hashed, never in clear; the list in force changes at the next start.
+  // Stored hashed and whole (never cut to 8), never in clear; the list in force changes at the
+  // next start.
   EXPECT_EQ(CAIS_INI::lit_parametre(1993).find("12345678"), std::string::npos);
   EXPECT_TRUE(codes::est_mot_passe_technique("Secret42"));
-  EXPECT_FALSE(codes::est_mot_passe_technique("12345678"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("1234567890"));
   codes::charge_mots_passe_techniques();
-  EXPECT_TRUE(codes::est_mot_passe_technique("12345678"));
+  EXPECT_TRUE(codes::est_mot_passe_technique("1234567890"));
+  EXPECT_FALSE(codes::est_mot_passe_technique("12345678"));
   EXPECT_FALSE(codes::est_mot_passe_technique("Secret42"));
 }
 

@@ -13,6 +13,7 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
 #include "till/ticket/courant.h"
+#include "tests/support/evenements.h"
 
 namespace {
 
@@ -124,6 +125,36 @@ TEST_F(Ecran, XOfTheDayAsksWithRight4OnlyAndPrintsOnScreen) {
     f.consulte_x_jour();
     EXPECT_EQ(ouvert, 1) << d;
     EXPECT_TRUE(messages.empty()) << d;
+  }
+}
+
+// The sales screen's commands refused for a missing right: the refusal sign, and the event
+// "C6" naming the right, the user and the command, as the refused codes are written.
+TEST_F(Ecran, EveryCommandRefusedForItsRightIsJournalled) {
+  m_switchi::ecrit_switch(24, 1);
+  g.utilisateur_courant = 7;
+  struct Cas {
+    const char* nom;
+    void (formcais1::*commande)();
+    const char* evenement;
+  } cas[] = {
+      {"X du jour", &formcais1::consulte_x_jour, "Droit 4 refusé à l'utilisateur 07 : 'X' du jour"},
+      {"sauvegarde", &formcais1::lance_sauvegarde, "Droit 11 refusé à l'utilisateur 07 : Sauvegarde"},
+      {"sorties de caisse", &formcais1::ouvre_sorties_caisse, "Droit 2 refusé à l'utilisateur 07 : Sorties de caisse"},
+      {"correction", &formcais1::lance_correction_ticket, "Droit 3 refusé à l'utilisateur 07 : Correction de ticket"},
+      {"tiroir", &formcais1::ouvre_tiroir, "Droit 15 refusé à l'utilisateur 07 : Ouverture du tiroir"},
+      {"X de caisse", &formcais1::imprime_x_caisse, "Droit 5 refusé à l'utilisateur 07 : 'X' de caisse"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    droits({});
+    ecrans.clear();
+    const size_t avant = testsupport::messages_evenements("C6").size();
+    (f.*c.commande)();
+    const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+    ASSERT_EQ(c6.size(), avant + 1);
+    EXPECT_EQ(c6.back(), c.evenement);
+    EXPECT_TRUE(ecrans.empty());
   }
 }
 

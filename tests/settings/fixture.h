@@ -45,6 +45,8 @@ class Quarnet : public ::testing::Test {
 
   void SetUp() override {
     g = Globals{};
+    // A user holding every right: the rights the screens ask at their door are tested apart.
+    g.droits_utilisateur = std::string(60, '1');
     g.chemin_programme = prog.path();
     fin_programme::reinitialise();
     testsupport::write_all(prog.file("wfichdir.wdo"), donnees.path() + "\r\n");

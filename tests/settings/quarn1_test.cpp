@@ -1,7 +1,9 @@
 // The settings program's start-up on a request of the till: the request served once and only with
 // its token, each route with stand-ins for the screens of later steps, the start-up's globals,
 // and the hub.
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/gesart.h"
@@ -12,6 +14,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/porte_ecrans.h"
 
 namespace {
 
@@ -27,10 +30,15 @@ std::vector<std::string> evenements_proteges() {
   return out;
 }
 
+// The question of a start without the till's hand-over, which the hub asks before it shows.
+const std::string question_code =
+    "Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir "
+    "Parametrage Assisté :";
+
 TEST_F(Quarnet, TheRequestIsReadOnceAndPicksItsScreen) {
   struct Cas {
     std::string requete;
-    const char* ecran;  // "" : the hub
+    const char* ecran;  // "" : the hub, or its code question for a code that names no screen
     int code;
     int onglet;
   };
@@ -60,7 +68,9 @@ TEST_F(Quarnet, TheRequestIsReadOnceAndPicksItsScreen) {
       EXPECT_EQ(txt::left(g.rg_demande, txt::len(c.requete)), c.requete);
     } else {
       EXPECT_TRUE(montres.empty());
-      EXPECT_TRUE(hub());
+      // The hub's own request opens it; a code that names no screen asks who is there.
+      EXPECT_EQ(hub(), c.code == 0);
+      EXPECT_EQ(std::find(messages.begin(), messages.end(), question_code) != messages.end(), c.code != 0);
     }
     ui::the<quarn1>().unload();
   }
@@ -81,8 +91,7 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
   CAIS_INI::ecrit_parametre(214, "GERANT");
   CAIS_INI::ecrit_parametre(254, "0000000000001");  // right 13 only
   ASSERT_TRUE(codes::ecrit_code_utilisateur(5, "5555"));
-  const std::string demande = "Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir "
-                              "Parametrage Assisté :";
+  const std::string& demande = question_code;
   struct Cas {
     const char* nom;
     std::deque<std::string> reponses;
@@ -206,12 +215,14 @@ TEST_F(Quarnet, DesignersComeBackWhileTheyLeaveTheirReturnMark) {
   }
 }
 
-TEST_F(Quarnet, StatisticsRoutesEndOrGoBackToTheHubWhenCancelled) {
+TEST_F(Quarnet, StatisticsRoutesEndOrAskTheCodeBeforeTheHubWhenCancelled) {
   int code_statcli = -1;
   remplace("statcli", [&] { code_statcli = g.rg_compteur_import; });
   remplace("ch_perio", [] { g.texte_travail = ""; });
+  reponses = {"\x1b"};
   lance("4917");
-  EXPECT_TRUE(hub());
+  EXPECT_FALSE(hub());
+  EXPECT_EQ(messages, std::vector<std::string>{question_code});
   EXPECT_EQ(code_statcli, -1);
 
   ui::the<quarn1>().unload();
@@ -228,6 +239,51 @@ TEST_F(Quarnet, StatisticsRoutesEndOrGoBackToTheHubWhenCancelled) {
   lance("4915");
   EXPECT_EQ(montres, std::vector<std::string>{"ch_mois"});
   EXPECT_TRUE(fin_programme::demande());
+}
+
+// Every route, its screens left every way they can be (closed with nothing chosen, closed with
+// an answer, the program ended by the screen): the program ends, or the hub asks who is there
+// before it shows. Nobody gives a code here, so the hub never shows.
+TEST_F(Quarnet, NoRouteLeadsToTheHubWithoutACode) {
+  faux_programme("Brelun_Caisse");
+  struct Sortie {
+    const char* nom;
+    std::function<void()> geste;
+  };
+  const Sortie sorties_ecran[] = {
+      {"fermé sans choix", [] { g.texte_travail.clear(); }},
+      {"fermé sur une réponse", [] { g.texte_travail = "01-03-202431-03-2024"; }},
+      {"programme terminé", [] { fin_programme::termine(); }},
+  };
+  for (const Sortie& s : sorties_ecran) {
+    for (const std::string& ecran : quarn1_routes::ecrans_des_routes()) remplace(ecran, s.geste);
+    for (const int code : quarn1_routes::codes_des_routes()) {
+      SCOPED_TRACE(std::string(s.nom) + ", demande " + std::to_string(code));
+      if (ui::the<quarn1>().loaded()) ui::the<quarn1>().unload();
+      fin_programme::reinitialise();
+      messages.clear();
+      reponses = {"\x1b", "\x1b", "\x1b"};
+      montres.clear();
+      lance(std::to_string(code));
+      EXPECT_FALSE(hub());
+      const bool question = std::find(messages.begin(), messages.end(), question_code) != messages.end();
+      // A route that went on without ending the program asked the code.
+      if (!question) EXPECT_TRUE(fin_programme::demande());
+    }
+  }
+}
+
+// Every screen of the settings program's registry, shown by a user holding no right: each that
+// declares one refuses that user at its door with a "C6" event; the list is printed.
+TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
+  g.utilisateur_courant = 4;
+  const std::vector<testsupport::PorteEcran> portes =
+      testsupport::parcourt_portes(*host, testsupport::routes_du_registre());
+  const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 4);
+  // Multi-tariffs and their prices, the imports, the articles' purge.
+  for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1"})
+    EXPECT_TRUE(refuses.count(e)) << e;
+  g.droits_utilisateur = std::string(60, '1');
 }
 
 TEST_F(Quarnet, ArticleImportAsksTheTypedConfirmationThenRestartsTheTill) {
@@ -258,7 +314,9 @@ TEST_F(Quarnet, ArticleImportAsksTheTypedConfirmationThenRestartsTheTill) {
     });
     lance("4920");
     EXPECT_EQ(code, c.import ? c.code_import : -1);
-    EXPECT_EQ(hub(), !c.import);
+    // An import refused leads to the hub only through the code, which nobody gives here.
+    EXPECT_FALSE(hub());
+    EXPECT_EQ(messages.back() == question_code, !c.import);
     EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2020)).empty(), c.import);
     if (c.import) {
       EXPECT_TRUE(a_demarre("Brelun_Caisse"));

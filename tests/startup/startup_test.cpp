@@ -16,6 +16,7 @@
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
+#include "tests/support/evenements.h"
 #include "tests/support/postes.h"
 
 namespace {
@@ -103,6 +104,40 @@ TEST_F(Demarrage, AFolderWithoutItsOwnTechnicalPasswordChoosesOneAtStart) {
 
   ASSERT_TRUE(demarre());
   EXPECT_TRUE(vus.empty()) << vus.front().texte;
+}
+
+// A folder that had its own technical password (its choice is in the event journal) and finds
+// parameter 1993 blanked or damaged: told, written to the event journal, no new password asked
+// at the start and none taken from the damaged text or the shared list.
+TEST_F(Demarrage, ABlankedOrDamagedTechnicalPasswordIsToldNeverAskedAgainAtStart) {
+  ASSERT_TRUE(demarre());
+  CAIS_INI::ecrit_parametre(1, "#INIT#");
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("Boutique2024"));
+  ASSERT_TRUE(Modclclry::journalise_evenement(codes::evenement_mot_passe_choisi));
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("31415926"));
+  struct Cas {
+    const char* valeur;
+    const char* evenement;
+  } cas[] = {
+      {"", "C9Le mot de passe technique de ce dossier (paramètre 1993) a été effacé"},
+      {"#P#Pirate99", "C9Le mot de passe technique de ce dossier (paramètre 1993) est endommagé"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    CAIS_INI::ecrit_parametre(1993, c.valeur);
+    const size_t avant = testsupport::messages_evenements("C9").size();
+    ASSERT_TRUE(demarre());
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_EQ(vus[0].texte.rfind("Attention : le mot de passe technique de ce dossier (paramètre 1993)", 0), 0u)
+        << vus[0].texte;
+    EXPECT_NE(vus[0].texte.find("droit 13"), std::string::npos);
+    const std::vector<std::string> c9 = testsupport::messages_evenements("C9");
+    ASSERT_EQ(c9.size(), avant + 1);
+    EXPECT_EQ("C9" + c9.back(), c.evenement);
+    EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1993)), c.valeur) << "the damaged text is kept as found";
+    for (const char* essai : {"Pirate99", "31415926", "Boutique2024"})
+      EXPECT_FALSE(codes::est_mot_passe_technique(essai));
+  }
 }
 
 // An older folder is raised, never refused; one stamped "V10.2" was last opened by posts that

@@ -409,10 +409,10 @@ TEST_F(Outils, TheRepairOfATornTicketOffersItBackAtTheNextStart) {
   EXPECT_EQ(recfile::get_i32(testsupport::read_all(journal), CAISSE::offset_nombre_lignes), 1);
 }
 
-// The entries that move money, prices or settings ask their own right, not only the menu's: a
-// user without it is refused with the sign, "Code incorrect" and a "C6" event, unless the
-// technical password forces it ("C5").
-TEST_F(Outils, MoneyPriceAndSettingsEntriesAskTheirOwnRight) {
+// The entries that move money or start the settings program ask their own right, not only the
+// menu's: a user without it is refused with the sign, "Code incorrect" and a "C6" event, unless
+// the technical password forces it ("C5").
+TEST_F(Outils, MoneyAndSettingsProgramEntriesAskTheirOwnRight) {
   for (const char* e : {"sel_typr", "gescais", "form29", "config1", "quarn1"}) enregistre(e);
   ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
   codes::charge_mots_passe_techniques();
@@ -432,9 +432,8 @@ TEST_F(Outils, MoneyPriceAndSettingsEntriesAskTheirOwnRight) {
     int droit;
     const char* ecran;  // the first screen shown once allowed
   } cas[] = {
+      // The screens' own rights are asked at their door (the till's screen walk tests them).
       {GroupeMenu::ventes_journaux, "Mouvements de Caisse", 2, "sel_typr"},
-      {GroupeMenu::articles_stock, "Modification rapide des tarifs", 7, "form29"},
-      {GroupeMenu::configuration, "Configuration Générale", 13, "config1"},
       {GroupeMenu::configuration, "Parametrage Assisté", 13, "quarn1"},
   };
   std::string tape;

@@ -218,7 +218,7 @@ void creartico::bouton(int i) {
       ferme_avec("");
       break;
     case 4:
-      if (!effacement_ && CAISSE::droit_utilisateur(kDroitEffacementCreartico) == 0) {
+      if (!effacement_ && !CAISSE::droit_ou_refus(kDroitEffacementCreartico, "Effacement des codes composés")) {
         boite_message::message("Vous n'avez pas l'autorisation pour ce module !");
         break;
       }

@@ -17,7 +17,7 @@
 #include "till/article_file/Form5.h"
 
 void Form5::supprime_fiche() {
-  if (CAISSE::droit_utilisateur(19) == 0) {
+  if (!CAISSE::droit_ou_refus(19, "Suppression de fiche article")) {
     boite_message::message("Vous n'avez pas l'autorisation pour ce module !");
     return;
   }

@@ -24,7 +24,7 @@ enum class Sortie { faite, emplacement_annule, quantite_nulle, echec };
 
 // Right 9; a refusal shows the sales screen's refusal signal.
 bool autorise_sortie() {
-  if (CAISSE::droit_utilisateur(9) != 0) return true;
+  if (CAISSE::droit_ou_refus(9, "Sortie de stock rapide")) return true;
   ecran_vente::fait(ecran_vente::ecran().signal_no);
   return false;
 }

@@ -60,7 +60,7 @@ bool journalise_efface(const std::string& texte) {
 }  // namespace
 
 void ccli::efface_fiche() {
-  if (CAISSE::droit_utilisateur(18) == 0) {
+  if (!CAISSE::droit_ou_refus(18, "Suppression de fiche client")) {
     boite_message::message("Vous n'avez pas l'autorisation pour ce module !");
     return;
   }

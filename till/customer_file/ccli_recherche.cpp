@@ -51,7 +51,7 @@ void ccli::scanne_code(int& key_ascii) {
 }
 
 void ccli::corrige_fidelite() {
-  if (CAISSE::droit_utilisateur(8) == 0) {
+  if (!CAISSE::droit_ou_refus(8, "Correction de la fidélité du client")) {
     boite_message::message("Vous n'êtes pas autorisé à modifier la fidélité !");
     return;
   }

@@ -22,7 +22,7 @@ void verifoto::affiche_oui() {
 }
 
 void verifoto::affiche_param() {
-  if (CAISSE::droit_utilisateur(1) == 0) {
+  if (!CAISSE::droit_ou_refus(1, "Réglages des photos clients")) {
     boite_message::message("Vous n'avez pas l'autorisation d'accéder aux outils !");
     return;
   }

@@ -312,6 +312,7 @@ void surtick::edite_x() {
   const bool droit4 = CAISSE::droit_utilisateur(4) != 0;
   const bool droit5 = CAISSE::droit_utilisateur(5) != 0;
   if (ecran() ? !(droit4 || droit5) : !droit5) {
+    CAISSE::journalise_refus(ecran() ? 4 : 5, "Edition du 'X'");
     signal_no();
     return;
   }
@@ -324,7 +325,7 @@ void surtick::edite_x() {
 }
 
 void surtick::recap(bool offerts) {
-  if (CAISSE::droit_utilisateur(5) == 0) {
+  if (!CAISSE::droit_ou_refus(5, offerts ? "Edition des offerts" : "Récapitulatif par période")) {
     signal_no();
     return;
   }

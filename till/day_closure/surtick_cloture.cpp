@@ -128,8 +128,12 @@ bool surtick::imprime_z(std::string marque, bool copie_texte) {
 
 void surtick::Image7_Click() {
   if (CAISSE::droit_utilisateur(6) == 0) {
-    if (CAISSE::droit_utilisateur(21) == 1) cloture_aveugle();
-    else signal_no();
+    if (CAISSE::droit_utilisateur(21) == 1) {
+      cloture_aveugle();
+    } else {
+      CAISSE::journalise_refus(6, "Clôture 'Z'");
+      signal_no();
+    }
     return;
   }
   g.duplicata_z = 0;
@@ -170,7 +174,7 @@ void surtick::Image7_Click() {
 }
 
 void surtick::cloture_aveugle() {
-  if (CAISSE::droit_utilisateur(21) == 0) {
+  if (!CAISSE::droit_ou_refus(21, "Clôture aveugle")) {
     signal_no();
     return;
   }
@@ -202,7 +206,7 @@ void surtick::cloture_aveugle() {
 
 void surtick::valide_ajuste() {
   // The adjustment writes a cash line: the cash-movement right and open days only.
-  if (CAISSE::droit_utilisateur(2) == 0) {
+  if (!CAISSE::droit_ou_refus(2, "Ajustement de caisse")) {
     signal_no();
     return;
   }

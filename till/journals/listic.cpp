@@ -684,7 +684,7 @@ void listic::modif_ecrit(int row) {
   mode_clic = 0;
   pointeur_haut_ = false;
   // A credit note, whole or partial, is a correction of a recorded ticket: right 3.
-  if (CAISSE::droit_utilisateur(3) == 0) {
+  if (!CAISSE::droit_ou_refus(3, "Avoir sur ticket")) {
     message("Vous n'avez pas l'autorisation de générer un avoir (droit 3 de l'utilisateur) !");
     return;
   }

@@ -172,7 +172,7 @@ sorticais::sorticais() : Form("sorticais") {
 }
 
 void sorticais::load() {
-  if (CAISSE::droit_utilisateur(2) == 0) {
+  if (!CAISSE::droit_ou_refus(2, "Sorties de caisse")) {
     CAISSE::affiche_signe_interdit(*this);
     CAISSE::attend_deux_secondes();
     siginter.set_visible(false);

@@ -98,7 +98,7 @@ void etabons::bascule_mode_outils() {
     set_mouse_pointer(0);
     return;
   }
-  if (CAISSE::droit_utilisateur(8) == 0) {
+  if (!CAISSE::droit_ou_refus(8, "Modification des dates des bons")) {
     boite_message::message("Vous n'avez pas accès à ce module !");
     return;
   }

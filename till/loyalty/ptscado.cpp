@@ -332,7 +332,7 @@ void ptscado::clic_g2(int ligne, int colonne) {
 }
 
 void ptscado::change_points() {
-  if (CAISSE::droit_utilisateur(8) == 0) {
+  if (!CAISSE::droit_ou_refus(8, "Modification des points de fidélité")) {
     message_ptscado("Vous n'êtes pas autorisé à modifier la fidélité !");
     return;
   }
@@ -362,6 +362,7 @@ void ptscado::change_points() {
 
 void ptscado::corrige_zones_fidelite() {
   if (CAISSE::droit_utilisateur(8) != 1) {
+    CAISSE::journalise_refus(8, "Correction des zones de fidélité");
     message_ptscado("Vous n'avez pas cette autorisation !");
     return;
   }

@@ -151,27 +151,29 @@ bool menuexp::normalise_noms_articles() {
 }
 
 bool menuexp::modifie_mot_tech() {
-  dit_reglages("Le mot de passe technique (générique) permet de forcer les autorisations, si vous le modifiez,notez "
-               "bien le mot de passe que vous créez, en cas d'oubli une intervention de nos services pour le decrypter "
-               "sera facturée !");
-  const std::string premier = saisie_reglages("Entrez le mot de passe technique numérique (maximum 8 chiffres). "
-                                              "Attention les mots de passe generiques seront désactivés ?",
-                                              kSaisieMotReglages);
+  dit_reglages(
+      "Le mot de passe technique force les autorisations et ouvre le menu expert. Il est gardé haché : "
+      "personne ne peut le relire ni le retrouver, notez-le en lieu sûr. Le nouveau remplace l'ancien.");
+  const std::string premier = saisie_reglages(
+      "Entrez le nouveau mot de passe technique (8 caractères au moins, lettres ou chiffres) :", kSaisieMotReglages);
   g.msg_texte.clear();
-  if (premier.empty()) return true;
-  const std::string mot = txt::trim(txt::left(premier, 8));
+  const std::string mot = codes::mot_technique_normalise(premier);
   if (mot.empty()) return true;
-  const std::string second = saisie_reglages("Confirmez le mot de passe ?", kSaisieMotReglages);
+  if (const std::string refus = codes::refus_mot_passe_technique(mot); !refus.empty()) {
+    dit_reglages(refus);
+    return true;
+  }
+  const std::string second = saisie_reglages(codes::texte_seconde_saisie_technique, kSaisieMotReglages);
   g.msg_texte.clear();
   if (second.empty()) return true;
-  if (txt::trim(txt::left(second, 8)) != mot) {
-    dit_reglages("Mots de passe différents !");
+  if (codes::mot_technique_normalise(second) != mot) {
+    dit_reglages(codes::texte_saisies_techniques_differentes);
     return true;
   }
   g.msg_texte = "Confirmez la modification du mot de passe technique ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return true;
-  Modclclry::journalise_evenement("C8Modification du mot de passe technique");
+  Modclclry::journalise_evenement(codes::evenement_mot_passe_modifie);
   if (!codes::ecrit_mot_passe_technique(mot)) {
     dit_reglages("Le mot de passe technique n'a pas pu être enregistré.");
     return false;

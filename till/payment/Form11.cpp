@@ -345,7 +345,7 @@ void Form11::bascule_gratuit() {
 }
 
 void Form11::bascule_mode_outils() {
-  if (CAISSE::droit_utilisateur(1) == 0) {
+  if (!CAISSE::droit_ou_refus(1, "Réglage des boutons de remise")) {
     boite_message::message("Vous n'êtes pas autorisé à utiliser cette option !");
     return;
   }

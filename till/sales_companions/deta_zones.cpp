@@ -207,7 +207,7 @@ void deta_zones::affiche_nom_adresse() {
 }
 
 void deta_zones::debloque_zones() {
-  if (CAISSE::droit_utilisateur(3) == 0) {
+  if (!CAISSE::droit_ou_refus(3, "Déblocage des zones du ticket")) {
     CAISSE::affiche_signe_interdit(*this);
     CAISSE::attend_deux_secondes();
     siginter.set_visible(false);

@@ -208,7 +208,8 @@ void formcais1::menu_articles_stock() {
   const bool droit_7 = choix == "0" || choix == "2" || choix == "4";
   // The movement sheets move stock as the quick exit and the receipt do: the same right.
   const bool droit_9 = choix == "1" || choix == "3" || choix == "6" || choix == "7";
-  if ((droit_7 && !droit(7)) || (droit_9 && !droit(9))) {
+  if ((droit_7 && !CAISSE::droit_ou_refus(7, "Menu articles et stock")) ||
+      (droit_9 && !CAISSE::droit_ou_refus(9, "Menu articles et stock"))) {
     signal_no();
     return;
   }
@@ -260,7 +261,7 @@ void formcais1::menu_articles_stock() {
 
 void formcais1::ouvre_sorties_caisse() {
   if (affiche_ticket_en_cours() != 0) return;
-  if (!droit(2)) {
+  if (!CAISSE::droit_ou_refus(2, "Sorties de caisse")) {
     signal_no();
     return;
   }
@@ -271,8 +272,7 @@ void formcais1::ouvre_boite_outils() {
   if (!droit(1)) {
     signal_no();
     if (!codes::demande_mot_passe_technique()) {
-      Modclclry::journalise_evenement("C6Droit 1 refusé à l'utilisateur " + txt::zeros(g.utilisateur_courant, 2) +
-                                      " : Boite à outils");
+      CAISSE::journalise_refus(1, "Boite à outils");
       message("Vous n'avez pas l'autorisation d'accéder à ce module !");
       return;
     }
@@ -286,7 +286,7 @@ void formcais1::ouvre_boite_outils() {
 void formcais1::regle_en_credit() { Command3D2_Click(4); }
 
 void formcais1::lance_sauvegarde() {
-  if (!droit(11)) {
+  if (!CAISSE::droit_ou_refus(11, "Sauvegarde")) {
     signal_no();
     return;
   }
@@ -300,7 +300,7 @@ void formcais1::consulte_x_jour() {
     ui::the<surtick>().show_modal();
     return;
   }
-  if (!droit(4)) {
+  if (!CAISSE::droit_ou_refus(4, "'X' du jour")) {
     signal_no();
     return;
   }
@@ -329,7 +329,7 @@ void formcais1::imprime_ticket_sans_reglement() {
 }
 
 void formcais1::ouvre_tiroir() {
-  if (m_switchi::lit_switch(24) == 0 || !droit(15)) {
+  if (m_switchi::lit_switch(24) == 0 || !CAISSE::droit_ou_refus(15, "Ouverture du tiroir")) {
     signal_no();
     return;
   }

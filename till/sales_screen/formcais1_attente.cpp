@@ -369,7 +369,7 @@ void formcais1::recupere_ticket_attente() {
 // ---- Correction of the ticket in progress -----------------------------------------------------
 
 void formcais1::lance_correction_ticket() {
-  if (CAISSE::droit_utilisateur(3) == 0) {
+  if (!CAISSE::droit_ou_refus(3, "Correction de ticket")) {
     signal_no();
     return;
   }

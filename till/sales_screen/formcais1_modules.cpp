@@ -28,7 +28,8 @@ namespace {
 
 using boite_message::message;
 
-bool droit_modules(int n) { return CAISSE::droit_utilisateur(n) != 0; }
+// A refused right is journalled with the command that asked it.
+bool droit_modules(int n, const std::string& module) { return CAISSE::droit_ou_refus(n, module); }
 
 // The right each main code needs: 0 none; -n right n, waived when the caller checked it. The
 // payment change of a past ticket is right 12's, as the list of tickets is.
@@ -71,7 +72,7 @@ void formcais1::apelle_autres_modules() {
   if (txt::trim(code).empty()) return;
 
   const int droit = droit_du_code(code);
-  if ((droit > 0 && !droit_modules(droit)) || (droit < 0 && !droits_verifies && !droit_modules(-droit))) {
+  if ((droit > 0 && !droit_modules(droit, code)) || (droit < 0 && !droits_verifies && !droit_modules(-droit, code))) {
     signal_no();
     return;
   }
@@ -134,7 +135,7 @@ void formcais1::apelle_autres_modules_libres() {
     Label2_Click();
   } else if (code == "=ACCDEP74/") {
     // The depositors' accounts take payments: the cash movement right guards them.
-    if (!droit_modules(2)) {
+    if (!droit_modules(2, "Comptes des déposants")) {
       signal_no();
       return;
     }
@@ -143,7 +144,7 @@ void formcais1::apelle_autres_modules_libres() {
     g.code_deposant.clear();
     CAISSE::montre_ecran_enregistre("depocli");
   } else if (code == "=ACCRECPP/") {
-    if (!droit_modules(9)) {
+    if (!droit_modules(9, "Réception de Marchandises")) {
       signal_no();
       return;
     }
@@ -181,7 +182,7 @@ void formcais1::appel_ticket_num_regl() {
 }
 
 void formcais1::imprime_x_caisse() {
-  if (!droit_modules(5)) {
+  if (!droit_modules(5, "'X' de caisse")) {
     signal_no();
     return;
   }

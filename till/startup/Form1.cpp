@@ -351,8 +351,17 @@ bool mots_passe_techniques() {  // 17: hashed entries; a clear 1993 is rewritten
   garde(installe_mots_passe_installation);
   // A folder prepared before it had a technical password of its own (or whose first run stopped
   // before that page) chooses one now: the list an older installation shared opens nothing then.
-  if (txt::starts_with(lit(1), "#INIT#") && !codes::mot_passe_technique_enregistre())
+  // One that had its own and lost it is damaged, not new: told, and no password is asked here.
+  if (const std::string dommage = codes::dommage_mot_passe_technique(); !dommage.empty()) {
+    Modclclry::journalise_evenement(std::string(codes::code_mot_passe_endommage) + txt::ucase(txt::left(dommage, 1)) +
+                                    txt::mid(dommage, 2));
+    message(0, "Attention : " + dommage +
+                   ". Aucun nouveau mot de passe n'est demandé au démarrage : un "
+                   "utilisateur ayant le droit 13 en choisit un dans le menu expert "
+                   "(ou restaurez le fichier des paramètres d'une sauvegarde).");
+  } else if (txt::starts_with(lit(1), "#INIT#") && !codes::mot_passe_technique_enregistre()) {
     garde([] { codes::choisit_mot_passe_technique(); });
+  }
   g.mots_passe_techniques = codes::charge_mots_passe_techniques();
   return true;
 }

@@ -52,6 +52,7 @@
 #include "common/startup/sell_version.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/droits_ecrans.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/controls.h"
 #include "till/article_catalogue/artico.h"
@@ -242,6 +243,8 @@ void vers_icc(const std::string& controle, int index, const pic::Picture& image)
 void branche_services() {
   ports_serie::branche();
   branche_ecran_vente();
+  // Each screen that declares a right asks it at its door, whatever route shows it.
+  droits_ecrans::installe();
   auto& s = CAISSE::services_session();
   s.ferme_fichiers = ferme_fichiers;
   s.ouvre_index_cles = [] { X_CAIS_22::ouvre_index(); };

@@ -166,9 +166,9 @@ bool disponible(const Entree& e) {
 }
 
 int droit_entree(const Entree& e) {
+  // The screens' own rights are asked at their door (droits_ecrans); these entries show none.
   if (e.operation == O::mouvements_caisse) return 2;
-  if (e.ecran == "form29" && e.texte_travail == "#TABTAR#") return 7;
-  if (e.ecran == "config1" || e.ecran == "quarn1") return utilisateurs::droit_reglages;
+  if (e.ecran == "quarn1") return utilisateurs::droit_reglages;
   return 0;
 }
 

@@ -71,9 +71,8 @@ std::vector<Entree> entrees(int num_poste, std::string_view style);
 bool disponible(const Entree& e);
 
 // The user right an entry asks before it runs, 0 for none of its own (the menu's right 1
-// suffices): cash movements right 2, as the till's cash-out screen; the quick price change right
-// 7, as the article cards; the general configuration and the assisted settings right 13, as the
-// expert settings.
+// suffices, and a screen asks its own right at its door, droits_ecrans): cash movements right 2,
+// as the till's cash-out screen; the assisted settings right 13, as the expert settings.
 int droit_entree(const Entree& e);
 
 // What a favourite's action tag runs; the entry has an empty screen when no screen serves it.

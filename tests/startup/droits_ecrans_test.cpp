@@ -1,0 +1,91 @@
+// Every screen of the till's registry, shown by a user holding no right: each screen that
+// declares a right refuses that user at its door, before it loads, with a "C6" event; the list
+// of screens and rights is printed. The door is the form host's, so the screens shown directly
+// (a key, a button, another screen) ask it too.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/base/globals.h"
+#include "common/integrity/Modclclry.h"
+#include "common/startup/demarrage.h"
+#include "common/stores/CAIS_INI.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/headless.h"
+#include "tests/support/porte_ecrans.h"
+#include "tests/support/tempdir.h"
+#include "till/article_file/Form5.h"
+#include "till/startup/branchements.h"
+#include "till/toolbox/Form16.h"
+#include "till/toolbox/form2.h"
+#include "till/toolbox/menu_outils.h"
+
+namespace {
+
+class PortesCaisse : public ::testing::Test {
+ protected:
+  testsupport::TempDir prog, donnees, bin;
+  ui::HeadlessScope host;
+
+  void SetUp() override {
+    g = Globals{};
+    g.chemin_programme = prog.path();
+    g.chemin_donnees = donnees.path();
+    // No program of the suite can start from here (the settings program's screens).
+    sys::set_bin_folder(bin.path());
+    CAIS_INI::ferme_parametres();
+    ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+    ASSERT_TRUE(Modclclry::prepare_cle(true));
+    demarrage::branche_services();
+    g.utilisateur_courant = 3;
+  }
+  void TearDown() override {
+    ui::set_entry_check(nullptr);
+    CAIS_INI::ferme_parametres();
+  }
+};
+
+// The routes: every registered name, every entry of the tools menu (main post and network
+// post), every module code the sales screen hands the tools menu.
+std::vector<testsupport::Route> routes_caisse() {
+  std::vector<testsupport::Route> r = testsupport::routes_du_registre();
+  for (int poste : {0, 1})
+    for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
+      r.push_back({"menu " + std::to_string(poste) + " : " + e.libelle, [e] { ui::the<form2>().lance(e); }});
+  for (const menu_outils::Code& c : menu_outils::codes())
+    r.push_back({"code " + std::string(c.code), [code = std::string(c.code)] { ui::the<form2>().execute_code(code); }});
+  return r;
+}
+
+TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
+  const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host, routes_caisse());
+  const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 3);
+  // The screens that change prices, VAT, imports, the server connection and the network posts.
+  for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr"})
+    EXPECT_TRUE(refuses.count(e)) << e;
+}
+
+// A screen shown directly, not by name, stops at the same door; the right held, it opens.
+TEST_F(PortesCaisse, AScreenShownDirectlyAsksItsRightAndOpensForAUserHoldingIt) {
+  host->respond(
+      "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, -1);
+  g.droits_utilisateur = std::string(60, '1');
+  g.droits_utilisateur[12] = '0';
+  const size_t avant = testsupport::messages_evenements("C6").size();
+  ui::the<Form16>().show_modal();
+  EXPECT_FALSE(ui::the<Form16>().loaded());
+  const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+  ASSERT_EQ(c6.size(), avant + 1);
+  EXPECT_EQ(c6.back(), "Droit 13 refusé à l'utilisateur 03 : Configuration des Monnaies et des taux de TVA");
+
+  g.droits_utilisateur[12] = '1';
+  bool ouvert = false;
+  host->respond("Form16", [&](ui::Driver& d) {
+    ouvert = true;
+    d.form().unload();
+  });
+  ui::the<Form16>().show_modal();
+  EXPECT_TRUE(ouvert);
+}
+
+}  // namespace
