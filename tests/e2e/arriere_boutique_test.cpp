@@ -215,7 +215,8 @@ TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
   const std::string sortie = read_all(erreurs);
   ASSERT_NE(sortie.find("[edicb]"), std::string::npos) << sortie;
   std::string pdf;
-  for (const auto& e : std::filesystem::directory_iterator(base.path()))
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
     if (e.path().extension() == ".pdf") pdf = e.path().string();
   ASSERT_FALSE(pdf.empty()) << sortie;
 

@@ -98,7 +98,8 @@ class JourneeEpicerie : public e2e::JourneeX {
   // The PDF files printed so far, and the first one printed since `avant`, once written whole.
   std::vector<std::string> pdfs() const {
     std::vector<std::string> v;
-    for (const auto& e : std::filesystem::directory_iterator(base.path()))
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
       if (e.path().extension() == ".pdf") v.push_back(e.path().string());
     return v;
   }

@@ -41,6 +41,13 @@ inline std::string programme(const std::string& nom = "Brelun_Caisse") {
 
 // Starts the program `nom` in `dossier` with these variables added and the arguments given; its
 // standard error goes to `erreurs`.
+// The folder where the PDF printer writes a program's documents for the home folder `maison`
+// (no user-dirs.dirs there): "Caisse" in its documents folder.
+inline std::string dossier_documents(std::string maison) {
+  while (maison.size() > 1 && maison.back() == '/') maison.pop_back();
+  return maison + "/Documents/Caisse";
+}
+
 inline pid_t lance(const std::string& dossier, const std::map<std::string, std::string>& variables,
                    const std::string& erreurs, const std::string& nom = "Brelun_Caisse",
                    const std::vector<std::string>& arguments = {}) {

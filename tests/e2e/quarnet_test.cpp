@@ -928,7 +928,8 @@ TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
   ASSERT_NO_FATAL_FAILURE(repond_message("Confirmez l'impression du planning"));
   std::string pdf;
   EXPECT_TRUE(e2e::attend_que([&] {
-    for (const auto& f : fs::directory_iterator(maison))
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(e2e::dossier_documents(maison), ec))
       if (f.path().extension() == ".pdf" && fs::file_size(f.path()) > 0) pdf = read_all(f.path().string());
     return !pdf.empty();
   })) << message_montre();
