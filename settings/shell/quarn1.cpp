@@ -17,6 +17,7 @@
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/registre_parametres.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/startup/sell_version.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/demande_parametrage.h"
@@ -173,6 +174,13 @@ void quarn1::demarre() {
     g.chemin_donnees = f.lu ? f.dossier : "";
     if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
   });
+  // The till's own check of the parameter file: a damaged one is left as it is for its restore.
+  if (const std::string dommage = CAISSE::dommage_parametres(); !dommage.empty()) {
+    boite_message::message(dommage);
+    fin_programme::termine();
+    return;
+  }
+  etape([] { fichiers_magasin::controle(); });
   // 2 and 3: parameters, the screen format and the switch store; the wait window.
   etape([] {
     CAIS_INI::ouvre_parametres();
@@ -228,6 +236,7 @@ void quarn1::demarre() {
     gesecra::charge_theme_couleurs();
   });
   etape([] { g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206))); });
+  etape(utilisateurs::controle_droits);
   // The technical passwords in force, which the hub's question and the screens that force a
   // right compare.
   etape([] { codes::charge_mots_passe_techniques(); });

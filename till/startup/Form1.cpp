@@ -23,6 +23,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/startup/gesress.h"
 #include "common/startup/ggpoin.h"
 #include "common/startup/sell_version.h"
@@ -242,6 +243,11 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
     ui::the<gesress>().show_modal();
   });
   return false;
+}
+
+bool fichiers_du_magasin() {  // 12b: before any opener can make a damaged file anew
+  fichiers_magasin::controle();
+  return true;
 }
 
 bool switchs_et_parametres() {  // 13
@@ -498,7 +504,7 @@ using Etape = bool (*)();
 constexpr Etape etapes[] = {
     version_et_langue, copie_unique,       fin_de_ligne,     separateur_decimal,
     themes_couleurs,   fond_ticket,        roles_imprimantes,     progression_et_durees, edition,
-    dossier_donnees,   fichier_controle,   switchs_et_parametres, premiere_version, derniere_version,
+    dossier_donnees,   fichier_controle,   fichiers_du_magasin,   switchs_et_parametres, premiere_version, derniere_version,
     habillage_et_delai, mots_passe_techniques, compteur_demarrages, numero_poste,   images_et_logo,
     logo_imprime,      couleurs,           jeu_icones,            montant_factures, second_ecran,
     travail_du_jour,   reparation_touches, polices_touches,       format_facture,   fond_facture_et_articles,
