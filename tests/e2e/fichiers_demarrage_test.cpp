@@ -102,19 +102,7 @@ class FichiersDemarrage : public e2e::VenteComplete {
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
     return recfile::get_i32(j.read(1), 118);
   }
-  std::map<std::string, std::string> instantane() {
-    std::map<std::string, std::string> out;
-    for (const std::string& dossier : {donnees, prog})
-      for (const auto& e : fs::directory_iterator(dossier))
-        if (e.is_regular_file()) out[e.path().string()] = read_all(e.path().string());
-    return out;
-  }
-  void restaure() {
-    for (const std::string& dossier : {donnees, prog})
-      for (const auto& e : fs::directory_iterator(dossier))
-        if (e.is_regular_file() && !sain.count(e.path().string())) fs::remove(e.path());
-    for (const auto& [c, octets] : sain) write_all(c, octets);
-  }
+  void restaure() { VenteComplete::restaure(sain); }
   // The copies made beside the file at `c`, with their bytes.
   std::vector<std::string> copies(const std::string& c) {
     std::vector<std::string> out;
