@@ -54,7 +54,7 @@ std::optional<std::string> deprotege(const std::string& s) {
 }
 
 // The check closing each entry: crc32 of the entry's text before it, 8 hexadecimal digits.
-std::string somme(const std::string& t) {
+std::string somme_entree(const std::string& t) {
   char b[12];
   std::snprintf(b, sizeof b, "%08lX",
                 crc32(0L, reinterpret_cast<const Bytef*>(t.data()), static_cast<uInt>(t.size())) & 0xFFFFFFFFUL);
@@ -68,7 +68,7 @@ std::string texte(const Entree& e) {
                         std::to_string(e.index) + "\t" + protege(e.code) + "\t" + montant + "\t" +
                         (e.en_cours ? "P" : "C") + "\t" + protege(e.avant) + "\t" + protege(e.apres) + "\t" +
                         protege(e.ligne) + "\t";
-  return t + somme(t) + "\r\n";
+  return t + somme_entree(t) + "\r\n";
 }
 
 // A whole number written by texte(): digits alone, within 0 to INT32_MAX.
@@ -92,7 +92,7 @@ std::optional<double> montant_lu(const std::string& c) {
 
 std::optional<Entree> entree(const std::string& ligne) {
   const std::vector<std::string> c = txt::split(ligne, "\t");
-  if (c.size() != 10 || c[9] != somme(ligne.substr(0, ligne.size() - c[9].size()))) return std::nullopt;
+  if (c.size() != 10 || c[9] != somme_entree(ligne.substr(0, ligne.size() - c[9].size()))) return std::nullopt;
   const auto ticket = entier(c[0]), sorte = entier(c[1]), index = entier(c[2]);
   const auto montant = montant_lu(c[4]);
   if (!ticket || !sorte || !index || !montant || *sorte > static_cast<int>(Sorte::cagnotte_reglement))
