@@ -293,7 +293,8 @@ std::string dommage_journal_evenements(const std::string& chemin) {
     for (long k = 0; k < nombre; ++k) {
       std::string octets = bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree);
       protection::chiffre(octets, nom_journal_evenements, (debut + k - 1) * longueur_entree);
-      if (!entree_en_forme(octets)) return "son entrée " + std::to_string(debut + k) + " sur " + std::to_string(n) + " est illisible";
+      if (!entree_en_forme(octets))
+        return "son entrée " + std::to_string(debut + k) + " sur " + std::to_string(n) + " est illisible";
     }
   }
   return {};
@@ -309,12 +310,14 @@ std::string controle_journal_evenements() {
   if (recfile::exists_at_least(chemin, 1)) {
     copie = reparation::copie_a_cote(chemin, 0, "endommage");
     // Kept whole beside it, the damaged journal gives way to a new one: the events go on.
-    if (copie.empty()) return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " +
-                              raison + ". Il n'a pas pu être copié : il est gardé tel quel, faites-le restaurer.";
+    if (copie.empty())
+      return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " + raison +
+             ". Il n'a pas pu être copié : il est gardé tel quel, faites-le restaurer.";
     ferme_canal();
     recfile::File f(chemin, longueur_entree);
-    if (!f.truncate(0)) return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " +
-                               raison + " (copie : " + copie + ") ; il n'a pas pu être recommencé : " + f.error();
+    if (!f.truncate(0))
+      return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " + raison +
+             " (copie : " + copie + ") ; il n'a pas pu être recommencé : " + f.error();
   }
   journalise_evenement(std::string(code_magasin_endommage) + "Journal des événements endommagé : " + raison +
                        (copie.empty() ? std::string() : ", copie " + copie) + " ; nouveau journal commencé");

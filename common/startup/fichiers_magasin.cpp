@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -55,17 +56,21 @@ std::string forme_index(const recfile::File& f) {
   const long n = std::min(entrees, f.count() - 1);
   const std::string tout = f.read_records(2, n);
   if (f.read_failed()) return {};
-  auto entree = [&](long i) { return enr_index_cle::decode(tout.substr(static_cast<size_t>((i - 1) * f.record_length()), f.record_length())); };
+  auto entree = [&](long i) {
+    return enr_index_cle::decode(tout.substr(static_cast<size_t>((i - 1) * f.record_length()), f.record_length()));
+  };
   std::string precedente;
   for (long i = 1; i <= n; ++i) {
     const enr_index_cle e = entree(i);
     const int32_t t = e.type;
     if (t != X_CAIS_22::type_article && t != X_CAIS_22::type_carte_client && t != X_CAIS_22::type_article_depot &&
-        t != X_CAIS_22::type_code_client && t != X_CAIS_22::type_badge_utilisateur && t != X_CAIS_22::type_carte_retiree)
+        t != X_CAIS_22::type_code_client && t != X_CAIS_22::type_badge_utilisateur &&
+        t != X_CAIS_22::type_carte_retiree)
       return "sa clé " + std::to_string(i) + " est d'une sorte inconnue (" + std::to_string(t) + ")";
     const std::string cle = e.cle;
     if (i <= triees && i > 1 && X_CAIS_22::compare_cles(precedente, cle) > 0)
-      return "ses clés triées ne sont plus dans l'ordre à la clé " + std::to_string(i) + " : les articles qui suivent ne "
+      return "ses clés triées ne sont plus dans l'ordre à la clé " + std::to_string(i) +
+             " : les articles qui suivent ne "
              "seraient plus trouvés";
     precedente = cle;
   }
@@ -92,7 +97,15 @@ std::vector<Fichier> construit_table() {
       {gesart::nom_articles, D::donnees, article, T::tenu, 2, -1, rec::offset_of(&enr_article::nb_fiches)},
       {gesart::nom_articles_ext, D::donnees, enr_article_ext::size, T::tenu, 2, 0, -1, gesart::nom_articles,
        rec::offset_of(&enr_article::nb_fiches)},
-      {X_CAIS_22::nom_index, D::donnees, enr_index_cle::size, T::tenu, 1, -1, X_CAIS_22::offset_nb_entrees, {}, -1,
+      {X_CAIS_22::nom_index,
+       D::donnees,
+       enr_index_cle::size,
+       T::tenu,
+       1,
+       -1,
+       X_CAIS_22::offset_nb_entrees,
+       {},
+       -1,
        forme_index},
       {bbignote::nom_notes_articles, D::donnees, memo, T::tenu, 1, marque_memo},
       {bbignote::nom_messages_clients, D::donnees, memo, T::tenu, 1, marque_memo, -1, GES_CLI::nom_clients,
@@ -153,8 +166,7 @@ std::string dommage(const Fichier& f, long lignes) {
   if (f.marque >= 0 && tete.compare(static_cast<size_t>(f.marque), 6, "#INIT#") != 0)
     return "son premier enregistrement ne porte pas sa marque \"#INIT#\"";
   if (f.compte >= 0) {
-    if (std::string r = fichier_endommage::compte_impossible(fichier, recfile::get_i32(tete, f.compte));
-        !r.empty())
+    if (std::string r = fichier_endommage::compte_impossible(fichier, recfile::get_i32(tete, f.compte)); !r.empty())
       return r;
   }
   if (f.forme) {
@@ -166,8 +178,7 @@ std::string dommage(const Fichier& f, long lignes) {
     const std::string cs = recfile::resolve(fichier_donnees(f.suit));
     if (s != table().end() && recfile::exists_at_least(cs, 1) && suivi.open(cs, s->longueur)) {
       // A count past the followed file's own records is that file's damage, told under its name.
-      const long comptes =
-          std::min<long>(recfile::get_i32(suivi.read(1), f.compte_suivi), suivi.count() - 1);
+      const long comptes = std::min<long>(recfile::get_i32(suivi.read(1), f.compte_suivi), suivi.count() - 1);
       if (!suivi.read_failed() && comptes > 0 && fichier.count() < comptes + 1)
         return "il ne contient que " + std::to_string(fichier.count() - 1) + " fiche(s) pour les " +
                std::to_string(comptes) + " de " + f.suit;
@@ -188,16 +199,17 @@ std::vector<std::string> controle() {
     const std::string raison = dommage(f, lignes);
     if (raison.empty()) continue;
     const std::string c = chemin(f);
-    const long taille = recfile::exists_at_least(c, 1) ? static_cast<long>(std::filesystem::file_size(c)) : 0;
-    if (!signales.insert(c + ":" + std::to_string(taille) + ":" + raison).second) continue;
+    std::error_code ec;
+    const auto taille = std::filesystem::file_size(c, ec);
+    if (!signales.insert(c + ":" + std::to_string(ec ? 0 : taille) + ":" + raison).second) continue;
     const std::string copie = recfile::exists_at_least(c, 1) ? reparation::copie_a_cote(c, 0, "endommage") : "";
     Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + "Fichier " + f.nom +
                                     " endommagé : " + raison);
-    const std::string texte = "Le fichier " + f.nom + (f.dossier == Dossier::programme ? " du dossier du programme" : "") +
-                              " est endommagé : " + raison + "." +
-                              (copie.empty() ? std::string() : " Copie : " + copie + ".") +
-                              " Faites-le restaurer de la dernière sauvegarde ; d'ici là, le logiciel le reprend tel qu'il "
-                              "est ou le refait comme à son premier usage.";
+    const std::string texte =
+        "Le fichier " + f.nom + (f.dossier == Dossier::programme ? " du dossier du programme" : "") +
+        " est endommagé : " + raison + "." + (copie.empty() ? std::string() : " Copie : " + copie + ".") +
+        " Faites-le restaurer de la dernière sauvegarde ; d'ici là, le logiciel le reprend tel qu'il "
+        "est ou le refait comme à son premier usage.";
     signale_reparation(texte);
     rapports.push_back(texte);
   }

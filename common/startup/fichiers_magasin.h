@@ -15,20 +15,20 @@ namespace fichiers_magasin {
 enum class Dossier { donnees, programme };
 
 enum class Tenue {
-  tenu,           // a shop with sales holds it: found absent, empty or cut, it is damaged
-  premier_usage,  // made at its first use (and may be empty until then): judged once it holds records
-  controle_propre // judged by a check of its own (the journal pair, the parameters, the switches, the
-                  // protected files, the per-post file): named here so that nothing reads it unlisted
+  tenu,            // a shop with sales holds it: found absent, empty or cut, it is damaged
+  premier_usage,   // made at its first use (and may be empty until then): judged once it holds records
+  controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
+                   // protected files, the per-post file): named here so that nothing reads it unlisted
 };
 
 struct Fichier {
   std::string nom;
   Dossier dossier = Dossier::donnees;
-  int longueur = 0;          // record length; 0 for a file of text lines
+  int longueur = 0;  // record length; 0 for a file of text lines
   Tenue tenue = Tenue::tenu;
-  long minimum = 1;          // records a first run leaves
-  int marque = -1;           // offset in record 1 of its "#INIT#" mark, -1 when it has none
-  int compte = -1;           // offset in record 1 of the int32 count of records in use, -1 when none
+  long minimum = 1;  // records a first run leaves
+  int marque = -1;   // offset in record 1 of its "#INIT#" mark, -1 when it has none
+  int compte = -1;   // offset in record 1 of the int32 count of records in use, -1 when none
   // A file whose record n + 1 pairs record n + 1 of the counted file `suit` (its count at `compte_suivi`
   // of record 1): it holds a record for each one counted there.
   std::string suit = {};

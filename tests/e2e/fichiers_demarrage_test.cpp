@@ -25,11 +25,16 @@ enum class Abime { vide, moitie, dernier_enregistrement, hasard, compte_enorme }
 
 const char* nom_abime(Abime a) {
   switch (a) {
-    case Abime::vide: return "vidé";
-    case Abime::moitie: return "coupé à moitié";
-    case Abime::dernier_enregistrement: return "coupé d'un enregistrement";
-    case Abime::hasard: return "octets au hasard";
-    case Abime::compte_enorme: return "compte énorme";
+    case Abime::vide:
+      return "vidé";
+    case Abime::moitie:
+      return "coupé à moitié";
+    case Abime::dernier_enregistrement:
+      return "coupé d'un enregistrement";
+    case Abime::hasard:
+      return "octets au hasard";
+    case Abime::compte_enorme:
+      return "compte énorme";
   }
   return "";
 }
@@ -44,12 +49,15 @@ std::string bruit_demarrage(size_t taille, unsigned graine) {
 // The bytes of `sain` damaged as `a` says; "" for a damage that does not apply to the file.
 std::optional<std::string> abime(const Fichier& f, const std::string& sain, Abime a, unsigned graine) {
   switch (a) {
-    case Abime::vide: return std::string();
-    case Abime::moitie: return sain.substr(0, sain.size() / 2);
+    case Abime::vide:
+      return std::string();
+    case Abime::moitie:
+      return sain.substr(0, sain.size() / 2);
     case Abime::dernier_enregistrement:
       if (f.longueur <= 0 || sain.size() < static_cast<size_t>(2 * f.longueur)) return std::nullopt;
       return sain.substr(0, sain.size() - static_cast<size_t>(f.longueur));
-    case Abime::hasard: return bruit_demarrage(sain.size(), graine);
+    case Abime::hasard:
+      return bruit_demarrage(sain.size(), graine);
     case Abime::compte_enorme: {
       if (f.compte < 0) return std::nullopt;
       std::string o = sain;
@@ -115,7 +123,8 @@ class FichiersDemarrage : public e2e::VenteComplete {
   std::vector<std::string> evenements() {
     std::vector<std::string> out;
     Modclclry::ouvre_journal_evenements();
-    for (long n = 1; n <= Modclclry::nombre_entrees_journal(); ++n) out.push_back(Modclclry::lit_entree_journal(std::to_string(n)));
+    for (long n = 1; n <= Modclclry::nombre_entrees_journal(); ++n)
+      out.push_back(Modclclry::lit_entree_journal(std::to_string(n)));
     Modclclry::ferme_journal();
     return out;
   }
@@ -249,8 +258,7 @@ TEST_F(FichiersDemarrage, TheTillAndTheSettingsProgramTellEveryDamagedFileAndRew
       EXPECT_NE(sortie.find("Le fichier " + f.nom), std::string::npos) << sortie;
       const std::string apres = fs::exists(c) ? read_all(c) : std::string();
       const std::vector<std::string> faites = copies(c);
-      if (apres != *octets && !octets->empty() &&
-          std::find(faites.begin(), faites.end(), *octets) == faites.end())
+      if (apres != *octets && !octets->empty() && std::find(faites.begin(), faites.end(), *octets) == faites.end())
         reecrits_en_silence.push_back(f.nom);
     }
   }

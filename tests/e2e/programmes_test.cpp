@@ -24,9 +24,9 @@ class Programmes : public e2e::VenteComplete {
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
   int lance(const std::string& nom, const std::string& script) {
     write_all(base.file("touches.txt"), script);
-    return e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}},
-                                  erreurs, nom),
-                       std::chrono::seconds(120));
+    return e2e::attend(
+        e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}}, erreurs, nom),
+        std::chrono::seconds(120));
   }
 };
 

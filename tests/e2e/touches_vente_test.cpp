@@ -290,7 +290,9 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
       if (e.genre == "controle" && e.ecran == "formcais1" && quoi(e) && e.zone.x < e2e::EcranX::largeur) return e;
     return std::nullopt;
   };
-  const auto cle_etat = [&] { return sur_ecran([](const ElementPlan& e) { return txt::trim(e.texte) == "Etat détaillé"; }); };
+  const auto cle_etat = [&] {
+    return sur_ecran([](const ElementPlan& e) { return txt::trim(e.texte) == "Etat détaillé"; });
+  };
   const auto fleche = [&] { return sur_ecran([](const ElementPlan& e) { return e.nom == "Image27"; }); };
   // The panel shown: its key in view, or (in 4/3) the arrow that turns its first page into view.
   ASSERT_TRUE(e2e::attend_que([&] { return cle_etat() || fleche(); })) << read_all(erreurs);

@@ -145,8 +145,8 @@ TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {
 // A file of invoicings with a line that cannot be read (a word for a number, a ticket past 32
 // bits, an amount that is no number) is told and kept beside before it is written again.
 TEST_F(Reservation, ADamagedFileOfInvoicingsIsToldAndKeptBeside) {
-  for (const char* ligne : {"42;1;un;30.0000;-1.0000;C1\n", "99999999999;1;1;30.0000;-1.0000;C1\n",
-                            "42;1;1;nan;-1.0000;C1\n"}) {
+  for (const char* ligne :
+       {"42;1;un;30.0000;-1.0000;C1\n", "99999999999;1;1;30.0000;-1.0000;C1\n", "42;1;1;nan;-1.0000;C1\n"}) {
     SCOPED_TRACE(ligne);
     std::filesystem::remove(locamodu::chemin_facturations() + ".abime");
     messages.clear();

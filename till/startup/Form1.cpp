@@ -232,6 +232,8 @@ bool dossier_donnees() {  // 11
 bool fichier_controle() {  // 12: a folder that cannot be looked into counts as a wrong one
   if (existe(fichier_donnees(sell_version::nom_fichier_edition))) {
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
+    // The shop's files judged before any opener can make a damaged one anew.
+    garde([] { fichiers_magasin::controle(); });
     return true;
   }
   garde([] {
@@ -243,11 +245,6 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
     ui::the<gesress>().show_modal();
   });
   return false;
-}
-
-bool fichiers_du_magasin() {  // 12b: before any opener can make a damaged file anew
-  fichiers_magasin::controle();
-  return true;
 }
 
 bool switchs_et_parametres() {  // 13
@@ -504,7 +501,7 @@ using Etape = bool (*)();
 constexpr Etape etapes[] = {
     version_et_langue, copie_unique,       fin_de_ligne,     separateur_decimal,
     themes_couleurs,   fond_ticket,        roles_imprimantes,     progression_et_durees, edition,
-    dossier_donnees,   fichier_controle,   fichiers_du_magasin,   switchs_et_parametres, premiere_version, derniere_version,
+    dossier_donnees,   fichier_controle,   switchs_et_parametres, premiere_version, derniere_version,
     habillage_et_delai, mots_passe_techniques, compteur_demarrages, numero_poste,   images_et_logo,
     logo_imprime,      couleurs,           jeu_icones,            montant_factures, second_ecran,
     travail_du_jour,   reparation_touches, polices_touches,       format_facture,   fond_facture_et_articles,
