@@ -73,7 +73,16 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       SCOPED_TRACE(touche);
       active_vente();
       if (ticket && texte("formcais1", "ppu2") != "1.20") {
-        ASSERT_TRUE(x.tape(e2e::code_barre));
+        // Under load a key may be lost before the screen has the keyboard back: the code is typed
+        // again, over what reached the field, until the field shows it whole (six tries at most).
+        std::string efface;
+        for (size_t i = 0; i < std::string(e2e::code_barre).size(); ++i) efface += " BackSpace";
+        for (int essai = 0; essai < 6 && texte("formcais1", "contro") != e2e::code_barre; ++essai) {
+          active_vente();
+          if (!texte("formcais1", "contro").empty()) ASSERT_TRUE(x.touche(efface.substr(1)));
+          ASSERT_TRUE(x.tape(e2e::code_barre));
+          e2e::attend_que([&] { return texte("formcais1", "contro") == e2e::code_barre; }, std::chrono::seconds(4));
+        }
         ASSERT_TRUE(x.touche("Return"));
         ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
         active_vente();
