@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,8 +10,12 @@
 #include <iterator>
 #include <system_error>
 
+#include <zlib.h>
+
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 
 namespace note_reserves {
@@ -48,33 +53,68 @@ std::optional<std::string> deprotege(const std::string& s) {
   return o;
 }
 
+// The check closing each entry: crc32 of the entry's text before it, 8 hexadecimal digits.
+std::string somme_entree(const std::string& t) {
+  char b[12];
+  std::snprintf(b, sizeof b, "%08lX",
+                crc32(0L, reinterpret_cast<const Bytef*>(t.data()), static_cast<uInt>(t.size())) & 0xFFFFFFFFUL);
+  return b;
+}
+
 std::string texte(const Entree& e) {
   char montant[40];
   std::snprintf(montant, sizeof montant, "%.6f", e.montant);
-  return std::to_string(e.ticket) + "\t" + std::to_string(static_cast<int>(e.sorte)) + "\t" + std::to_string(e.index) +
-         "\t" + protege(e.code) + "\t" + montant + "\t" + (e.en_cours ? "P" : "C") + "\t" + protege(e.avant) + "\t" +
-         protege(e.apres) + "\t" + protege(e.ligne) + "\r\n";
+  const std::string t = std::to_string(e.ticket) + "\t" + std::to_string(static_cast<int>(e.sorte)) + "\t" +
+                        std::to_string(e.index) + "\t" + protege(e.code) + "\t" + montant + "\t" +
+                        (e.en_cours ? "P" : "C") + "\t" + protege(e.avant) + "\t" + protege(e.apres) + "\t" +
+                        protege(e.ligne) + "\t";
+  return t + somme_entree(t) + "\r\n";
+}
+
+// A whole number written by texte(): digits alone, within 0 to INT32_MAX.
+std::optional<int32_t> entier(const std::string& c) {
+  if (c.empty() || c.size() > 10 || !std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }))
+    return std::nullopt;
+  const long long v = std::stoll(c);
+  if (v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+// An amount written by texte() ("%.6f"): an optional sign, digits, a point and digits.
+std::optional<double> montant_lu(const std::string& c) {
+  size_t i = c.size() > 0 && c[0] == '-' ? 1 : 0;
+  const size_t point = c.find('.');
+  if (point == std::string::npos || point == i || point + 1 >= c.size() || c.size() > 24) return std::nullopt;
+  for (size_t k = i; k < c.size(); ++k)
+    if (k != point && !(c[k] >= '0' && c[k] <= '9')) return std::nullopt;
+  return txt::val(c);
 }
 
 std::optional<Entree> entree(const std::string& ligne) {
   const std::vector<std::string> c = txt::split(ligne, "\t");
-  if (c.size() != 9) return std::nullopt;
+  if (c.size() != 10 || c[9] != somme_entree(ligne.substr(0, ligne.size() - c[9].size()))) return std::nullopt;
+  const auto ticket = entier(c[0]), sorte = entier(c[1]), index = entier(c[2]);
+  const auto montant = montant_lu(c[4]);
+  if (!ticket || !sorte || !index || !montant || *sorte > static_cast<int>(Sorte::cagnotte_reglement))
+    return std::nullopt;
   Entree e;
-  e.ticket = static_cast<int32_t>(txt::val(c[0]));
-  const int sorte = static_cast<int>(txt::val(c[1]));
-  if (sorte < 0 || sorte > static_cast<int>(Sorte::cagnotte_reglement)) return std::nullopt;
-  e.sorte = static_cast<Sorte>(sorte);
-  e.index = static_cast<int32_t>(txt::val(c[2]));
-  e.montant = txt::val(c[4]);
+  e.ticket = *ticket;
+  e.sorte = static_cast<Sorte>(*sorte);
+  e.index = *index;
+  e.montant = *montant;
   e.en_cours = c[5] == "P";
   const auto code = deprotege(c[3]), avant = deprotege(c[6]), apres = deprotege(c[7]), l = deprotege(c[8]);
-  if (e.ticket < 0 || (c[5] != "P" && c[5] != "C") || !code || !avant || !apres || !l) return std::nullopt;
+  if ((c[5] != "P" && c[5] != "C") || !code || !avant || !apres || !l) return std::nullopt;
   e.code = *code;
   e.avant = *avant;
   e.apres = *apres;
   e.ligne = *l;
   return e;
 }
+
+// The last line: the count of the entries before it, so that a note cut between two entries is
+// told too.
+constexpr const char* marque_fin = "#FIN#";
 
 bool ecrit(const std::vector<Entree>& entrees) {
   if (entrees.empty()) {
@@ -84,6 +124,7 @@ bool ecrit(const std::vector<Entree>& entrees) {
   }
   std::string t;
   for (const Entree& e : entrees) t += texte(e);
+  t += marque_fin + std::to_string(entrees.size()) + "\r\n";
   return sys::replace_file_synced(chemin(), t);
 }
 
@@ -105,13 +146,25 @@ std::optional<std::vector<Entree>> lit() {
     return std::nullopt;
   }
   if (in.bad()) return std::nullopt;
-  for (const std::string& l : txt::split(tout, "\r\n")) {
-    if (l.empty()) continue;
+  // A note is removed once empty: an empty file, as any line that does not check, is damage.
+  std::vector<std::string> lignes = txt::split(tout, "\r\n");
+  if (!lignes.empty() && lignes.back().empty()) lignes.pop_back();
+  if (lignes.empty() || lignes.back() != marque_fin + std::to_string(lignes.size() - 1)) return std::nullopt;
+  lignes.pop_back();
+  for (const std::string& l : lignes) {
     const std::optional<Entree> e = entree(l);
     if (!e) return std::nullopt;
     v.push_back(*e);
   }
   return v;
+}
+
+std::string constat_illisible() {
+  const std::string copie = reparation::copie_a_cote(recfile::resolve(chemin()), 0, "endommage");
+  return "La note de reprise des tickets « " + chemin() + " » est endommagée" +
+         (copie.empty() ? " (copie impossible)" : " (copie : " + copie + ")") +
+         " : elle est gardée telle quelle, rien n'en est rendu ; vérifiez les comptes, cagnottes et bons du dernier "
+         "ticket interrompu.";
 }
 
 bool remplace(int32_t ticket, const std::vector<Entree>& entrees) {

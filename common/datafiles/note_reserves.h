@@ -35,8 +35,12 @@ struct Entree {
 // The note of this post: "W_RESTK" + the post on 2 digits + ".wdo".
 std::string chemin();
 
-// Every entry of the note; an empty list when there is none; nothing when it cannot be read.
+// Every entry of the note; an empty list when there is none; nothing when it cannot be read or
+// does not check (each entry closes with its crc32, the note with its count of entries; numbers
+// out of their range and amounts that do not read as one are damage).
 std::optional<std::vector<Entree>> lit();
+// The report of a note lit() refuses, made once the note is copied beside itself (kept as it is).
+std::string constat_illisible();
 // The entries of ticket `ticket` replaced by `entrees` (the file goes when nothing is left),
 // replaced whole and flushed: a stop while writing leaves the former note. False when it cannot
 // be read or written (sys::error() tells).

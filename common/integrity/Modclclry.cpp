@@ -259,6 +259,79 @@ bool journalise_evenement(std::string_view texte) {
   return ok;
 }
 
+namespace {
+
+// An entry as journalise_evenement() writes it: a letter and a digit, "ddmmyyhhnn", the user's
+// and the station's letters.
+bool entree_en_forme(const std::string& e) {
+  auto chiffres = [&](size_t de, size_t n) {
+    for (size_t i = de; i < de + n; ++i)
+      if (e[i] < '0' || e[i] > '9') return false;
+    return true;
+  };
+  if (e.size() < 14 || e[0] < 'A' || e[0] > 'Z' || !chiffres(1, 11)) return false;
+  const int jour = (e[2] - '0') * 10 + (e[3] - '0'), mois = (e[4] - '0') * 10 + (e[5] - '0');
+  const int heure = (e[8] - '0') * 10 + (e[9] - '0'), minute = (e[10] - '0') * 10 + (e[11] - '0');
+  return jour >= 1 && jour <= 31 && mois >= 1 && mois <= 12 && heure <= 23 && minute <= 59 &&
+         static_cast<unsigned char>(e[12]) >= 'A';
+}
+
+std::string dommage_journal_evenements(const std::string& chemin) {
+  if (!recfile::exists_at_least(chemin, 1)) {
+    const long lignes = lignes_journal_ventes();
+    return lignes > 0 ? "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) +
+                            " ligne(s)"
+                      : std::string();
+  }
+  recfile::File f;
+  if (!f.open(chemin, longueur_entree)) return {};  // its writers tell it
+  if (const long taille = f.size_bytes(); taille % longueur_entree != 0)
+    return "sa taille (" + std::to_string(taille) + " octets) n'est pas un nombre entier d'entrées de " +
+           std::to_string(longueur_entree) + " octets";
+  if (!protection::chargee() && !prepare_cle(false)) return {};  // without the secret its entries cannot be read
+  const long n = f.count();
+  constexpr long par_lecture = 512;
+  for (long debut = 1; debut <= n; debut += par_lecture) {
+    const long nombre = std::min(par_lecture, n - debut + 1);
+    std::string bloc = f.read_records(debut, nombre);
+    if (f.read_failed()) return {};
+    for (long k = 0; k < nombre; ++k) {
+      std::string octets = bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree);
+      protection::chiffre(octets, nom_journal_evenements, (debut + k - 1) * longueur_entree);
+      if (!entree_en_forme(octets))
+        return "son entrée " + std::to_string(debut + k) + " sur " + std::to_string(n) + " est illisible";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string controle_journal_evenements() {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
+  const std::string raison = dommage_journal_evenements(chemin);
+  if (raison.empty()) return {};
+  std::string copie;
+  if (recfile::exists_at_least(chemin, 1)) {
+    copie = reparation::copie_a_cote(chemin, 0, "endommage");
+    // Kept whole beside it, the damaged journal gives way to a new one: the events go on.
+    if (copie.empty())
+      return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " + raison +
+             ". Il n'a pas pu être copié : il est gardé tel quel, faites-le restaurer.";
+    ferme_canal();
+    recfile::File f(chemin, longueur_entree);
+    if (!f.truncate(0))
+      return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " + raison +
+             " (copie : " + copie + ") ; il n'a pas pu être recommencé : " + f.error();
+  }
+  journalise_evenement(std::string(code_magasin_endommage) + "Journal des événements endommagé : " + raison +
+                       (copie.empty() ? std::string() : ", copie " + copie) + " ; nouveau journal commencé");
+  return "Le journal des événements " + std::string(nom_journal_evenements) + " est endommagé : " + raison + "." +
+         (copie.empty() ? std::string() : " Copie : " + copie + ".") +
+         " Un nouveau journal est commencé par un événement qui le dit ; faites restaurer l'ancien de la dernière "
+         "sauvegarde.";
+}
+
 bool ouvre_journal_evenements() { return ouvre_canal(nom_journal_evenements); }
 bool ouvre_journal_mensuel() { return ouvre_canal(nom_journal_mensuel); }
 bool ouvre_journal_annuel() { return ouvre_canal(nom_journal_annuel); }

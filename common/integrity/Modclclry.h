@@ -53,6 +53,12 @@ std::string signe_ecriture(std::string_view texte, std::string_view numero);
 // without its tag, to the month or year closure journal. False when nothing could be written.
 bool journalise_evenement(std::string_view texte);
 
+// The event journal checked at start like the sales journal: whole entries, each of the form its
+// writer gives it (code, date and time, user and station). A damaged one is copied beside, then a
+// new one is started by an event that says so; the French report, "" when the journal is whole.
+// A journal missing beside sales is told too.
+std::string controle_journal_evenements();
+
 bool ouvre_journal_evenements();
 bool ouvre_journal_mensuel();
 bool ouvre_journal_annuel();

@@ -354,8 +354,14 @@ std::string dommage_parametres() {
   recfile::File f;
   if (!f.open(chemin, 20)) return {};  // the opening tells it
   const std::string nom = CAIS_INI::nom_fichier_parametres;
-  const std::string suite = "la caisse s'arrête sans rien modifier : faites restaurer ce fichier ou sa sauvegarde.";
+  const std::string suite = "le programme s'arrête sans rien modifier : faites restaurer ce fichier ou sa sauvegarde.";
   std::string raison = fichier_endommage::taille_non_entiere(f);
+  // A folder with sales was set up whole by its first run: a shorter file lost its end.
+  if (const long lignes = reparation::lignes_journal_ventes();
+      raison.empty() && lignes > 0 && f.count() < registre::dernier_blanc)
+    raison = "il ne contient que " + std::to_string(f.count()) + " paramètres sur les " +
+             std::to_string(registre::dernier_blanc) +
+             " d'un dossier installé, alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
   // A file of full size was set up by a first run: without its mark it is damaged, not new. (The
   // start writes a few parameters before the first run, so a short file may still be new.)
   auto marque = [&](long n) { return txt::starts_with(CAIS_INI::lit_texte(f, n), CAIS_INI::tag_init); };

@@ -101,8 +101,10 @@ ServicesSession& services_session();
 void prepare_session();
 
 // Why the data folder's parameter file is damaged ("" when it is not): not a whole number of
-// records, or a full-size file (records 1 to 5001, as a first run leaves it) without the "#INIT#"
-// mark of an installed folder, which is never taken for a new one. The file is copied beside itself; the caller stops before anything writes to it.
+// records, a full-size file (records 1 to 5001, as a first run leaves it) without the "#INIT#"
+// mark of an installed folder, which is never taken for a new one, or a file shorter than that
+// beside a journal holding sales. The file is copied beside itself; the caller (the till and the
+// settings program alike) stops before anything writes to it, the event journal included.
 // A file missing, empty or without its mark while the sales journal holds lines is lost, not new:
 // its report names the file to restore.
 std::string dommage_parametres();

@@ -33,7 +33,6 @@ namespace CAISSE {
 
 namespace {
 
-constexpr const char* nom_fichier_modes = "W_CAI064.WDO";
 constexpr int slots_dans_la_liste = 12;
 
 recfile::File& canal_64() {

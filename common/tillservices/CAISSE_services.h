@@ -44,6 +44,7 @@ namespace CAISSE {
 
 // ---- Payment modes file "W_CAI064.WDO" -------------------------------------------------------
 
+inline constexpr const char* nom_fichier_modes = "W_CAI064.WDO";
 constexpr int longueur_mode_reglement = enr_mode_reglement::size;
 constexpr int nombre_emplacements_modes = 40;
 

@@ -57,6 +57,8 @@ void confirme_utilisateur() {
     change_utilisateur();
     g.choix_operateur_fait = -1;
   }
+  // Every user's rights at start, not only when that user comes to the till.
+  utilisateurs::controle_droits();
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
 }
 

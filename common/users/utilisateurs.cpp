@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "common/base/recfile.h"
 #include "common/base/globals.h"
@@ -30,20 +31,44 @@ int numero_utilisateur(std::string_view texte) {
 
 std::string nom(int u) { return CAIS_INI::lit_parametre(p_nom + u); }
 
-std::string droits(int u) {
-  const std::string d = CAIS_INI::lit_parametre(p_droits_1 + u) + CAIS_INI::lit_parametre(p_droits_21 + u) +
-                        CAIS_INI::lit_parametre(p_droits_41 + u);
-  // Rights are printable characters (digits grant): bytes written over them by accident must
-  // grant nothing.
-  if (std::all_of(d.begin(), d.end(), [](char c) { return c >= ' ' && c <= '~'; })) return d;
+namespace {
+std::string droits_enregistres(int u) {
+  return CAIS_INI::lit_parametre(p_droits_1 + u) + CAIS_INI::lit_parametre(p_droits_21 + u) +
+         CAIS_INI::lit_parametre(p_droits_41 + u);
+}
+// Rights are printable characters (digits grant): bytes written over them by accident must grant
+// nothing.
+bool droits_lisibles(const std::string& d) {
+  return std::all_of(d.begin(), d.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+std::set<int>& droits_signales() {
   static std::set<int> signales;
-  if (signales.insert(u).second)
-    reparation::signale_dommage(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)),
-                                CAIS_INI::nom_fichier_parametres,
-                                "les droits de l'utilisateur " + std::to_string(u) + " sont illisibles",
-                                "Aucun droit ne lui est donné tant qu'ils ne sont pas saisis de nouveau (le mot de "
-                                "passe technique reste accepté).");
+  return signales;
+}
+void signale_droits_illisibles(const std::vector<int>& users) {
+  std::string liste;
+  for (int u : users) liste += (liste.empty() ? "" : ", ") + std::to_string(u);
+  reparation::signale_dommage(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)),
+                              CAIS_INI::nom_fichier_parametres,
+                              (users.size() == 1 ? "les droits de l'utilisateur " : "les droits des utilisateurs ") +
+                                  liste + " sont illisibles",
+                              "Aucun droit ne leur est donné tant qu'ils ne sont pas saisis de nouveau (le mot de "
+                              "passe technique reste accepté).");
+}
+}  // namespace
+
+std::string droits(int u) {
+  const std::string d = droits_enregistres(u);
+  if (droits_lisibles(d)) return d;
+  if (droits_signales().insert(u).second) signale_droits_illisibles({u});
   return std::string(60, '0');
+}
+
+void controle_droits() {
+  std::vector<int> illisibles;
+  for (int u = 1; u <= 20; ++u)
+    if (!droits_lisibles(droits_enregistres(u)) && droits_signales().insert(u).second) illisibles.push_back(u);
+  if (!illisibles.empty()) signale_droits_illisibles(illisibles);
 }
 
 pic::Picture cadenas() { return images::cadenas(); }

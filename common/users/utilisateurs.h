@@ -37,6 +37,9 @@ int numero_utilisateur(std::string_view texte);
 std::string nom(int u);
 // The 60 rights characters of user u: records 249 + u, 900 + u and 940 + u joined.
 std::string droits(int u);
+// Reads the rights of users 1 to 20: those found unreadable are reported together, once, with the
+// parameter file copied beside (droits() then gives them none).
+void controle_droits();
 
 // The padlock shown beside a user who has a code; the swatch of palette entry n (0 to 9): the
 // program folder's "ww_bt_000_" + n + ".jpg" when a shop put one there, else a square of the

@@ -17,6 +17,7 @@
 #include "common/printers/choix_printer.h"
 #include "common/session/CAISSE_session.h"
 #include "common/session/registre_parametres.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/startup/sell_version.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/demande_parametrage.h"
@@ -173,6 +174,13 @@ void quarn1::demarre() {
     g.chemin_donnees = f.lu ? f.dossier : "";
     if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
   });
+  // The till's own check of the parameter file: a damaged one is left as it is for its restore.
+  if (const std::string dommage = CAISSE::dommage_parametres(); !dommage.empty()) {
+    boite_message::message(dommage);
+    fin_programme::termine();
+    return;
+  }
+  etape([] { fichiers_magasin::controle(); });
   // 2 and 3: parameters, the screen format and the switch store; the wait window.
   etape([] {
     CAIS_INI::ouvre_parametres();
@@ -227,7 +235,9 @@ void quarn1::demarre() {
     quarn100::ouvre_param_142();
     gesecra::charge_theme_couleurs();
   });
-  // The till's current user, with the rights its screens ask at their door.
+  // The till's current user, with the rights its screens ask at their door; every user's rights
+  // checked first.
+  etape(utilisateurs::controle_droits);
   etape([] {
     g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206)));
     if (g.utilisateur_courant >= 1 && g.utilisateur_courant <= 20)

@@ -75,6 +75,21 @@ class VenteComplete : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(regle_magasin(parametres, switchs));
   }
 
+  // Every file of both folders, to put the folder back as it was between cases.
+  std::map<std::string, std::string> instantane() {
+    std::map<std::string, std::string> out;
+    for (const std::string& dossier : {donnees, prog})
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (e.is_regular_file()) out[e.path().string()] = read_all(e.path().string());
+    return out;
+  }
+  void restaure(const std::map<std::string, std::string>& fichiers) {
+    for (const std::string& dossier : {donnees, prog})
+      for (const auto& e : fs::directory_iterator(dossier))
+        if (e.is_regular_file() && !fichiers.count(e.path().string())) fs::remove(e.path());
+    for (const auto& [chemin_fichier, octets] : fichiers) write_all(chemin_fichier, octets);
+  }
+
   // The shop's settings and its article on a folder whose first run is done.
   void regle_magasin(const std::map<int, std::string>& parametres, const std::map<int, int>& switchs = {}) {
     g = Globals{};

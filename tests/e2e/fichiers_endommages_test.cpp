@@ -82,20 +82,6 @@ class FichierEndommage : public e2e::VenteComplete {
       if (m.find(texte) != std::string::npos) return true;
     return false;
   }
-  // Every file of both folders, to put the folder back as it was between cases.
-  std::map<std::string, std::string> instantane() {
-    std::map<std::string, std::string> out;
-    for (const std::string& dossier : {donnees, prog})
-      for (const auto& e : fs::directory_iterator(dossier))
-        if (e.is_regular_file()) out[e.path().string()] = read_all(e.path().string());
-    return out;
-  }
-  void restaure(const std::map<std::string, std::string>& fichiers) {
-    for (const std::string& dossier : {donnees, prog})
-      for (const auto& e : fs::directory_iterator(dossier))
-        if (e.is_regular_file() && !fichiers.count(e.path().string())) fs::remove(e.path());
-    for (const auto& [chemin_fichier, octets] : fichiers) write_all(chemin_fichier, octets);
-  }
   std::vector<int32_t> numeros() {
     std::vector<int32_t> out;
     recfile::File j(chemin("W_CAI028.WDO"), 192);

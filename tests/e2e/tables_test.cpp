@@ -166,7 +166,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
 
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
-  // The covers 1 to 8 in view whole, no scroll bar over them.
+  // The covers 1 to 8 in view whole, no scroll bar over them, once the covers window shows them.
+  ASSERT_TRUE(e2e::attend_que([&] { return element("plant", "g1", 0, 7).has_value(); })) << read_all(erreurs);
   for (int c = 0; c < 8; ++c) {
     const auto couvert = element("plant", "g1", 0, c);
     ASSERT_TRUE(couvert.has_value()) << c;

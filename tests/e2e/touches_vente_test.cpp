@@ -73,7 +73,16 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
       SCOPED_TRACE(touche);
       active_vente();
       if (ticket && texte("formcais1", "ppu2") != "1.20") {
-        ASSERT_TRUE(x.tape(e2e::code_barre));
+        // Under load a key may be lost before the screen has the keyboard back: the code is typed
+        // again, over what reached the field, until the field shows it whole (six tries at most).
+        std::string efface;
+        for (size_t i = 0; i < std::string(e2e::code_barre).size(); ++i) efface += " BackSpace";
+        for (int essai = 0; essai < 6 && texte("formcais1", "contro") != e2e::code_barre; ++essai) {
+          active_vente();
+          if (!texte("formcais1", "contro").empty()) ASSERT_TRUE(x.touche(efface.substr(1)));
+          ASSERT_TRUE(x.tape(e2e::code_barre));
+          e2e::attend_que([&] { return texte("formcais1", "contro") == e2e::code_barre; }, std::chrono::seconds(4));
+        }
         ASSERT_TRUE(x.touche("Return"));
         ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
         active_vente();
@@ -285,21 +294,24 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << read_all(erreurs);
   active_vente();
   ASSERT_TRUE(x.touche("F9"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  // In 4/3 the key sits on the panel's first page, turned into view by its arrow.
-  for (const ElementPlan& e : e2e::lit_plan(plan))
-    if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == "Image27" && e.zone.x < e2e::EcranX::largeur) {
-      ASSERT_TRUE(x.clique(e.zone.centre_x(), e.zone.centre_y()));
-      std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    }
-  bool trouve = false;
-  for (const ElementPlan& e : e2e::lit_plan(plan))
-    if (e.genre == "controle" && e.ecran == "formcais1" && txt::trim(e.texte) == "Etat détaillé") {
-      ASSERT_TRUE(x.clique(e.zone.centre_x(), e.zone.centre_y()));
-      trouve = true;
-      break;
-    }
-  ASSERT_TRUE(trouve);
+  const auto sur_ecran = [&](const std::function<bool(const ElementPlan&)>& quoi) -> std::optional<ElementPlan> {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "formcais1" && quoi(e) && e.zone.x < e2e::EcranX::largeur) return e;
+    return std::nullopt;
+  };
+  const auto cle_etat = [&] {
+    return sur_ecran([](const ElementPlan& e) { return txt::trim(e.texte) == "Etat détaillé"; });
+  };
+  const auto fleche = [&] { return sur_ecran([](const ElementPlan& e) { return e.nom == "Image27"; }); };
+  // The panel shown: its key in view, or (in 4/3) the arrow that turns its first page into view.
+  ASSERT_TRUE(e2e::attend_que([&] { return cle_etat() || fleche(); })) << read_all(erreurs);
+  if (!cle_etat()) {
+    const ElementPlan f = *fleche();
+    ASSERT_TRUE(x.clique(f.zone.centre_x(), f.zone.centre_y()));
+    ASSERT_TRUE(e2e::attend_que([&] { return cle_etat().has_value(); })) << read_all(erreurs);
+  }
+  const ElementPlan cle = *cle_etat();
+  ASSERT_TRUE(x.clique(cle.zone.centre_x(), cle.zone.centre_y()));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   ASSERT_NO_FATAL_FAILURE(ferme_par_echap());

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/note_reserves.h"
 #include "common/datafiles/journal_records.h"
@@ -303,19 +304,58 @@ TEST_F(Coupure, WhatInterruptedTicketsTookFollowsWhatBecomesOfThem) {
   EXPECT_EQ(std::count(h3.begin(), h3.end(), "Rendu cagnotte client 3 8.00"), 1);
 }
 
-// A damaged note is told and kept as it is; nothing is taken while it stays so.
-TEST_F(Coupure, ADamagedNoteOfReservationsIsToldAndKept) {
-  const std::string abime = "42\t9\tx\r\n";
-  write_all(note_reserves::chemin(), abime);
-  coupure::verifie_si_coupure();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("illisible"), std::string::npos) << messages[0];
-  reserves_ticket::Reserve r;
-  r.sorte = reserves_ticket::Sorte::cagnotte;
-  r.index = 1;
-  EXPECT_FALSE(reserves_ticket::annonce(r));
-  EXPECT_NE(reserves_ticket::refus_annonce().find("illisible"), std::string::npos);
-  EXPECT_EQ(testsupport::read_all(note_reserves::chemin()), abime);
+// A damaged note (a byte changed in an entry, emptied, cut between entries, not of this format) is
+// told with a copy beside it and kept as it is: nothing is given back from it, nothing is taken
+// while it stays so.
+TEST_F(Coupure, ADamagedNoteOfReservationsIsToldCopiedAndKept) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c = enr_fiche::read(GES_CLI::fichier_clients(), 3);
+  c.zone_longue = std::string(19, ' ') + "|4.00    |";
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 3));
+  note_reserves::Entree e;
+  e.ticket = 42;
+  e.sorte = note_reserves::Sorte::cagnotte_reglement;
+  e.index = 2;
+  e.montant = 8;
+  e.en_cours = false;
+  e.avant = "|12.00   |";
+  e.apres = "|4.00    |";
+  ASSERT_TRUE(note_reserves::remplace(42, {e, e}));
+  const std::string bonne = testsupport::read_all(note_reserves::chemin());
+  ASSERT_TRUE(note_reserves::lit());
+  const struct {
+    const char* quoi;
+    std::string octets;
+  } cas[] = {
+      {"avant changé", txt::replace(bonne, "|12.00", "|18.4X")},
+      {"vidée", ""},
+      {"coupée entre deux entrées", bonne.substr(0, bonne.find("\r\n") + 2)},
+      {"coupée avant la fin", bonne.substr(0, bonne.rfind("#FIN#"))},
+      {"autre forme", "42\t9\tx\r\n"},
+  };
+  const std::filesystem::path dossier = std::filesystem::path(note_reserves::chemin()).parent_path();
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    for (const auto& f : std::filesystem::directory_iterator(dossier))
+      if (f.path().filename().string().find(".endommage-") != std::string::npos) std::filesystem::remove(f.path());
+    messages.clear();
+    write_all(note_reserves::chemin(), k.octets);
+    coupure::verifie_si_coupure();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("est endommagée (copie : "), std::string::npos) << messages[0];
+    EXPECT_EQ(txt::mid(enr_fiche::read(GES_CLI::fichier_clients(), 3).zone_longue, 20, 10), "|4.00    |");
+    EXPECT_EQ(testsupport::read_all(note_reserves::chemin()), k.octets);
+    int copies = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dossier))
+      if (f.path().filename().string().find(".endommage-") != std::string::npos)
+        copies += testsupport::read_all(f.path().string()) == k.octets;
+    EXPECT_EQ(copies, 1);
+    reserves_ticket::Reserve r;
+    r.sorte = reserves_ticket::Sorte::cagnotte;
+    r.index = 1;
+    EXPECT_FALSE(reserves_ticket::annonce(r));
+    EXPECT_NE(reserves_ticket::refus_annonce().find("illisible"), std::string::npos);
+  }
 }
 
 TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {

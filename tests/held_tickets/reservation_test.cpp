@@ -171,16 +171,22 @@ TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {
   std::filesystem::remove_all(locamodu::chemin_facturations());
 }
 
-// A file of invoicings with a line that cannot be read is told and kept beside before it is
-// written again; the readable lines are taken up.
+// A file of invoicings with a line that cannot be read (a word for a number, a ticket past 32
+// bits, an amount that is no number) is told and kept beside before it is written again.
 TEST_F(Reservation, ADamagedFileOfInvoicingsIsToldAndKeptBeside) {
-  testsupport::write_all(locamodu::chemin_facturations(), "42;1;un;30.0000;-1.0000;C1\n");
-  CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
-  coupure::verifie_si_coupure();
-  CAISSE::enregistre_ecran("editick", nullptr);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("lignes illisibles"), std::string::npos) << messages[0];
-  EXPECT_EQ(testsupport::read_all(locamodu::chemin_facturations() + ".abime"), "42;1;un;30.0000;-1.0000;C1\n");
+  for (const char* ligne :
+       {"42;1;un;30.0000;-1.0000;C1\n", "99999999999;1;1;30.0000;-1.0000;C1\n", "42;1;1;nan;-1.0000;C1\n"}) {
+    SCOPED_TRACE(ligne);
+    std::filesystem::remove(locamodu::chemin_facturations() + ".abime");
+    messages.clear();
+    testsupport::write_all(locamodu::chemin_facturations(), ligne);
+    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+    coupure::verifie_si_coupure();
+    CAISSE::enregistre_ecran("editick", nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("lignes illisibles"), std::string::npos) << messages[0];
+    EXPECT_EQ(testsupport::read_all(locamodu::chemin_facturations() + ".abime"), ligne);
+  }
 }
 
 // At the next start an invoicing whose ticket the sales journal holds (the stop came between the

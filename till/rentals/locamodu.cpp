@@ -180,12 +180,13 @@ std::optional<FacturationReservation> lit_facturation(const std::string& ligne) 
     size_t lu = 0;
     const auto entier = [&](const std::string& t) {
       const long v = std::stol(t, &lu);
-      if (lu != t.size()) throw std::invalid_argument(t);
+      // A number past 32 bits is damage, never one wrapped round to another.
+      if (lu != t.size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument(t);
       return static_cast<int32_t>(v);
     };
     const auto reel = [&](const std::string& t) {
       const double v = std::stod(t, &lu);
-      if (lu != t.size()) throw std::invalid_argument(t);
+      if (lu != t.size() || !std::isfinite(v)) throw std::invalid_argument(t);
       return v;
     };
     f.ticket = entier(champs[0]);

@@ -353,11 +353,7 @@ bool rend_interrompue(int32_t ticket, const Reserve& r) {
   return false;
 }
 
-void signale_note_illisible() {
-  boite_message::message("La note de reprise des tickets « " + note_reserves::chemin() +
-                         " » est illisible : elle est gardée, vérifiez les comptes, cagnottes et bons du dernier "
-                         "ticket interrompu.");
-}
+void signale_note_illisible() { boite_message::message(note_reserves::constat_illisible()); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/startup/gesress.h"
 #include "common/startup/ggpoin.h"
 #include "common/startup/sell_version.h"
@@ -244,6 +245,8 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
       return false;
     }
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
+    // The shop's files judged before any opener can make a damaged one anew.
+    garde([] { fichiers_magasin::controle(); });
     return true;
   }
   garde([] {

@@ -228,8 +228,10 @@ std::string legende_numero(std::string_view date, int32_t numero) {
 }
 
 Courant& courant() {
-  static Courant c;
-  return c;
+  // Never destroyed: the screens that subscribe to it are themselves destroyed at exit, after any
+  // static built once they were.
+  static Courant* const c = new Courant;
+  return *c;
 }
 
 }  // namespace ticket

@@ -1,0 +1,219 @@
+#include "common/startup/fichiers_magasin.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/articles/Cb_speciaux.h"
+#include "common/customers/Module6.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/CAIS_INI_fichiers.h"
+#include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/Module7.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/bbignote.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
+#include "common/datafiles/gesart.h"
+#include "common/display/HOR_MES.h"
+#include "common/documents/entete_document.h"
+#include "common/framework/bbignote_commandes.h"
+#include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
+#include "common/startup/CAISSE_demarrage.h"
+#include "common/startup/sell_version.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/dossiers.h"
+#include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
+#include "common/stores/reparation.h"
+#include "common/stores/spec_ind.h"
+#include "common/tillservices/CAISSE_services.h"
+
+namespace fichiers_magasin {
+
+namespace {
+
+constexpr const char* nom_cartes_base = "WFICH015.WDO";  // the per-post slots of the program folder
+// The till's power-cut journal of the program folder (till/held_tickets), checked by its reader.
+constexpr const char* nom_journal_coupure = "W_seco99se.wdo";
+
+// The key index as its search needs it: a count of sorted entries within the count of entries,
+// the sorted part in the order the bisection follows, every entry of a known kind. A byte changed
+// in a sorted key would hide the entries beyond it ("Code inconnu").
+std::string forme_index(const recfile::File& f) {
+  const std::string tete = f.read(1);
+  const long entrees = recfile::get_i32(tete, X_CAIS_22::offset_nb_entrees);
+  const long triees = recfile::get_i32(tete, X_CAIS_22::offset_nb_triees);
+  if (triees < 0 || triees > entrees)
+    return "son en-tête compte " + std::to_string(triees) + " clés triées pour " + std::to_string(entrees) + " clés";
+  const long n = std::min(entrees, f.count() - 1);
+  const std::string tout = f.read_records(2, n);
+  if (f.read_failed()) return {};
+  auto entree = [&](long i) {
+    return enr_index_cle::decode(tout.substr(static_cast<size_t>((i - 1) * f.record_length()), f.record_length()));
+  };
+  std::string precedente;
+  for (long i = 1; i <= n; ++i) {
+    const enr_index_cle e = entree(i);
+    const int32_t t = e.type;
+    if (t != X_CAIS_22::type_article && t != X_CAIS_22::type_carte_client && t != X_CAIS_22::type_article_depot &&
+        t != X_CAIS_22::type_code_client && t != X_CAIS_22::type_badge_utilisateur &&
+        t != X_CAIS_22::type_carte_retiree)
+      return "sa clé " + std::to_string(i) + " est d'une sorte inconnue (" + std::to_string(t) + ")";
+    const std::string cle = e.cle;
+    if (i <= triees && i > 1 && X_CAIS_22::compare_cles(precedente, cle) > 0)
+      return "ses clés triées ne sont plus dans l'ordre à la clé " + std::to_string(i) +
+             " : les articles qui suivent ne "
+             "seraient plus trouvés";
+    precedente = cle;
+  }
+  return {};
+}
+
+std::vector<Fichier> construit_table() {
+  using D = Dossier;
+  using T = Tenue;
+  const int article = enr_article::size, memo = enr_memo_long::size, liste = enr_liste_parametres::size;
+  const int marque_memo = rec::offset_of(&enr_memo_long::texte);
+  std::vector<Fichier> t = {
+      {reparation::nom_journal_ventes, D::donnees, enr_journal_ventes::size, T::controle_propre},
+      {CAISSE::nom_complement, D::donnees, enr_journal_ventes_ext::size, T::controle_propre},
+      {CAIS_INI::nom_fichier_parametres, D::donnees, 20, T::controle_propre},
+      {m_switchi::nom_fichier_switchs, D::donnees, 1024, T::controle_propre},
+      {protection::nom_fichier_cle, D::donnees, 0, T::controle_propre},
+      {Modclclry::nom_magasin_cache, D::donnees, Modclclry::longueur_entree, T::controle_propre},
+      {Modclclry::nom_journal_evenements, D::donnees, Modclclry::longueur_entree, T::controle_propre},
+      {sell_version::nom_fichier_edition, D::donnees, 20, T::tenu},
+      {GES_CLI::nom_clients, D::donnees, enr_fiche::size, T::tenu, 2, -1, rec::offset_of(&enr_fiche::nb_fiches)},
+      {CAISSE::nom_fichier_modes, D::donnees, CAISSE::longueur_mode_reglement, T::tenu,
+       CAISSE::nombre_emplacements_modes + 1, 0},
+      {gesart::nom_articles, D::donnees, article, T::tenu, 2, -1, rec::offset_of(&enr_article::nb_fiches)},
+      {gesart::nom_articles_ext, D::donnees, enr_article_ext::size, T::tenu, 2, 0, -1, gesart::nom_articles,
+       rec::offset_of(&enr_article::nb_fiches)},
+      {X_CAIS_22::nom_index,
+       D::donnees,
+       enr_index_cle::size,
+       T::tenu,
+       1,
+       -1,
+       X_CAIS_22::offset_nb_entrees,
+       {},
+       -1,
+       forme_index},
+      {bbignote::nom_notes_articles, D::donnees, memo, T::tenu, 1, marque_memo},
+      {bbignote::nom_messages_clients, D::donnees, memo, T::tenu, 1, marque_memo, -1, GES_CLI::nom_clients,
+       rec::offset_of(&enr_fiche::nb_fiches)},
+      {bbignote::nom_editions, D::donnees, memo, T::tenu, 500},
+      {bbignote::nom_commandes_programmables, D::donnees, article, T::tenu, 200},
+      {CAIS_INI::nom_touches_rapides, D::donnees, article, T::tenu, 201, 0},
+      {Cb_speciaux::nom_fichier, D::donnees, liste, T::tenu, 1001},
+      {Module6::nom_zones_adresse, D::donnees, liste, T::tenu, 2},
+      {GESENTE::nom_entete_document, D::donnees, 256, T::tenu, 102},
+      {GESENTE::nom_entete_graphique, D::donnees, 256, T::tenu, 102},
+      {Module7::nom_offres, D::donnees, article, T::premier_usage},
+      {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
+      {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},
+      // Read before the data folder is known and made anew by that start: the data folder's is the shop's.
+      {sell_version::nom_fichier_edition, D::programme, 20, T::premier_usage},
+      {nom_journal_coupure, D::programme, 0, T::controle_propre},
+      {nom_cartes_base, D::programme, 20, T::tenu, 200},
+      {HOR_MES::nom_fichier_afficheur, D::programme, 20, T::tenu, 1000, 0},
+      {spec_ind::nom_reglages_poste, D::programme, 128, T::tenu, 1000},
+      {Module1::nom_reglages_locaux, D::programme, 144, T::premier_usage},
+      {inter_logg::nom_boite, D::programme, 0, T::premier_usage},
+  };
+  // The twenty families' quick keys, made by the first run.
+  for (char f = 'a'; f <= 't'; ++f)
+    t.push_back({CAISSE::nom_touches_famille(std::string(1, f)), D::donnees, article, T::tenu, 201, 0});
+  return t;
+}
+
+}  // namespace
+
+const std::vector<Fichier>& table() {
+  static const std::vector<Fichier> t = construit_table();
+  return t;
+}
+
+std::string chemin(const Fichier& f) {
+  return recfile::resolve(f.dossier == Dossier::donnees ? fichier_donnees(f.nom) : fichier_programme(f.nom));
+}
+
+std::string dommage(const Fichier& f, long lignes) {
+  if (f.tenue == Tenue::controle_propre) return {};
+  const std::string c = chemin(f);
+  if (!recfile::exists_at_least(c, 1)) {
+    if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
+    return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
+  }
+  if (f.longueur <= 0) return {};
+  recfile::File fichier;
+  if (!fichier.open(c, f.longueur)) return "il ne peut pas être ouvert : " + fichier.error();
+  if (std::string r = fichier_endommage::taille_non_entiere(fichier); !r.empty()) return r;
+  // A first run leaves its whole length: a shop that sold holds it.
+  if (lignes > 0 && f.tenue == Tenue::tenu && fichier.count() < f.minimum)
+    return "il ne contient que " + std::to_string(fichier.count()) + " enregistrement(s) sur les " +
+           std::to_string(f.minimum) + " qu'il a dès son installation";
+  const std::string tete = fichier.read(1);
+  if (fichier.read_failed()) return "son premier enregistrement ne peut pas être lu";
+  if (f.marque >= 0 && tete.compare(static_cast<size_t>(f.marque), 6, "#INIT#") != 0)
+    return "son premier enregistrement ne porte pas sa marque \"#INIT#\"";
+  if (f.compte >= 0) {
+    if (std::string r = fichier_endommage::compte_impossible(fichier, recfile::get_i32(tete, f.compte)); !r.empty())
+      return r;
+  }
+  if (f.forme) {
+    if (std::string r = f.forme(fichier); !r.empty()) return r;
+  }
+  if (!f.suit.empty() && lignes > 0) {
+    const auto s = std::find_if(table().begin(), table().end(), [&](const Fichier& t) { return t.nom == f.suit; });
+    recfile::File suivi;
+    const std::string cs = recfile::resolve(fichier_donnees(f.suit));
+    if (s != table().end() && recfile::exists_at_least(cs, 1) && suivi.open(cs, s->longueur)) {
+      // A count past the followed file's own records is that file's damage, told under its name.
+      const long comptes = std::min<long>(recfile::get_i32(suivi.read(1), f.compte_suivi), suivi.count() - 1);
+      if (!suivi.read_failed() && comptes > 0 && fichier.count() < comptes + 1)
+        return "il ne contient que " + std::to_string(fichier.count() - 1) + " fiche(s) pour les " +
+               std::to_string(comptes) + " de " + f.suit;
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> controle() {
+  std::vector<std::string> rapports;
+  if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
+    signale_reparation(r);
+    rapports.push_back(r);
+  }
+  const long lignes = reparation::lignes_journal_ventes();
+  static std::set<std::string> signales;
+  for (const Fichier& f : table()) {
+    const std::string raison = dommage(f, lignes);
+    if (raison.empty()) continue;
+    const std::string c = chemin(f);
+    std::error_code ec;
+    const auto taille = std::filesystem::file_size(c, ec);
+    if (!signales.insert(c + ":" + std::to_string(ec ? 0 : taille) + ":" + raison).second) continue;
+    const std::string copie = recfile::exists_at_least(c, 1) ? reparation::copie_a_cote(c, 0, "endommage") : "";
+    Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + "Fichier " + f.nom +
+                                    " endommagé : " + raison);
+    const std::string texte =
+        "Le fichier " + f.nom + (f.dossier == Dossier::programme ? " du dossier du programme" : "") +
+        " est endommagé : " + raison + "." + (copie.empty() ? std::string() : " Copie : " + copie + ".") +
+        " Faites-le restaurer de la dernière sauvegarde ; d'ici là, le logiciel le reprend tel qu'il "
+        "est ou le refait comme à son premier usage.";
+    signale_reparation(texte);
+    rapports.push_back(texte);
+  }
+  return rapports;
+}
+
+}  // namespace fichiers_magasin

@@ -1,0 +1,52 @@
+// The record files a start of the till or of the settings program reads, declared once: where
+// each lies, its record length, whether a shop with sales holds it or it is made at its first
+// use, and what its record 1 carries. The start judges each against it before an opener can make
+// it anew: a damaged file is told in French with its name, copied beside and written to the event
+// journal, then the program goes on and the opener does as it always did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/base/recfile.h"
+
+namespace fichiers_magasin {
+
+enum class Dossier { donnees, programme };
+
+enum class Tenue {
+  tenu,            // a shop with sales holds it: found absent, empty or cut, it is damaged
+  premier_usage,   // made at its first use (and may be empty until then): judged once it holds records
+  controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
+                   // protected files, the per-post file): named here so that nothing reads it unlisted
+};
+
+struct Fichier {
+  std::string nom;
+  Dossier dossier = Dossier::donnees;
+  int longueur = 0;  // record length; 0 for a file of text lines
+  Tenue tenue = Tenue::tenu;
+  long minimum = 1;  // records a first run leaves
+  int marque = -1;   // offset in record 1 of its "#INIT#" mark, -1 when it has none
+  int compte = -1;   // offset in record 1 of the int32 count of records in use, -1 when none
+  // A file whose record n + 1 pairs record n + 1 of the counted file `suit` (its count at `compte_suivi`
+  // of record 1): it holds a record for each one counted there.
+  std::string suit = {};
+  int compte_suivi = -1;
+  // The form of its records, where the file has one to check: why they are not in it, "" when they are.
+  std::string (*forme)(const recfile::File&) = nullptr;
+};
+
+// Every record file of the table, in the order a start meets them.
+const std::vector<Fichier>& table();
+// The file's path in its folder (g.chemin_donnees or g.chemin_programme), resolved without regard
+// to case.
+std::string chemin(const Fichier& f);
+// Why `f` is damaged beside a sales journal that counts `lignes` lines (-1 when it cannot be
+// read: then an empty file may be new); "" when it is not, or when it is left to its own check.
+std::string dommage(const Fichier& f, long lignes);
+// Judges every file of the table: each damage is told once for its bytes (signale_reparation),
+// the file copied beside itself and the damage written to the event journal. The reports made.
+std::vector<std::string> controle();
+
+}  // namespace fichiers_magasin

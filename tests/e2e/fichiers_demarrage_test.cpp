@@ -1,0 +1,302 @@
+// Every record file a start reads, taken from the programs' own table of files and damaged the
+// ways a disk or a hand damages it (emptied, cut, random bytes, a huge count): after a shop's
+// first sale each damage is told with the file's name and a copy beside it, or read as the file
+// allows; none is made anew in silence, by the till or by the settings program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "common/base/recfile.h"
+#include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
+#include "common/startup/fichiers_magasin.h"
+#include "common/stores/reparation.h"
+#include "tests/e2e/dossier_vente.h"
+
+namespace {
+
+using namespace e2e;
+using fichiers_magasin::Fichier;
+using fichiers_magasin::Tenue;
+
+enum class Abime { vide, moitie, dernier_enregistrement, hasard, compte_enorme };
+
+const char* nom_abime(Abime a) {
+  switch (a) {
+    case Abime::vide:
+      return "vidé";
+    case Abime::moitie:
+      return "coupé à moitié";
+    case Abime::dernier_enregistrement:
+      return "coupé d'un enregistrement";
+    case Abime::hasard:
+      return "octets au hasard";
+    case Abime::compte_enorme:
+      return "compte énorme";
+  }
+  return "";
+}
+
+std::string bruit_demarrage(size_t taille, unsigned graine) {
+  std::mt19937 hasard(graine);
+  std::string b(taille, '\0');
+  for (char& c : b) c = static_cast<char>(hasard());
+  return b;
+}
+
+// The bytes of `sain` damaged as `a` says; "" for a damage that does not apply to the file.
+std::optional<std::string> abime(const Fichier& f, const std::string& sain, Abime a, unsigned graine) {
+  switch (a) {
+    case Abime::vide:
+      return std::string();
+    case Abime::moitie:
+      return sain.substr(0, sain.size() / 2);
+    case Abime::dernier_enregistrement:
+      if (f.longueur <= 0 || sain.size() < static_cast<size_t>(2 * f.longueur)) return std::nullopt;
+      return sain.substr(0, sain.size() - static_cast<size_t>(f.longueur));
+    case Abime::hasard:
+      return bruit_demarrage(sain.size(), graine);
+    case Abime::compte_enorme: {
+      if (f.compte < 0) return std::nullopt;
+      std::string o = sain;
+      recfile::put_i32(o, f.compte, INT32_MAX);
+      return o;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the check must find the damage: a file without mark nor count filled with random bytes
+// of its own length is read as it is (its records are free text).
+// A record less is found where it leaves fewer records than a first run makes, or fewer than the
+// header counts.
+bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
+  if (f.longueur <= 0) return f.tenue == Tenue::tenu && a == Abime::vide;  // lines of text, read as they come
+  if (f.tenue == Tenue::premier_usage)
+    return (a == Abime::moitie && sain.size() / 2 % static_cast<size_t>(f.longueur) != 0) || a == Abime::compte_enorme;
+  if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0;
+  if (a == Abime::dernier_enregistrement)
+    return f.compte >= 0 || static_cast<long>(sain.size() / static_cast<size_t>(f.longueur)) - 1 < f.minimum;
+  return true;
+}
+
+class FichiersDemarrage : public e2e::VenteComplete {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}}));
+    ASSERT_EQ(vend(), 0) << read_all(erreurs);
+    ASSERT_EQ(quarnet(), 0) << read_all(erreurs);
+    sain = instantane();
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    g.chemin_programme = prog;
+  }
+  std::map<std::string, std::string> sain;
+
+  int vend() {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+    return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
+  }
+  int quarnet() {
+    const std::string rien = base.file("rien.txt");
+    write_all(rien, "");
+    return e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", rien}}, erreurs, "Quarnet"),
+                       std::chrono::seconds(60));
+  }
+  long lignes() {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return recfile::get_i32(j.read(1), 118);
+  }
+  void restaure() { VenteComplete::restaure(sain); }
+  // The copies made beside the file at `c`, with their bytes.
+  std::vector<std::string> copies(const std::string& c) {
+    std::vector<std::string> out;
+    const fs::path p(c);
+    for (const auto& e : fs::directory_iterator(p.parent_path()))
+      if (txt::starts_with(e.path().filename().string(), p.filename().string() + ".endommage-"))
+        out.push_back(read_all(e.path().string()));
+    return out;
+  }
+  std::vector<std::string> evenements() {
+    std::vector<std::string> out;
+    Modclclry::ouvre_journal_evenements();
+    for (long n = 1; n <= Modclclry::nombre_entrees_journal(); ++n)
+      out.push_back(Modclclry::lit_entree_journal(std::to_string(n)));
+    Modclclry::ferme_journal();
+    return out;
+  }
+};
+
+// After a first sale every file of the table passes its check, and every record file the till and
+// the settings program left in both folders is in the table: nothing a start reads is unlisted.
+TEST_F(FichiersDemarrage, AShopAfterItsFirstSalePassesAndEveryFileItHoldsIsListed) {
+  const long n = lignes();
+  ASSERT_GT(n, 0);
+  std::set<std::string> listes;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    SCOPED_TRACE(f.nom);
+    EXPECT_EQ(fichiers_magasin::dommage(f, n), "");
+    listes.insert(txt::lcase(fichiers_magasin::chemin(f)));
+  }
+  EXPECT_EQ(Modclclry::controle_journal_evenements(), "");
+  for (const auto& [c, octets] : sain)
+    if (txt::lcase(fs::path(c).extension().string()) == ".wdo")
+      EXPECT_TRUE(listes.count(txt::lcase(c))) << c << " is read by a start and missing from the table";
+}
+
+// Each file of the table damaged each way: the check finds what the file's form lets it find, and
+// each finding is told once with the file's name and a copy of the damaged bytes beside it.
+TEST_F(FichiersDemarrage, EveryDamageOfEveryFileIsFoundAndToldWithItsCopy) {
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  unsigned graine = 1;
+  std::set<std::string> vus;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.tenue == Tenue::controle_propre) continue;
+    const std::string c = fichiers_magasin::chemin(f);
+    if (!sain.count(c)) continue;  // made at its first use, not used yet
+    for (Abime a : {Abime::vide, Abime::moitie, Abime::dernier_enregistrement, Abime::hasard, Abime::compte_enorme}) {
+      const std::optional<std::string> octets = abime(f, sain.at(c), a, ++graine);
+      if (!octets || !vus.insert(c + *octets).second) continue;  // the same bytes are told once
+      SCOPED_TRACE(f.nom + " " + nom_abime(a));
+      restaure();
+      write_all(c, *octets);
+      dits.clear();
+      const std::vector<std::string> rapports = fichiers_magasin::controle();
+      if (!doit_etre_trouve(f, sain.at(c), a)) continue;
+      ASSERT_EQ(rapports.size(), 1u) << testing::PrintToString(rapports);
+      EXPECT_NE(rapports[0].find("Le fichier " + f.nom), std::string::npos) << rapports[0];
+      EXPECT_EQ(dits, rapports);
+      if (!octets->empty()) {
+        EXPECT_EQ(copies(c), std::vector<std::string>{*octets});
+      }
+      EXPECT_EQ(read_all(c), *octets) << "the check itself writes nothing";
+      const std::vector<std::string> e = evenements();
+      ASSERT_FALSE(e.empty());
+      EXPECT_NE(e.back().find("Fichier " + f.nom + " endommagé"), std::string::npos) << e.back();
+    }
+  }
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
+// The key index with bytes changed in its header's counts or in a sorted key: its check at start
+// finds what would make a present article read "Code inconnu".
+TEST_F(FichiersDemarrage, TheStartsCheckOfTheKeyIndexFindsWhatWouldHideAnArticle) {
+  const auto f = std::find_if(fichiers_magasin::table().begin(), fichiers_magasin::table().end(),
+                              [](const Fichier& x) { return x.nom == "W_caiind.WDO"; });
+  ASSERT_NE(f, fichiers_magasin::table().end());
+  const std::string c = fichiers_magasin::chemin(*f);
+  const std::string bon = sain.at(c);
+  const long entrees = recfile::get_i32(bon, 16), triees = recfile::get_i32(bon, 20);
+  ASSERT_GE(triees, 2) << entrees;
+  std::string desordre = bon;
+  std::swap_ranges(desordre.begin() + 24, desordre.begin() + 40, desordre.begin() + 48);  // keys 1 and 2 swapped
+  std::string compte_trie = bon;
+  recfile::put_i32(compte_trie, 20, static_cast<int32_t>(entrees + 1));
+  std::string sorte = bon;
+  recfile::put_i32(sorte, 24 + 20, 77);
+  for (const std::string& octets : {desordre, compte_trie, sorte}) {
+    restaure();
+    write_all(c, octets);
+    EXPECT_NE(fichiers_magasin::dommage(*f, lignes()), "");
+  }
+  restaure();
+}
+
+// The event journal cut, filled with random bytes or emptied: told, copied beside, and a new one
+// started by the event that says so.
+TEST_F(FichiersDemarrage, ADamagedEventJournalIsCopiedAndANewOneStarted) {
+  const std::string c = recfile::resolve(donnees + Modclclry::nom_journal_evenements);
+  const std::string bon = sain.at(c);
+  ASSERT_GE(bon.size(), 2u * 128);
+  for (const std::string& octets : {bon.substr(0, bon.size() - 50), bruit_demarrage(bon.size(), 7), std::string()}) {
+    SCOPED_TRACE(octets.size());
+    restaure();
+    write_all(c, octets);
+    const std::string r = Modclclry::controle_journal_evenements();
+    EXPECT_NE(r.find("Le journal des événements WgyytrE22.wdo est endommagé"), std::string::npos) << r;
+    if (!octets.empty()) {
+      EXPECT_EQ(copies(c), std::vector<std::string>{octets});
+    }
+    const std::vector<std::string> e = evenements();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_NE(e[0].find("Journal des événements endommagé"), std::string::npos) << e[0];
+    EXPECT_EQ(Modclclry::controle_journal_evenements(), "") << "the new journal is whole";
+  }
+  restaure();
+}
+
+// The whole programs on damaged files, one damage a file in turn: the till (which sells) and the
+// settings program each tell it with the file's name; no file is found rewritten without a copy
+// of what it held.
+TEST_F(FichiersDemarrage, TheTillAndTheSettingsProgramTellEveryDamagedFileAndRewriteNoneInSilence) {
+  const Abime tour[] = {Abime::vide, Abime::moitie, Abime::hasard, Abime::compte_enorme, Abime::dernier_enregistrement};
+  std::vector<std::string> reecrits_en_silence;
+  size_t k = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.tenue != Tenue::tenu) continue;
+    const std::string c = fichiers_magasin::chemin(f);
+    if (!sain.count(c)) continue;
+    std::optional<std::string> octets;
+    Abime a = Abime::vide;
+    for (size_t essai = 0; essai < 5 && !(octets && doit_etre_trouve(f, sain.at(c), a)); ++essai) {
+      a = tour[(k + essai) % 5];
+      octets = abime(f, sain.at(c), a, static_cast<unsigned>(k + 11));
+    }
+    ++k;
+    SCOPED_TRACE(f.nom + " " + nom_abime(a));
+    for (const bool caisse : {true, false}) {
+      SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+      restaure();
+      write_all(c, *octets);
+      caisse ? vend() : quarnet();
+      const std::string sortie = read_all(erreurs);
+      EXPECT_NE(sortie.find("Le fichier " + f.nom), std::string::npos) << sortie;
+      const std::string apres = fs::exists(c) ? read_all(c) : std::string();
+      const std::vector<std::string> faites = copies(c);
+      if (apres != *octets && !octets->empty() && std::find(faites.begin(), faites.end(), *octets) == faites.end())
+        reecrits_en_silence.push_back(f.nom);
+    }
+  }
+  EXPECT_EQ(reecrits_en_silence, std::vector<std::string>{});
+  restaure();
+}
+
+// The parameter file cut at a record boundary, and random bytes over the rights of users 2 to 20:
+// the first stops both programs with the file kept as it is, the second is told by both.
+TEST_F(FichiersDemarrage, AShortParameterFileStopsBothProgramsAndUnreadableRightsAreTold) {
+  const std::string c = recfile::resolve(donnees + "w_cai020.wdo");
+  const std::string bon = sain.at(c);
+  for (const size_t enregistrements : {1u, 1819u, 5000u}) {
+    SCOPED_TRACE(enregistrements);
+    restaure();
+    const std::string coupe = bon.substr(0, enregistrements * 20);
+    write_all(c, coupe);
+    EXPECT_EQ(vend(), 1);
+    EXPECT_NE(read_all(erreurs).find("Le fichier w_cai020.wdo est endommagé : il ne contient que"), std::string::npos)
+        << read_all(erreurs);
+    quarnet();
+    EXPECT_NE(read_all(erreurs).find("Le fichier w_cai020.wdo est endommagé : il ne contient que"), std::string::npos)
+        << read_all(erreurs);
+    EXPECT_EQ(read_all(c), coupe);
+    EXPECT_EQ(copies(c), std::vector<std::string>{coupe});
+    EXPECT_EQ(lignes(), 2);
+  }
+  restaure();
+  std::string abime_droits = bon;
+  const std::string b = bruit_demarrage(19 * 20, 3);
+  abime_droits.replace(250 * 20, b.size(), b);  // records 251 to 269: the rights of users 2 to 20
+  write_all(c, abime_droits);
+  for (const bool caisse : {true, false}) {
+    SCOPED_TRACE(caisse);
+    caisse ? vend() : quarnet();
+    EXPECT_NE(read_all(erreurs).find("les droits des utilisateurs 2, 3, 4"), std::string::npos) << read_all(erreurs);
+  }
+  restaure();
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Each of the nine programs started headless on a shop's folder, used (a sale on the till) and
+// ended normally: exit status 0 and no report of the sanitizers, so that the sanitizer build runs
+// every program's start and exit, not only the units.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/picture/picture.h"
+#include "tests/e2e/dossier_vente.h"
+
+namespace {
+
+using namespace e2e;
+
+// What the sanitizers write when they find a fault.
+bool rapport_sanitizer(const std::string& sortie) {
+  for (const char* m : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"})
+    if (sortie.find(m) != std::string::npos) return true;
+  return false;
+}
+
+class Programmes : public e2e::VenteComplete {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}})); }
+  int lance(const std::string& nom, const std::string& script) {
+    write_all(base.file("touches.txt"), script);
+    return e2e::attend(
+        e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}}, erreurs, nom),
+        std::chrono::seconds(120));
+  }
+};
+
+TEST_F(Programmes, EachProgramStartsWorksAndEndsCleanly) {
+  const struct {
+    const char* nom;
+    std::string script;
+    std::function<void()> demande;  // the request the program serves, where it needs one
+  } programmes[] = {
+      {"Brelun_Caisse", std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n", {}},
+      {"Quarnet", "", {}},
+      {"tolv02", "", {}},
+      {"tolv05", "", {}},
+      {"tolv07", "", [&] { write_all(prog + "Vaultra.ini", "#DIR#" + donnees + "\r\n"); }},
+      {"Dispeno", "", {}},
+      {"Jepster", "",
+       [&] {
+         ASSERT_TRUE(pic::Picture(8, 8, pic::rgb(10, 120, 200)).save_bmp(prog + "provimag.bmp"));
+         write_all(prog + "Jepster.ini", "provimag\r\n" + prog + "ww_bt_prog_01\r\n95\r\n");
+       }},
+      {"qzilien", "", {}},
+      {"qzi_serie", "", {}},
+  };
+  for (const auto& p : programmes) {
+    SCOPED_TRACE(p.nom);
+    if (p.demande) p.demande();
+    EXPECT_EQ(lance(p.nom, p.script), 0) << read_all(erreurs);
+    EXPECT_FALSE(rapport_sanitizer(read_all(erreurs))) << read_all(erreurs);
+  }
+  recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+  EXPECT_EQ(recfile::get_i32(j.read(1), 118), 2) << "the sale was journalled";
+}
+
+}  // namespace
