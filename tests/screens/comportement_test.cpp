@@ -20,6 +20,7 @@
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/reedit.h"
+#include "common/peripherals/tm6000.h"
 #include "common/posts/sortilog.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -161,17 +162,36 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
     EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] { QTest::keyClick(fenetre(*f), Qt::Key_Escape); })) << f->name();
     EXPECT_FALSE(f->loaded()) << f->name();
   }
-  // The exit dialog stays open.
-  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<sortilog>()}) {
-    bool reste = false;
-    EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] {
-      QTest::keyClick(fenetre(*f), Qt::Key_Escape);
-      QCoreApplication::processEvents();
-      reste = f->loaded();
-      f->unload();
-    })) << f->name();
-    EXPECT_TRUE(reste) << f->name();
-  }
+  // The exit dialog closes with the till kept open, as its "Annuler" does.
+  g.texte_travail = "#FIN#";
+  sortilog& sortie = ui::the<sortilog>();
+  EXPECT_TRUE(modal(sortie, [&] { sortie.show_modal(); }, [&] { QTest::keyClick(fenetre(sortie), Qt::Key_Escape); }));
+  EXPECT_FALSE(sortie.loaded());
+  EXPECT_EQ(g.texte_travail, "#NSS#");
+  // The cheque printing, whatever has the focus, closes as its "Fin" does.
+  g.montant_travail = 12.5;
+  tm6000& cheque = ui::the<tm6000>();
+  EXPECT_TRUE(modal(cheque, [&] { cheque.show_modal(); }, [&] { QTest::keyClick(fenetre(cheque), Qt::Key_Escape); }));
+  EXPECT_FALSE(cheque.loaded());
+}
+
+// The change window closed by the window system (Alt+F4, its close box) is no validation: the
+// caller gives the payment up; its validation is one.
+TEST_F(Comportement, TheChangeWindowClosedByTheWindowSystemPaysNothing) {
+  montre_total("12.15");
+  bool paye = true;
+  Form14& f = ui::the<Form14>();
+  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
+    QTest::keyClick(fenetre(f), Qt::Key_5);
+    fenetre(f)->close();
+  }));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(paye);
+  montre_total("0.00");
+  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
+    QTest::keyClick(fenetre(f), Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(paye);
 }
 
 TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
