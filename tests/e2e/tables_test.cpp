@@ -267,7 +267,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
   size_t apres_note = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
-  const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
+  const std::string sous_ticket = cp1252::decode(imprimante.recu.substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 
@@ -292,6 +292,42 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
                  cb->zone.y < z.y + z.h)
         << e.nom << " sur la ligne CB";
   }
+
+  // The first share paid by card, the second in cash; each sub-receipt then names its share's mode.
+  const auto paie = [&](int personne, const std::string& mode) {
+    if (personne > 1) {
+      ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 2));
+      ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
+          << read_all(plan);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    int rang = -1, colonne = -1;
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "sepatic" && e.nom == "g3" && txt::trim(e.texte) == mode) {
+        rang = e.ligne;
+        colonne = e.colonne;
+      }
+    ASSERT_GE(rang, 0) << mode;
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", rang, colonne));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      const auto m = element("sepatic", "g3", rang, colonne + 1);
+      return m && txt::trim(m->texte) == "0.60";
+    })) << mode;
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
+    ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); })) << mode;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const size_t avant = imprimante.recu.size();
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 6));
+    ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      return cp1252::decode(imprimante.recu.substr(avant)).find("Réglé par : " + mode) != std::string::npos;
+    })) << mode << "\n" << cp1252::decode(imprimante.recu.substr(avant));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(cp1252::decode(imprimante.recu.substr(avant)).find("XXX"), std::string::npos) << mode;
+  };
+  ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
+  ASSERT_NO_FATAL_FAILURE(paie(2, "ESP"));
+  x.garde_image(prefixe + std::to_string(++images) + "_sepatic_paye");
 }
 
 // A ticket paid at the till and split afterwards from the latest tickets' list ("Diviser", then
