@@ -175,9 +175,9 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
   EXPECT_FALSE(cheque.loaded());
 }
 
-// The change window closed by the window system (Alt+F4, its close box) is no validation: the
-// caller gives the payment up; its validation is one.
-TEST_F(Comportement, TheChangeWindowClosedByTheWindowSystemPaysNothing) {
+// A dialog closed by the window system (Alt+F4, its close box) is no validation: the change
+// window's caller gives the payment up (its validation is one), a message box answers a cancel.
+TEST_F(Comportement, ClosedByTheWindowSystemADialogIsACancel) {
   montre_total("12.15");
   bool paye = true;
   Form14& f = ui::the<Form14>();
@@ -192,6 +192,17 @@ TEST_F(Comportement, TheChangeWindowClosedByTheWindowSystemPaysNothing) {
     QTest::keyClick(fenetre(f), Qt::Key_Escape);
   }));
   EXPECT_TRUE(paye);
+  // A message box so closed answers as Escape does: a cancel with no text (a question that
+  // asks a cheque's reference would otherwise take the question for the reference).
+  for (int mode : {4, 128 + 1}) {
+    g.msg_texte = "Entrez la référence du cheque (Max 25 caracteres) ?";
+    g.msg_reponse = mode;
+    ui::Form& b = ui::the<form97>();
+    EXPECT_TRUE(modal(b, [&] { b.show_modal(); }, [&] { fenetre(b)->close(); })) << mode;
+    EXPECT_FALSE(b.loaded()) << mode;
+    EXPECT_EQ(g.msg_reponse, 2) << mode;
+    EXPECT_EQ(g.msg_texte, "") << mode;
+  }
 }
 
 TEST_F(Comportement, TheSalesScreensCloseBoxLeavesByTheExitKeysWay) {
