@@ -321,6 +321,16 @@ void form97::bouton(int i) {
   }
 }
 
+void form97::query_unload(int& cancel, int mode) {
+  (void)cancel;
+  if (mode != ui::vbFormControlMenu) return;
+  g.msg_reponse = 2;
+  g.msg_texte.clear();
+  set_mouse_pointer(pointeur_);
+  ui::set_screen_pointer(pointeur_programme_form97);
+  Timer1.set_enabled(false);
+}
+
 void form97::ferme(int resultat, const std::string& reponse) {
   g.msg_reponse = resultat;
   g.msg_texte = reponse;

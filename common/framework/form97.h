@@ -38,6 +38,9 @@ class form97 : public ui::Form {
  protected:
   void load() override;
   void form_key_press(int& key_ascii) override;
+  // Closed by the window system (its close box, Alt+F4), the box answers as Escape does: a
+  // cancel with no text, never the question taken for the answer.
+  void query_unload(int& cancel, int mode) override;
 
  private:
   enum class Filtre { aucun, majuscules, chiffres };

@@ -133,6 +133,7 @@ tm6000::tm6000() : ui::Form("tm6000") {}
 void tm6000::load() {
   set_caption("Impression de chèque");
   set_border_style(0);
+  set_key_preview(true);
   apply(table_tm6000());
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
@@ -286,3 +287,9 @@ void tm6000::imprime_cheque() {
 }
 
 void tm6000::ferme() { unload(); }
+
+void tm6000::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  ferme();
+}

@@ -57,6 +57,8 @@ class tm6000 : public ui::Form {
 
  protected:
   void load() override;
+  // Escape leaves the window as "Fin" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   void bouton(int i);

@@ -102,6 +102,7 @@ bool chiffres(const std::string& s) {
 sortilog::sortilog() : ui::Form("sortilog") {
   set_caption("Fermeture");
   set_border_style(0);
+  set_key_preview(true);
   move(left(), top(), gesecra::largeur_ecran, gesecra::hauteur_ecran);
   apply(table);
   Label11.on_click = [this] { choisit("#EDZ#"); };
@@ -202,6 +203,12 @@ void sortilog::montre_etat_sauvegarde() {
   const Etat e = etat_sauvegarde(present, derniere, dates::now());
   Label9.set_caption(e.texte);
   Label10.set_back_colour(e.couleur);
+}
+
+void sortilog::form_key_press(int& key_ascii) {
+  if (key_ascii != ui::vbKeyEscape) return;
+  key_ascii = 0;
+  choisit("#NSS#");
 }
 
 void sortilog::choisit(const char* code) {

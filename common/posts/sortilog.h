@@ -54,6 +54,8 @@ class sortilog : public ui::Form {
 
  protected:
   void load() override;
+  // Escape keeps the till open, as "Annuler" does.
+  void form_key_press(int& key_ascii) override;
 
  private:
   void choisit(const char* code);

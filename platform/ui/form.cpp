@@ -167,6 +167,7 @@ void Form::ensure_loaded() {
   focus_ = nullptr;
   loaded_ = true;
   hidden_at_load_ = false;
+  closed_by_window_ = false;
   touch();
   for (Control* c : order_)
     if (c->kind() == Kind::timer) host().timer_changed(static_cast<Timer&>(*c));
@@ -241,6 +242,7 @@ bool Form::do_unload(int mode) {
   if (!cancel) unload_event(cancel);
   unloading_ = false;
   if (cancel) return false;
+  closed_by_window_ = mode == vbFormControlMenu;
   drop_window();
   return true;
 }

@@ -123,6 +123,10 @@ class Form {
   bool modal() const { return modal_; }
   // A modal showing runs on the form while it stays hidden since its load.
   bool modal_hidden() const { return modal_ && hidden_at_load_; }
+  // The last showing ended by the window's close box (the window manager's close, Alt+F4)
+  // rather than by the form's own code. A dialog that settles money reads it as a cancel: only
+  // its validation pays.
+  bool closed_by_window() const { return closed_by_window_; }
 
   // Form properties.
   const std::string& caption() const { return caption_; }
@@ -245,6 +249,7 @@ class Form {
   bool loaded_ = false, visible_ = false, modal_ = false, design_saved_ = false;
   bool unloading_ = false;
   bool loading_ = false, hidden_at_load_ = false;
+  bool closed_by_window_ = false;
   int z_counter_ = 0;
 
   std::string caption_, tag_;

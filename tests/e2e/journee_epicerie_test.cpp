@@ -349,6 +349,30 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   }
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  // The credit note itself is no sale: a credit note of it is refused before any question, and
+  // nothing is written.
+  if (!montre("listic")) {
+    if (!montre("form2")) ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Ventes et journaux"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Liste des derniers tickets"));
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("listic"); })) << read_all(erreurs);
+  }
+  int rang_avoir = -1;
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "listic" && e.nom == "g1" && e.colonne == 2 && txt::trim(e.texte) == "00004")
+        rang_avoir = e.ligne;
+    return rang_avoir > 0;
+  })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Avoir"));
+  ASSERT_NO_FATAL_FAILURE(clique("listic", "g1", rang_avoir, 3, 2));
+  ASSERT_NO_FATAL_FAILURE(repond("Vous ne pouvez pas faire un avoir sur un avoir", "Valider"));
+  EXPECT_FALSE(montre("doubleoui"));
+  EXPECT_EQ(journal(11).size(), 11u) << read_all(erreurs);
+  controle("avoir_d_avoir");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   if (montre("form2")) {
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
   }
@@ -458,6 +482,23 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_EQ(lignes[12].type, "T");
   EXPECT_DOUBLE_EQ(lignes[12].montant, 1.20);
   for (size_t k = 0; k < 11; ++k) EXPECT_EQ(lignes[k].date, jour) << k;
+
+  // A sale paid by cheque: its reference asked, then the cheque printing, which Escape leaves.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  active_vente();
+  ASSERT_TRUE(x.touche("F2"));
+  ASSERT_NO_FATAL_FAILURE(repond("Entrez la référence du cheque", "Valider", "CHQ 0042"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("tm6000"); })) << texte("form97", "text1") << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  controle("tm6000");
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  lignes = journal(15);
+  ASSERT_EQ(lignes.size(), 15u) << read_all(erreurs);
+  EXPECT_EQ(lignes[14].type, "T");
+  EXPECT_EQ(txt::trim(lignes[14].code), "CHQ");
+  EXPECT_DOUBLE_EQ(lignes[14].montant, 1.20);
 }
 
 }  // namespace

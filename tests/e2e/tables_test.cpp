@@ -164,6 +164,42 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   session.lance(prog, plan, erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
 
+  // A counter sale paid in cash: the change window closed by the window manager (Alt+F4) pays
+  // nothing, the ticket stays on the screen; paid again and validated, it is journalled once.
+  const auto lignes_journal = [&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() ? j.count() - 1 : 0L;
+  };
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.touche("alt+F4"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(lignes_journal(), 0) << "payé sans règlement";
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+  controle("rendu_ferme");
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.tape("5"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return lignes_journal() == 2; })) << lignes_journal() << read_all(erreurs);
+  const std::vector<enr_journal_ventes> vente = journal(2);
+  ASSERT_EQ(vente.size(), 2u);
+  EXPECT_EQ(vente[1].type, "T");
+  EXPECT_EQ(txt::trim(vente[1].code), "ESP");
+  EXPECT_DOUBLE_EQ(vente[1].montant, 1.20);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const size_t avant_cuisine = imprimante.recu.size();
+
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
   // The covers 1 to 8 in view whole, no scroll bar over them, once the covers window shows them.
@@ -198,6 +234,13 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     const auto plat = element("plant", "g2", 1, 0);
     return plat && plat->texte.find("BAGUETTE") != std::string::npos;
   })) << read_all(plan);
+  // The dish's comment asked for: the panel shows what was rung, not the line's tags.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 1));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("Commentaire") != std::string::npos; }))
+      << texte("form97", "text1");
+  EXPECT_EQ(texte("plant", "detail"), "1 x BAGUETTE  1.20");
+  ASSERT_NO_FATAL_FAILURE(repond("Commentaire", "Annuler"));
   // "Imprime" before any dish is chosen: no kitchen ticket, the waiter is told how to choose.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
@@ -212,7 +255,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  const std::string cuisine = cp1252::decode(imprimante.recu);
+  const std::string cuisine = cp1252::decode(imprimante.recu.substr(avant_cuisine));
   EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine;
   const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
   EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6;
@@ -225,7 +268,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
   size_t apres_note = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
-  const std::string sous_ticket = cp1252::decode(imprimante.arrete().substr(apres_note));
+  const std::string sous_ticket = cp1252::decode(imprimante.recu.substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 
@@ -250,6 +293,42 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
                  cb->zone.y < z.y + z.h)
         << e.nom << " sur la ligne CB";
   }
+
+  // The first share paid by card, the second in cash; each sub-receipt then names its share's mode.
+  const auto paie = [&](int personne, const std::string& mode) {
+    if (personne > 1) {
+      ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 2));
+      ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
+          << read_all(plan);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    int rang = -1, colonne = -1;
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "sepatic" && e.nom == "g3" && txt::trim(e.texte) == mode) {
+        rang = e.ligne;
+        colonne = e.colonne;
+      }
+    ASSERT_GE(rang, 0) << mode;
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", rang, colonne));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      const auto m = element("sepatic", "g3", rang, colonne + 1);
+      return m && txt::trim(m->texte) == "0.60";
+    })) << mode;
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
+    ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); })) << mode;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const size_t avant = imprimante.recu.size();
+    ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 6));
+    ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      return cp1252::decode(imprimante.recu.substr(avant)).find("Réglé par : " + mode) != std::string::npos;
+    })) << mode << "\n" << cp1252::decode(imprimante.recu.substr(avant));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(cp1252::decode(imprimante.recu.substr(avant)).find("XXX"), std::string::npos) << mode;
+  };
+  ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
+  ASSERT_NO_FATAL_FAILURE(paie(2, "ESP"));
+  x.garde_image(prefixe + std::to_string(++images) + "_sepatic_paye");
 }
 
 // A ticket paid at the till and split afterwards from the latest tickets' list ("Diviser", then

@@ -379,7 +379,7 @@ class Collecte : public Pressing {
         -1);
     m_switchi::ecrit_switch(201, 0);
     g.mode_location = 0;
-    reglement::suites().calcule_rendu_monnaie = [] {};
+    reglement::suites().calcule_rendu_monnaie = [] { return true; };
     reglement::suites().imprime_ticket_generic = [] {};
     g.codes_touches_reglement = "CB :CHQ:ESP:";
   }

@@ -117,7 +117,7 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
   EXPECT_EQ(encaisse(), "0.00");
 
   const reglement::Suites suites_avant = reglement::suites();
-  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().calcule_rendu_monnaie = [] { return true; };
   reglement::suites().imprime_ticket_generic = [] {};
   g.codes_touches_reglement = "CB :CHQ:ESP:";
   f.bt_regl_Click(2);
@@ -142,7 +142,7 @@ TEST_F(Reservation, ATicketNumberedOnlyAtThePaymentStillCashesItsBooking) {
   messages.clear();
 
   const reglement::Suites suites_avant = reglement::suites();
-  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().calcule_rendu_monnaie = [] { return true; };
   reglement::suites().imprime_ticket_generic = [] {};
   g.codes_touches_reglement = "CB :CHQ:ESP:";
   f.bt_regl_Click(2);
@@ -287,7 +287,7 @@ TEST_F(Reservation, AKillBeforePaymentLeavesTheBookingToInvoice) {
 // shown, and the booking is cashed exactly when the sales journal sold it.
 TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJournalAgreeing) {
   const reglement::Suites suites_avant = reglement::suites();
-  reglement::suites().calcule_rendu_monnaie = [] {};
+  reglement::suites().calcule_rendu_monnaie = [] { return true; };
   reglement::suites().imprime_ticket_generic = [] {};
   g.codes_touches_reglement = "CB :CHQ:ESP:";
   const auto ecran_vide = [&] {

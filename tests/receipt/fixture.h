@@ -40,7 +40,7 @@ class RecuTest : public DocumentsTest {
   // The validation on the sales screen of a ticket of these lines paid in cash; `rendu` stands
   // for the change window.
   static void valide_especes(const std::vector<std::string>& lignes, const std::string& montant,
-                             std::function<void()> rendu) {
+                             std::function<bool()> rendu) {
     formcais1& f = ui::the<formcais1>();
     const reglement::Suites suites_avant = reglement::suites();
     const formcais1::Services services_avant = formcais1::services();

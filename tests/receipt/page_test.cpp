@@ -40,7 +40,7 @@ class RecuPage : public RecuTest {
 TEST_F(RecuPage, CashSaleWithTheDrawerMakesOneJob) {
   CAIS_INI::ecrit_parametre(700, "1");
   TIROIR::charge_parametres_peripheriques();
-  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] {});
+  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] { return true; });
 
   const auto jobs = files_in(pdf.path());
   ASSERT_EQ(jobs.size(), 1u) << "the receipt, and no sheet for the drawer";
@@ -147,7 +147,7 @@ TEST_F(RecuCups, StoppedQueueIsToldAndNotCounted) {
 // printer, once, and counts it.
 TEST_F(RecuPage, GraphicTicketOfAValidatedSale) {
   m_switchi::ecrit_switch(160, 1);
-  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] {});
+  valide_especes({article("Pain de campagne", "12.15"), ligne_total("12.15", "ESP")}, "12.15", [] { return true; });
   const auto jobs = files_in(pdf.path());
   ASSERT_EQ(jobs.size(), 1u);
   const std::string text = testsupport::pdf_text(jobs[0]);

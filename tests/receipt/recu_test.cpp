@@ -331,7 +331,7 @@ TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
   });
   valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
                   ligne_total("12.15", "ESP")},
-                 "12.15", [] { rendu::montre_Form14(); });
+                 "12.15", [] { return rendu::montre_Form14(); });
 
   const std::string recu = com3.lit();
   const long n = g.derniere_ligne_journal;
@@ -343,6 +343,25 @@ TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
   EXPECT_EQ(e.nombre_impressions, 1);
   EXPECT_NE(txt::instr(e.texte, " ~X=RDM~50.00~"), 0);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+}
+
+// The change window closed by the window manager (Alt+F4, its close box) pays nothing: nothing
+// reaches the journal or the printer, and the ticket stays on the screen with its
+// lines, payable again.
+TEST_F(RecuTest, ChangeWindowClosedByTheWindowManagerLeavesTheTicketUnpaid) {
+  host->respond("Form14", [](ui::Driver& d) {
+    d.click("Label17", 5).click("Label17", 0);
+    d.form().user_close();
+  });
+  const std::vector<std::string> lignes = {article("Pain", "12.15"), ligne_total("12.15", "ESP")};
+  valide_especes(lignes, "12.15", [] { return ui::the<formcais1>().calcule_rendu_monnaie(); });
+  std::vector<std::string> restees;
+  for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) restees.push_back(ticket::courant().ligne(i));
+  EXPECT_EQ(restees, lignes);
+  EXPECT_EQ(ticket::courant().etat(), ticket::Etat::echoue);
+  EXPECT_EQ(g.derniere_ligne_journal, 0);
+  EXPECT_EQ(g.montant_remis, 0);
+  EXPECT_TRUE(lignes_recues().empty());
 }
 
 TEST_F(RecuTest, PaperEchoDropsTheFirstLine) {
@@ -369,7 +388,7 @@ TEST_F(RecuTest, ValidatedTicketWithTheInvoiceMarkerPrintsItsInvoiceOnce) {
   ticket::courant().demande_facture(true);
   valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
                   ligne_total("12.15", "ESP")},
-                 "12.15", [] {});
+                 "12.15", [] { return true; });
   ticket::courant().demande_facture(false);
   const std::vector<std::string> recu = lignes_recues();
   EXPECT_EQ(std::count(recu.begin(), recu.end(), "15-03-2026     Facture N°:000042"), 1);

@@ -167,7 +167,7 @@ TEST_F(PanneauCuisine, TheDishesTheirStatusesAndTheirComments) {
   p.g2_Click(1, 1);
   EXPECT_EQ(messages.back(), "Commentaire|");
   EXPECT_EQ(p.g2.text_matrix(1, 1), "Saignante*Frites");
-  EXPECT_EQ(p.detail.caption(), kSteak);
+  EXPECT_EQ(p.detail.caption(), "2 x Entrecôte grillée  36.00") << "what was rung, not the line's tags";
   p.g2_Click(3, 1);
   EXPECT_EQ(messages.back(), "Commentaire|Sans sucre");
   p.g2_Click(3, 1);

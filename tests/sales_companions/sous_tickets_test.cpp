@@ -449,6 +449,20 @@ TEST_F(Repartition, ASubTicketPrintsFromTheProvisionalPair) {
   bool divise = false;
   for (const std::string& l : lignes_recues()) divise = divise || txt::starts_with(l, "1 Repas Complet");
   EXPECT_TRUE(divise);
+
+  // Paid, the share names its mode; paid in several modes, it is still "XXX" (no breakdown of
+  // its own to print).
+  struct Cas {
+    std::string reglements, code;
+  } cas[] = {{"[CB |9.50]", "CB "}, {"[ESP|5.00][ESP|4.50]", "ESP"}, {"[CB |5.00][ESP|4.50]", "XXX"}};
+  for (const Cas& c : cas) {
+    r.sous[1].reglements = c.reglements;
+    EXPECT_EQ(R::code_reglement(r.sous[1]), c.code) << c.reglements;
+    ASSERT_TRUE(R::imprime_sous_ticket(r, 1, "", erreur)) << erreur;
+    const enr_journal_ventes paye = enr_journal_ventes::read(p, 5);
+    EXPECT_EQ(paye.code, c.code) << c.reglements;
+    EXPECT_TRUE(txt::rtrim(paye.libelle).ends_with(" " + txt::rtrim(c.code))) << paye.libelle;
+  }
 }
 
 TEST_F(Repartition, AShareByAmountPrintsOneLinePerFamilyInProportion) {

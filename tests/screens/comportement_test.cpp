@@ -20,6 +20,7 @@
 #include "common/dialogs/doubleoui.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/reedit.h"
+#include "common/peripherals/tm6000.h"
 #include "common/posts/sortilog.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -161,16 +162,46 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
     EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] { QTest::keyClick(fenetre(*f), Qt::Key_Escape); })) << f->name();
     EXPECT_FALSE(f->loaded()) << f->name();
   }
-  // The exit dialog stays open.
-  for (ui::Form* f : std::initializer_list<ui::Form*>{&ui::the<sortilog>()}) {
-    bool reste = false;
-    EXPECT_TRUE(modal(*f, [&] { f->show_modal(); }, [&] {
-      QTest::keyClick(fenetre(*f), Qt::Key_Escape);
-      QCoreApplication::processEvents();
-      reste = f->loaded();
-      f->unload();
-    })) << f->name();
-    EXPECT_TRUE(reste) << f->name();
+  // The exit dialog closes with the till kept open, as its "Annuler" does.
+  g.texte_travail = "#FIN#";
+  sortilog& sortie = ui::the<sortilog>();
+  EXPECT_TRUE(modal(sortie, [&] { sortie.show_modal(); }, [&] { QTest::keyClick(fenetre(sortie), Qt::Key_Escape); }));
+  EXPECT_FALSE(sortie.loaded());
+  EXPECT_EQ(g.texte_travail, "#NSS#");
+  // The cheque printing, whatever has the focus, closes as its "Fin" does.
+  g.montant_travail = 12.5;
+  tm6000& cheque = ui::the<tm6000>();
+  EXPECT_TRUE(modal(cheque, [&] { cheque.show_modal(); }, [&] { QTest::keyClick(fenetre(cheque), Qt::Key_Escape); }));
+  EXPECT_FALSE(cheque.loaded());
+}
+
+// A dialog closed by the window system (Alt+F4, its close box) is no validation: the change
+// window's caller gives the payment up (its validation is one), a message box answers a cancel.
+TEST_F(Comportement, ClosedByTheWindowSystemADialogIsACancel) {
+  montre_total("12.15");
+  bool paye = true;
+  Form14& f = ui::the<Form14>();
+  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
+    QTest::keyClick(fenetre(f), Qt::Key_5);
+    fenetre(f)->close();
+  }));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(paye);
+  montre_total("0.00");
+  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
+    QTest::keyClick(fenetre(f), Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(paye);
+  // A message box so closed answers as Escape does: a cancel with no text (a question that
+  // asks a cheque's reference would otherwise take the question for the reference).
+  for (int mode : {4, 128 + 1}) {
+    g.msg_texte = "Entrez la référence du cheque (Max 25 caracteres) ?";
+    g.msg_reponse = mode;
+    ui::Form& b = ui::the<form97>();
+    EXPECT_TRUE(modal(b, [&] { b.show_modal(); }, [&] { fenetre(b)->close(); })) << mode;
+    EXPECT_FALSE(b.loaded()) << mode;
+    EXPECT_EQ(g.msg_reponse, 2) << mode;
+    EXPECT_EQ(g.msg_texte, "") << mode;
   }
 }
 

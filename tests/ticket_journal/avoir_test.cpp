@@ -83,6 +83,34 @@ TEST_F(Avoir, un_ticket_credite_une_seule_fois) {
   EXPECT_TRUE(avoir_ticket::genere(ecrit_journal(le_ticket_a_crediter(61))).ok);
 }
 
+// A credit note, total or partial, takes no credit note, total or partial: both writers refuse it
+// and write nothing; so does a total credit note older than the tag on its total line, named by
+// its event alone.
+TEST_F(Avoir, pas_d_avoir_d_un_avoir) {
+  const long ticket_total = ecrit_journal(le_ticket_a_crediter(60));
+  const avoir_ticket::Avoir entier = avoir_ticket::genere(ticket_total);
+  ASSERT_TRUE(entier.ok);
+  const long ticket_partiel = ecrit_journal(le_ticket_a_crediter(61));
+  const editavoo_avoir::Resultat partiel = editavoo_avoir::genere(ticket_partiel, "00061", "05-03-2024", {{ticket_partiel - 1, 15.00}});
+  ASSERT_TRUE(partiel.ok);
+  const long ancien = ecrit_journal({le(vente(9, "Pain", "A", -10.00), "06-03-2024"), le(vente(9, "Vin", "B", -15.00), "06-03-2024"),
+                                     le(total(9, "ESP", -25.00), "06-03-2024")});
+  Modclclry::journalise_evenement("B2Facture N°: 00060 du 05-03-2024 sur Avoir Total N°: 00009 pour un Montant de : -25.00 EUR");
+  const long lignes = lignes_journal();
+  for (const long avoir : {entier.derniere, partiel.derniere, ancien}) {
+    const avoir_ticket::Avoir a = avoir_ticket::genere(avoir);
+    EXPECT_FALSE(a.ok) << avoir;
+    EXPECT_EQ(a.erreur, editavoo_avoir::kRefusAvoirDAvoir) << avoir;
+    const editavoo_avoir::Resultat p = editavoo_avoir::genere(avoir, "", "", {{avoir - 1, 1.00}});
+    EXPECT_FALSE(p.ok) << avoir;
+    EXPECT_EQ(p.erreur, editavoo_avoir::kRefusAvoirDAvoir) << avoir;
+  }
+  EXPECT_EQ(lignes_journal(), lignes);
+  // A refund rung at the till, a ticket in the negative, is a sale: it is credited.
+  const long negatif = ecrit_journal({le(vente(62, "Pain", "A", -10.00), "06-03-2024"), le(total(62, "ESP", -10.00), "06-03-2024")});
+  EXPECT_TRUE(avoir_ticket::genere(negatif).ok);
+}
+
 // A total credit note whose event cannot be written (or is lost to a stop before it) is still
 // seen from its own lines: a second one is refused and the ticket counts as credited in full.
 TEST_F(Avoir, avoir_total_reconnu_sans_son_evenement) {

@@ -191,7 +191,12 @@ Avoir genere(long k) {
     long f = k;
     while (f > 1 && cle_avoir(ecriture.lit_ligne(f - 1)) == cle) --f;
     for (long j = f; j <= k; ++j) ticket.emplace_back(j, ecriture.lit_ligne(j));
-    // A ticket is credited once in all: a credit note of it, total or partial, already took it.
+    // A ticket is credited once in all: a credit note of it, total or partial, already took it;
+    // and a credit note is not credited.
+    if (std::string refus = editavoo_avoir::refus_avoir_d_avoir(ecriture, k); !refus.empty()) {
+      r.erreur = std::move(refus);
+      return r;
+    }
     if (const std::string refus = editavoo_avoir::refus_avoir_total(ecriture, k); !refus.empty()) {
       r.erreur = refus;
       return r;

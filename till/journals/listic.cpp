@@ -702,6 +702,16 @@ void listic::modif_ecrit(int row) {
     return;
   }
   const long n = liste_tickets::ligne_de(ref);
+  // A credit note is not credited: said before any question (the writers refuse it too).
+  {
+    CAISSE::EcritureJournal ecriture;
+    if (ecriture.ok()) {
+      if (const std::string refus = editavoo_avoir::refus_avoir_d_avoir(ecriture, n); !refus.empty()) {
+        message(refus);
+        return;
+      }
+    }
+  }
   message("ON|Voulez vous un avoir sur la totalité du ticket ?", 4);
   if (g.msg_reponse == 6) {
     avoir_ticket::genere_avoir(n, g1.text_matrix(row, 0), g1.text_matrix(row, 2));

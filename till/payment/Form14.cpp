@@ -19,7 +19,11 @@
 
 namespace rendu {
 
-void montre_Form14() { ui::the<Form14>().show_modal(); }
+bool montre_Form14() {
+  Form14& f = ui::the<Form14>();
+  f.show_modal();
+  return !f.closed_by_window();
+}
 
 std::array<int, 11> decompose(double difference) {
   std::array<int, 11> n{};

@@ -12,8 +12,9 @@ namespace rendu {
 
 // Shows the window for the sum due, the ticket's total as shown. On validation (Enter,
 // Escape or "Valider"; a sum below the sum due needs a yes) it leaves the sum due in
-// g.montant_du and the sum tendered in g.montant_remis.
-void montre_Form14();
+// g.montant_du and the sum tendered in g.montant_remis and returns true. Closed any other way
+// (the window manager's close, Alt+F4) it returns false: the payment is given up.
+bool montre_Form14();
 
 // The denominations, 20.00 down to 0.01, and the labels of their rows.
 inline constexpr std::array<double, 11> coupures = {20, 10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};

@@ -27,7 +27,7 @@ namespace reglement {
 
 Suites& suites() {
   static Suites s{
-      [] {},  // change due: the payment keys' step
+      [] { return true; },  // change due: the payment keys' step
       [] {    // gescred: no customer account carries a credit yet
         boite_message::message("Les comptes clients ne sont pas encore disponibles : choisissez un autre mode de "
                                "règlement.");

@@ -46,7 +46,7 @@ void montre_montants();
 // What the validation and the opening hand to later steps and other subsystems. Each default
 // is the least the validation needs until its owner's step replaces it; tests put their own.
 struct Suites {
-  std::function<void()> calcule_rendu_monnaie;      // change-due window and its lines
+  std::function<bool()> calcule_rendu_monnaie;      // change-due window and its lines; false: given up
   std::function<void()> gescred;                    // customer credit; "#ANNUCRED#" refuses
   std::function<void()> multi_regl;                 // the multi-mode payment window
   std::function<void()> apres_multi_regl;           // excess line and card booking after it

@@ -108,10 +108,11 @@ struct Validation {
   bool recu_imprime = false;  // the receipt's printing ran in this validation
   enr_journal_ventes derniere;  // the last record written
 
+  // The change window closed without its validation gives the payment up.
   void rendu_monnaie() {
     if (g.paiement_especes != "OK") return;
     g.paiement_especes.clear();
-    if (g.valeur_param_32 != 0) suites().calcule_rendu_monnaie();
+    if (g.valeur_param_32 != 0 && !suites().calcule_rendu_monnaie()) abandon = true;
   }
 
   void question_cheque() {
@@ -379,6 +380,10 @@ void valide_ticket() {
   Validation v;
   v.reprend();
   pas([&] { v.rendu_monnaie(); });
+  if (v.abandon) {
+    garde_ticket_courant();
+    return;
+  }
   pas([&] { v.question_cheque(); });
   pas([&] { v.question_code_postal(); });
   bool numerote = false;

@@ -114,6 +114,12 @@ std::vector<Plat> plats(const std::vector<std::string>& lignes,
   return v;
 }
 
+std::string detail_plat(const Plat& p, const std::string& ligne) {
+  std::string montant = txt::trim(txt::mid(ligne, 21, 10));
+  if (txt::starts_with(montant, "+")) montant = txt::trim(txt::mid(montant, 2));
+  return p.quantite + " x " + txt::trim(p.nom) + (montant.empty() ? "" : "  " + montant);
+}
+
 std::string commentaire(const std::string& ligne) {
   const size_t k = ligne.find("#K");
   if (k == std::string::npos) return "";

@@ -39,6 +39,10 @@ std::vector<Plat> plats(const std::vector<std::string>& lignes,
 // The designation of the article of that reference in the article file, trimmed; "" when none.
 std::string designation_article(const std::string& reference);
 
+// What the cashier rang on a dish's line, as the panel shows it: its quantity, its name and the
+// line's amount ("2 x Entrecôte grillée  36.00"), without the line's tags.
+std::string detail_plat(const Plat& p, const std::string& ligne);
+
 // The kitchen comment of a line: between its first "#K" and the next "|" ("" without "#K").
 std::string commentaire(const std::string& ligne);
 // The line with its comment replaced by the answer: the text around the old "#K" part trimmed,

@@ -104,7 +104,10 @@ void plant::edite_commentaire(int rang) {
   const size_t position = static_cast<size_t>(txt::val(g2.text_matrix(rang, kPosition)));
   if (position >= cuisine_.lignes.size()) return;
   const std::string ligne = cuisine_.lignes[position];
-  detail.set_caption(ligne);
+  cuisine_table::Plat plat;
+  plat.quantite = g2.text_matrix(rang, kNombre);
+  plat.nom = g2.text_matrix(rang, kPlat);
+  detail.set_caption(cuisine_table::detail_plat(plat, ligne));
   message("Commentaire|" + cuisine_table::commentaire(ligne), 129);
   // "Annuler" answers nothing: the line stays as it was.
   if (g.msg_reponse == 2) return;

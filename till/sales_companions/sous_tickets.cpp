@@ -607,6 +607,16 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------
 
+std::string code_reglement(const SousTicket& s) {
+  std::string code;
+  for (const std::string& e : elements(s.reglements)) {
+    const std::string c = txt::mid(e, 2, 3);
+    if (!code.empty() && c != code) return "XXX";
+    code = c;
+  }
+  return code.size() == 3 ? code : "XXX";
+}
+
 bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, std::string& erreur) {
   if (r.derniere == 0) {
     erreur = "Le ticket n'est pas dans le journal des ventes.";
@@ -645,9 +655,11 @@ bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, s
     ok = ok && ligne.write(j, k + 1) && complement.write(x, k + 1);
   }
   ++k;
-  ligne.libelle = "Total à règler      +" + txt::right(formate(montant), 9) + " XXX";
+  // The share's own mode once it is paid in one mode; else a payment still to be given.
+  const std::string code = code_reglement(r.sous.at(sous));
+  ligne.libelle = "Total à règler      +" + txt::right(formate(montant), 9) + " " + code;
   ligne.type = "T";
-  ligne.code = "XXX";
+  ligne.code = code;
   ligne.montant = montant;
   complement.sceau = txt::left(r.marque, 27);
   ok = ok && ligne.write(j, k + 1) && complement.write(x, k + 1);

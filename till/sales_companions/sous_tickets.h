@@ -206,6 +206,9 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------
 
+// The payment code a sub-ticket's printed total line names: the code of its payments when they
+// are all of one mode, "XXX" (a payment still to be given) when it has none or several modes.
+std::string code_reglement(const SousTicket& s);
 // Raises the ticket's print counter (locked, seal untouched) into r.impressions, writes the
 // sub-ticket into the provisional pair and prints it: divided under `libelle` when it is not
 // blank, detailed otherwise. The sales journal pair is open again afterwards.

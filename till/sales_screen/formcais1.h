@@ -313,7 +313,7 @@ class formcais1 : public ui::Form {
   void Command3D2_Click(int index);
   void Image3_Click();
   void Image4_Click();
-  void calcule_rendu_monnaie();
+  bool calcule_rendu_monnaie();
   void Timer1_reglement();   // the payment branch of Timer1
   void bt_prog2_Click(int index);
   void bt_prog_Click(int index);

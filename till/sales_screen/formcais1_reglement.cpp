@@ -434,9 +434,14 @@ void formcais1::Image4_Click() {
 
 // ---- Change due -------------------------------------------------------------------------------
 
-void formcais1::calcule_rendu_monnaie() {
-  rendu::montre_Form14();
-  if (g.montant_remis == 0) return;
+bool formcais1::calcule_rendu_monnaie() {
+  // The change window closed other than by its validation pays nothing.
+  if (!rendu::montre_Form14()) {
+    g.montant_remis = 0;
+    g.montant_du = 0;
+    return false;
+  }
+  if (g.montant_remis == 0) return true;
   // A sum tendered below the sum due (confirmed in the window) leaves a sum still due, never a
   // negative change.
   const double rendu = g.montant_remis - g.montant_du;
@@ -450,6 +455,7 @@ void formcais1::calcule_rendu_monnaie() {
       "{NO}");
   g.montant_affiche = a_droite(montant(difference), 9);
   services().affiche_afficheur();
+  return true;
 }
 
 void formcais1::valide_ticket() { reglement::valide_ticket(); }

@@ -525,7 +525,7 @@ void branche_services() {
     return txt::trim(g.texte_travail).empty() ? std::string() : g.texte_travail;
   };
   // The change due after a cash payment: the sales screen's payment keys.
-  reglement::suites().calcule_rendu_monnaie = [] { ui::the<formcais1>().calcule_rendu_monnaie(); };
+  reglement::suites().calcule_rendu_monnaie = [] { return ui::the<formcais1>().calcule_rendu_monnaie(); };
   // Cash movements and the closure's backup request, from the sales screen's actions.
   CAISSE::enregistre_ecran("sorticais", [] { ui::the<sorticais>().show_modal(); });
   // The month chooser of the tools menu, the monthly tables and the orders screens.

@@ -305,6 +305,29 @@ std::string refus_avoir_total(const CAISSE::EcritureJournal& ecriture, long tota
   return blocs.empty() ? "" : refus_editavoo(blocs.front().front());
 }
 
+std::string refus_avoir_d_avoir(const CAISSE::EcritureJournal& ecriture, long total) {
+  if (total < 1 || total > ecriture.nombre_lignes()) return "";
+  const enr_journal_ventes fin = ecriture.lit_ligne(total);
+  const std::vector<enr_journal_ventes> ticket = lignes_ticket_editavoo(ecriture, total, fin);
+  // A partial credit note opens on its header, a line of no amount.
+  const enr_journal_ventes& tete = ticket.front();
+  if (ticket.size() > 1 && txt::trim(tete.code) == "A" && txt::left(tete.libelle, 6) == "Avoir:" &&
+      std::fabs(tete.montant) < 0.005)
+    return kRefusAvoirDAvoir;
+  if (ecriture.lit_complement(total).texte.find(kEtiquetteAvoirTotal) != std::string::npos) return kRefusAvoirDAvoir;
+  // A total credit note written before its total line named its ticket: its "B2" event names it
+  // by number and amount.
+  if (!Modclclry::ouvre_journal_evenements()) return "";
+  const std::string cherche = " sur Avoir Total N°: " + txt::zeros(fin.num_ticket, 5) +
+                              " pour un Montant de : " + montant_editavoo(fin.montant) + " ";
+  const long n = Modclclry::nombre_entrees_journal();
+  for (long k = 1; k <= n; ++k) {
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if (txt::left(e, 2) == "B2" && txt::instr(e, cherche) > 0) return kRefusAvoirDAvoir;
+  }
+  return "";
+}
+
 std::string texte_montant(const std::string& libelle, double montant, char signe) {
   const std::string texte = txt::pad_right(libelle, 40);
   const std::string chiffres = montant_editavoo(std::fabs(montant));
@@ -346,6 +369,10 @@ Resultat genere(long total, const std::string& numero_ticket, const std::string&
       return r;
     }
     fin = ecriture.lit_ligne(total);
+    if (std::string refus = refus_avoir_d_avoir(ecriture, total); !refus.empty()) {
+      r.erreur = std::move(refus);
+      return r;
+    }
     const std::string cle = cle_editavoo(fin);
     for (const LigneCreditee& c : lignes) {
       // Only lines of this very ticket are credited.

@@ -67,6 +67,13 @@ Repris repris_par_avoirs(const CAISSE::EcritureJournal& ecriture, long total);
 // line `total`; else why a total credit note of it is refused.
 std::string refus_avoir_total(const CAISSE::EcritureJournal& ecriture, long total);
 
+// "" when the ticket whose total line is journal line `total` is a sale; else why it takes no
+// credit note: a credit note, total (its total line names the ticket it credits, or its "B2"
+// event does) or partial (its header "Avoir:<number> du <dd-mm>"), is not credited again.
+std::string refus_avoir_d_avoir(const CAISSE::EcritureJournal& ecriture, long total);
+inline constexpr const char* kRefusAvoirDAvoir =
+    "Vous ne pouvez pas faire un avoir sur un avoir, vous devez saisir un ticket manuel !";
+
 // Characters 22 to 29 of a line's text: the amount without its sign, in the amount format,
 // right-justified in 8 characters; character 21 set to `signe`.
 std::string texte_montant(const std::string& libelle, double montant, char signe);
