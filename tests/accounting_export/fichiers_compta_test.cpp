@@ -2,6 +2,7 @@
 // forms giving the same totals per account, and a journal left as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
