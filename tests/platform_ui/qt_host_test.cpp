@@ -551,6 +551,23 @@ TEST_F(QtDialogue, AModalDialogHasNoMinMaxBoxesAndTheCalendarIsFrench) {
   EXPECT_TRUE(vu);
 }
 
+// A window of the fixed dialog style is a dialog shown modeless too (the launcher's window): no
+// minimise or maximise box, a fixed size; a titled window of another style keeps its boxes.
+TEST_F(QtDialogue, AFixedDialogShownModelessHasNoMinMaxBoxes) {
+  for (const int style : {3, 2}) {
+    SCOPED_TRACE(style);
+    d.load_form();
+    d.set_border_style(style);
+    d.show();
+    host.sync();
+    QWidget* f = ui::qt_window(host, d);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(bool(f->windowFlags() & Qt::WindowMaximizeButtonHint), style != 3);
+    EXPECT_EQ(f->minimumSize() == f->maximumSize(), style == 3);
+    d.unload();
+  }
+}
+
 // A panel: a frame holding a caption and a box, laid over a field of the window that it does
 // not hold, as a screen's entry panel is laid over its list.
 constexpr ui::ControlDef kPanneau[] = {

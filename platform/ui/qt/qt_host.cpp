@@ -893,13 +893,15 @@ struct QtHost::Impl : QObject {
     // be pushed off the screen (the screens draw their own skin frame).
     const bool plein = px(f.width()) >= area.width() - 1 || px(f.height()) >= area.height() - 1;
     const bool sans_cadre = f.border_style() == 0 || plein;
-    // A modal window with a title is a dialog to the window system: a title and a close box, never
-    // a minimise or maximise box, and a fixed size, which no manager offers to maximise. A
-    // frameless one keeps the flags it has when modeless: the manager draws no box on it.
-    Qt::WindowFlags voulues = f.modal() && !sans_cadre ? Qt::Dialog : Qt::Window;
+    // A modal window with a title, or one of the fixed dialog style (border style 3) even when
+    // modeless, is a dialog to the window system: a title and a close box, never a minimise or
+    // maximise box, and a fixed size, which no manager offers to maximise. A frameless one keeps
+    // the flags it has when modeless: the manager draws no box on it.
+    const bool dialogue = !sans_cadre && (f.modal() || f.border_style() == 3);
+    Qt::WindowFlags voulues = dialogue ? Qt::Dialog : Qt::Window;
     if (!f.show_in_taskbar()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
-    else if (f.modal()) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else if (dialogue) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     // Neither the window system nor the program gives such a window the keyboard when it shows.
     if (!f.takes_focus()) voulues |= Qt::WindowDoesNotAcceptFocus;
     w->setAttribute(Qt::WA_ShowWithoutActivating, !f.takes_focus());
@@ -919,7 +921,7 @@ struct QtHost::Impl : QObject {
     }
     if (vide) return;
     const QSize taille(px(f.width()), px(f.height()));
-    if (f.modal() && !sans_cadre) {
+    if (dialogue) {
       if (w->minimumSize() != taille || w->maximumSize() != taille) w->setFixedSize(taille);
     } else if (w->minimumSize() == w->maximumSize()) {  // shown modal before
       w->setMinimumSize(0, 0);
