@@ -129,8 +129,10 @@ class TableauxMensuels : public ::testing::Test {
 TEST_F(TableauxMensuels, TicketLinesAndPaymentsAddUpByDayAndVariable) {
   vente("05-03-2024", "C", 12.00, "ART1", 2);
   total("05-03-2024", "CB ", 12.00);
-  // Day 6: a credit settlement at 0, a line at 0, a family outside A-T, users 0 and 21, credit.
+  // Day 6: a credit settlement at 0 paid in cash, money received that is no ticket; a line at 0,
+  // a family outside A-T, users 0 and 21, credit.
   vente("06-03-2024", "A", 0, "", 1, "(Regl:CREDIT:30.00)");
+  total("06-03-2024", "ESP", 30.00);
   vente("06-03-2024", "A", 0, "SERV", 5);
   vente("06-03-2024", "#", 4.00, "", 1, "Article", "00");
   vente("06-03-2024", "1", 6.00, "SERV", 3, "Article", "21");
@@ -156,7 +158,7 @@ TEST_F(TableauxMensuels, TicketLinesAndPaymentsAddUpByDayAndVariable) {
   } cas[] = {
       // 1   2   3  4  5  6  7  10 12  30  32  42 44 54  55 56  57 60 62 64  92 111 112 113
       {5, {12, 12, 0, 2, 0, 0, 0, 0, 12, 12, 0, 1, 0, 0, 0, 0, 0, 1, 0, 12, 12, 0, 0, 0}},
-      {6, {10, 0, 6, 0, 3, 4, 1, 10, 0, 0, 0, 0, 0, 10, 1, 30, 1, 1, 10, 0, 10, 0, 0, 0}},
+      {6, {10, 0, 6, 0, 3, 4, 1, 10, 0, 0, 30, 0, 1, 10, 1, 30, 1, 1, 10, 0, 10, 0, 0, 0}},
       {7, {8, 0, 0, 0, 0, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 8, 8, 1, 4, 4}},
       {8, {32.5, 0, 0, 0, 0, 32.5, 1, 32.5, 0, 12.5, 20, 1, 1, 0, 0, 0, 0, 1, 0, 32.5, 32.5, 0, 0, 0}},
   };
