@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "common/base/globals.h"
+#include "common/framework/sortie_echap.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // The parameter file and the switches are the till's, in its data folder.
   g.chemin_donnees = dossiers::dossier_donnees(g.chemin_programme);
   printer_setup::branche_outil();
+  sortie_echap::installe();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 

@@ -70,6 +70,12 @@ void montre_ecran_enregistre(const std::string& nom) {
 
 bool ecran_enregistre(const std::string& nom) { return ecrans().count(nom) != 0; }
 
+std::vector<std::string> noms_ecrans_enregistres() {
+  std::vector<std::string> noms;
+  for (const auto& [nom, e] : ecrans()) noms.push_back(nom);
+  return noms;
+}
+
 std::vector<EntreeMenu> ecrans_du_menu() {
   std::vector<std::pair<long, EntreeMenu>> liste;
   for (const auto& [nom, e] : ecrans())

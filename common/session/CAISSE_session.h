@@ -30,6 +30,8 @@ void enregistre_ecran(const std::string& nom, std::function<void()> montre, cons
                       GroupeMenu groupe = GroupeMenu::aucun);
 void montre_ecran_enregistre(const std::string& nom);
 bool ecran_enregistre(const std::string& nom);
+// Every registered name, in name order.
+std::vector<std::string> noms_ecrans_enregistres();
 
 struct EntreeMenu {
   std::string nom;
