@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/base/globals.h"
+#include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
@@ -42,11 +43,14 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
       vu = true;
       d.key(ui::vbKeyEscape);
     });
+    fin_programme::reinitialise();
     try {
       CAISSE::montre_ecran_enregistre(nom);
     } catch (const std::exception& e) {
       restes[nom] = e.what();
     }
+    // Escape leaves a screen, never the program (nor starts it again).
+    if (fin_programme::demande()) restes[nom] = "Echap termine le programme";
     if (!vu && !restes.count(nom)) {
       std::string montres;
       for (size_t i = avant; i < host->modal_log().size(); ++i) montres += " " + host->modal_log()[i];
@@ -54,6 +58,7 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
     }
   }
   sys::set_bin_folder(bin);
+  fin_programme::reinitialise();
 
   // What is not walked here, by name: the screens of the settings program asked by request (its
   // walk is its own), the message box itself, screens that first ask something of their own

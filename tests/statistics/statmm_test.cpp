@@ -312,7 +312,7 @@ TEST_F(TableauxMensuels, FirstListCreatesTheDefaultTablesAndNames) {
       {0, 7, "Sans Réf", "  |6", "1"},
       {0, 8, "Regl : CB", "  |30 |", "1"},
       {0, 11, "Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"},
-      {0, 12, "Tikets", "  |60 |", "0"},
+      {0, 12, "Tickets", "  |60 |", "0"},
       {0, 13, "", "", ""},
       {0, 40, "12", "", ""},
       {5, 2, "Total", "  |1  |", "1"},
@@ -443,7 +443,7 @@ TEST_F(TableauxMensuels, LayoutFollowsTheStoredCountAndTheMonth) {
     EXPECT_EQ(f.g1.cell_back_colour(m.dimanche + 1, 0), ui::rgb(255, 224, 192)) << m.mois;
   }
   EXPECT_EQ(f.g1.text_matrix(0, 1), "Total");
-  EXPECT_EQ(f.g1.text_matrix(0, 11), "Tikets");
+  EXPECT_EQ(f.g1.text_matrix(0, 11), "Tickets");
   ASSERT_NE(f.g1.cell_picture(2, 1), nullptr);
   ASSERT_NE(f.g1.cell_picture(31, 11), nullptr);
   EXPECT_TRUE(testsupport::meme_image(*f.g1.cell_picture(2, 1), ressources().lisbar[3].picture()));
