@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "common/base/globals.h"
+#include "common/framework/sortie_echap.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/headless.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   // It writes the folder's parameters and switches: a restore waits for it.
   if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "qzi_serie");
   printer_setup::branche_outil();
+  sortie_echap::installe();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 

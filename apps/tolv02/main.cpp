@@ -10,6 +10,7 @@
 
 #include "backup/tolv02/qzizipf1.h"
 #include "common/base/globals.h"
+#include "common/framework/sortie_echap.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
 #include "platform/sys/sys.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   tolv02::branche_ecrans();
+  sortie_echap::installe();
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);

@@ -1,5 +1,6 @@
-// The label formats of the parameter file: two slots of ten records, 1500 + slot to 1509 + slot
-// (slot 0: article, barcode, voucher and card labels; slot 30: customer address labels). Each
+// The label formats of the parameter file: three slots of ten records, 1500 + slot to 1509 + slot
+// (slot 0: article and barcode labels; slot 10: vouchers, gift and MultiPass cards; slot 30:
+// customer address labels), each document keeping its own. Each
 // record is "##" + the value, blank-padded to 20; a record without "##" was never validated.
 // Every label print reads its format here.
 #pragma once
@@ -13,6 +14,7 @@ namespace format_etiquettes {
 
 inline constexpr int premier_parametre = 1500;
 inline constexpr int slot_articles = 0;
+inline constexpr int slot_cartes = 10;
 inline constexpr int slot_adresses = 30;
 inline constexpr int nb_valeurs = 10;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/base/rec.h"
+#include "common/base/text.h"
 
 struct enr_journal_ventes : rec::Record<enr_journal_ventes, 192> {
   std::string date;              // "dd-mm-yyyy"
@@ -73,6 +74,31 @@ inline bool est_ligne_vendue(std::string_view type, std::string_view libelle) {
   return type.substr(0, 1) == "L" && !libelle_reglement_credit(libelle);
 }
 inline bool est_ligne_vendue(const enr_journal_ventes& l) { return est_ligne_vendue(l.type, l.libelle); }
+// The amount a settlement's label names after "(Regl:CREDIT:", 0 for any other label.
+inline double credit_regle_libelle(std::string_view libelle) {
+  return libelle_reglement_credit(libelle) && libelle.size() > 13 ? txt::val(libelle.substr(13)) : 0;
+}
+
+// What one ticket adds to the sales, gathered from its lines before its total is read: a credit
+// settled on its lines is money received, not takings, and a ticket holding a settlement counts
+// as no ticket (the day's report counts it so, and every report of tickets and takings with it).
+class VenteDuTicket {
+ public:
+  // One line of the ticket (`type` and `libelle` as stored or decoded).
+  void ligne(std::string_view type, std::string_view libelle) {
+    if (type.substr(0, 1) != "L" || !libelle_reglement_credit(libelle)) return;
+    reglement_ = true;
+    credit_ += credit_regle_libelle(libelle);
+  }
+  // Whether the ticket counts among the day's tickets.
+  bool compte() const { return !reglement_; }
+  // The ticket's takings out of its total.
+  double chiffre(double total) const { return total - credit_; }
+
+ private:
+  bool reglement_ = false;
+  double credit_ = 0;
+};
 
 // The hour a ticket counts in, from the time "hh:nn" of its first line (every report takes a
 // ticket's hour there, as it takes its day): 0 to 23, a time of 24:xx being hour 0 of the

@@ -80,9 +80,7 @@ inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3
 // received on an earlier sale, never a sale nor a ticket of its own.
 inline bool reglement_credit(std::string_view libelle) { return libelle_reglement_credit(libelle); }
 // The amount a settlement line names, 0 for any other line.
-inline double credit_regle(std::string_view libelle) {
-  return reglement_credit(libelle) && libelle.size() > 13 ? txt::val(libelle.substr(13)) : 0;
-}
+inline double credit_regle(std::string_view libelle) { return credit_regle_libelle(libelle); }
 
 // The receipt shift: g.marge_ticket blanks (never fewer than none).
 std::string marge();

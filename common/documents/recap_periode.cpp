@@ -78,9 +78,13 @@ class Recap {
     };
     p.ticket = [this](const rapport::TicketJournal& t) {
       double somme = 0;
-      for (const enr_journal_ventes& l : t.lignes) ligne_ticket(l, somme);
+      VenteDuTicket vente;
+      for (const enr_journal_ventes& l : t.lignes) {
+        ligne_ticket(l, somme);
+        vente.ligne(l.type, l.libelle);
+      }
       // A journal that ends inside the ticket: its lines are counted, no total is made up.
-      if (t.ligne_total != 0) total_ticket(t.total, somme);
+      if (t.ligne_total != 0) total_ticket(t.total, somme, vente.compte());
     };
     rapport::parcourt_tickets(*journal_, n_, p);
   }
@@ -104,7 +108,8 @@ class Recap {
     }
   }
 
-  void total_ticket(const enr_journal_ventes& l, double somme) {
+  // `compte`: whether the ticket counts among the tickets (VenteDuTicket).
+  void total_ticket(const enr_journal_ventes& l, double somme, bool compte) {
     const std::string genre = rapport::genre(l);
     const bool mouvement = genre == "SCA";
     if (!mouvement && rapport::ecart(l.montant, somme)) {
@@ -120,7 +125,8 @@ class Recap {
       else t_.majorations += std::fabs(l.prix_unitaire);
     }
     if (genre == "ESP" || mouvement) caisse(l.montant);
-    ++t_.tickets;
+    // A cash movement is no ticket, nor is a credit settlement, as on the day's report.
+    if (!mouvement && compte) ++t_.tickets;
     if (genre == "#M#") {
       const std::string texte = rapport::texte_reglement(l);
       bool trouve = false;

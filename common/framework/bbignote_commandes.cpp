@@ -47,7 +47,7 @@ const std::array<ligne_commande, 21>& defauts_seconde_barre() {
       {"096", "Facture", "F10", "", "/NVDEMFAC/", "Demande de facture"},
       {"046", "Articles", "Alt+", "F4", "/NVLSFACT/", "Liste des Articles"},
       {"097", "Menu Articles", "Ctrl+", "F8", "/NVMEARTI/", "Menu Articles Articles"},
-      {"098", "Editon X/Z", "Alt+", "F2", "/NVEDIXZZ/", "Edition X / Z"},
+      {"098", "Edition X/Z", "Alt+", "F2", "/NVEDIXZZ/", "Edition X / Z"},
       {"099", "Dernier Ticket", "F12", "", "/NVDERTIC/", "Reimprime dernier Ticket"},
       {"100", "Crédit Client", "F5", "", "/NVCLICRE/", "Met un ticket en crédit"},
       {"102", "Règle.Crédit", "F6", "", "/NVCLIREG/", "Règlement d'un crédit"},

@@ -11,6 +11,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/sortie_echap.h"
 #include "common/posts/fin_programme.h"
 #include "common/posts/ges_ress.h"
 #include "common/stores/Module1.h"
@@ -102,6 +103,8 @@ gesress::gesress() : ui::Form("gesress") {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
+  // "Annuler" starts the program again: Escape closes the window alone.
+  sortie_echap::par_fermeture(*this);
   Label5.on_click = [this] { valide(); };
   Label4.on_click = [this] { annule(); };
 }

@@ -144,7 +144,7 @@ void ch_utils::form_key_press(int& key_ascii) {
 
 void ch_utils::query_unload(int& cancel, int mode) {
   // Closing the window is a cancellation: in mode 742 it is refused like Escape.
-  if (mode == ui::vbFormControlMenu && g.mode_choix_operateur == 742) {
+  if (mode == ui::vbFormControlMenu && g.mode_choix_operateur == 742 && !annulable) {
     cancel = 1;
     message("Vous devez choisir un utilisateur !");
   } else if (mode == ui::vbFormControlMenu) {
@@ -153,7 +153,7 @@ void ch_utils::query_unload(int& cancel, int mode) {
 }
 
 void ch_utils::annule_choix() {
-  if (g.mode_choix_operateur == 742) {
+  if (g.mode_choix_operateur == 742 && !annulable) {
     message("Vous devez choisir un utilisateur !");
     return;
   }

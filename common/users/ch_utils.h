@@ -23,8 +23,11 @@ class ch_utils : public ui::Form {
   ui::ControlArray<ui::Label> Label2{*this, "Label2"};
   ui::Image siginter{*this, "siginter"};
 
-  // Escape: in mode 742 says a user must be chosen and stays open; otherwise closes with "".
+  // Escape: in mode 742 says a user must be chosen and stays open, unless the choice was opened
+  // cancellable; otherwise closes with "".
   void annule_choix();
+  // Set by the caller for one showing: the user in place stays when the choice is cancelled.
+  bool annulable = false;
 
   // The code keypad `saipas` of the sale entry: returns the typed code, "" when cancelled.
   // Left empty (until that keypad is wired here), the message box's hidden entry asks.

@@ -8,6 +8,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/sortie_echap.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/users/codes.h"
@@ -135,6 +136,8 @@ void deta_u::load() {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
+  // "Annuler" erases the code: Escape closes the window unsaved.
+  sortie_echap::par_fermeture(*this);
   bt_coul.on_click = [this](int i) {
     if (i >= 0 && i <= 9) choisit_couleur(i);
   };

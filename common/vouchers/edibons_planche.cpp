@@ -76,7 +76,7 @@ std::string texte_montant(double montant) { return txt::str(montant) + " " + g.d
 std::string valeur_carte(double montant) { return formate_montant(montant, g.format_montant) + " " + g.devise_libelle; }
 
 format_etiquettes::Planche planche_courante() {
-  return format_etiquettes::planche_cartes(g.decalage_format_etiquettes);
+  return format_etiquettes::planche_cartes(format_etiquettes::slot_cartes);
 }
 
 bool emet_bons(int32_t type, double montant, int nombre, std::vector<std::string>& codes, std::string& erreur) {

@@ -32,7 +32,8 @@ std::string description_format(int lignes, int colonnes);
 // The amount as shown beside the chosen kind: the number in general format, a space, the currency.
 std::string texte_montant(double montant);
 
-// The sheet of the current label format (g.decalage_format_etiquettes), in twips.
+// The sheet of the cards' own label format (slot_cartes), in twips: whatever format another
+// document chose last.
 format_etiquettes::Planche planche_courante();
 
 // Issues `nombre` vouchers of kind `type` for `montant` through boncadomod::cree_bon_cadeau and

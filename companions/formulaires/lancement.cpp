@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/base/globals.h"
+#include "common/framework/sortie_echap.h"
 #include "common/peripherals/ports_serie.h"
 #include "common/stores/dossiers.h"
 #include "platform/ui/qt/application_qt.h"
@@ -42,6 +43,7 @@ int execute(int argc, char** argv, const Programme& p) {
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
   // The display and the drawer open the devices chosen for their COM ports on this post.
   ports_serie::branche();
+  sortie_echap::installe();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran(p);
 

@@ -19,7 +19,7 @@
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/users/codes.h"
-#include "settings/commun/sortie_echap.h"
+#include "common/framework/sortie_echap.h"
 #include "settings/imports/echanges_art.h"
 #include "settings/imports/transfert_caisse.h"
 #include "common/maintenance/Module5.h"

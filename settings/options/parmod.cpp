@@ -17,7 +17,7 @@
 #include "common/tillservices/CAISSE_services.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/host.h"
-#include "settings/commun/sortie_echap.h"
+#include "common/framework/sortie_echap.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ const std::vector<ControlDef>& table_form269() {
         {"Combo1", 0, Kind::combo_box, 6480, 10050, 1785, 375, "", kTexteForm269},
         {"Timer_clic", 0, Kind::timer, 0, 0, 0, 0},
     };
-    // From left to right: Date, Analyse, Export, Impriler, Fin.
+    // From left to right: Date, Analyse, Export, Imprimer, Fin.
     const int gauches[] = {14070, 12870, 11760, 10650, 9540};
     for (int i = 0; i <= 4; ++i) bouton_prog::ajoute_place_bouton(v, i, gauches[i], 9500);
     return v;
@@ -76,7 +76,7 @@ form269::form269() : ui::Form("form269") {
 }
 
 void form269::load() {
-  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Impriler", "002:029:Export", "003:003:Analyse", "004:041:Date"});
+  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Imprimer", "002:029:Export", "003:003:Analyse", "004:041:Date"});
   cadre_stat::remplit_tailles(Combo1, g1);
   lit_tableau();
   cadre_stat::lit_periode(Text1, Text2);

@@ -57,7 +57,7 @@ const std::vector<ControlDef>& table_form69() {
          {.transparent = true}},
         {"Combo1", 0, Kind::combo_box, 5670, 10080, 2715, 375, "", kTexteForm69},
     };
-    // From left to right: Date, Analyse, Export, Impriler, Fin.
+    // From left to right: Date, Analyse, Export, Imprimer, Fin.
     const int gauches[] = {14010, 12600, 11460, 10320, 8940};
     for (int i = 0; i <= 4; ++i) bouton_prog::ajoute_place_bouton(v, i, gauches[i], 9500);
     return v;
@@ -120,7 +120,7 @@ form69::form69() : ui::Form("form69") {
 }
 
 void form69::load() {
-  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Impriler", "002:029:Export", "003:003:Analyse", "004:041:Date"});
+  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Imprimer", "002:029:Export", "003:003:Analyse", "004:041:Date"});
   etapes::etape([] { GES_CLI::ouvre_clients(); });
   lit_tableau();
   Combo1.clear();

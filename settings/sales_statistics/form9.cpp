@@ -61,7 +61,7 @@ const std::vector<ControlDef>& table_form9() {
          kOptionForm9, "", {.transparent = true, .word_wrap = true}},
         {"Timer_clic", 0, Kind::timer, 0, 0, 0, 0},
     };
-    // From left to right: Analyse, Export, Impriler, Fin.
+    // From left to right: Analyse, Export, Imprimer, Fin.
     const int gauches[] = {14070, 12870, 11760, 10650};
     for (int i = 0; i <= 3; ++i) bouton_prog::ajoute_place_bouton(v, i, gauches[i], 9500);
     return v;
@@ -159,7 +159,7 @@ form9::form9() : ui::Form("form9") {
 }
 
 void form9::load() {
-  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Impriler", "002:029:Export", "003:003:Analyse"});
+  cadre_stat::habille(*this, {"000:108:Fin", "001:099:Imprimer", "002:029:Export", "003:003:Analyse"});
   etapes::etape([&] { gesart::ouvre_fichier_articles(); });
   lit_tableau();
   prepare_grille();

@@ -16,7 +16,7 @@
 #include "settings/codes_barres/cretcpo.h"
 #include "settings/codes_barres/paradi_cbar.h"
 #include "settings/commun/quarn100.h"
-#include "settings/commun/sortie_echap.h"
+#include "common/framework/sortie_echap.h"
 #include "settings/options/quarn2.h"
 #include "settings/options/quarn21.h"
 #include "settings/loyalty/gerefidel.h"

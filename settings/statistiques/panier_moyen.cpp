@@ -1,5 +1,7 @@
 #include "settings/statistiques/panier_moyen.h"
 
+#include <utility>
+
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -93,14 +95,23 @@ int colonne_jour(std::string_view date, int annee) {
 }
 
 void ajoute(Tableau& t, std::string_view e) {
+  if (e.size() < enr_journal_ventes::size) return;
+  if (!ligne_de_total(e)) {
+    t.en_cours.ligne(rec::span(e, &enr_journal_ventes::type), rec::span(e, &enr_journal_ventes::libelle));
+    return;
+  }
+  const VenteDuTicket vente = std::exchange(t.en_cours, VenteDuTicket{});
   if (!compte(e, t.annee)) return;
   const int k = colonne_jour(rec::span(e, &enr_journal_ventes::date), t.annee);
   // A damaged date has no column: the line counts nowhere.
   if (k < 1 || k > t.jours) return;
-  const double montant = rec::get(e, &enr_journal_ventes::montant);
-  t.cellule(1, k) = compte_texte(nombre(t, 1, k) + 1);
+  // A credit settled on the ticket is money received: neither takings nor a ticket.
+  const double montant = vente.chiffre(rec::get(e, &enr_journal_ventes::montant));
+  const int ticket = vente.compte() ? 1 : 0;
+  if (ticket == 0 && montant == 0) return;
+  t.cellule(1, k) = compte_texte(nombre(t, 1, k) + ticket);
   t.cellule(2, k) = rapport::montant(nombre(t, 2, k) + montant);
-  ++t.tickets;
+  t.tickets += ticket;
   t.chiffre += montant;
 }
 

@@ -5,6 +5,8 @@
 // twelve day columns goes through the list engine.
 #pragma once
 
+#include "common/datafiles/journal_records.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ struct Tableau {
   std::vector<int> mois;          // by column: 1 to 12
   int tickets = 0;
   double chiffre = 0;
+  // The lines read of the ticket whose total comes next.
+  VenteDuTicket en_cours;
   // The summary values beside their captions, each ending with a blank; empty without data.
   std::array<std::string, 5> resume;
 

@@ -25,7 +25,7 @@ constexpr std::array<FonctionCatalogue, 70> kCatalogueFonctions = {{
     {"097", "Menu Articles", "Ctrl+", "F8", "/NVMEARTI/", "Menu Articles Articles", ""},
     {"165", "Modif.Articles", "", "", "/ARTILIST/", "Articles en liste", ""},
     {"144", "Plan de Table", "", "", "/APLPLAPP/", "Plan de table", "|162|155|"},
-    {"098", "Editon X/Z", "Alt+", "F2", "/NVEDIXZZ/", "Edition X / Z", ""},
+    {"098", "Edition X/Z", "Alt+", "F2", "/NVEDIXZZ/", "Edition X / Z", ""},
     {"099", "Dernier Ticket", "F12", "", "/NVDERTIC/", "Reimprime dernier Ticket", ""},
     {"063", "Ticket Provisoire", "", "", "/TICPRROV/", "Ticket Provisoire Restauration", "|000|"},
     {"100", "Crédit Client", "F5", "", "/NVCLICRE/", "Met un ticket en crédit", ""},

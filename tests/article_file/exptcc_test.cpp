@@ -42,7 +42,7 @@ TEST_F(Repartition, CorrigerSwitchesTheModeAfterConfirmation) {
     EXPECT_EQ(mode_vu, c.mode_vu);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::string("ON|Confirmez le passe au mode : ") +
-                               (*c.avant == '0' ? "Répartion AUTOMATIQUE" : "Répartion MANUELLE") + " ?");
+                               (*c.avant == '0' ? "Répartition AUTOMATIQUE" : "Répartition MANUELLE") + " ?");
     EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(2016)), c.apres);
     EXPECT_EQ(ouvert, !c.ferme);
   }

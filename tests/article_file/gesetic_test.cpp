@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "common/articles/format_etiquettes.h"
+#include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/vouchers/edibons_planche.h"
 #include "tests/article_file/etiquettes_fixture.h"
 
 namespace {
@@ -118,6 +120,27 @@ TEST_F(Gesetic, CardsOfANewFolderTakeTheTenCardPreset) {
   EXPECT_EQ(fe::planche_slot(0).par_page(), 0) << "the other label prints keep their own reading";
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(1508, "##0"));
   EXPECT_EQ(fe::planche_cartes(0).lignes, 0);
+}
+
+// Each document keeps its own format: 21 labels chosen for the articles and the addresses leave
+// the cards on theirs, which their own editing slot changes.
+TEST_F(Gesetic, CardsKeepTheirOwnFormatWhateverTheOtherLabelsChose) {
+  const std::array<std::string, 10> vingt_et_une = {"Arial", "9", "14", "", "38.1", "", "63.5", "7", "7", "3"};
+  for (int slot : {fe::slot_articles, fe::slot_adresses}) ASSERT_TRUE(fe::ecrit(slot, vingt_et_une, false));
+  for (int slot : {fe::slot_articles, fe::slot_adresses}) {
+    g.decalage_format_etiquettes = slot;  // the editor last opened for another document
+    const fe::Planche cartes = edibons_planche::planche_courante();
+    EXPECT_EQ(cartes.par_page(), 10) << slot;
+    EXPECT_DOUBLE_EQ(cartes.largeur, 85 * fe::twips_par_mm) << slot;
+    EXPECT_DOUBLE_EQ(cartes.hauteur, 54 * fe::twips_par_mm) << slot;
+  }
+  ouvre(fe::slot_cartes, [](gesetic& e) {
+    e.Command1[0].user_click();
+    e.bt_prog[0].user_click();
+  });
+  EXPECT_EQ(edibons_planche::planche_courante().par_page(), 65);
+  EXPECT_EQ(fe::planche_slot(fe::slot_articles).par_page(), 21);
+  EXPECT_EQ(fe::planche_slot(fe::slot_adresses).par_page(), 21);
 }
 
 TEST_F(Gesetic, LandscapeMarkAndRollSizes) {

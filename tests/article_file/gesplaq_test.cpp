@@ -326,6 +326,47 @@ TEST_F(Plaques, LinesStandAtTheirRowsAlignedByColumnAndScaled) {
   EXPECT_NEAR(textes("Large")[0].size, 14.4018, 1e-4);
 }
 
+// Nothing printed over another zone of its row: a side stops a margin before the centre, the
+// left a margin before the right; a text alone on its row keeps the whole width.
+TEST_F(Plaques, ZonesOfARowNeverOverlap) {
+  const dp::Cadre c = dp::Cadre::en_mm(38.1, 21.2);
+  dp::ToileImprimante toile(print::current());
+  vp::ArticlePlaque a = vp::article_sans_fiche("X");
+  struct Cas {
+    int gauche, autre;
+    const char* texte_autre;
+  };
+  for (const Cas& k : {Cas{0, 5, "12.50 EUR"}, Cas{0, 10, "12.50 EUR"}, Cas{10, 5, "12.50 EUR"}}) {
+    SCOPED_TRACE(k.gauche * 100 + k.autre);
+    print::current().set_recording(true);
+    dp::Lignes lignes;
+    for (enr_format_plaque& l : lignes) {
+      l.police = "Arial";
+      l.taille = 40;
+    }
+    lignes[k.gauche].contenu = "CONFITURE DE FRAISES EXTRA";
+    lignes[k.autre].contenu = k.texte_autre;
+    dp::dessine_etiquette(toile, 0, 0, lignes, a, 0, vp::Reglages{}, c);
+    const std::vector<print::Drawn> autre = textes(k.texte_autre);
+    ASSERT_EQ(autre.size(), 1u);
+    bool vu = false;
+    for (const print::Drawn& d : print::current().recorded()) {
+      if (d.kind != print::Drawn::Kind::text || d.text == k.texte_autre || d.text.empty()) continue;
+      vu = true;
+      EXPECT_TRUE(d.x2 <= autre[0].x1 || d.x1 >= autre[0].x2) << d.text;
+    }
+    EXPECT_TRUE(vu);
+  }
+  // Alone on its row, the name takes the whole width.
+  print::current().set_recording(true);
+  dp::Lignes seul;
+  for (enr_format_plaque& l : seul) l.police = "Arial";
+  seul[0].contenu = "CONFITURE";
+  seul[0].taille = 20;
+  dp::dessine_etiquette(toile, 0, 0, seul, a, 0, vp::Reglages{}, c);
+  EXPECT_EQ(textes("CONFITURE").size(), 1u);
+}
+
 TEST_F(Plaques, CaptionsDatesAndTheSecondLineOfTheDesignation) {
   dp::Lignes lignes;
   for (enr_format_plaque& l : lignes) l.police = "Arial";

@@ -36,7 +36,8 @@ TEST_F(Recap, PeriodRecapByteForByte) {
       filet_recap_gratuits_test,
       "Total de la période.      35.00",
       " ",
-      "Tickets    4 / Moyenne     8.75",
+      // Tickets 1 and 3: the settlement is money received and the cash movement no ticket.
+      "Tickets    2 / Moyenne    17.50",
       "",
       " ",
       "  4 x Espèces             32.49",

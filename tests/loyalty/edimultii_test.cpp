@@ -46,11 +46,11 @@ class CartesMultipass : public DialogsTest {
     print::current().set_recording(false);
     DialogsTest::TearDown();
   }
-  // Records 1502 to 1509 of the label format: top, row gap, height, column gap, width, left
+  // Records 1512 to 1519 of the cards' label format: top, row gap, height, column gap, width, left
   // (millimetres), rows, columns.
   static void format(const std::vector<double>& valeurs) {
     for (size_t k = 0; k < valeurs.size(); ++k)
-      CAIS_INI::ecrit_parametre(1502 + static_cast<int>(k), "##" + txt::str(valeurs[k]));
+      CAIS_INI::ecrit_parametre(1512 + static_cast<int>(k), "##" + txt::str(valeurs[k]));
   }
   // Every message box: its text kept; a question answered "Oui" or "Non", a notice closed.
   void repond(bool oui, int fois = 1) {

@@ -220,7 +220,9 @@ TEST_F(ControleTickets, ArticlesRegroupesParReferenceOuFamille) {
            article_vendu("05-03-2024", "Croissant", 1, "", 2), article_vendu("05-03-2024", "Retour", -3, "REF1", -1),
            article_vendu("05-03-2024", "Ancien", 1, "ref1", 1), article_vendu("05-03-2024", "Gros", 1234.56, "GROS", 1234.56),
            article_vendu("05-03-2024", "Gros", 1, "GROS", 1), article_vendu("04-03-2024", "Veille", 1, "REF1", 1),
-           ticket("05-03-2024", "ESP", 1236.06, 2)});
+           ticket("05-03-2024", "ESP", 1236.06, 2),
+           // A customer's credit settlement is no article sold: no row of its own.
+           article_vendu("05-03-2024", "(Regl:CREDIT:5.00)", 0, "", 1, " "), ticket("05-03-2024", "ESP", 5, 3)});
   controle(listic2::mode_regroupe, [&](listic2& f, ui::Driver&) {
     EXPECT_EQ(rangee(f, 0), "Référence|Nb|Libellé|Montant|");
     EXPECT_EQ(rangee(f, 1, 2), "ref1           |1.00 ");
@@ -230,7 +232,7 @@ TEST_F(ControleTickets, ArticlesRegroupesParReferenceOuFamille) {
     EXPECT_EQ(rangee(f, 4, 4), "REF1           |2.00 |Pain complet|2.50 ");
     EXPECT_EQ(rangee(f, 5), "||||");
     EXPECT_EQ(rangee(f, 6, 4), "Mode|Nombre|Mode de règlement|Total");
-    EXPECT_EQ(rangee(f, 7, 4), "ESP|2|Total : Espèces|1240 ");
+    EXPECT_EQ(rangee(f, 7, 4), "ESP|3|Total : Espèces|1245 ");
   });
 }
 

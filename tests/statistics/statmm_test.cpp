@@ -129,8 +129,10 @@ class TableauxMensuels : public ::testing::Test {
 TEST_F(TableauxMensuels, TicketLinesAndPaymentsAddUpByDayAndVariable) {
   vente("05-03-2024", "C", 12.00, "ART1", 2);
   total("05-03-2024", "CB ", 12.00);
-  // Day 6: a credit settlement at 0, a line at 0, a family outside A-T, users 0 and 21, credit.
+  // Day 6: a credit settlement at 0 paid in cash, money received that is no ticket; a line at 0,
+  // a family outside A-T, users 0 and 21, credit.
   vente("06-03-2024", "A", 0, "", 1, "(Regl:CREDIT:30.00)");
+  total("06-03-2024", "ESP", 30.00);
   vente("06-03-2024", "A", 0, "SERV", 5);
   vente("06-03-2024", "#", 4.00, "", 1, "Article", "00");
   vente("06-03-2024", "1", 6.00, "SERV", 3, "Article", "21");
@@ -156,7 +158,7 @@ TEST_F(TableauxMensuels, TicketLinesAndPaymentsAddUpByDayAndVariable) {
   } cas[] = {
       // 1   2   3  4  5  6  7  10 12  30  32  42 44 54  55 56  57 60 62 64  92 111 112 113
       {5, {12, 12, 0, 2, 0, 0, 0, 0, 12, 12, 0, 1, 0, 0, 0, 0, 0, 1, 0, 12, 12, 0, 0, 0}},
-      {6, {10, 0, 6, 0, 3, 4, 1, 10, 0, 0, 0, 0, 0, 10, 1, 30, 1, 1, 10, 0, 10, 0, 0, 0}},
+      {6, {10, 0, 6, 0, 3, 4, 1, 10, 0, 0, 30, 0, 1, 10, 1, 30, 1, 1, 10, 0, 10, 0, 0, 0}},
       {7, {8, 0, 0, 0, 0, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 8, 8, 1, 4, 4}},
       {8, {32.5, 0, 0, 0, 0, 32.5, 1, 32.5, 0, 12.5, 20, 1, 1, 0, 0, 0, 0, 1, 0, 32.5, 32.5, 0, 0, 0}},
   };
@@ -310,7 +312,7 @@ TEST_F(TableauxMensuels, FirstListCreatesTheDefaultTablesAndNames) {
       {0, 7, "Sans Réf", "  |6", "1"},
       {0, 8, "Regl : CB", "  |30 |", "1"},
       {0, 11, "Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"},
-      {0, 12, "Tikets", "  |60 |", "0"},
+      {0, 12, "Tickets", "  |60 |", "0"},
       {0, 13, "", "", ""},
       {0, 40, "12", "", ""},
       {5, 2, "Total", "  |1  |", "1"},
@@ -441,7 +443,7 @@ TEST_F(TableauxMensuels, LayoutFollowsTheStoredCountAndTheMonth) {
     EXPECT_EQ(f.g1.cell_back_colour(m.dimanche + 1, 0), ui::rgb(255, 224, 192)) << m.mois;
   }
   EXPECT_EQ(f.g1.text_matrix(0, 1), "Total");
-  EXPECT_EQ(f.g1.text_matrix(0, 11), "Tikets");
+  EXPECT_EQ(f.g1.text_matrix(0, 11), "Tickets");
   ASSERT_NE(f.g1.cell_picture(2, 1), nullptr);
   ASSERT_NE(f.g1.cell_picture(31, 11), nullptr);
   EXPECT_TRUE(testsupport::meme_image(*f.g1.cell_picture(2, 1), ressources().lisbar[3].picture()));

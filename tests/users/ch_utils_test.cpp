@@ -97,6 +97,14 @@ TEST_F(ChUtils, BlankUserAndCancellationByMode) {
   g.choix_operateur_fait = 0;
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.key(ui::vbKeyEscape); }, "#K#02"), "");
   EXPECT_EQ(g.choix_operateur_fait, 0);
+
+  // Opened cancellable (the change asked during the day), Escape and the close box give up.
+  g.mode_choix_operateur = 742;
+  ui::the<ch_utils>().annulable = true;
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.key(ui::vbKeyEscape); }), "");
+  EXPECT_EQ(choisit([](ch_utils& f, ui::Driver&) { f.user_close(); }), "");
+  ui::the<ch_utils>().annulable = false;
+  EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(ChUtils, PreselectionColoursAndPadlocks) {

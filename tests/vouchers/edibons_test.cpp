@@ -41,11 +41,11 @@ class Edibons : public BonsTest {
     ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
   }
 
-  // Records 1502 to 1509 of the label format: top, row gap, height, column gap, width, left
+  // Records 1512 to 1519 of the cards' label format: top, row gap, height, column gap, width, left
   // (millimetres), rows, columns.
   static void format(const std::vector<double>& valeurs) {
     for (size_t k = 0; k < valeurs.size(); ++k)
-      ASSERT_TRUE(CAIS_INI::ecrit_parametre(1502 + static_cast<int>(k), "##" + txt::str(valeurs[k])));
+      ASSERT_TRUE(CAIS_INI::ecrit_parametre(1512 + static_cast<int>(k), "##" + txt::str(valeurs[k])));
   }
   // Kinds 1, 2... in that order, references "99001...", "99002...".
   static void types(const std::vector<TypeEdibons>& liste) { testsupport::ecrit_types_bons(liste); }
@@ -289,7 +289,7 @@ TEST_F(Edibons, SheetOfTenCardsOnTheA4Printer) {
 // on our own card background, 85 x 54 mm, each card saying its kind, its value and its code; a
 // barcode-only sheet prints the codes alone.
 TEST_F(Edibons, ANewFolderPrintsCardsThatSayTheirKindValueAndCode) {
-  for (int k = 1502; k <= 1509; ++k) ASSERT_TRUE(CAIS_INI::ecrit_parametre(k, ""));
+  for (int k = 1512; k <= 1519; ++k) ASSERT_TRUE(CAIS_INI::ecrit_parametre(k, ""));
   std::filesystem::remove(data.file("kq_img_076.gif"));
   types({{"Carte Cadeau", 30}});
   for (const bool code_seul : {false, true}) {

@@ -415,7 +415,7 @@ void Form5::load() {
   for (int i = 0; i <= 32; ++i) etape([&] { cache_bouton(i); });
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
-  set_caption(traducc::traduit(72, "Fichier Articles/Prestatons"));
+  set_caption(traducc::traduit(72, "Fichier Articles/Prestations"));
   etape([&] {
     icc& r = ressources();
     bt_aide.set_picture(r.aide.picture());

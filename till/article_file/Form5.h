@@ -1,4 +1,4 @@
-// `Form5` ("Fichier Articles/Prestatons"), the article card: one article or service at a time,
+// `Form5` ("Fichier Articles/Prestations"), the article card: one article or service at a time,
 // its two records ("w_caiar4.wdo" and "w_caur44.wdo", article n in record n + 1) shown in the
 // controls, saved back before every command that leaves it, its pages on the right half, its
 // computed fields (price without tax, reorder quantity), the call-up of a card by a typed or

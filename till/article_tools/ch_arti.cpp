@@ -180,9 +180,9 @@ void ch_arti::load() {
   verifie_reference();
 }
 
-// Only digits and the backspace reach the reference box.
+// Only digits and the backspace reach the reference box; Escape leaves as "Annuler" does.
 void ch_arti::form_key_press(int& key_ascii) {
-  if ((key_ascii >= '0' && key_ascii <= '9') || key_ascii == 8) return;
+  if ((key_ascii >= '0' && key_ascii <= '9') || key_ascii == 8 || key_ascii == ui::vbKeyEscape) return;
   key_ascii = 0;
 }
 

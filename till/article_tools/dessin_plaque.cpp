@@ -1,5 +1,7 @@
 #include "till/article_tools/dessin_plaque.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/base/globals.h"
@@ -99,21 +101,56 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
   const int wr = c.largeur_arrondie();
   const int m = c.marge();
   const double limite = wr - 2.0 * m;
+  auto police = [&](int i) {
+    const enr_format_plaque& l = lignes[i];
+    const double taille = c.echelle() * (l.taille == 0 ? kTailleSansTaille : l.taille);
+    t.police(txt::trim(l.police), taille, l.gras != 0, l.italique != 0, l.souligne != 0);
+  };
+  struct Zone {
+    bool presente = false;
+    std::string texte, suite;
+  };
+  std::array<Zone, formats_plaque::nb_zones> z;
   for (int i = 0; i < formats_plaque::nb_zones; ++i) {
     const enr_format_plaque& l = lignes[i];
     if (txt::trim(l.contenu).empty()) continue;
-    const double taille = c.echelle() * (l.taille == 0 ? kTailleSansTaille : l.taille);
-    t.police(txt::trim(l.police), taille, l.gras != 0, l.italique != 0, l.souligne != 0);
-    std::string suite;
-    const std::string texte = ajuste(t, texte_ligne(t, l, a, prix, r, limite, suite), limite);
+    police(i);
+    z[i].presente = true;
+    z[i].texte = ajuste(t, texte_ligne(t, l, a, prix, r, limite, z[i].suite), limite);
+  }
+  // On a row, nothing is printed over another zone: the centre keeps its text, the sides end a
+  // margin before it; without a centre the left ends a margin before the right.
+  auto largeur = [&](int i) {
+    police(i);
+    return t.largeur(z[i].texte);
+  };
+  auto coupe = [&](int i, double place) {
+    police(i);
+    z[i].texte = ajuste(t, z[i].texte, std::max(0.0, place));
+  };
+  for (int rang = 0; rang < 5; ++rang) {
+    const int gauche = rang, centre = rang + 5, droite = rang + 10;
+    if (z[centre].presente) {
+      const double wc = largeur(centre);
+      const double xc = std::round(wr / 2.0 - wc / 2);
+      if (z[gauche].presente) coupe(gauche, xc - 2.0 * m);
+      if (z[droite].presente) coupe(droite, wr - m - (xc + wc) - m);
+    } else if (z[gauche].presente && z[droite].presente) {
+      coupe(gauche, wr - m - largeur(droite) - 2.0 * m);
+    }
+  }
+  for (int i = 0; i < formats_plaque::nb_zones; ++i) {
+    if (!z[i].presente) continue;
+    police(i);
+    const std::string& texte = z[i].texte;
     const double ty = std::round(0.1 * c.hauteur + (0.8 * c.hauteur / 5) * (i % 5));
     const double tw = t.largeur(texte);
     double tx = m;
     if (i / 5 == 1) tx = std::round(wr / 2.0 - tw / 2);
     else if (i / 5 == 2) tx = std::round(wr - tw - m);
     t.texte(x + tx, y + ty, texte);
-    if (!suite.empty()) {
-      const std::string second = ajuste(t, suite, limite);
+    if (!z[i].suite.empty()) {
+      const std::string second = ajuste(t, z[i].suite, limite);
       t.texte(x + tx, y + ty + t.hauteur(second), second);
     }
   }

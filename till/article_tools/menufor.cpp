@@ -16,6 +16,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/sortie_echap.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -127,6 +128,8 @@ menufor::menufor() : Form("menufor") {
   auto clic = [this](int i) { bouton(i); };
   bt_prog.on_click = clic;
   li_prog.on_click = clic;
+  // Escape cancels the composition; the other "Annuler" takes the last line off.
+  sortie_echap::designe(bt_prog[1]);
   bmenu.on_click = [this](int i) { clic_place(i); };
   lmenu.on_click = [this](int i) { clic_place(i); };
   titre.on_click = [this](int v) { clic_titre(v); };

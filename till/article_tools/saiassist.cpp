@@ -14,6 +14,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/framework/sortie_echap.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
@@ -76,6 +77,8 @@ saiassist::saiassist() : Form("saiassist") {
   g1.on_click = [this] { demande_prix(g1.row()); };
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  // Escape leaves as "Suite" does ("Annuler" takes back the lines' validation).
+  sortie_echap::designe(bt_prog[0]);
   Label5.on_click = [this] { bouton(0); };
   Label2.on_click = [this] { bouton(1); };
   Label3.on_click = [this] { bouton(2); };

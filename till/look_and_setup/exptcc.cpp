@@ -99,7 +99,7 @@ void exptcc::load() {
 void exptcc::affiche_mode() {
   const bool automatique = automatique_exptcc();
   Label2.set_caption(automatique ? "Répartition Automatique" : "Répartition Manuelle");
-  Label3.set_caption(automatique ? "Répartion MANUELLE" : "Répartion AUTOMATIQUE");
+  Label3.set_caption(automatique ? "Répartition MANUELLE" : "Répartition AUTOMATIQUE");
   icc& r = ressources();
   etapes::etape([&] { marque[0].set_picture(r.mini_ok[automatique ? 1 : 0].picture()); });
   etapes::etape([&] { marque[1].set_picture(r.mini_ok[automatique ? 0 : 1].picture()); });

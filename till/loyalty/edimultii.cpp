@@ -79,7 +79,7 @@ edimultii::edimultii() : Form("edimultii") {
 }
 
 edimultii::Format edimultii::lit_format() {
-  const format_etiquettes::Planche p = format_etiquettes::planche_cartes(g.decalage_format_etiquettes);
+  const format_etiquettes::Planche p = format_etiquettes::planche_cartes(format_etiquettes::slot_cartes);
   Format f;
   f.haut = p.haut;
   f.ecart_lignes = p.espacement_vertical;
@@ -202,6 +202,7 @@ void edimultii::imprime_planches() {
 }
 
 void edimultii::regle_format() {
+  g.decalage_format_etiquettes = format_etiquettes::slot_cartes;
   CAISSE::montre_ecran_enregistre("gesetic");
   charge();
 }

@@ -1,6 +1,6 @@
 // `edimultii` ("Compteurs de Cartes MultiPass"): prints the pass cards first to last (0 to 100)
-// on label sheets of the current label format (parameter records 1502 to 1509 past
-// g.decalage_format_etiquettes): one card a label, the chosen "fond_carte*.*" picture of the
+// on label sheets of the cards' own label format (parameter records 1502 to 1509 past
+// format_etiquettes::slot_cartes): one card a label, the chosen "fond_carte*.*" picture of the
 // data folder as background, the card's EAN-13, optional cut marks; or the barcode alone.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/sortie_echap.h"
 #include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
@@ -236,6 +237,8 @@ menuexp::menuexp() : ui::Form("menuexp") {
   tient(Frame1, {&bt_prog[5], &im_prog[5], &li_prog[5]});
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
+  // "Fin" starts the till again: Escape closes the window alone.
+  sortie_echap::par_fermeture(*this);
   combo1.on_click = [this] { choisit(); };
   icpdf.on_click = [this] { ouvre_documentation(); };
   Label8.on_click = [this] { ouvre_documentation(); };

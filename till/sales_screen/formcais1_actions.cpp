@@ -390,7 +390,11 @@ void formcais1::chtarif_Click() {
 void formcais1::change_utilisateur() {
   g.mode_choix_operateur = 742;
   g.texte_travail.clear();
-  ui::the<ch_utils>().show_modal();
+  // A change asked during the day may be given up: the user in place stays.
+  ch_utils& choix = ui::the<ch_utils>();
+  choix.annulable = true;
+  choix.show_modal();
+  choix.annulable = false;
   if (txt::trim(g.texte_travail).empty()) return;
   g.utilisateur_courant = static_cast<int>(txt::val(txt::left(g.texte_travail, 2)));
   CAISSE::change_utilisateur();

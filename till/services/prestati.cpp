@@ -58,7 +58,7 @@ const std::vector<ControlDef>& table_prestati() {
         {"Label1", 0, Kind::label, 5400, 240, 1500, 300, "", {"Arial", 11, true}, "", kCadrePrestati},
         {"Label14", 0, Kind::label, 7020, 240, 1200, 300, "", {"Arial", 11, true}, "", {.fore = ui::rgb(255, 0, 0)}},
         {"Text2", 0, Kind::text_box, 240, 660, 7980, 375, "", {"Arial", 12, true}},
-        {"Label4", 0, Kind::label, 240, 1140, 7980, 300, "Saisissez le texte ou utilisez les textes progrogrammés",
+        {"Label4", 0, Kind::label, 240, 1140, 7980, 300, "Saisissez le texte ou utilisez les textes programmés",
          kTextePrestati},
         {"Text1", 0, Kind::text_box, 240, 1500, 7980, 3480, "", {"Arial", 11}, "", {.multi_line = true}},
         {"LabelT", 0, Kind::label, 8400, 240, 2400, 300, " Date enregistrement", kTextePrestati},

@@ -6,6 +6,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/framework/sortie_echap.h"
 #include "common/peripherals/ports_serie.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
@@ -241,6 +242,8 @@ void vers_icc(const std::string& controle, int index, const pic::Picture& image)
 }  // namespace
 
 void branche_services() {
+  // Escape leaves every screen by its own way out; the sales screen takes the key itself.
+  sortie_echap::installe();
   ports_serie::branche();
   branche_ecran_vente();
   // Each screen that declares a right asks it at its door, whatever route shows it.

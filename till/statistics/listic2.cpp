@@ -376,7 +376,7 @@ void listic2::list_regroup() {
       const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(k + 1));
       if (!retenue(l, debut, fin)) continue;
       compte(comptes, l);
-      if (l.type != "T") regroupe(groupes, l);
+      if (est_ligne_vendue(l)) regroupe(groupes, l);
     }
   });
   std::stable_sort(groupes.begin(), groupes.end(), [](const Groupe& a, const Groupe& b) { return a.libelle < b.libelle; });

@@ -88,6 +88,7 @@ void Analyse::vide() {
   index_charge_ = false;
   jour_courant = 0;
   montant_reglement = 0;
+  vente_ = VenteDuTicket{};
 }
 
 void Analyse::ajoute(int v, double m) {
@@ -171,6 +172,7 @@ const Analyse::Article& Analyse::article(std::string_view reference) {
 
 void Analyse::ajoute_ligne(std::string_view l) {
   const std::string_view texte = rec::span(l, &LigneMensuel::libelle);
+  vente_.ligne(rec::span(l, &LigneMensuel::type), texte);
   if (libelle_reglement_credit(texte)) {
     // Money received or paid out on an account: counted as such, never as a sale.
     ajoute(56, txt::val(texte.substr(13)));
@@ -226,11 +228,14 @@ void Analyse::ajoute_total(std::string_view t) {
     const double tables = valeur(jour_courant, 111);
     if (tables != 0) ajoute(113, valeur(jour_courant, 112) / tables - valeur(jour_courant, 113));
   }
+  const VenteDuTicket vente = std::exchange(vente_, VenteDuTicket{});
   const std::string_view genre = rec::span(t, &LigneMensuel::code);
   if (genre == "SCA") return;
   const double a = rec::get(t, &enr_journal_ventes::montant);
-  ajoute(1, a);
-  ajoute(60, 1);
+  // A credit settled on the ticket is money received (variable 56): neither takings nor a ticket;
+  // its payment is counted with the modes all the same.
+  ajoute(1, vente.chiffre(a));
+  if (vente.compte()) ajoute(60, 1);
   if (genre != "#M#") {
     montant_reglement = a;
     increm_regl(rec::get(t, &enr_journal_ventes::code));
@@ -337,7 +342,7 @@ constexpr ColonneDefautMensuel kStandardMensuel[] = {
     {"Total", "  |1  |", "1"},       {"Nb Articles", "  |4  |", "1"}, {"CA Articles", "  |2  |", "1"},
     {"Nb Prest", "  |5  |", "1"},    {"CA Prest", "  |3  |", "1"},    {"Sans Réf", "  |6   ", "1"},
     {"Regl : CB", "  |30 |", "1"},   {"Regl : CHQ", "  |31  |", "1"}, {"Regl : ESP", "  |32  |", "1"},
-    {"Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"}, {"Tikets", "  |60 |", "0"},
+    {"Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"}, {"Tickets", "  |60 |", "0"},
 };
 
 bool ecrit_defauts_format_mensuel(recfile::File& f, int tableau) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/journal_records.h"
 
 namespace recfile {
 class File;
@@ -99,6 +100,7 @@ struct Analyse {
   };
   const Article& article(std::string_view reference);
   std::unordered_map<std::string, Article> articles_;
+  VenteDuTicket vente_;  // the lines read of the ticket whose total comes next
   std::string index_;
   bool index_charge_ = false;
   long nombre_fiches_ = 0;

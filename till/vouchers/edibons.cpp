@@ -256,6 +256,7 @@ void edibons::imprime_planche() {
 }
 
 void edibons::ouvre_formats() {
+  g.decalage_format_etiquettes = format_etiquettes::slot_cartes;
   CAISSE::montre_ecran_enregistre("gesetic");
   affiche_format();
 }

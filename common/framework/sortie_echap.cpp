@@ -1,9 +1,10 @@
-#include "settings/commun/sortie_echap.h"
+#include "common/framework/sortie_echap.h"
 
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/base/text.h"
 #include "platform/ui/escape.h"
@@ -13,8 +14,10 @@ namespace sortie_echap {
 
 namespace {
 
-std::map<const ui::Form*, ui::Control*>& fermetures() {
-  static std::map<const ui::Form*, ui::Control*> f;
+// By form name, the way out named (control name and index); an empty name for the window's
+// close. Names, not addresses: a form made again finds its way out.
+std::map<std::string, std::pair<std::string, int>>& fermetures() {
+  static std::map<std::string, std::pair<std::string, int>> f;
   return f;
 }
 
@@ -38,20 +41,34 @@ ui::Control* bouton_nomme(ui::Form& f, std::string_view texte) {
 
 }  // namespace
 
-void designe(ui::Control& fermeture) { fermetures()[&fermeture.form()] = &fermeture; }
+void designe(ui::Control& fermeture) {
+  fermetures()[fermeture.form().name()] = {fermeture.name(), fermeture.index()};
+}
+void par_fermeture(ui::Form& f) { fermetures()[f.name()] = {}; }
 
 bool sort(ui::Form& f) {
   if (!f.loaded() || !f.visible()) return false;
-  const auto nommee = fermetures().find(&f);
-  ui::Control* sortie = nommee != fermetures().end() ? nommee->second : f.find("bt_fin");
+  const auto nommee = fermetures().find(f.name());
+  const bool designee = nommee != fermetures().end();
+  ui::Control* sortie = nullptr;
+  if (!designee) sortie = f.find("bt_fin");
+  else if (!nommee->second.first.empty()) sortie = f.find(nommee->second.first, nommee->second.second);
+  if (sortie) sortie = cible(f, *sortie);
   if (sortie && !accessible(*sortie)) sortie = nullptr;
+  // A screen that named its way out has no other: its captions may mean something else.
   static constexpr std::array<std::string_view, 6> kSorties{"Fin", "Fermer", "Quitter", "Retour", "Sortie", "Annuler"};
   for (std::string_view texte : kSorties) {
-    if (sortie) break;
+    if (sortie || designee) break;
     sortie = bouton_nomme(f, texte);
   }
-  if (!sortie) return false;
-  sortie->user_click();
+  if (sortie) {
+    sortie->user_click();
+    return true;
+  }
+  // A dialog without a way of its own closes as by the window system's close (Alt+F4), its
+  // closing checks included; a main window stays.
+  if (!f.modal()) return false;
+  f.user_close();
   return true;
 }
 
