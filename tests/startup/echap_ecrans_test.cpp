@@ -22,6 +22,10 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
   g.chemin_programme = prog.path();
   g.chemin_donnees = data.path();
   g.format_montant = "0.00";
+  // A user holding every right: the screens' doors let the walk through (their refusals have a
+  // walk of their own).
+  g.utilisateur_courant = 1;
+  g.droits_utilisateur = std::string(60, '1');
   demarrage::branche_services();
   // No settings program beside the till: what asks it is told, not started.
   const std::string bin = sys::bin_folder();
@@ -64,7 +68,6 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
   // walk is its own), the message box itself, screens that first ask something of their own
   // (a period, a printer, a double confirmation, a question) or need a state a new folder has not.
   const std::map<std::string, const char*> nommes = {
-      {"ch_utils2", "refusé sans autorisation (mot de passe technique)"},
       {"contoool", "demande d'abord une période (ch_perio)"},
       {"contoool_jour", "demande d'abord le jour (message)"},
       {"fidepot", "demande d'abord une double confirmation (doubleoui)"},
@@ -73,11 +76,9 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
       {"form97", "la boîte de message elle-même"},
       {"init_00", "sans paramétrages de base (stylepar.txt) sur un dossier neuf"},
       {"lisfac14_recherche", "rien à montrer sur un dossier neuf"},
-      {"menuexp", "refusé sans autorisation (mot de passe technique)"},
       {"multipas", "refusé sans code de carte"},
       {"quarn1", "demandé au programme de paramétrage"},
       {"quarnon", "demandé au programme de paramétrage"},
-      {"sorticais", "rien à montrer sur un dossier neuf"},
   };
   std::string imprevus;
   for (const auto& [nom, pourquoi] : restes)
