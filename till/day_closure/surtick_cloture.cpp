@@ -12,6 +12,7 @@
 #include "common/documents/GESENTE.h"
 #include "common/documents/rapport_jour.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
@@ -81,6 +82,12 @@ bool surtick::imprime_z(const std::string& marque, bool copie_texte) {
   std::string erreur;
   switch (cloture_jour::enregistre(marque, g.dernier_total_jour, b.premiere, b.derniere, erreur)) {
     case cloture_jour::Enregistrement::fait:
+      // The action log keeps every closure beside the ones the checks found fault with.
+      if (!Modclclry::journalise_evenement(std::string(cloture_jour::code_evenement_z) + "Clôture 'Z' du " +
+                                           g.date_etat + " à " + heure() + " : lignes " + std::to_string(b.premiere) +
+                                           " à " + std::to_string(b.derniere) + " du journal"))
+        informe("La clôture est enregistrée, mais elle n'a pas pu être notée dans le contrôle des actions (" +
+                Modclclry::erreur() + ").");
       break;
     case cloture_jour::Enregistrement::ligne_differente:
       informe("La cloture n' pas pu être enregistrée, relancez votre logiciel et réessayez, si le problème persiste, "
