@@ -517,6 +517,15 @@ TEST_F(EcransQuarnet, sstat2) {
                [] { ui::the<sstat2>().souris_clic.set_visible(false); });
 }
 
+// The daily turnover of a year: the months under the axis, the scale beside it.
+TEST_F(EcransQuarnet, sstat2_quotidien) {
+  EXPECT_ECRAN("sstat2_quotidien", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {}, [] {
+    sstat2& s = ui::the<sstat2>();
+    s.souris_clic.set_visible(false);
+    s.analyse_ca_quotidien(s.p1);
+  });
+}
+
 // As it prints: the banner over the lists and buttons, its title and date in front of it, no
 // list or window button showing through.
 TEST_F(EcransQuarnet, sstat2_banniere) {
