@@ -156,6 +156,15 @@ TEST_F(EcransQuarnet, Form15) {
     f.Frame2.set_visible(true);
     f.Frame2.zorder(0);
   });
+  // With remarks: the list under the shorter grid.
+  EXPECT_ECRAN("Form15_remarques", f, [&f] { f.show_modal(); }, {}, [&f] {
+    f.Frame2.set_visible(true);
+    f.Frame2.zorder(0);
+    f.g1.set_height(5880);
+    f.List4.add_item("Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans "
+                     "zone est ignorée).");
+    f.List4.set_visible(true);
+  });
   EXPECT_ECRAN("Form15_familles", f, [&f] { f.show_modal(); }, {}, [&f] { f.affiche_familles(); });
 }
 
