@@ -245,11 +245,13 @@ constexpr Image kImages[] = {
     {170, "status/dialog-error"},  // the notice of an option the user may not open
 };
 
-// Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, and the
-// article card's default pair of item pictures (an article, a service).
+// Numbered pictures "ac_img_" + number: the settings hub's articles and stock tile, the article
+// card's default pair of item pictures (an article, a service), and the pairs the keys page
+// offers beside them (even numbers for articles, odd ones for services).
 constexpr Image kImagesAc[] = {
-    {0, "actions/package"},
-    {1, "actions/tools"},
+    {0, "actions/package"},  {1, "actions/tools"},      {2, "actions/amarok_cart_view"}, {3, "actions/edit-cut"},
+    {4, "actions/tag"},      {5, "actions/draw-brush"}, {6, "actions/archive"},          {7, "actions/clock"},
+    {8, "actions/bookmark"}, {9, "actions/call-start"}, {10, "actions/draw-star"},       {11, "actions/flag"},
 };
 
 // The theme's icon of number n in a table; empty when the table or the theme has none.
