@@ -162,10 +162,10 @@ TEST_F(PagesReglages, KeysPageShowsItsListsAndWritesTheirSwitchesUnlessNoEntryMa
 }
 
 TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRecord67) {
-  // Our own pictures 00 to 11, articles and services in pairs, with the folder's files named by
-  // number: 00 to 99 only.
-  EXPECT_EQ(quarn5::icones_offerts({"ac_img_000.gif", "AC_IMG_020.GIF", "ac_img_150.gif", "ac_img_7.gif", "ac.gif"}),
-            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20}));
+  // Our own pictures 00, 01 and 12 to 21, articles and services in pairs, with the folder's files
+  // named by number: 00 to 99 only.
+  EXPECT_EQ(quarn5::icones_offerts({"ac_img_000.gif", "AC_IMG_005.GIF", "ac_img_150.gif", "ac_img_7.gif", "ac.gif"}),
+            (std::vector<int>{0, 1, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
 
   std::map<int, pic::Picture> icones;
   for (int n = 0; n <= 4; ++n) icones[n] = icone_essai(prog.file(quarn5::nom_icone(n)), n);
@@ -177,7 +177,7 @@ TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRe
   for (int r = 0; r < p.g1.rows(); ++r)
     for (int col = 0; col < p.g1.cols(); ++col)
       if (!txt::trim(p.g1.text_matrix(r, col)).empty()) ++remplies;
-  EXPECT_EQ(remplies, 12);
+  EXPECT_EQ(remplies, 15);
   for (int k = 0; k <= 4; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(p.g1.text_matrix(k / 2, k % 2), vide(100) + txt::zeros(k, 2));
@@ -189,7 +189,7 @@ TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRe
 
   // A slot before any cell, a cell without an icon, a cell without a slot: nothing changes.
   ui::Driver(p).click("Image1", 0);
-  p.g1.click_cell(6, 1);
+  p.g1.click_cell(7, 1);
   EXPECT_FALSE(p.choisi());
   ui::Driver(p).click("Image1", 0);
   p.g1.click_cell(1, 1);
@@ -202,7 +202,7 @@ TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRe
   // Icon 12 for services, the articles icon at 0.
   icones[12] = icone_essai(prog.file(quarn5::nom_icone(12)), 12);
   quarn5& q = ouvre<quarn5>();
-  q.g1.click_cell(6, 0);
+  q.g1.click_cell(2, 1);
   ui::Driver(q).click("Image1", 0);
   EXPECT_EQ(ui::screen_pointer(), ui::vbDefault);
   EXPECT_TRUE(testsupport::meme_image(q.Image1[0].picture(), icones[12]));
