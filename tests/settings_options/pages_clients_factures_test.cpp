@@ -1,9 +1,14 @@
 // The customer, keys and keyboard, invoice, X and Z report and user option pages: what each
 // shows of the stores, what its end button writes back, its own lists, texts and icons, and the
 // hub's tiles that reach them.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "common/documents/facture_page.h"
 #include "common/framework/images.h"
@@ -15,6 +20,7 @@
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
 #include "common/customers/Module6.h"
+#include "common/stores/m_switchi.h"
 #include "tests/settings/fixture.h"
 #include "tests/settings_options/pages_essai.h"
 #include "tests/support/images.h"
@@ -159,6 +165,33 @@ TEST_F(PagesReglages, KeysPageShowsItsListsAndWritesTheirSwitchesUnlessNoEntryMa
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Le fichier des options « switch63.wdo » refuse l'écriture : les réglages des touches et du "
                          "clavier n'ont pas pu être enregistrés sur le disque.");
+}
+
+// Another program saves a switch while an option page is open: the page's "Fin" writes the
+// options the user changed on it and leaves the others as the store holds them.
+TEST_F(PagesReglages, AnOptionLeftAsReadKeepsTheSwitchAnotherProgramSaved) {
+  m_switchi::ecrit_switch(33, 0);
+  m_switchi::ecrit_switch(182, 0);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  quarn41& p = ouvre<quarn41>();
+  const pid_t autre = fork();
+  if (autre == 0) {
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(182, 1);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(m_switchi::lit_switch(182), 1);  // read at use
+  ui::Driver(p).click("sww", 2);              // switch 33 turned on here
+  fin(p);
+  ASSERT_TRUE(m_switchi::sauve_switchs());  // as the hub does when the page closes
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(182), 1) << "the page wrote back the option it showed at opening";
+  EXPECT_EQ(m_switchi::lit_switch(33), 1);
 }
 
 TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRecord67) {
