@@ -124,7 +124,7 @@ ReglagesPreparation lit_reglages() {
   return r;
 }
 
-void ecrit_reglages(const ReglagesPreparation& r) {
+void ecrit_reglages(const ReglagesPreparation& r, const ReglagesPreparation* lues) {
   std::string copies = CAIS_INI::lit_parametre(parametre_copies);
   for (int k = 1; k <= 3; ++k) {
     const std::string nom = txt::pad_right(r.noms[k - 1], 40);
@@ -135,16 +135,21 @@ void ecrit_reglages(const ReglagesPreparation& r) {
     place(copies, k, c >= 0 && c <= 9 ? std::string(1, char('0' + c)) : "-");
   }
   CAIS_INI::ecrit_parametre(parametre_copies, copies);
-  m_switchi::ecrit_switch(switch_cuisine_sur_1, r.cuisine_sur_preparation_1 ? 1 : 0);
-  m_switchi::ecrit_switch(switch_sans_entete, r.sans_entete ? 1 : 0);
-  for (int k = 1; k <= 3; ++k) m_switchi::ecrit_switch(switch_actions + k, r.actions[k - 1]);
+  // A switch shown as it was read is left as the store holds it.
+  const auto ecrit = [lues](int n, int valeur, int lue) {
+    if (!lues || valeur != lue) m_switchi::ecrit_switch(n, valeur);
+  };
+  ecrit(switch_cuisine_sur_1, r.cuisine_sur_preparation_1, lues && lues->cuisine_sur_preparation_1);
+  ecrit(switch_sans_entete, r.sans_entete, lues && lues->sans_entete);
+  for (int k = 1; k <= 3; ++k) ecrit(switch_actions + k, r.actions[k - 1], lues ? lues->actions[k - 1] : 0);
   m_switchi::sauve_switchs();
 }
 
-void enregistre(bool active, const OptionsPreparation& o, const ReglagesPreparation& r) {
+void enregistre(bool active, const OptionsPreparation& o, const ReglagesPreparation& r,
+                const ReglagesPreparation* lues) {
   ecrit_options(o);
   CAISSE::ecrit_parametre_local(choix_printer::fiche_activation, active ? "1" : "0");
-  ecrit_reglages(r);
+  ecrit_reglages(r, lues);
   Module1::ecrit_reglage_local(choix_printer::cle_routage, g.routage_familles);
   choix_printer::charge_roles_imprimantes();
 }

@@ -66,12 +66,15 @@ std::string nom_preparation(int k);
 // Position of printer k's copies (character k of parameter 3004): blank 0, "0" to "2", else -1.
 int copies_preparation(int k);
 ReglagesPreparation lit_reglages();
-// Names, copies, switches 196, 197 and 213 to 215, then the switch store.
-void ecrit_reglages(const ReglagesPreparation& r);
+// Names, copies, switches 196, 197 and 213 to 215, then the switch store. Given `lues`, the
+// settings the screen showed when it opened, only the switches changed since are written: a
+// switch another program saved meanwhile keeps its value.
+void ecrit_reglages(const ReglagesPreparation& r, const ReglagesPreparation* lues = nullptr);
 
 // The screen's saving: options, record 99, the preparation settings, the routing under
 // "IMP_DIRCUIII", then the roles resolved again.
-void enregistre(bool active, const OptionsPreparation& o, const ReglagesPreparation& r);
+void enregistre(bool active, const OptionsPreparation& o, const ReglagesPreparation& r,
+                const ReglagesPreparation* lues = nullptr);
 
 // Saves the options (kept in g.format_bon_cuisine) and, when preparation printer k has a
 // printer, prints a test ticket there with the name typed for it, then back to the main printer.

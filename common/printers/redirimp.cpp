@@ -321,6 +321,8 @@ void redirimp::ouvre() {
   dessine_routage();
   dessine_coches();
   dessine_etats();
+  // What the screen shows now: its end writes only the switches changed from it.
+  lues_ = reglages_ecran();
   ui::do_events();
 }
 
@@ -460,7 +462,11 @@ void redirimp::teste_preparation(int k) {
   redirection::imprime_ticket_test(k, options_ecran(), Text_nom[k].text());
 }
 
-void redirimp::enregistre() { redirection::enregistre(coches_[0], options_ecran(), reglages_ecran()); }
+void redirimp::enregistre() {
+  const redirection::ReglagesPreparation r = reglages_ecran();
+  redirection::enregistre(coches_[0], options_ecran(), r, &lues_);
+  lues_ = r;
+}
 
 redirection::OptionsPreparation redirimp::options_ecran() const {
   redirection::OptionsPreparation o;

@@ -89,5 +89,6 @@ class redirimp : public ui::Form {
   bool chargement_ = false;
   int page_ = 0;
   std::array<bool, 6> coches_{};
+  redirection::ReglagesPreparation lues_;  // the settings shown at opening
   std::array<std::vector<ui::Control*>, 6> pages_;
 };

@@ -192,10 +192,23 @@ int lit_switch(int n) {
   return static_cast<int>(std::lround(txt::val(std::string_view(memoire()).substr(2 * n, 2))));
 }
 
+namespace {
+
+// Switch n's two characters for the value v.
+std::string texte_switch(double v) { return (std::to_string(std::llround(v)) + "  ").substr(0, 2); }
+
+}  // namespace
+
 void ecrit_switch(int n, double v) {
   if (n < 0 || n >= nombre_switchs) return;
-  std::string t = std::to_string(std::llround(v)) + "  ";
-  memoire().replace(2 * n, 2, t.substr(0, 2));
+  memoire().replace(2 * n, 2, texte_switch(v));
+}
+
+void Lus::ecrit_switch(int n, double v) const {
+  if (n < 0 || n >= nombre_switchs) return;
+  if (copie_.size() >= static_cast<size_t>(2 * n + 2) && copie_.compare(2 * static_cast<size_t>(n), 2, texte_switch(v)) == 0)
+    return;
+  m_switchi::ecrit_switch(n, v);
 }
 
 bool sauve_switchs() {

@@ -41,4 +41,16 @@ bool sauve_switchs();
 // The 1000-character memory copy.
 const std::string& switchs();
 
+// The switches as a screen read them when it opened. Its end writes through it: a switch the
+// screen leaves as it read it keeps what the store holds, which another program may have saved
+// since; one it changed is written.
+class Lus {
+ public:
+  Lus() : copie_(switchs()) {}
+  void ecrit_switch(int n, double v) const;
+
+ private:
+  std::string copie_;
+};
+
 }  // namespace m_switchi

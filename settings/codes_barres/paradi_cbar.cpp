@@ -176,6 +176,7 @@ paradi_cbar::paradi_cbar() : Form("paradi_cbar") {
 }
 
 void paradi_cbar::load() {
+  lus_ = m_switchi::Lus();
   onglet_choisi_ = -1;
   etape([this] { FORM31::centre_fenetre(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
@@ -266,9 +267,9 @@ bool paradi_cbar::sauve_donnees() {
               "Les codes barres spéciaux n'ont pas pu être enregistrés (" + Cb_speciaux::fichier_codes_speciaux().error() +
               ") : le fichier « " + Cb_speciaux::nom_fichier + " » garde ses codes précédents.";
   Cb_speciaux::charge_codes_speciaux();
-  if (Combo2.list_index() >= 0) m_switchi::ecrit_switch(kSwitchVendeur, Combo2.list_index());
-  m_switchi::ecrit_switch(kSwitchPresse, Check1[0].value());
-  m_switchi::ecrit_switch(kSwitchEan13, Check1[1].value());
+  if (Combo2.list_index() >= 0) lus_.ecrit_switch(kSwitchVendeur, Combo2.list_index());
+  lus_.ecrit_switch(kSwitchPresse, Check1[0].value());
+  lus_.ecrit_switch(kSwitchEan13, Check1[1].value());
   if (!m_switchi::sauve_switchs())
     fautes += std::string(fautes.empty() ? "" : g.crlf) +
               "Le fichier des options (switch63.wdo) n'a pas pu être écrit : les options de cet écran ne sont pas "

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ui/ui.h"
+#include "common/stores/m_switchi.h"
 
 class paradi_cbar : public ui::Form {
  public:
@@ -62,6 +63,7 @@ class paradi_cbar : public ui::Form {
   void load() override;
 
  private:
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   void enregistre_et_ferme();
   void efface_codes_speciaux();
   void charge_table();

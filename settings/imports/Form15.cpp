@@ -28,10 +28,13 @@ using ui::Kind;
 constexpr ui::FontDef kTexteForm15{"Arial", 9, false};
 constexpr ui::FontDef kTitreForm15{"Arial", 9, true};
 constexpr ui::Style kAideForm15{.transparent = true, .word_wrap = true};
+constexpr int kHautApercuForm15 = 7920;
+constexpr int kHautApercuRemarquesForm15 = 5880;
 
 constexpr const char* kBoutonsForm15[] = {
     "000:136:Infos", "001:067:Sauver", "002:018:Standard", "003:108:Fin", "004:127:Recherc.", "005:150:Tous",
     "006:129:Annuler", "007:049:Outils", "008:076:Import", "009:003:Analyse", "010:108:Fin", "011:108:Fin",
+    "012:058:Sauveg.",
 };
 constexpr const char* kExempleForm15 =
     "Exemple : COEF:C:0.01 divisera la données par 100 avant de l'inscrire sur la fiche article.";
@@ -87,8 +90,12 @@ const std::vector<ui::ControlDef>& table_form15() {
     // The preview.
     v.push_back({"Frame2", 0, Kind::frame, 60, 60, 15240, 9660, "Visualisation de l'importation", kTitreForm15, "",
                  {.visible = false}});
-    v.push_back({"g1", 0, Kind::grid, 180, 360, 15000, 7920, "", {"Arial", 8}});
-    v.push_back({"Image6", 0, Kind::image, 180, 8460, 1095, 1095, "", {}, "", {.stretch = true}});
+    v.push_back({"g1", 0, Kind::grid, 180, 360, 15000, kHautApercuForm15, "", {"Arial", 8}});
+    // The lines read leniently, under a shorter grid when there are any.
+    v.push_back({"List4", 0, Kind::list_box, 180, 360 + kHautApercuRemarquesForm15 + 120, 15000,
+                 kHautApercuForm15 - kHautApercuRemarquesForm15 - 120, "", kTexteForm15, "", {.visible = false}});
+    // The backup at once, beside the advice to make one.
+    bouton_prog::ajoute_place_bouton(v, 12, 180, 8460);
     v.push_back({"Label6", 0, Kind::label, 1440, 8700, 9000, 600,
                  "Avant de lancer l'importation il est recommandé d'effectuer une sauvegarde de vos données !", kTitreForm15,
                  "", kAideForm15});
@@ -126,13 +133,13 @@ std::string cle_fichier_form15() {
 Form15::Form15() : ui::Form("Form15") {
   set_caption("Importation d'articles");
   apply(table_form15());
-  for (ui::Control* c : {static_cast<ui::Control*>(&g1), static_cast<ui::Control*>(&Image6),
+  for (ui::Control* c : {static_cast<ui::Control*>(&g1), static_cast<ui::Control*>(&List4),
                          static_cast<ui::Control*>(&Label6)})
     c->set_holder(&Frame2);
   g5.set_holder(&Frame1);
   for (int k = 0; k < 5; ++k) Text1[k].set_holder(&Frame1);
   for (int k = 0; k < 3; ++k) Label2[k].set_holder(&Frame1);
-  for (auto [b, cadre] : {std::pair{10, &Frame2}, std::pair{11, &Frame1}}) {
+  for (auto [b, cadre] : {std::pair{10, &Frame2}, std::pair{11, &Frame1}, std::pair{12, &Frame2}}) {
     bt_prog[b].set_holder(cadre);
     im_prog[b].set_holder(cadre);
     li_prog[b].set_holder(cadre);
@@ -161,7 +168,6 @@ Form15::Form15() : ui::Form("Form15") {
   };
   Check3.on_click = [this] { analyse_check3(); };
   g5.on_click = [this] { g5_Click(); };
-  Image6.on_click = [this] { sauvegarde_maintenant(); };
   Timer1.on_timer = [this] {
     Timer1.set_interval(0);
     importe_articles();
@@ -178,8 +184,7 @@ void Form15::load() {
 void Form15::charge() {
   // 1. Look, buttons, article files, size.
   etape([this] { gesecra::applique_couleurs(*this); });
-  for (int i = 0; i < 12; ++i) etape([this, i] { bouton_prog::affiche_bouton_prog(*this, kBoutonsForm15[i]); });
-  etape([this] { Image6.set_picture(ressources().btc[5].picture()); });
+  for (const char* b : kBoutonsForm15) etape([this, b] { bouton_prog::affiche_bouton_prog(*this, b); });
   if (!gesart::ouvre_fichier_articles()) {
     boite_message::message("Les fichiers des articles n'ont pas pu être ouverts : l'importation n'est pas possible.");
     return;
@@ -313,6 +318,7 @@ void Form15::bouton(int i) {
     case 9: analyse_import(); break;
     case 10: ferme_visualisation(); break;
     case 11: sauve_familles(); break;
+    case 12: sauvegarde_maintenant(); break;
     default: break;
   }
 }
@@ -444,13 +450,15 @@ void Form15::analyse_import() {
   }
   if (!lu) boite_message::message("Erreur d'importation ! " + erreur);
   // The lines read leniently are named (the first 15), as the import will take them.
+  // The lines read leniently are named, as the import will take them, in the list under the grid.
   const std::vector<std::string> remarques = import_articles::remarques_apercu(lignes, r);
-  if (!remarques.empty()) {
-    std::string texte = "À vérifier avant l'importation :";
-    for (size_t i = 0; i < remarques.size() && i < 15; ++i) texte += g.crlf + remarques[i];
-    if (remarques.size() > 15) texte += g.crlf + "... et " + std::to_string(remarques.size() - 15) + " autres remarques.";
-    boite_message::message(texte);
-  }
+  List4.clear();
+  for (const std::string& l : remarques) List4.add_item(l);
+  List4.set_visible(!remarques.empty());
+  g1.set_height(remarques.empty() ? kHautApercuForm15 : kHautApercuRemarquesForm15);
+  if (!remarques.empty())
+    boite_message::message("À vérifier avant l'importation : " + std::to_string(remarques.size()) +
+                           (remarques.size() > 1 ? " remarques, listées" : " remarque, listée") + " sous le tableau.");
   Frame2.set_visible(true);
   Frame2.zorder(0);
   set_mouse_pointer(ui::vbArrow);

@@ -15,6 +15,7 @@ class Form15 : public ui::Form {
   ui::ListBox List1{*this, "List1"};
   ui::ListBox List2{*this, "List2"};
   ui::ListBox List3{*this, "List3"};
+  ui::ListBox List4{*this, "List4"};  // the preview's remarks
   ui::Label Label33{*this, "Label33"};
   ui::CheckBox Check1{*this, "Check1"};
   ui::CheckBox Check2{*this, "Check2"};
@@ -27,7 +28,6 @@ class Form15 : public ui::Form {
   ui::Label Label10{*this, "Label10"};
   ui::Frame Frame2{*this, "Frame2"};
   ui::Grid g1{*this, "g1"};
-  ui::Image Image6{*this, "Image6"};
   ui::Label Label6{*this, "Label6"};
   ui::Frame Frame1{*this, "Frame1"};
   ui::Grid g5{*this, "g5"};

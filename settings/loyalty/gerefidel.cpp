@@ -287,6 +287,7 @@ gerefidel::gerefidel() : ui::Form("gerefidel") {
 }
 
 void gerefidel::load() {
+  lus_ = m_switchi::Lus();
   chargement_ = true;
   onglet_ = -1;
   apply(table_gerefidel().controles);
@@ -502,12 +503,12 @@ void gerefidel::ecrit_regles() {
   for (const auto& [n, texte] : ecritures)
     if (!ecrit(n, texte)) return;
   g.regles_fidelite = r43;
-  m_switchi::ecrit_switch(27, touii[7].value() != 0 ? 1 : 0);
-  m_switchi::ecrit_switch(49, touii[5].value());
-  m_switchi::ecrit_switch(57, touii[6].value());
-  m_switchi::ecrit_switch(198, touii[0].value());
-  m_switchi::ecrit_switch(163, touii[10].value());
-  m_switchi::ecrit_switch(206, touii[11].value());
+  lus_.ecrit_switch(27, touii[7].value() != 0 ? 1 : 0);
+  lus_.ecrit_switch(49, touii[5].value());
+  lus_.ecrit_switch(57, touii[6].value());
+  lus_.ecrit_switch(198, touii[0].value());
+  lus_.ecrit_switch(163, touii[10].value());
+  lus_.ecrit_switch(206, touii[11].value());
   if (!m_switchi::sauve_switchs()) {
     message_gerefidel("Le fichier des options (switch63.wdo) n'a pas pu être écrit : les options ne sont pas enregistrées.");
     return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/datafiles/datafile_records.h"
+#include "common/stores/m_switchi.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 
@@ -97,6 +98,7 @@ class gerefidel : public ui::Form {
   void load() override;
 
  private:
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   void bouton(int i);
   void remplit_choix();
   void lit_regles();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "common/base/etape.h"
@@ -30,6 +31,8 @@ constexpr int kEcartOptionsPageOptions = 90;
 constexpr ui::FontDef kPoliceLibellePageOptions{"Arial", 9.75};
 constexpr ui::Colour kOrangeClairPageOptions = ui::rgb(255, 192, 128);  // &H0080C0FF&
 constexpr ui::Colour kOrangePageOptions = ui::rgb(255, 128, 0);         // &H000080FF&
+constexpr int kXLignePageOptions = 7605;  // the dotted line between the two columns
+constexpr int16_t kNonLuPageOptions = INT16_MIN;  // no switch read for the option
 constexpr ui::Colour kOrangeFoncePageOptions = ui::rgb(192, 64, 0);     // &H000040C0&
 constexpr ui::Colour kBlancPageOptions = ui::rgb(255, 255, 255);
 
@@ -56,8 +59,11 @@ std::vector<ui::ControlDef> page_options::table(const DescriptionPage& d, std::v
                 .border_colour = kOrangeClairPageOptions}});
   t.push_back({"Label1", 0, Kind::label, en.left + 60, en.top + 90, en.width - 120, 420, d.entete,
                {"Arial", 14.25, true}, "", {.alignment = ui::vbCenter, .transparent = true}});
-  t.push_back({"Line1", 0, Kind::line, 7605, d.ligne_haut, 7605, std::max(d.ligne_haut, d.ligne_bas), "", {}, "",
-               {.visible = d.ligne_bas > 0, .border_style = 3, .border_colour = kOrangePageOptions}});
+  // The dotted line starts under a heading that spans it.
+  const bool traverse = en.left < kXLignePageOptions && en.left + en.width > kXLignePageOptions;
+  const int haut = traverse ? std::max(d.ligne_haut, en.top + en.height + 60) : d.ligne_haut;
+  t.push_back({"Line1", 0, Kind::line, kXLignePageOptions, haut, kXLignePageOptions, std::max(haut, d.ligne_bas), "",
+               {}, "", {.visible = d.ligne_bas > 0, .border_style = 3, .border_colour = kOrangePageOptions}});
   // The heading picture stands in front of the rectangle where the two meet.
   const ui::ControlDef& im = d.place_image;
   t.push_back({im.name, im.index, Kind::image, im.left, im.top, im.width, im.height, "", {}, "", {.stretch = true}});
@@ -133,6 +139,7 @@ void page_options::load() {
       p->set_picture(images::charge_image(description_.image));
   });
   etats_.assign(101, 0);
+  lus_.assign(101, kNonLuPageOptions);
   non_ecrits_.clear();
   etape([this] { prepare_propres(); });
   etape([this] {
@@ -175,6 +182,7 @@ void page_options::deco_sww(int i) {
   const int16_t etat = descripteur_option::etat_16(m_switchi::lit_switch(d.numero()));
   affiche_sww(i, etat);
   garde(i, d, etat);
+  lus_[static_cast<size_t>(i)] = etat;
 }
 
 void page_options::affiche_sww(int i, int16_t etat) {
@@ -194,6 +202,9 @@ bool page_options::valide_sww(int i) {
 
 void page_options::valide_swict(int i) {
   if (!option(i)) return;
+  // An option left as the page read it keeps the store's value: another program may have saved
+  // that switch since.
+  if (etat(i) == lus_[static_cast<size_t>(i)]) return;
   m_switchi::ecrit_switch(descripteur(i).numero(), etat(i));
 }
 

@@ -112,6 +112,7 @@ class page_options : public ui::Form {
   bool option(int i) const;
 
   std::vector<int16_t> etats_;
+  std::vector<int16_t> lus_;  // each switch option's state as read at opening
   std::vector<int> non_ecrits_;
 };
 

@@ -159,6 +159,7 @@ std::vector<int> quarn5::icones_offerts(const std::vector<std::string>& fichiers
 }
 
 void quarn5::lit_propres() {
+  lus_ = m_switchi::Lus();
   choisi_.reset();
   ui::set_screen_pointer(ui::vbDefault);
   lit_listes();
@@ -258,17 +259,17 @@ void quarn5::Image1_Click(int slot) {
 
 void quarn5::sauve_propres() {
   ui::set_screen_pointer(ui::vbDefault);
-  m_switchi::ecrit_switch(91, Check1.value());
-  m_switchi::ecrit_switch(3, Check2.value());
-  m_switchi::ecrit_switch(208, Check3.value());
+  lus_.ecrit_switch(91, Check1.value());
+  lus_.ecrit_switch(3, Check2.value());
+  lus_.ecrit_switch(208, Check3.value());
   // A list without a choice leaves its switches as they were read.
-  if (Combo2.list_index() >= 0) m_switchi::ecrit_switch(10, Combo2.list_index());
-  if (Combo0.list_index() >= 0) m_switchi::ecrit_switch(42, Combo0.list_index());
+  if (Combo2.list_index() >= 0) lus_.ecrit_switch(10, Combo2.list_index());
+  if (Combo0.list_index() >= 0) lus_.ecrit_switch(42, Combo0.list_index());
   if (Combo1.list_index() >= 0) {
-    m_switchi::ecrit_switch(13, Combo1.list_index() == 1 ? 1 : 0);
-    m_switchi::ecrit_switch(16, Combo1.list_index() == 2 ? 1 : 0);
+    lus_.ecrit_switch(13, Combo1.list_index() == 1 ? 1 : 0);
+    lus_.ecrit_switch(16, Combo1.list_index() == 2 ? 1 : 0);
   }
-  if (Combo4.list_index() >= 0) m_switchi::ecrit_switch(18, Combo4.list_index());
+  if (Combo4.list_index() >= 0) lus_.ecrit_switch(18, Combo4.list_index());
   if (!m_switchi::sauve_switchs())
     boite_message::message(
         "Le fichier des options « switch63.wdo » refuse l'écriture : les réglages des touches et du clavier n'ont pas "

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/options/page_options.h"
+#include "common/stores/m_switchi.h"
 
 class quarn5 : public page_options {
  public:
@@ -63,6 +64,7 @@ class quarn5 : public page_options {
   void sauve_propres() override;
 
  private:
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   void lit_listes();
   void remplit_grille();
   void bascule(ui::CheckBox& c);

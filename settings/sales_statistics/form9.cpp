@@ -199,16 +199,48 @@ void form9::lit_tableau() {
 void form9::prepare_grille() {
   g1.set_rows(2);
   for (int c = 0; c < colonnes; ++c) g1.set_text_matrix(1, c, "");
-  g1.set_rows(rangees_max + 1);
+  g1.set_rows(rangees_max + 2);
   g1.set_fixed_rows(1);
 }
+
+namespace {
+
+// The line under the ranking: the sums of the rows shown, their share of the period and their
+// margin. Its reference cell stays blank, so the print of the ranking passes over it.
+void affiche_cumul(ui::Grid& g1, const std::vector<hit_parade::Entree>& entrees, int n, double total_periode) {
+  double quantite = 0, montant = 0, marge = 0;
+  bool avec_marge = false;
+  for (int r = 0; r < n; ++r) {
+    const hit_parade::Entree& e = entrees[static_cast<size_t>(r)];
+    quantite += e.quantite;
+    montant += e.montant;
+    if (e.avec_marge) marge += e.marge;
+    avec_marge |= e.avec_marge;
+  }
+  const int r = n + 1;
+  g1.set_text_matrix(r, 1, "Cumul");
+  g1.set_text_matrix(r, 3, montant_form9(money::round(quantite)));
+  g1.set_text_matrix(r, 4, montant_form9(money::round(montant)));
+  g1.set_text_matrix(r, 5, total_periode == 0
+                               ? std::string()
+                               : montant_form9(txt::val(g1.text_matrix(r, 4)) * 100 / total_periode) + " %");
+  g1.set_text_matrix(r, 6, avec_marge ? montant_form9(money::round(marge)) : std::string());
+  ui::Font gras = g1.font();
+  gras.bold = true;
+  for (int c = 0; c < form9::colonnes; ++c) {
+    g1.set_cell_back_colour(r, c, kJauneForm9);
+    g1.set_cell_font(r, c, gras);
+  }
+}
+
+}  // namespace
 
 void form9::analyse_hit_parade() {
   set_mouse_pointer(ui::vbHourglass);
   cadre_stat::cache_indice(*this);
   g1.set_redraw(false);
   lit_tableau();
-  if (g1.rows() != rangees_max + 1) prepare_grille();
+  if (g1.rows() != rangees_max + 2) prepare_grille();
 
   std::vector<hit_parade::Entree> entrees;
   std::unordered_map<std::string, size_t> rangs;
@@ -281,11 +313,13 @@ void form9::analyse_hit_parade() {
       g1.set_cell_picture_alignment(r, c, ui::flexAlignLeftBottom);
     }
   }
+  if (n > 0) affiche_cumul(g1, entrees, n, total_periode);
   g1.set_redraw(true);
   g1.set_top_row(1);
   Module8::ferme_barre_progression_forme(*this);
   set_mouse_pointer(ui::vbDefault);
 }
+
 
 void form9::imprime_hit_parade() {
   boite_message::message("Entrez le nb maximum de pages à imprimer (1 à 20) ?|3", 129);

@@ -86,6 +86,12 @@ int32_t couleur_sstat2(int slot) { return g.tab_couleurs_stat[static_cast<size_t
 std::string entier_sstat2(double v) { return money::text(v, 0); }
 
 void a_droite_sstat2(ui::PictureBox& p, int x, int y, const std::string& t) { p.write(x - p.text_width(t), y, t); }
+
+// What the vertical scale counts: the turnover, tax included, in the shop's currency.
+std::string unite_sstat2() {
+  const std::string devise = txt::trim(g.devise_libelle);
+  return "C.A. T.T.C. en " + (devise.empty() ? std::string("€") : devise);
+}
 void centre_sstat2(ui::PictureBox& p, int x, int y, const std::string& t) { p.write(x - p.text_width(t) / 2, y, t); }
 
 }  // namespace
@@ -227,6 +233,7 @@ void sstat2::dessine_tableau() {
     p.rectangle(L - 50, y, L + W + 50, y, kGrisClairSstat2);
     a_droite_sstat2(p, L - 100, y - 80, entier_sstat2(n * e.pas));
   }
+  a_droite_sstat2(p, L - 100, B - H - 400, unite_sstat2());
 
   p.set_draw_width(std::max(1, static_cast<int>(txt::val(Combo5.text()))));
   const bool barres = Option2.value();
@@ -293,6 +300,7 @@ void sstat2::analyse_ca_quotidien(ui::PictureBox& surface) {
     p.rectangle(750, y, 850, y, kGrisClairSstat2);
     a_droite_sstat2(p, 700, y - 80, entier_sstat2(n * e.pas));
   }
+  p.write(100, 1000 - 400, unite_sstat2());
   x = 800;
   for (int k = 1; k <= a.nombre_jours; ++k, x += largeur_jour)
     p.rectangle(static_cast<int>(x), 8000, static_cast<int>(x + largeur_jour - 15),

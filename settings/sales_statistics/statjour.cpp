@@ -38,8 +38,8 @@ const std::vector<ControlDef>& table_statjour() {
         {"g1", 0, Kind::grid, 120, 180, 14985, 9075},
         {"Label1", 0, Kind::label, 0, 0, 1000, 300, "", {}, "", {.visible = false}},
         {"Label2", 0, Kind::label, 2040, 9540, 5400, 1000,
-         "La moyenne du jour est calculée sur les 4 dates, elle est ensuite comparée à chaque date pour afficher "
-         "le pourcentage.",
+         "La moyenne du jour est calculée sur celles des 4 dates qui ont des ventes, elle est ensuite comparée à "
+         "chaque date pour afficher le pourcentage.",
          {"Arial", 9.75, true}, "", {.transparent = true, .word_wrap = true}},
         {"fll", 2, Kind::image, 180, 9660, 720, 720, "", {}, "", {.stretch = true}},
         {"fll", 3, Kind::image, 1080, 9660, 720, 720, "", {}, "", {.stretch = true}},

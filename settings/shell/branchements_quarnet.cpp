@@ -167,7 +167,7 @@ void branche_services() {
   CAISSE::enregistre_ecran("quarn211", [] { ui::the<quarn211>().show_modal(); });
   CAISSE::enregistre_ecran("selgabon", [] { ui::the<selgabon>().show_modal(); });
   CAISSE::enregistre_ecran("styyl", [] { ui::the<styyl>().show_modal(); });
-  // The room-plan editors: request 211 and the hub's "Gesplan" or the restaurant kit's "Tables".
+  // The room-plan editors: request 211 and the restaurant kit's "Tables".
   // Request 1012 writes the standard plan only over a plan without objects.
   CAISSE::enregistre_ecran("gesplan", [] { ui::the<gesplan>().show_modal(); });
   CAISSE::enregistre_ecran("gesplan2", [] { ui::the<gesplan2>().show_modal(); });

@@ -94,7 +94,6 @@ std::vector<ui::ControlDef> construit_table_quarn1() {
   t.push_back({"Command5", 0, Kind::button, 4200, 9900, 2400, 495, "Test module direct", kBoutonQuarn1, "", cache});
   t.push_back({"Command6", 0, Kind::button, 6720, 9900, 1200, 495, "FIN", kBoutonQuarn1, "", cache});
   t.push_back({"Command7", 0, Kind::button, 8040, 9900, 1800, 495, "Cree Bible", kBoutonQuarn1, "", cache});
-  t.push_back({"Gesplan", 0, Kind::button, 10020, 9900, 1500, 495, "Gesplan", kBoutonQuarn1});
   const char* larges[] = {"Personel", "Command4", "Command1", "Command2"};
   for (int i = 0; i < 4; ++i)
     t.push_back({larges[i], 0, Kind::button, 15450 + (i % 2) * 1450, kHautBoutonsQuarn1 + (i / 2) * 550, 1400, 495,
@@ -116,7 +115,7 @@ void montre(const std::string& ecran) { quarn1_routes::ouvre(ecran); }
 }  // namespace
 
 std::vector<std::string> quarn1::ecrans_du_hub() {
-  std::vector<std::string> r = {"paradi100", "parmod", "quarn8", "tc_prog", "cre_bible", "gperso", "gesplan2"};
+  std::vector<std::string> r = {"paradi100", "parmod", "quarn8", "tc_prog", "cre_bible", "gperso"};
   for (const TuileQuarn1& t : kTuilesQuarn1)
     if (*t.ecran) r.push_back(t.ecran);
   return r;
@@ -137,8 +136,6 @@ quarn1::quarn1() : ui::Form("quarn1") {
     montre("cre_bible");
     fin_programme::termine();
   };
-  // The graphic room-plan editor; closing it comes back to the hub.
-  Gesplan.on_click = [] { montre("gesplan2"); };
   Personel.on_click = [] {
     montre("gperso");
     fin_programme::termine();

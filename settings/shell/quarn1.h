@@ -1,8 +1,7 @@
 // `quarn1`: the settings program's first window. Its loading is the program's start-up (data
 // folder, stores, the settings globals, the request of the mailbox); a request it knows opens
 // its screen and ends the program (quarn1_routes), anything else leaves the window on screen as
-// the settings hub "Parametrage Assisté": nine tiles of option pages, four buttons, "Gesplan"
-// (the graphic room-plan editor), the corner
+// the settings hub "Parametrage Assisté": nine tiles of option pages, four buttons, the corner
 // zone that ends without saving, the developer buttons in developer mode.
 #pragma once
 
@@ -35,7 +34,6 @@ class quarn1 : public ui::Form {
   ui::Button Command5{*this, "Command5"};  // "Test module direct"
   ui::Button Command6{*this, "Command6"};  // "FIN"
   ui::Button Command7{*this, "Command7"};  // "Cree Bible"
-  ui::Button Gesplan{*this, "Gesplan"};    // the graphic room-plan editor
   // Beyond the standard width, reachable on the wide format only.
   ui::Button Personel{*this, "Personel"};
   ui::Button Command4{*this, "Command4"};

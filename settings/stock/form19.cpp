@@ -240,8 +240,15 @@ void form19::bouton(int i) {
     case 2: imprime_inventaire(); break;
     case 3: export_inventaire(); break;
     case 4:
-      // Centred over the grid, above the bar and its barcode entry.
-      Frame1.move((width() - Frame1.width()) / 2, std::max(0, (Label8.top() - Frame1.height()) / 2));
+    {
+      // Centred over the grid, above the bar and its barcode entry; its members, placed in the
+      // window's coordinates, go with it.
+      const int dx = (width() - Frame1.width()) / 2 - Frame1.left();
+      const int dy = std::max(0, (Label8.top() - Frame1.height()) / 2) - Frame1.top();
+      for (ui::Control* c : controls())
+        if (c->holder() == &Frame1) c->move(c->left() + dx, c->top() + dy);
+      Frame1.move(Frame1.left() + dx, Frame1.top() + dy);
+    }
       Frame1.set_visible(true);
       Frame1.zorder(0);
       break;

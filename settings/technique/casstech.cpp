@@ -182,6 +182,7 @@ casstech::casstech() : ui::Form("casstech") {
 }
 
 void casstech::load() {
+  lus_ = m_switchi::Lus();
   apply(table_casstech());
   police_affichage_.clear();
   police_pave_.clear();
@@ -260,10 +261,10 @@ void casstech::demande_pause() {
 bool casstech::sauve_cass() {
   bool ok = true;
   const auto ecrit = [&ok](int n, const std::string& v) { ok = CAIS_INI::ecrit_parametre(n, v) && ok; };
-  etape([this] { m_switchi::ecrit_switch(kSwitchRafraichit, Check1.value() == 1 ? 1 : 0); });
-  etape([this] { m_switchi::ecrit_switch(kSwitchPause, txt::val(Label2.caption())); });
-  etape([this] { m_switchi::ecrit_switch(kSwitchAfficheur, Check3.value() == 1 ? 1 : 0); });
-  etape([this] { m_switchi::ecrit_switch(kSwitchSansAttente, Check7.value() == 1 ? 1 : 0); });
+  etape([this] { lus_.ecrit_switch(kSwitchRafraichit, Check1.value() == 1 ? 1 : 0); });
+  etape([this] { lus_.ecrit_switch(kSwitchPause, txt::val(Label2.caption())); });
+  etape([this] { lus_.ecrit_switch(kSwitchAfficheur, Check3.value() == 1 ? 1 : 0); });
+  etape([this] { lus_.ecrit_switch(kSwitchSansAttente, Check7.value() == 1 ? 1 : 0); });
   etape([&] { ecrit(kParamTailleAfficheur, taille_a_stocker(affiledd)); });
   etape([&] { ecrit(kParamPoliceAfficheur, police_affichage_.empty() ? "Arial" : police_affichage_); });
   etape([&] { ecrit(kParamTaillePave, taille_a_stocker(Label17)); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "common/stores/m_switchi.h"
 
 class casstech : public ui::Form {
  public:
@@ -84,6 +85,7 @@ class casstech : public ui::Form {
   void load() override;
 
  private:
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   void bouton(int i);
   void choisit_police(ui::ListBox& liste, ui::Label& exemple, std::string& nom);
   void choisit_taille(ui::ListBox& liste, ui::Label& exemple);

@@ -18,6 +18,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/picture/picture.h"
 #include "settings/commun/quarn100.h"
+#include "settings/commun/sortie_echap.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ statutimp::statutimp() : ui::Form("statutimp") {
   set_caption("Statut imprimante principale");
   apply(table_statutimp());
   Image3.on_click = [this] { unload(); };
+  sortie_echap::designe(Image3);  // Escape closes as the close picture does
   g1.on_dbl_click = [this] { modifie_ligne(); };
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -79,6 +80,21 @@ struct ComboForm : ui::Form {
   ui::ComboBox Combo1{*this, "Combo1"};
 };
 
+constexpr ui::ControlDef kTextes[] = {
+    {"Text1", 0, Kind::text_box, 300, 300, 3000, 1500, "", {}, "", {.multi_line = true, .scroll_bars = 3}},
+    {"Text2", 0, Kind::text_box, 300, 2000, 3000, 1500, "", {}, "", {.multi_line = true, .scroll_bars = 2}},
+};
+
+struct TextesForm : ui::Form {
+  TextesForm() : Form("textes_form") {
+    set_width(4000);
+    set_height(4000);
+    apply(kTextes);
+  }
+  ui::TextBox Text1{*this, "Text1"};
+  ui::TextBox Text2{*this, "Text2"};
+};
+
 class QtHostTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -126,6 +142,23 @@ TEST_F(QtHostTest, ControlsSitAtTheirScaledPlaces) {
   host.sync();
   EXPECT_TRUE(w(p.Label2)->isVisible());
   EXPECT_EQ(label->x(), 400);
+}
+
+// A multi-line box with a horizontal scroll bar keeps its lines whole; without one it wraps them.
+TEST_F(QtHostTest, MultiLineBoxesWrapOnlyWithoutAHorizontalScrollBar) {
+  TextesForm& f = ui::the<TextesForm>();
+  f.show();
+  f.Text1.set_text(std::string(300, 'x'));
+  f.Text2.set_text(std::string(300, 'x'));
+  host.sync();
+  auto* sans = qobject_cast<QPlainTextEdit*>(w(f.Text1));
+  auto* avec = qobject_cast<QPlainTextEdit*>(w(f.Text2));
+  ASSERT_NE(sans, nullptr);
+  ASSERT_NE(avec, nullptr);
+  EXPECT_EQ(sans->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(sans->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(avec->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  f.unload();
 }
 
 TEST_F(QtHostTest, KeysAndClicksGoThroughTheModel) {

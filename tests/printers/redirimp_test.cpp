@@ -1,7 +1,12 @@
 // The printer redirection screen: its role lists and tiles, the choices stored on confirmation,
 // the activation switch, the test pages, and the preparation page's settings and test tickets.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/base/globals.h"
@@ -198,6 +203,37 @@ TEST_F(Redirection, PreparationPageStoresItsSettings) {
   EXPECT_EQ(m_switchi::lit_switch(213), 0);
   EXPECT_EQ(m_switchi::lit_switch(196), 1);
   EXPECT_EQ(m_switchi::lit_switch(197), 0);
+}
+
+// The settings program saves switches while the screen is open: its "Fin" writes only what the
+// user changed on it, and the till, reading its switches meanwhile, takes the others' in.
+TEST_F(Redirection, FinKeepsTheSwitchesAnotherProgramSavedWhileTheScreenWasOpen) {
+  m_switchi::ecrit_switch(196, 0);
+  m_switchi::ecrit_switch(197, 0);
+  m_switchi::ecrit_switch(79, 0);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  run([](redirimp&, ui::Driver& d) {
+    const pid_t autre = fork();
+    if (autre == 0) {
+      bool ok = m_switchi::charge_switchs();
+      m_switchi::ecrit_switch(79, 1);
+      m_switchi::ecrit_switch(196, 1);
+      ok = m_switchi::sauve_switchs() && ok;
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(autre, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(m_switchi::lit_switch(196), 1);  // read at use, as the till does
+    d.click("Label_tuile", 4);
+    d.click("coche", 5);  // the user's own change
+    d.click("bt_prog", 6);
+  });
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(79), 1);
+  EXPECT_EQ(m_switchi::lit_switch(196), 1) << "the screen wrote back the switch it showed at opening";
+  EXPECT_EQ(m_switchi::lit_switch(197), 1);
 }
 
 TEST_F(Redirection, PreparationTestTickets) {

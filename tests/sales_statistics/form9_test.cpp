@@ -94,6 +94,17 @@ TEST_F(HitParade, RankedByMeasureInBothOrders) {
       classe(f, c.ordre, c.mesure, c.directes);
       EXPECT_EQ(rangees(f), c.attendu);
     }
+    // Under the ranking, the totals of the rows shown and their share of the period's 213.00.
+    classe(f, 0, 0, false);
+    std::string cumul;
+    for (int c = 0; c < form9::colonnes; ++c) cumul += (c ? "|" : "") + f.g1.text_matrix(5, c);
+    EXPECT_EQ(cumul, "|Cumul||12.00|133.00|62.44 %|64.00");
+    EXPECT_TRUE(f.g1.cell_font(5, 4)->bold);
+    classe(f, 0, 0, true);
+    EXPECT_EQ(f.g1.text_matrix(7, 1), "Cumul");
+    EXPECT_EQ(f.g1.text_matrix(7, 4), "213.00");
+    EXPECT_EQ(f.g1.text_matrix(7, 5), "100.00 %");
+    EXPECT_EQ(f.g1.text_matrix(7, 6), "64.00");
     // A typed text naming no item counts as the first item: turnover, best first.
     f.Combo1.set_text("meilleures");
     f.Combo2.set_text("par prix");
@@ -147,8 +158,9 @@ TEST_F(HitParade, AThousandRowsAtMostAndNoShareOfANullTotal) {
   ecrit_journal(lignes);
   ecran([&](form9& f, ui::Driver&) {
     f.analyse_hit_parade();
-    EXPECT_EQ(f.g1.rows(), 1001);
+    EXPECT_EQ(f.g1.rows(), 1002);
     EXPECT_EQ(rangees(f).size(), 1000u);
+    EXPECT_EQ(f.g1.text_matrix(1001, 1), "Cumul");
     ecrit_journal({ligne("14-05-2024", "10:00", 30, "A", "COCA", 1), ligne("14-05-2024", "10:00", -30, "A", "COCA", -1)});
     f.analyse_hit_parade();
     EXPECT_EQ(rangees(f), std::vector<std::string>{"COCA           |Coca-Cola|A|0.00|0.00||0.00"});
@@ -255,7 +267,8 @@ TEST_F(HitParadeImprime, ExportOfTheRowsShown) {
   EXPECT_EQ(propose, "Hit_parade_ventes.txt");
   const std::string texte = testsupport::read_all(sortie.file("hit_parade_ventes.txt"));
   EXPECT_EQ(texte.substr(0, texte.find("\r\n")), "R00;R00;;1.00;100.00;2.36 %;;");
-  EXPECT_EQ(messages.back(), "60 lignes exportées !");
+  EXPECT_NE(texte.find("\r\n;Cumul;;60.00;"), std::string::npos) << texte;
+  EXPECT_EQ(messages.back(), "61 lignes exportées !");
 }
 
 }  // namespace

@@ -233,6 +233,8 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
     EXPECT_EQ(barre(2718 + 9 * 1170).draw_width, 5);
     EXPECT_TRUE(boites(f, g.tab_couleurs_stat[2]).size() == 2u);  // its label and total cells only
     EXPECT_EQ(textes_a(f, B - 7000 - 80).back(), "50");
+    // The scale says what it counts, above its top.
+    EXPECT_EQ(textes_a(f, B - 7000 - 400), std::vector<std::string>{"C.A. T.T.C. en €"});
   });
 }
 
@@ -315,6 +317,7 @@ TEST_F(Comparaisons, DailyTurnoverOfAYear) {
     f.analyse_ca_quotidien(f.p1);
     for (const DessinImage& b : boites(f, 0x0000FF)) EXPECT_EQ(b.y2, 8000);
     EXPECT_EQ(textes_a(f, 8000 - 7000 - 80), std::vector<std::string>{"10"});
+    EXPECT_EQ(textes_a(f, 8000 - 7000 - 400), std::vector<std::string>{"C.A. T.T.C. en €"});
   });
 }
 

@@ -441,11 +441,6 @@ TEST_F(Quarnet, HubTilesButtonsAndCorner) {
   EXPECT_EQ(onglet, 3);
   EXPECT_FALSE(fin_programme::demande());
 
-  // Closing the room-plan editor comes back to the hub.
-  remplace("gesplan2");
-  q.Gesplan.on_click();
-  EXPECT_EQ(montres.back(), "gesplan2");
-  EXPECT_TRUE(hub());
 
   // A page that validated a switch in memory: the store is written when it closes.
   remplace("quarn4", [] { m_switchi::ecrit_switch(77, 1); });

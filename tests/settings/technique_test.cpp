@@ -509,7 +509,8 @@ TEST_F(Technique, TheHubReachesTheTechnicalSettingsAndTheStatusPage) {
   });
   host->respond("statutimp", [&statut_vu](ui::Driver& d) {
     statut_vu = d.caption("Label2") == "Poste Principal / Serveur";
-    d.click("Image3");
+    // Escape leaves the status page as its close picture does.
+    d.key(ui::vbKeyEscape);
   });
   ui::the<quarn1>().bt_prog.on_click(1);
   EXPECT_TRUE(statut_vu);

@@ -6,6 +6,7 @@
 #include "common/base/ean13.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/posts/fin_programme.h"
+#include "common/stores/m_switchi.h"
 #include "tests/settings_imports/import_fixture.h"
 
 namespace {
@@ -362,14 +363,20 @@ TEST_F(Form15Test, ThePreviewNamesLinesWithOtherColumnCountsAndPricesReadAsZero)
   messages.clear();
   f.analyse_import();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1],
-            "À vérifier avant l'importation :\r\n"
-            "Ligne 2 : le prix « Px Vente » (colonne 3) « abc » se lit 0 et sera importé à 0.\r\n"
-            "Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
-            "ignorée).\r\n"
-            "Ligne 3 : le prix « Px Vente » (colonne 3) «  » se lit 0 et sera importé à 0.\r\n"
-            "Ligne 4 : 4 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
-            "ignorée).");
+  EXPECT_EQ(messages[1], "À vérifier avant l'importation : 4 remarques, listées sous le tableau.");
+  // The remarks stand in a list under a shorter grid, each line whole, however many they are.
+  const std::vector<std::string> attendues = {
+      "Ligne 2 : le prix « Px Vente » (colonne 3) « abc » se lit 0 et sera importé à 0.",
+      "Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
+      "ignorée).",
+      "Ligne 3 : le prix « Px Vente » (colonne 3) «  » se lit 0 et sera importé à 0.",
+      "Ligne 4 : 4 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans zone est "
+      "ignorée)."};
+  std::vector<std::string> listees;
+  for (int i = 0; i < f.List4.list_count(); ++i) listees.push_back(f.List4.list(i));
+  EXPECT_EQ(listees, attendues);
+  EXPECT_TRUE(f.List4.visible());
+  EXPECT_LE(f.g1.top() + f.g1.height(), f.List4.top());
   EXPECT_TRUE(f.Frame2.visible());
   f.ferme_visualisation();
 
@@ -379,6 +386,26 @@ TEST_F(Form15Test, ThePreviewNamesLinesWithOtherColumnCountsAndPricesReadAsZero)
   messages.clear();
   f.analyse_import();
   EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(f.List4.visible());
+  EXPECT_EQ(f.List4.list_count(), 0);
+}
+
+// The preview's backup button shows its caption and asks the backup at once (switch 72 counts a
+// skipped backup as made).
+TEST_F(Form15Test, ThePreviewsBackupButtonIsNamedAndAsksTheBackup) {
+  fichier("1\tChaise\t12\r\n");
+  Form15& f = ecran();
+  zones(f, "ABD");
+  reponses = {""};
+  f.analyse_import();
+  EXPECT_EQ(f.li_prog[12].caption(), "Sauveg.");
+  EXPECT_TRUE(f.bt_prog[12].shown());
+  m_switchi::ecrit_switch(72, 1);
+  messages.clear();
+  ui::Driver(f).click("bt_prog", 12);
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+  f.ferme_visualisation();
+  EXPECT_FALSE(f.bt_prog[12].shown());
 }
 
 TEST_F(Form15Test, TheFirstLineOfTheFileIsListedAndChosenFilesAreKept) {

@@ -1,9 +1,14 @@
 // The customer, keys and keyboard, invoice, X and Z report and user option pages: what each
 // shows of the stores, what its end button writes back, its own lists, texts and icons, and the
 // hub's tiles that reach them.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "common/documents/facture_page.h"
 #include "common/framework/images.h"
@@ -15,6 +20,7 @@
 #include "settings/options/quarn48.h"
 #include "settings/options/quarn5.h"
 #include "common/customers/Module6.h"
+#include "common/stores/m_switchi.h"
 #include "tests/settings/fixture.h"
 #include "tests/settings_options/pages_essai.h"
 #include "tests/support/images.h"
@@ -161,10 +167,38 @@ TEST_F(PagesReglages, KeysPageShowsItsListsAndWritesTheirSwitchesUnlessNoEntryMa
                          "clavier n'ont pas pu être enregistrés sur le disque.");
 }
 
+// Another program saves a switch while an option page is open: the page's "Fin" writes the
+// options the user changed on it and leaves the others as the store holds them.
+TEST_F(PagesReglages, AnOptionLeftAsReadKeepsTheSwitchAnotherProgramSaved) {
+  m_switchi::ecrit_switch(33, 0);
+  m_switchi::ecrit_switch(182, 0);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  quarn41& p = ouvre<quarn41>();
+  const pid_t autre = fork();
+  if (autre == 0) {
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(182, 1);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(m_switchi::lit_switch(182), 1);  // read at use
+  ui::Driver(p).click("sww", 2);              // switch 33 turned on here
+  fin(p);
+  ASSERT_TRUE(m_switchi::sauve_switchs());  // as the hub does when the page closes
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(182), 1) << "the page wrote back the option it showed at opening";
+  EXPECT_EQ(m_switchi::lit_switch(33), 1);
+}
+
 TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRecord67) {
-  // Our own pictures 00 and 01 with the folder's files named by number: 00 to 99 only.
+  // Our own pictures 00, 01 and 12 to 21, articles and services in pairs, with the folder's files
+  // named by number: 00 to 99 only.
   EXPECT_EQ(quarn5::icones_offerts({"ac_img_000.gif", "AC_IMG_005.GIF", "ac_img_150.gif", "ac_img_7.gif", "ac.gif"}),
-            (std::vector<int>{0, 1, 5}));
+            (std::vector<int>{0, 1, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
 
   std::map<int, pic::Picture> icones;
   for (int n = 0; n <= 4; ++n) icones[n] = icone_essai(prog.file(quarn5::nom_icone(n)), n);
@@ -176,7 +210,7 @@ TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRe
   for (int r = 0; r < p.g1.rows(); ++r)
     for (int col = 0; col < p.g1.cols(); ++col)
       if (!txt::trim(p.g1.text_matrix(r, col)).empty()) ++remplies;
-  EXPECT_EQ(remplies, 5);
+  EXPECT_EQ(remplies, 15);
   for (int k = 0; k <= 4; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(p.g1.text_matrix(k / 2, k % 2), vide(100) + txt::zeros(k, 2));
@@ -188,7 +222,7 @@ TEST_F(PagesReglages, KeysPageOffersTheNumberedIconsAndWritesTheChosenPairIntoRe
 
   // A slot before any cell, a cell without an icon, a cell without a slot: nothing changes.
   ui::Driver(p).click("Image1", 0);
-  p.g1.click_cell(2, 1);
+  p.g1.click_cell(7, 1);
   EXPECT_FALSE(p.choisi());
   ui::Driver(p).click("Image1", 0);
   p.g1.click_cell(1, 1);

@@ -29,6 +29,8 @@ TEST_F(Quarn6, FinWritesEveryOptionAndBothValues) {
   m_switchi::ecrit_switch(15, 12);
   m_switchi::ecrit_switch(62, 1);
   quarn6& p = ouvre();
+  // The heading spans the columns' dotted line: the line starts under it.
+  EXPECT_GT(p.Line1.y1(), p.Shape1.top() + p.Shape1.height());
   EXPECT_EQ(p.Combo1.text(), "00 H");
   EXPECT_EQ(p.Combo1.list_count(), 12);
   EXPECT_EQ(p.Combo1.list(11), "11 H");

@@ -129,6 +129,14 @@ TEST_F(Validation, AnInventoryCountedAfterSalesOfItsDayLeavesTheCardsAtTheCounts
       // The validation panel opens centred over the grid, above the bar.
       EXPECT_EQ(f.Frame1.left(), (f.width() - f.Frame1.width()) / 2);
       EXPECT_EQ(f.Frame1.top(), (f.Label8.top() - f.Frame1.height()) / 2);
+      // Its members go with it: each stands inside the panel.
+      for (ui::Control* m : f.controls()) {
+        if (m->holder() != &f.Frame1) continue;
+        EXPECT_GE(m->left(), f.Frame1.left()) << m->full_name();
+        EXPECT_GE(m->top(), f.Frame1.top()) << m->full_name();
+        EXPECT_LE(m->left() + m->width(), f.Frame1.left() + f.Frame1.width()) << m->full_name();
+        EXPECT_LE(m->top() + m->height(), f.Frame1.top() + f.Frame1.height()) << m->full_name();
+      }
       d.click("bt_prog", 9);
     });
     ASSERT_FALSE(messages.empty());

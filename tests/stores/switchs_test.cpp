@@ -124,6 +124,37 @@ TEST_F(Switchs, EachProgramSavesOnlyWhatItChangedAndSeesTheOthersSave) {
   for (int n = 300; n < 300 + 2 * tours; ++n) EXPECT_EQ(m_switchi::lit_switch(n), 1) << n;
 }
 
+// A screen that writes back every switch it shows, through what it read at opening: another
+// program's save meanwhile stays unless the screen shows that switch changed.
+TEST_F(Switchs, AScreenWritesBackOnlyWhatItShowsChangedFromItsOpening) {
+  m_switchi::ecrit_switch(91, 0);
+  m_switchi::ecrit_switch(3, 0);
+  m_switchi::ecrit_switch(18, 12);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  const m_switchi::Lus lus;  // the screen opens
+  const pid_t autre = fork();
+  if (autre == 0) {
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(91, 1);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(m_switchi::lit_switch(91), 1);  // read at use, as every program does
+  // The screen's end: 91 and 18 as it showed them, 3 changed by its user.
+  lus.ecrit_switch(91, 0);
+  lus.ecrit_switch(18, 12);
+  lus.ecrit_switch(3, 1);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  const std::string f = read_all(donnees("switch63.wdo"));
+  EXPECT_EQ(f.substr(24 + 2 * 91, 2), "1 ") << "the screen wrote back the switch it showed at opening";
+  EXPECT_EQ(f.substr(24 + 2 * 3, 2), "1 ");
+  EXPECT_EQ(f.substr(24 + 2 * 18, 2), "12");
+}
+
 TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {
   std::string switches(1000, ' ');
   switches.replace(2 * 7, 2, "4 ");

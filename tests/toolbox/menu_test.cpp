@@ -22,6 +22,7 @@
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
 #include "common/users/deta_u.h"
+#include "common/stores/m_switchi.h"
 #include "common/users/utilisateurs.h"
 #include "till/look_and_setup/ges_touc.h"
 #include "till/sale_entry/saipas.h"
@@ -61,6 +62,22 @@ TEST_F(Outils, EveryScreenRegisteredWithAGroupHasItsEntryAndOpensIt) {
   for (const char* dialogue : {"form97", "ch_utils", "dialogue_sans_menu", "sorticais"})
     EXPECT_EQ(noms.count(dialogue), 0u) << dialogue;
   CAISSE::ecran_absent() = nullptr;  // the till's word for absent screens stays out of later tests
+}
+
+// "Supprime la liste des factures dans la fenêtre outils" (switch 182) leaves the invoice lists
+// out of the menu; off, they are there.
+TEST_F(Outils, TheInvoiceOptionLeavesTheInvoiceListsOutOfTheMenu) {
+  demarrage::branche_services();
+  const auto factures = [] {
+    int n = 0;
+    for (const auto& e : menu_outils::entrees(0, "")) n += txt::starts_with(e.ecran, "lisfac14");
+    return n;
+  };
+  m_switchi::ecrit_switch(menu_outils::switch_sans_factures, 0);
+  EXPECT_GT(factures(), 0);
+  m_switchi::ecrit_switch(menu_outils::switch_sans_factures, 1);
+  EXPECT_EQ(factures(), 0);
+  m_switchi::ecrit_switch(menu_outils::switch_sans_factures, 0);
 }
 
 // The till's wiring registers the file checks: the maintenance group of the server post opens them.

@@ -32,6 +32,9 @@ std::string marque_cloture(const std::string& resultat_controle, int utilisateur
 // this date is there; the result is cut to 332 characters.
 std::string texte_avec_etiquette(const std::string& texte, const std::string& marque);
 
+// The action log's entry of a recorded Z: a normal event of level 1.
+inline constexpr const char* code_evenement_z = "A1";
+
 // What the recording found.
 enum class Enregistrement { fait, ligne_differente, lignes_ajoutees, non_ecrite, echec };
 

@@ -12,6 +12,7 @@
 #include "common/documents/GESENTE.h"
 #include "common/documents/rapport_jour.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/maintenance/Module5.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
@@ -71,6 +72,12 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
   for (int essai = 0; essai < 3; ++essai) {
     switch (cloture_jour::enregistre(marque, b.premiere, b.derniere, erreur)) {
       case cloture_jour::Enregistrement::fait:
+        // The action log keeps every closure beside the ones the checks found fault with.
+        if (!Modclclry::journalise_evenement(std::string(cloture_jour::code_evenement_z) + "Clôture 'Z' du " + date +
+                                             " à " + heure() + " : lignes " + std::to_string(b.premiere) + " à " +
+                                             std::to_string(b.derniere) + " du journal"))
+          informe("La clôture est enregistrée, mais elle n'a pas pu être notée dans le contrôle des actions (" +
+                  Modclclry::erreur() + ").");
         return b.derniere;
       case cloture_jour::Enregistrement::lignes_ajoutees:
         b = controle_cloture::analyse(date);

@@ -4,6 +4,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/text.h"
+#include "common/stores/m_switchi.h"
 #include "common/users/utilisateurs.h"
 
 namespace menu_outils {
@@ -132,13 +133,17 @@ std::string libelle_groupe(GroupeMenu g) {
 
 std::vector<Entree> entrees(int num_poste, std::string_view style) {
   std::vector<Entree> r;
+  // The invoice options can leave the lists of invoices out of the menu.
+  const bool sans_factures = m_switchi::lit_switch(switch_sans_factures) != 0;
+  const auto liste_factures = [](const std::string& ecran) { return txt::starts_with(ecran, "lisfac14"); };
   for (const Entree& e : fixes()) {
     if (e.ecran == "verif_i" && num_poste != 0) continue;
     if (e.ecran == "saiassist" && txt::trim(style).empty()) continue;
+    if (sans_factures && liste_factures(e.ecran)) continue;
     r.push_back(e);
   }
   for (const CAISSE::EntreeMenu& m : CAISSE::ecrans_du_menu())
-    if (!fixe_nommant(m.nom)) r.push_back({m.libelle, m.groupe, m.nom});
+    if (!fixe_nommant(m.nom) && !(sans_factures && liste_factures(m.nom))) r.push_back({m.libelle, m.groupe, m.nom});
   // Each group's entries together, the groups in the menu's order, each group's order kept.
   auto rang = [](GroupeMenu g) { return std::find(std::begin(groupes), std::end(groupes), g) - std::begin(groupes); };
   std::stable_sort(r.begin(), r.end(), [&](const Entree& a, const Entree& b) { return rang(a.groupe) < rang(b.groupe); });

@@ -63,9 +63,12 @@ struct Entree {
 // The settings program's action log, opened on the preset of record 45 (blank: none).
 inline constexpr const char* requete_controle_actions = "4724";
 
+// The switch of the invoice options that leaves the lists of invoices out of the menu.
+inline constexpr int switch_sans_factures = 182;
+
 // The entries of every group, in the order shown: the fixed ones, then the registered screens
 // that no fixed entry names. `num_poste` and `style` (parameter 2362) drop the entries that
-// only the server post or a chosen business style offer.
+// only the server post or a chosen business style offer; switch 182 drops the invoice lists.
 std::vector<Entree> entrees(int num_poste, std::string_view style);
 // True when the entry can run now: its screen is registered, or it is the menu's own operation.
 bool disponible(const Entree& e);

@@ -658,6 +658,10 @@ struct QtHost::Impl : QObject {
           cur.setPosition(model_to_widget_pos(u, t.sel_start() + t.sel_length()), QTextCursor::KeepAnchor);
           p->setTextCursor(cur);
           p->setVerticalScrollBarPolicy(t.scroll_bars() & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+          // A box with a horizontal scroll bar keeps each line whole, as a file shows it.
+          const bool horizontale = t.scroll_bars() & 1;
+          p->setLineWrapMode(horizontale ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+          p->setHorizontalScrollBarPolicy(horizontale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         }
         break;
       }
