@@ -18,7 +18,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/picture/picture.h"
 #include "settings/commun/quarn100.h"
-#include "settings/commun/sortie_echap.h"
+#include "common/framework/sortie_echap.h"
 
 namespace {
 
