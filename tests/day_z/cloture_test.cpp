@@ -207,9 +207,13 @@ TEST_F(ZTest, MontantsModifiesNommesEnLigne7) {
   Modclclry::ouvre_journal_evenements();
   EXPECT_EQ(txt::left(Modclclry::lit_entree_journal(std::to_string(evenements_avant + 1)), 2),
             Modclclry::code_sceau_invalide);
-  Modclclry::ouvre_journal_evenements();
-  const std::string z = Modclclry::lit_entree_journal(std::to_string(evenements_avant + 2));
-  EXPECT_EQ(txt::left(z, 2), Modclclry::code_sceau_invalide);
+  // The Z's own entry, after the closure's (written when the closure is recorded, before the print).
+  std::string z;
+  for (long k = evenements_avant + 2; k <= evenements() && z.empty(); ++k) {
+    Modclclry::ouvre_journal_evenements();
+    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+    if (txt::left(e, 2) == Modclclry::code_sceau_invalide) z = e;
+  }
   EXPECT_NE(z.find("Z du 05-03-2024 : sceaux invalides, 2 ligne(s) : " + lignes), std::string::npos) << z;
 }
 
