@@ -59,7 +59,7 @@ std::map<std::string, Existant> existants(const std::filesystem::path& dossier) 
 // The files every shop's data folder holds from its first start: an archive without one of them
 // is not a whole backup of a data folder (a cut or damaged one), whatever its entries say.
 constexpr const char* kFichiersDeToutDossier[] = {CAIS_INI::nom_fichier_parametres, CAISSE::nom_journal,
-                                                   CAISSE::nom_complement};
+                                                  CAISSE::nom_complement};
 
 // The archive's entries checked before anything is made: every entry reads back whole, every
 // name stays inside the folder, no two paths differ only by case at any level ("Images/a.gif"

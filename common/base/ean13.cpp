@@ -17,9 +17,9 @@ std::string refus_cle(std::string_view reference) {
     if (c < '0' || c > '9') return {};
   const std::string juste = code.substr(0, 12) + chiffre_cle(code.substr(0, 12));
   if (juste == code) return {};
-  return "Le code barre " + code +
-         " n'est pas un EAN-13 valide : son dernier chiffre (clé de contrôle) devrait être " + juste.substr(12) +
-         ", soit " + juste + ". Il ne serait pas reconnu au passage du lecteur, il n'est pas enregistré !";
+  return "Le code barre " + code + " n'est pas un EAN-13 valide : son dernier chiffre (clé de contrôle) devrait être " +
+         juste.substr(12) + ", soit " + juste +
+         ". Il ne serait pas reconnu au passage du lecteur, il n'est pas enregistré !";
 }
 
 }  // namespace ean13

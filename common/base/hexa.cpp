@@ -19,12 +19,14 @@ std::string encode(std::string_view octets) {
 std::optional<std::string> decode(std::string_view texte) {
   if (texte.size() % 2 != 0) return std::nullopt;
   const auto valeur = [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                       : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
   };
   std::string o;
   o.reserve(texte.size() / 2);
   for (size_t i = 0; i < texte.size(); i += 2) {
-    if (!std::isxdigit(static_cast<unsigned char>(texte[i])) || !std::isxdigit(static_cast<unsigned char>(texte[i + 1])))
+    if (!std::isxdigit(static_cast<unsigned char>(texte[i])) ||
+        !std::isxdigit(static_cast<unsigned char>(texte[i + 1])))
       return std::nullopt;
     o += static_cast<char>(valeur(texte[i]) * 16 + valeur(texte[i + 1]));
   }

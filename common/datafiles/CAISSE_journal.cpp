@@ -981,9 +981,9 @@ bool repare_derniere_ligne(std::string& compte_rendu, TicketRetire* retire) {
     for (long k = debut; k < n; ++k)
       if (const enr_journal_ventes l = span.lit_ligne(k); txt::trim(l.type) != "T") t.montant += l.montant;
   }
-  const std::string ticket = t.numero == 0 ? std::string()
-                                           : "ticket n° " + std::to_string(t.numero) + " du " + t.date + ", " +
-                                                 money::text(t.montant);
+  const std::string ticket =
+      t.numero == 0 ? std::string()
+                    : "ticket n° " + std::to_string(t.numero) + " du " + t.date + ", " + money::text(t.montant);
   // The cut lines' bytes and their extension records are kept beside before anything is cut.
   std::string copies;
   for (recfile::File* f : {&j, &ext}) {
@@ -1011,19 +1011,21 @@ bool repare_derniere_ligne(std::string& compte_rendu, TicketRetire* retire) {
   }
   note_ligne_retiree(debut, n, ticket);
   if (retire) *retire = t;
-  const std::string lignes = debut < n ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) +
-                                             " du journal (le ticket de la ligne " + std::to_string(n) +
-                                             ", coupée pendant son écriture) retirées, " + ticket
-                                       : "Ligne " + std::to_string(n) + " du journal coupée pendant son écriture, retirée";
+  const std::string lignes = debut < n
+                                 ? "Lignes " + std::to_string(debut) + " à " + std::to_string(n) +
+                                       " du journal (le ticket de la ligne " + std::to_string(n) +
+                                       ", coupée pendant son écriture) retirées, " + ticket
+                                 : "Ligne " + std::to_string(n) + " du journal coupée pendant son écriture, retirée";
   Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + lignes + " (copie : " + copies + ")");
-  compte_rendu = (debut < n ? "Les lignes " + std::to_string(debut) + " à " + std::to_string(n) +
-                                  " du journal des ventes, un ticket dont la dernière ligne a été coupée pendant son "
-                                  "écriture, ont été retirées ; leur copie est gardée à côté ("
-                            : "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a " +
-                                  "été retirée ; sa copie est gardée à côté (") +
-                 (copies.empty() ? std::string("aucun octet") : copies) + "). Le journal compte maintenant " +
-                 std::to_string(debut - 1) + " lignes." +
-                 (ticket.empty() ? "" : " Le " + ticket + " n'est plus compté : il est à reprendre en caisse.");
+  compte_rendu =
+      (debut < n ? "Les lignes " + std::to_string(debut) + " à " + std::to_string(n) +
+                       " du journal des ventes, un ticket dont la dernière ligne a été coupée pendant son "
+                       "écriture, ont été retirées ; leur copie est gardée à côté ("
+                 : "La ligne " + std::to_string(n) + " du journal des ventes, coupée pendant son écriture, a " +
+                       "été retirée ; sa copie est gardée à côté (") +
+      (copies.empty() ? std::string("aucun octet") : copies) + "). Le journal compte maintenant " +
+      std::to_string(debut - 1) + " lignes." +
+      (ticket.empty() ? "" : " Le " + ticket + " n'est plus compté : il est à reprendre en caisse.");
   span.termine();
   dommage_signale.clear();
   return true;

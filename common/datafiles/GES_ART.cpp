@@ -109,8 +109,7 @@ int32_t trouve_ou_cree(std::string_view reference, bool& cree, const std::functi
 }
 }  // namespace
 
-int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
-                               const std::function<void(enr_article&)>& prepare,
+int32_t trouve_ou_cree_article(std::string_view reference, bool& cree, const std::function<void(enr_article&)>& prepare,
                                const std::function<void(enr_article_ext&)>& prepare_complement) {
   return trouve_ou_cree(reference, cree, prepare, prepare_complement, false);
 }

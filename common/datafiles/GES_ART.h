@@ -45,8 +45,8 @@ int32_t cree_article(std::string_view reference);
 // never turned into an article; code_refuse for a new code with a wrong check digit; otherwise
 // created as cree_article does, `prepare` filling it
 // before its first write, the search and the creation under the article file's lock so that two
-// posts never create one reference twice (`cree` true). -1 when the files cannot be locked or written. `prepare_complement` fills the
-// new companion the same way.
+// posts never create one reference twice (`cree` true). -1 when the files cannot be locked or written.
+// `prepare_complement` fills the new companion the same way.
 int32_t trouve_ou_cree_article(std::string_view reference, bool& cree,
                                const std::function<void(enr_article&)>& prepare = {},
                                const std::function<void(enr_article_ext&)>& prepare_complement = {});

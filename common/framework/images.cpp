@@ -250,10 +250,9 @@ constexpr Image kImages[] = {
 // page offers beside them (even numbers for articles, odd ones for services). The numbers in
 // between stay the pair 0 and 1 (a page heading shows "ac_img_009.gif").
 constexpr Image kImagesAc[] = {
-    {0, "actions/package"},           {1, "actions/tools"},      {12, "actions/amarok_cart_view"},
-    {13, "actions/edit-cut"},         {14, "actions/tag"},       {15, "actions/draw-brush"},
-    {16, "actions/archive"},          {17, "actions/clock"},     {18, "actions/bookmark"},
-    {19, "actions/call-start"},       {20, "actions/draw-star"}, {21, "actions/flag"},
+    {0, "actions/package"},   {1, "actions/tools"},       {12, "actions/amarok_cart_view"}, {13, "actions/edit-cut"},
+    {14, "actions/tag"},      {15, "actions/draw-brush"}, {16, "actions/archive"},          {17, "actions/clock"},
+    {18, "actions/bookmark"}, {19, "actions/call-start"}, {20, "actions/draw-star"},        {21, "actions/flag"},
 };
 
 // The theme's icon of number n in a table; empty when the table or the theme has none.

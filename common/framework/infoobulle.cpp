@@ -81,7 +81,6 @@ constexpr auto controles_infoobulle = [] {
 constexpr int largeur_bulle = 6210, hauteur_bulle = 3405;
 constexpr double taille_message = 14.25, taille_message_min = 8;
 
-
 // Colours of the dots from the head backwards.
 constexpr std::array<ui::Colour, 8> teintes_roue = {16576, 33023, 8438015, 12640511,
                                                     14737632, 14737632, 14737632, 14737632};
@@ -133,7 +132,8 @@ void infoobulle::ajuste_au_message(const std::string& texte) {
   double mot_large = 0;
   for (;; police.size -= 1) {
     mot_large = 0;
-    for (const std::string& mot : gesecra::mots_texte(texte)) mot_large = std::max(mot_large, ui::text_width(police, mot));
+    for (const std::string& mot : gesecra::mots_texte(texte))
+      mot_large = std::max(mot_large, ui::text_width(police, mot));
     if (mot_large + jeu <= largeur_max || police.size - 1 < taille_message_min) break;
   }
   const int largeur = std::clamp(static_cast<int>(std::ceil(mot_large)) + jeu, boite.width, largeur_max);

@@ -92,8 +92,8 @@ std::string& probleme_montre() {
 // A problem told while another one is still shown is added under it: neither hides the other.
 void montre(const std::string& texte, const std::string& genre, bool probleme) {
   infoobulle& b = ui::the<infoobulle>();
-  const bool encore = b.loaded() && b.visible() && !probleme_montre().empty() &&
-                      b.Label1.caption() == probleme_montre();
+  const bool encore =
+      b.loaded() && b.visible() && !probleme_montre().empty() && b.Label1.caption() == probleme_montre();
   const std::string avant = probleme && encore ? probleme_montre() : "";
   remplit_bulle(texte, genre);
   if (!probleme) {

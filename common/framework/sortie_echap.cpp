@@ -41,9 +41,7 @@ ui::Control* bouton_nomme(ui::Form& f, std::string_view texte) {
 
 }  // namespace
 
-void designe(ui::Control& fermeture) {
-  fermetures()[fermeture.form().name()] = {fermeture.name(), fermeture.index()};
-}
+void designe(ui::Control& fermeture) { fermetures()[fermeture.form().name()] = {fermeture.name(), fermeture.index()}; }
 void par_fermeture(ui::Form& f) { fermetures()[f.name()] = {}; }
 
 bool sort(ui::Form& f) {
@@ -51,8 +49,10 @@ bool sort(ui::Form& f) {
   const auto nommee = fermetures().find(f.name());
   const bool designee = nommee != fermetures().end();
   ui::Control* sortie = nullptr;
-  if (!designee) sortie = f.find("bt_fin");
-  else if (!nommee->second.first.empty()) sortie = f.find(nommee->second.first, nommee->second.second);
+  if (!designee)
+    sortie = f.find("bt_fin");
+  else if (!nommee->second.first.empty())
+    sortie = f.find(nommee->second.first, nommee->second.second);
   if (sortie) sortie = cible(f, *sortie);
   if (sortie && !accessible(*sortie)) sortie = nullptr;
   // A screen that named its way out has no other: its captions may mean something else.

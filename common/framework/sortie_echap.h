@@ -11,7 +11,7 @@
 namespace ui {
 class Control;
 class Form;
-}
+}  // namespace ui
 
 namespace sortie_echap {
 

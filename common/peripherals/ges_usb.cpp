@@ -176,8 +176,10 @@ bool ecrit_usb(const std::string& texte) {
   const bool t3 = g.ticket_usb_t3 != 0;
   const auto dit = [](const std::string& message, const std::string& genre) {
     echoue([&] {
-      if (bulle_usb()) bulle_usb()(message, genre);
-      else mod_infobiul::affiche_probleme(message, genre);
+      if (bulle_usb())
+        bulle_usb()(message, genre);
+      else
+        mod_infobiul::affiche_probleme(message, genre);
     });
   };
   if ((t3 ? usbport::open_usb_por3(2) : usbport::open_usb_port()) != 1) {
@@ -186,10 +188,13 @@ bool ecrit_usb(const std::string& texte) {
   }
   const int n = static_cast<int>(octets.size());
   const int ecrits = t3 ? usbport::write_us3(octets.data(), n) : usbport::write_usb(octets.data(), n);
-  if (t3) usbport::close_usb_por3();
-  else usbport::close_usb_port();
+  if (t3)
+    usbport::close_usb_por3();
+  else
+    usbport::close_usb_port();
   if (n > 0 && ecrits < n) {
-    dit(usbport::error().empty() ? std::string("Erreur d'écriture sur l'imprimante ticket USB.") : usbport::error(), "1");
+    dit(usbport::error().empty() ? std::string("Erreur d'écriture sur l'imprimante ticket USB.") : usbport::error(),
+        "1");
     return false;
   }
   return true;

@@ -154,23 +154,23 @@ void form49::analyse_ventes() {
   const char lettre = famille.empty() || famille[0] == '-' ? ' ' : famille[0];
 
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (!l.vendue()) return;
-    const std::string cle = l.cle_date();
-    if (cle < debut || cle > fin) return;
-    comptee = true;
-    const double montant = l.montant();
-    total_periode += montant;
-    std::string reference = l.reference();
-    if (txt::trim(reference).empty()) reference = "Sans Code";
-    if (l.code().find(lettre) == std::string::npos) return;
-    auto [it, nouveau] = rang.try_emplace(reference, refs.size());
-    if (nouveau) {
-      refs.emplace_back();
-      refs.back().reference = reference;
-    }
-    refs[it->second].quantite += l.quantite();
-    refs[it->second].montant += montant;
-  }) >= 0;
+                    if (!l.vendue()) return;
+                    const std::string cle = l.cle_date();
+                    if (cle < debut || cle > fin) return;
+                    comptee = true;
+                    const double montant = l.montant();
+                    total_periode += montant;
+                    std::string reference = l.reference();
+                    if (txt::trim(reference).empty()) reference = "Sans Code";
+                    if (l.code().find(lettre) == std::string::npos) return;
+                    auto [it, nouveau] = rang.try_emplace(reference, refs.size());
+                    if (nouveau) {
+                      refs.emplace_back();
+                      refs.back().reference = reference;
+                    }
+                    refs[it->second].quantite += l.quantite();
+                    refs[it->second].montant += montant;
+                  }) >= 0;
   if (!lu) return;
   if (!comptee) {
     boite_message::message(pas_de_ventes);

@@ -50,7 +50,11 @@ struct Empreinte {
 Empreinte empreinte_de(const std::string& chemin) {
   struct stat st {};
   if (chemin.empty() || ::stat(chemin.c_str(), &st) != 0) return {};
-  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+  return {true,
+          st.st_dev,
+          st.st_ino,
+          st.st_size,
+          st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
           st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
 }
 struct Etat {
@@ -206,7 +210,8 @@ void ecrit_switch(int n, double v) {
 
 void Lus::ecrit_switch(int n, double v) const {
   if (n < 0 || n >= nombre_switchs) return;
-  if (copie_.size() >= static_cast<size_t>(2 * n + 2) && copie_.compare(2 * static_cast<size_t>(n), 2, texte_switch(v)) == 0)
+  if (copie_.size() >= static_cast<size_t>(2 * n + 2) &&
+      copie_.compare(2 * static_cast<size_t>(n), 2, texte_switch(v)) == 0)
     return;
   m_switchi::ecrit_switch(n, v);
 }
@@ -225,8 +230,8 @@ bool sauve_switchs() {
       // The memory copy read from another file (another folder, a file put in its place) says
       // nothing of what changed in this one: it is written whole, as before.
       const Empreinte ici = empreinte_de(fichier().path());
-      const bool meme_fichier = etat().chemin == fichier().path() && ici.dev == etat().empreinte.dev &&
-                                ici.ino == etat().empreinte.ino;
+      const bool meme_fichier =
+          etat().chemin == fichier().path() && ici.dev == etat().empreinte.dev && ici.ino == etat().empreinte.ino;
       for (size_t i = 0; i + 1 < longueur_switchs; i += 2)
         if (!meme_fichier || m.compare(i, 2, base(), i, 2) != 0) zone.replace(i, 2, m, i, 2);
       ok = fichier().write(1, r.substr(0, longueur_entete) + zone);

@@ -286,9 +286,10 @@ bool carteprep::sauve_type(int32_t k, const ReglagesTypeBon& r, std::string& err
     ecrit_sous_champ(c.zone_complement, {201, 1}, r.options[1] ? "1" : "0");
   });
   if (!ecrit) {
-    erreur = n == 0                      ? std::string(GES_ART::code_autre_fiche)
-             : n == GES_ART::code_refuse ? ean13::refus_cle(t.reference)
-                                         : "L'article du bon (" + txt::trim(t.reference) + ") n'a pas pu être créé ou enregistré.";
+    erreur = n == 0 ? std::string(GES_ART::code_autre_fiche)
+             : n == GES_ART::code_refuse
+                 ? ean13::refus_cle(t.reference)
+                 : "L'article du bon (" + txt::trim(t.reference) + ") n'a pas pu être créé ou enregistré.";
     if (!remise.empty()) erreur += " " + remise;
     return false;
   }

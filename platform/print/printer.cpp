@@ -917,9 +917,7 @@ bool select(const std::string& name) {
 
 void set_pdf_folder(const std::string& folder) { g_pdf_folder = folder; }
 
-std::string pdf_folder() {
-  return g_pdf_folder.empty() ? sys::suite_documents_folder() : g_pdf_folder;
-}
+std::string pdf_folder() { return g_pdf_folder.empty() ? sys::suite_documents_folder() : g_pdf_folder; }
 
 bool set_pdf_paper(const std::string& paper) {
   if (!paper_of_name(paper)) return false;

@@ -84,8 +84,8 @@ bool ouvre_inventaire();
 // but its characters 85 to 101 (second code, stock mode, kind); stock and the rest 0 or blank.
 enr_article ligne_inventaire(const enr_article& a);
 // The summary of the open inventory, its record 1, made from its lines of families A to T (those
-// of the screen's family recap): the quantities, the purchase value and the sale value (each line's values rounded to the amount format first), the
-// rest of the record kept. False, with `erreur`, when it cannot be written.
+// of the screen's family recap): the quantities, the purchase value and the sale value (each line's values rounded to
+// the amount format first), the rest of the record kept. False, with `erreur`, when it cannot be written.
 bool ecrit_totaux_inventaire(std::string& erreur);
 // The inventory file that ouvre_inventaire leaves open (256-byte records).
 recfile::File& fichier_inventaire();

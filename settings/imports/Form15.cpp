@@ -32,9 +32,9 @@ constexpr int kHautApercuForm15 = 7920;
 constexpr int kHautApercuRemarquesForm15 = 5880;
 
 constexpr const char* kBoutonsForm15[] = {
-    "000:136:Infos", "001:067:Sauver", "002:018:Standard", "003:108:Fin", "004:127:Recherc.", "005:150:Tous",
-    "006:129:Annuler", "007:049:Outils", "008:076:Import", "009:003:Analyse", "010:108:Fin", "011:108:Fin",
-    "012:058:Sauveg.",
+    "000:136:Infos", "001:067:Sauver",  "002:018:Standard", "003:108:Fin",    "004:127:Recherc.",
+    "005:150:Tous",  "006:129:Annuler", "007:049:Outils",   "008:076:Import", "009:003:Analyse",
+    "010:108:Fin",   "011:108:Fin",     "012:058:Sauveg.",
 };
 constexpr const char* kExempleForm15 =
     "Exemple : COEF:C:0.01 divisera la données par 100 avant de l'inscrire sur la fiche article.";
@@ -92,8 +92,17 @@ const std::vector<ui::ControlDef>& table_form15() {
                  {.visible = false}});
     v.push_back({"g1", 0, Kind::grid, 180, 360, 15000, kHautApercuForm15, "", {"Arial", 8}});
     // The lines read leniently, under a shorter grid when there are any.
-    v.push_back({"List4", 0, Kind::list_box, 180, 360 + kHautApercuRemarquesForm15 + 120, 15000,
-                 kHautApercuForm15 - kHautApercuRemarquesForm15 - 120, "", kTexteForm15, "", {.visible = false}});
+    v.push_back({"List4",
+                 0,
+                 Kind::list_box,
+                 180,
+                 360 + kHautApercuRemarquesForm15 + 120,
+                 15000,
+                 kHautApercuForm15 - kHautApercuRemarquesForm15 - 120,
+                 "",
+                 kTexteForm15,
+                 "",
+                 {.visible = false}});
     // The backup at once, beside the advice to make one.
     bouton_prog::ajoute_place_bouton(v, 12, 180, 8460);
     v.push_back({"Label6", 0, Kind::label, 1440, 8700, 9000, 600,
@@ -133,8 +142,8 @@ std::string cle_fichier_form15() {
 Form15::Form15() : ui::Form("Form15") {
   set_caption("Importation d'articles");
   apply(table_form15());
-  for (ui::Control* c : {static_cast<ui::Control*>(&g1), static_cast<ui::Control*>(&List4),
-                         static_cast<ui::Control*>(&Label6)})
+  for (ui::Control* c :
+       {static_cast<ui::Control*>(&g1), static_cast<ui::Control*>(&List4), static_cast<ui::Control*>(&Label6)})
     c->set_holder(&Frame2);
   g5.set_holder(&Frame1);
   for (int k = 0; k < 5; ++k) Text1[k].set_holder(&Frame1);
@@ -318,7 +327,9 @@ void Form15::bouton(int i) {
     case 9: analyse_import(); break;
     case 10: ferme_visualisation(); break;
     case 11: sauve_familles(); break;
-    case 12: sauvegarde_maintenant(); break;
+    case 12:
+      sauvegarde_maintenant();
+      break;
     default: break;
   }
 }

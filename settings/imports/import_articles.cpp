@@ -610,7 +610,8 @@ std::string message_fin(const Bilan& b) {
   std::string t = std::to_string(b.creees) + " fiche crées, " + std::to_string(b.modifiees) +
                   " fiches modifiées : Importation terminée ! ";
   if (b.refusees.empty()) return t;
-  t += g.crlf + std::to_string(b.refusees.size()) + (b.refusees.size() > 1 ? " lignes non importées :" : " ligne non importée :");
+  t += g.crlf + std::to_string(b.refusees.size()) +
+       (b.refusees.size() > 1 ? " lignes non importées :" : " ligne non importée :");
   for (const std::string& r : b.refusees) t += g.crlf + r;
   return t;
 }

@@ -31,8 +31,8 @@ constexpr int kEcartOptionsPageOptions = 90;
 constexpr ui::FontDef kPoliceLibellePageOptions{"Arial", 9.75};
 constexpr ui::Colour kOrangeClairPageOptions = ui::rgb(255, 192, 128);  // &H0080C0FF&
 constexpr ui::Colour kOrangePageOptions = ui::rgb(255, 128, 0);         // &H000080FF&
-constexpr int kXLignePageOptions = 7605;  // the dotted line between the two columns
-constexpr int16_t kNonLuPageOptions = INT16_MIN;  // no switch read for the option
+constexpr int kXLignePageOptions = 7605;                                // the dotted line between the two columns
+constexpr int16_t kNonLuPageOptions = INT16_MIN;                        // no switch read for the option
 constexpr ui::Colour kOrangeFoncePageOptions = ui::rgb(192, 64, 0);     // &H000040C0&
 constexpr ui::Colour kBlancPageOptions = ui::rgb(255, 255, 255);
 
@@ -62,8 +62,17 @@ std::vector<ui::ControlDef> page_options::table(const DescriptionPage& d, std::v
   // The dotted line starts under a heading that spans it.
   const bool traverse = en.left < kXLignePageOptions && en.left + en.width > kXLignePageOptions;
   const int haut = traverse ? std::max(d.ligne_haut, en.top + en.height + 60) : d.ligne_haut;
-  t.push_back({"Line1", 0, Kind::line, kXLignePageOptions, haut, kXLignePageOptions, std::max(haut, d.ligne_bas), "",
-               {}, "", {.visible = d.ligne_bas > 0, .border_style = 3, .border_colour = kOrangePageOptions}});
+  t.push_back({"Line1",
+               0,
+               Kind::line,
+               kXLignePageOptions,
+               haut,
+               kXLignePageOptions,
+               std::max(haut, d.ligne_bas),
+               "",
+               {},
+               "",
+               {.visible = d.ligne_bas > 0, .border_style = 3, .border_colour = kOrangePageOptions}});
   // The heading picture stands in front of the rectangle where the two meet.
   const ui::ControlDef& im = d.place_image;
   t.push_back({im.name, im.index, Kind::image, im.left, im.top, im.width, im.height, "", {}, "", {.stretch = true}});

@@ -129,16 +129,16 @@ void form269::analyse_horaires() {
   bool dans_ticket = false;
   int heure = -1;
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (!dans_ticket) heure = heure_ticket(l.heure());
-    dans_ticket = l.type() != 'T';
-    if (!periode.contient(l) || !l.vendue() || l.code_est("SCA") || l.libelle_commence("(")) return;
-    // A kind after "T" counts in the first family, as one before "A" does.
-    int famille = static_cast<unsigned char>(l.premier_code()) - 64;
-    if (famille < 1 || famille > kFamillesForm269) famille = 1;
-    if (heure < 0 || heure >= kHeuresForm269) return;
-    sommes[heure + 1][famille] += l.montant();
-    atteintes[heure + 1][famille] = true;
-  }) >= 0;
+                    if (!dans_ticket) heure = heure_ticket(l.heure());
+                    dans_ticket = l.type() != 'T';
+                    if (!periode.contient(l) || !l.vendue() || l.code_est("SCA") || l.libelle_commence("(")) return;
+                    // A kind after "T" counts in the first family, as one before "A" does.
+                    int famille = static_cast<unsigned char>(l.premier_code()) - 64;
+                    if (famille < 1 || famille > kFamillesForm269) famille = 1;
+                    if (heure < 0 || heure >= kHeuresForm269) return;
+                    sommes[heure + 1][famille] += l.montant();
+                    atteintes[heure + 1][famille] = true;
+                  }) >= 0;
   if (!lu) {
     g1.set_redraw(true);
     return;

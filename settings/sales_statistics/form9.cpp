@@ -221,9 +221,9 @@ void affiche_cumul(ui::Grid& g1, const std::vector<hit_parade::Entree>& entrees,
   g1.set_text_matrix(r, 1, "Cumul");
   g1.set_text_matrix(r, 3, montant_form9(money::round(quantite)));
   g1.set_text_matrix(r, 4, montant_form9(money::round(montant)));
-  g1.set_text_matrix(r, 5, total_periode == 0
-                               ? std::string()
-                               : montant_form9(txt::val(g1.text_matrix(r, 4)) * 100 / total_periode) + " %");
+  g1.set_text_matrix(
+      r, 5,
+      total_periode == 0 ? std::string() : montant_form9(txt::val(g1.text_matrix(r, 4)) * 100 / total_periode) + " %");
   g1.set_text_matrix(r, 6, avec_marge ? montant_form9(money::round(marge)) : std::string());
   ui::Font gras = g1.font();
   gras.bold = true;
@@ -248,19 +248,22 @@ void form9::analyse_hit_parade() {
   const bool directes = Check1.value() == ui::vbChecked;
   const passe_journal::Periode periode(Text1.text(), Text2.text());
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (!l.vendue() || !periode.contient(l)) return;
-    const double montant = l.montant();
-    total_periode += montant;
-    std::string cle;
-    if (!l.sans_reference()) cle = l.reference();
-    else if (directes) cle = txt::pad_right(txt::left(kDirecteForm9 + l.code(), 15), 15);
-    else return;
-    auto [it, nouvelle] = rangs.try_emplace(cle, entrees.size());
-    if (nouvelle) entrees.push_back({.cle = cle});
-    hit_parade::Entree& e = entrees[it->second];
-    e.quantite = money::round(e.quantite + l.quantite());
-    e.montant = money::round(e.montant + montant);
-  }) >= 0;
+                    if (!l.vendue() || !periode.contient(l)) return;
+                    const double montant = l.montant();
+                    total_periode += montant;
+                    std::string cle;
+                    if (!l.sans_reference())
+                      cle = l.reference();
+                    else if (directes)
+                      cle = txt::pad_right(txt::left(kDirecteForm9 + l.code(), 15), 15);
+                    else
+                      return;
+                    auto [it, nouvelle] = rangs.try_emplace(cle, entrees.size());
+                    if (nouvelle) entrees.push_back({.cle = cle});
+                    hit_parade::Entree& e = entrees[it->second];
+                    e.quantite = money::round(e.quantite + l.quantite());
+                    e.montant = money::round(e.montant + montant);
+                  }) >= 0;
   if (!lu) {
     g1.set_redraw(true);
     set_mouse_pointer(ui::vbDefault);
@@ -319,7 +322,6 @@ void form9::analyse_hit_parade() {
   Module8::ferme_barre_progression_forme(*this);
   set_mouse_pointer(ui::vbDefault);
 }
-
 
 void form9::imprime_hit_parade() {
   boite_message::message("Entrez le nb maximum de pages à imprimer (1 à 20) ?|3", 129);

@@ -284,19 +284,19 @@ void formbi49::analyse_billetterie() {
   const std::string reference = Label2.caption();
   ComptesFormbi49 comptes(g1.rows());
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (!l.vendue() || !periode.contient(l)) return;
-    int r = 0;
-    if (jours) {
-      if (reference.empty() || l.brut().substr(15, 15) != reference) return;
-      r = rangee(l.date());
-    } else {
-      if (l.sans_reference()) return;
-      r = rangee(l.reference());
-    }
-    if (r == 0) return;
-    const float q = l.quantite();
-    comptes.ajoute(r, q > 0 ? kFactures : kAvoirs, q);
-  }) >= 0;
+                    if (!l.vendue() || !periode.contient(l)) return;
+                    int r = 0;
+                    if (jours) {
+                      if (reference.empty() || l.brut().substr(15, 15) != reference) return;
+                      r = rangee(l.date());
+                    } else {
+                      if (l.sans_reference()) return;
+                      r = rangee(l.reference());
+                    }
+                    if (r == 0) return;
+                    const float q = l.quantite();
+                    comptes.ajoute(r, q > 0 ? kFactures : kAvoirs, q);
+                  }) >= 0;
   if (!lu) {
     g1.set_redraw(true);
     return;

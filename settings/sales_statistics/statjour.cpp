@@ -37,10 +37,18 @@ const std::vector<ControlDef>& table_statjour() {
     std::vector<ControlDef> v = {
         {"g1", 0, Kind::grid, 120, 180, 14985, 9075},
         {"Label1", 0, Kind::label, 0, 0, 1000, 300, "", {}, "", {.visible = false}},
-        {"Label2", 0, Kind::label, 2040, 9540, 5400, 1000,
+        {"Label2",
+         0,
+         Kind::label,
+         2040,
+         9540,
+         5400,
+         1000,
          "La moyenne du jour est calculée sur celles des 4 dates qui ont des ventes, elle est ensuite comparée à "
          "chaque date pour afficher le pourcentage.",
-         {"Arial", 9.75, true}, "", {.transparent = true, .word_wrap = true}},
+         {"Arial", 9.75, true},
+         "",
+         {.transparent = true, .word_wrap = true}},
         {"fll", 2, Kind::image, 180, 9660, 720, 720, "", {}, "", {.stretch = true}},
         {"fll", 3, Kind::image, 1080, 9660, 720, 720, "", {}, "", {.stretch = true}},
     };
@@ -149,18 +157,18 @@ void statjour::affiche_tableau() {
   // One pass: the "L" lines of a non-zero amount dated one of the four days.
   std::array<std::array<double, 4>, kFamillesStatjour + 2> sommes{};
   const bool lu = passe_journal::parcourt(*this, [&](const passe_journal::Ligne& l) {
-    if (!l.vendue()) return;
-    const std::string_view date = l.brut().substr(0, 10);
-    int k = 0;
-    while (k < 4 && date != cles[k]) ++k;
-    if (k == 4) return;
-    const double montant = l.montant();
-    if (montant == 0) return;
-    // A kind outside "A" to "T" counts in family A.
-    int f = static_cast<unsigned char>(l.premier_code()) - 64;
-    if (f < 1 || f > kFamillesStatjour) f = 1;
-    sommes[f][k] += montant;
-  }) >= 0;
+                    if (!l.vendue()) return;
+                    const std::string_view date = l.brut().substr(0, 10);
+                    int k = 0;
+                    while (k < 4 && date != cles[k]) ++k;
+                    if (k == 4) return;
+                    const double montant = l.montant();
+                    if (montant == 0) return;
+                    // A kind outside "A" to "T" counts in family A.
+                    int f = static_cast<unsigned char>(l.premier_code()) - 64;
+                    if (f < 1 || f > kFamillesStatjour) f = 1;
+                    sommes[f][k] += montant;
+                  }) >= 0;
   if (!lu) {
     g1.set_redraw(true);
     return;

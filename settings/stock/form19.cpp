@@ -239,8 +239,7 @@ void form19::bouton(int i) {
     case 1: termine_inventaire(); break;
     case 2: imprime_inventaire(); break;
     case 3: export_inventaire(); break;
-    case 4:
-    {
+    case 4: {
       // Centred over the grid, above the bar and its barcode entry; its members, placed in the
       // window's coordinates, go with it.
       const int dx = (width() - Frame1.width()) / 2 - Frame1.left();

@@ -159,7 +159,9 @@ TEST_F(FichiersCompta, FamiliesAndRatesOnOneAccountKeepALineEachUnderTheirOwnNam
                                            "Ventes | Caisse du 15/03/2026 - Ventes Bar \xE0 2\xA4 15,07",
                                            "Ventes | Caisse du 15/03/2026 - Ventes Epicerie 1,00"}));
   for (const auto& [compte, l] : libelles) EXPECT_EQ(l.size(), 1u) << compte;
-  EXPECT_EQ(*libelles["445710"].begin(), "TVA collect\xE9" "e");
+  EXPECT_EQ(*libelles["445710"].begin(),
+            "TVA collect\xE9"
+            "e");
   EXPECT_EQ(numeros, (std::vector<std::string>{"1", "2"}));
   for (const auto& [numero, solde] : soldes) EXPECT_EQ(solde, 0) << numero;
   for (const std::string& l : lignes(fc::journal(ex, commun)))

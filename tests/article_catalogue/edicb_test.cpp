@@ -264,8 +264,9 @@ TEST_F(Edicb, ImportsFromTheArticleLists) {
   });
   EXPECT_EQ(messages[1], "Pas de sélection en cours !");
   EXPECT_EQ(sans, std::vector<std::string>{"2000000000015|Code|1|0"});
-  const std::string attendu = txt::pad_right("3000000000014", 15) + "\r\n" + txt::pad_right("Croissant", 40) + "\r\n1\r\n" +
-                              txt::pad_right("2000000000022", 15) + "\r\n" + txt::pad_right("Pain complet", 40) + "\r\n1\r\n";
+  const std::string attendu = txt::pad_right("3000000000014", 15) + "\r\n" + txt::pad_right("Croissant", 40) +
+                              "\r\n1\r\n" + txt::pad_right("2000000000022", 15) + "\r\n" +
+                              txt::pad_right("Pain complet", 40) + "\r\n1\r\n";
   EXPECT_EQ(liste(), attendu);
   EXPECT_EQ(avec.size(), 2u);
 

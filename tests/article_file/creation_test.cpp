@@ -282,7 +282,8 @@ TEST_F(Creation, ADuplicateUnderACodeThatCannotBeAnArticleIsRefused) {
     const char* code;
     std::string message;
   };
-  for (const Cas& c : {Cas{"CARTE9", GES_ART::code_autre_fiche}, Cas{"3000000000017", CBEAN13::refus_cle_ean13("3000000000017")}}) {
+  for (const Cas& c :
+       {Cas{"CARTE9", GES_ART::code_autre_fiche}, Cas{"3000000000017", CBEAN13::refus_cle_ean13("3000000000017")}}) {
     SCOPED_TRACE(c.code);
     TearDown();
     SetUp();

@@ -137,7 +137,8 @@ class RestaurationTest : public ::testing::Test {
     }
   }
   // The entries, with the files of every data folder.
-  static std::vector<std::pair<std::string, std::string>> avec_base(std::vector<std::pair<std::string, std::string>> e) {
+  static std::vector<std::pair<std::string, std::string>> avec_base(
+      std::vector<std::pair<std::string, std::string>> e) {
     for (const auto& f : kFichiersDeBase)
       if (std::none_of(e.begin(), e.end(), [&](const auto& x) { return txt::lcase(x.first) == txt::lcase(f.first); }))
         e.push_back(f);
@@ -322,10 +323,10 @@ TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
   std::string message;
   ASSERT_TRUE(restauration::restaure(zip, dir.file("QziSav-1704251900.zip"), donnees, message)) << message;
   EXPECT_EQ(arbre(donnees), (std::map<std::string, std::string>{{"Sous/b.wdo", "b"},
-                                                                 {"W_CAI028.WDO", "2 tickets"},
-                                                                 {"WSECRET.WDO", "cle"},
-                                                                 {"w_cai020.wdo", "parametres"},
-                                                                 {"W_CSIS28.WDO", "complement"}}));
+                                                                {"W_CAI028.WDO", "2 tickets"},
+                                                                {"WSECRET.WDO", "cle"},
+                                                                {"w_cai020.wdo", "parametres"},
+                                                                {"W_CSIS28.WDO", "complement"}}));
   EXPECT_EQ(std::filesystem::status(donnees + "/WSECRET.WDO").permissions() & std::filesystem::perms::all,
             static_cast<std::filesystem::perms>(0660));
 }

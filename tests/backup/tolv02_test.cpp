@@ -227,7 +227,8 @@ TEST_F(Tolv02, LExempleDuReadmeRestaure) {
   testsupport::TempDir racine;
   const std::string maison = racine.path() + "home/anne";
   const auto ici = [&](const std::string& chemin) { return txt::replace(chemin, "/home/anne", maison); };
-  const std::string d = ici(lignes[0]), a_ici = zip_dossiers::racine_sauvegardes("", d) + zip_dossiers::nom_dossier_archives(d) + "/";
+  const std::string d = ici(lignes[0]),
+                    a_ici = zip_dossiers::racine_sauvegardes("", d) + zip_dossiers::nom_dossier_archives(d) + "/";
   EXPECT_EQ(a_ici, ici(txt::replace(lignes[1], nom, zip_dossiers::nom_dossier_archives(d))));
   for (bool cle : {false, true}) {
     SCOPED_TRACE(cle ? "archive folder linked to a drive" : "archive folder");

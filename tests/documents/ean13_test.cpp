@@ -167,8 +167,8 @@ TEST(Ean13Etiquettes, ShortReferencesComeBackFromTheirLabel) {
   const struct {
     std::string reference, code;
   } cas[] = {
-      {"000000001", "0000000000017"}, {"123", "0000000001236"}, {"400638133393", "4006381333931"},
-      {"4006381333931", "4006381333931"}, {"REF-12", "REF-12"}, {" 42 ", "0000000000420"},
+      {"000000001", "0000000000017"},     {"123", "0000000001236"}, {"400638133393", "4006381333931"},
+      {"4006381333931", "4006381333931"}, {"REF-12", "REF-12"},     {" 42 ", "0000000000420"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.reference);
@@ -176,7 +176,8 @@ TEST(Ean13Etiquettes, ShortReferencesComeBackFromTheirLabel) {
     EXPECT_EQ(code, c.code);
     const std::vector<std::string> refs = CBEAN13::references_etiquette(code);
     const std::string r = txt::trim(c.reference);
-    if (r.size() < 13 && std::all_of(r.begin(), r.end(), [](char x) { return x >= '0' && x <= '9'; }) && code[0] == '0') {
+    if (r.size() < 13 && std::all_of(r.begin(), r.end(), [](char x) { return x >= '0' && x <= '9'; }) &&
+        code[0] == '0') {
       EXPECT_NE(std::find(refs.begin(), refs.end(), r), refs.end());
     }
   }

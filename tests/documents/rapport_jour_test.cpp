@@ -754,7 +754,8 @@ TEST_F(RapportJour, ATornTotalLineTakesItsTicketOut) {
   // The note names the ticket and the amount that left the takings.
   EXPECT_NE(CAISSE::lignes_coupees_retirees().front().find(" : ticket n° 2 du "), std::string::npos)
       << CAISSE::lignes_coupees_retirees().front();
-  EXPECT_TRUE(CAISSE::lignes_coupees_retirees().front().ends_with(", 3.60")) << CAISSE::lignes_coupees_retirees().front();
+  EXPECT_TRUE(CAISSE::lignes_coupees_retirees().front().ends_with(", 3.60"))
+      << CAISSE::lignes_coupees_retirees().front();
   EXPECT_NE(compte_rendu.find("n'est plus compté : il est à reprendre en caisse"), std::string::npos) << compte_rendu;
   Modclclry::ouvre_journal_evenements();
   const std::string e = Modclclry::lit_entree_journal("0");

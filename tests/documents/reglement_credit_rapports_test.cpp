@@ -44,7 +44,8 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   panier_moyen::Tableau panier = panier_moyen::vide(2025);
   {
     rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
-    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i) panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
+    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
+      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
   }
   ASSERT_TRUE(panier_moyen::termine(panier));
   EXPECT_EQ(panier.tickets, 3);

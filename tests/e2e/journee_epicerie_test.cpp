@@ -360,7 +360,8 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   int rang_avoir = -1;
   ASSERT_TRUE(e2e::attend_que([&] {
     for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "cellule" && e.ecran == "listic" && e.nom == "g1" && e.colonne == 2 && txt::trim(e.texte) == "00004")
+      if (e.genre == "cellule" && e.ecran == "listic" && e.nom == "g1" && e.colonne == 2 &&
+          txt::trim(e.texte) == "00004")
         rang_avoir = e.ligne;
     return rang_avoir > 0;
   })) << read_all(plan);

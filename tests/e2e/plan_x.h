@@ -104,7 +104,8 @@ class PlanX {
 inline void verifie_dialogue(const PlanX& vue, const EcranX& x, const std::string& titre, bool titree) {
   std::string p;
   ASSERT_TRUE(e2e::attend_que([&] { return (p = vue.proprietes_fenetre(titre)).find("ALLOWED") != std::string::npos; }))
-      << titre << "\n" << x.fenetres_visibles();
+      << titre << "\n"
+      << x.fenetres_visibles();
   unsigned long drapeaux = 0, actes = 0, decors = 0;
   const size_t m = p.find("_MOTIF_WM_HINTS) = ");
   ASSERT_NE(m, std::string::npos) << titre << "\n" << p;

@@ -322,7 +322,9 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
     ASSERT_TRUE(e2e::attend_que([&] {
       return cp1252::decode(imprimante.recu.substr(avant)).find("Réglé par : " + mode) != std::string::npos;
-    })) << mode << "\n" << cp1252::decode(imprimante.recu.substr(avant));
+    })) << mode
+        << "\n"
+        << cp1252::decode(imprimante.recu.substr(avant));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     EXPECT_EQ(cp1252::decode(imprimante.recu.substr(avant)).find("XXX"), std::string::npos) << mode;
   };

@@ -83,8 +83,9 @@ TEST(E2eTolv02, LArchiveEndommageeSeDitDansUneBoiteDeDialogue) {
             donnees + "/\r\n" + dossier_archives + "/\r\nQziSav-1704251837.zip\r\nEssai de restauration\r\n");
   const std::string plan = racine.file("plan.txt"), erreurs = prog.file("erreurs.txt");
   e2e::PlanX vue{x, plan, erreurs};
-  const pid_t pid = e2e::lance(prog.path(), {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}},
-                               erreurs, "tolv02");
+  const pid_t pid =
+      e2e::lance(prog.path(), {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}},
+                 erreurs, "tolv02");
   ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("qzizipf2"); }, std::chrono::seconds(40))) << read_all(erreurs);
   ASSERT_NO_FATAL_FAILURE(vue.clique("qzizipf2", "Command5"));
   ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("erreur_zip"); })) << x.fenetres_visibles() << read_all(erreurs);

@@ -368,15 +368,17 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalled) {
     const auto note = note_reserves::lit();
     ASSERT_TRUE(note);
     ASSERT_EQ(note->size(), 1u);
-    EXPECT_EQ(txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
-              "18.00");
+    EXPECT_EQ(
+        txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
+        "18.00");
 
     ASSERT_EQ(attente::rappelle_fichier("A_00240315140530.wta").etat, attente::Rappel::restaure);
     f.recupere_ticket_attente();
     ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
     c.fin();
-    EXPECT_EQ(txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
-              "0.00");
+    EXPECT_EQ(
+        txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
+        "0.00");
     EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
     g.ticket_vide = -1;
     ticket::courant().vide_lignes();

@@ -551,8 +551,9 @@ TEST_F(Reparations, TheRecountKeepsWhatAnotherProcessSellsMeanwhileAndWaitsForOp
   testsupport::write_all(marque, "00055|02\r\n");
   std::string erreur;
   EXPECT_EQ(reparations_expert::recalcule_stocks(false, {}, erreur), -1);
-  EXPECT_EQ(erreur, "Recalcul des stocks impossible : un ticket est en cours sur poste 02 (ticket 00055). "
-                    "Terminez-le ou mettez-le en attente, puis recommencez.");
+  EXPECT_EQ(erreur,
+            "Recalcul des stocks impossible : un ticket est en cours sur poste 02 (ticket 00055). "
+            "Terminez-le ou mettez-le en attente, puis recommencez.");
   EXPECT_EQ(stock(), 7);
   std::remove(marque.c_str());
 

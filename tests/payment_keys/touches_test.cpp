@@ -367,11 +367,13 @@ TEST_F(Touches, ABadgePaymentStoppedAnywhereLeavesTheAccountRight) {
     messages.clear();
     g.numero_ticket = 42;
   };
-  const long points = testsupport::tue_a_chaque_ecriture(prepare, [&] { f.Image4_Click(); }, [&](long) {
-    reserves_ticket::reprend_interrompues({});
-    EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-10.00    ");
-    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
-  });
+  const long points = testsupport::tue_a_chaque_ecriture(
+      prepare, [&] { f.Image4_Click(); },
+      [&](long) {
+        reserves_ticket::reprend_interrompues({});
+        EXPECT_EQ(compte(fiche_sur_disque(), 1, 10), "-10.00    ");
+        EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+      });
   EXPECT_GT(points, 1);
 
   prepare();

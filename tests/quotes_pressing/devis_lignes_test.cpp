@@ -617,11 +617,18 @@ TEST_F(ImpressionDevis, TotalsVatFooterAndFreeZones) {
     bool a_droite;
   };
   const std::vector<Place> places = {
-      {"Total H.T.:", 5000, 12500, false}, {"35.00", 10400, 12500, true},  // 20.00 + 10.00 + 5.00
-      {"20.00     Taux:", 7000, 12750, true}, {"20.00%     Montant :", 9200, 12750, true}, {"4.00", 10400, 12750, true},
-      {"10.00     Taux:", 7000, 12970, true}, {"05.50%     Montant :", 9200, 12970, true}, {"0.55", 10400, 12970, true},
-      {"Pied 10", 500, 13930, false}, {"Pied 13", 500, 14740, false},
-      {" Garantie", 500, 12500, false}, {" : 2 ans", 1700, 12500, false},
+      {"Total H.T.:", 5000, 12500, false},
+      {"35.00", 10400, 12500, true},  // 20.00 + 10.00 + 5.00
+      {"20.00     Taux:", 7000, 12750, true},
+      {"20.00%     Montant :", 9200, 12750, true},
+      {"4.00", 10400, 12750, true},
+      {"10.00     Taux:", 7000, 12970, true},
+      {"05.50%     Montant :", 9200, 12970, true},
+      {"0.55", 10400, 12970, true},
+      {"Pied 10", 500, 13930, false},
+      {"Pied 13", 500, 14740, false},
+      {" Garantie", 500, 12500, false},
+      {" : 2 ans", 1700, 12500, false},
   };
   for (const Place& p : places) {
     const print::Drawn* d = trouve(t, p.texte);

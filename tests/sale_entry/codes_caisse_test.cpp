@@ -182,9 +182,7 @@ TEST_F(CodesCaisse, LabelsOfShortReferencesSellTheirArticle) {
   ajoute({.reference = "000000001", .designation = "Fiche de Base", .prix = 1});
   ajoute({.reference = "123", .designation = "Court", .prix = 2});
   ajoute({.reference = "0000000001236", .designation = "Tenu", .prix = 3});  // the code of "123" is its key
-  const struct {
-    std::string reference, article;
-  } cas[] = {{"000000001", "Fiche de Base"}, {"123", "Tenu"}};
+  const struct { std::string reference, article; } cas[] = {{"000000001", "Fiche de Base"}, {"123", "Tenu"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.reference);
     ticket::courant().vide_lignes();

@@ -106,11 +106,11 @@ TEST_F(Horaires, EachLineInItsHourAndFamily) {
     int colonne;
   };
   const Cas cas[] = {
-      {"23:59", "B  ", "L", "Article", 24, 2},   {"00:00", "B", "L", "Article", 1, 2},
-      {"09:30", "T", "L", "Article", 10, 20},    {"12:00", "1", "L", "Article", 13, 1},
-      {"12:00", " ", "L", "Article", 13, 1},     {"12:00", "U", "L", "Article", 13, 1},
-      {"23:59", "B", "T", "Article", 0, 0},      {"23:59", "SCA", "L", "Article", 0, 0},
-      {"23:59", "B", "L", "(Regl:ESP", 0, 0},    {"24:10", "B", "L", "Article", 1, 2},
+      {"23:59", "B  ", "L", "Article", 24, 2}, {"00:00", "B", "L", "Article", 1, 2},
+      {"09:30", "T", "L", "Article", 10, 20},  {"12:00", "1", "L", "Article", 13, 1},
+      {"12:00", " ", "L", "Article", 13, 1},   {"12:00", "U", "L", "Article", 13, 1},
+      {"23:59", "B", "T", "Article", 0, 0},    {"23:59", "SCA", "L", "Article", 0, 0},
+      {"23:59", "B", "L", "(Regl:ESP", 0, 0},  {"24:10", "B", "L", "Article", 1, 2},
       {"ab:00", "B", "L", "Article", 0, 0},
   };
   ecran([&](form269& f, ui::Driver&) {

@@ -165,13 +165,15 @@ TEST_F(Comportement, EscapeClosesOrNotAsEachWindowSays) {
   // The exit dialog closes with the till kept open, as its "Annuler" does.
   g.texte_travail = "#FIN#";
   sortilog& sortie = ui::the<sortilog>();
-  EXPECT_TRUE(modal(sortie, [&] { sortie.show_modal(); }, [&] { QTest::keyClick(fenetre(sortie), Qt::Key_Escape); }));
+  EXPECT_TRUE(modal(
+      sortie, [&] { sortie.show_modal(); }, [&] { QTest::keyClick(fenetre(sortie), Qt::Key_Escape); }));
   EXPECT_FALSE(sortie.loaded());
   EXPECT_EQ(g.texte_travail, "#NSS#");
   // The cheque printing, whatever has the focus, closes as its "Fin" does.
   g.montant_travail = 12.5;
   tm6000& cheque = ui::the<tm6000>();
-  EXPECT_TRUE(modal(cheque, [&] { cheque.show_modal(); }, [&] { QTest::keyClick(fenetre(cheque), Qt::Key_Escape); }));
+  EXPECT_TRUE(modal(
+      cheque, [&] { cheque.show_modal(); }, [&] { QTest::keyClick(fenetre(cheque), Qt::Key_Escape); }));
   EXPECT_FALSE(cheque.loaded());
 }
 
@@ -181,16 +183,17 @@ TEST_F(Comportement, ClosedByTheWindowSystemADialogIsACancel) {
   montre_total("12.15");
   bool paye = true;
   Form14& f = ui::the<Form14>();
-  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
-    QTest::keyClick(fenetre(f), Qt::Key_5);
-    fenetre(f)->close();
-  }));
+  ASSERT_TRUE(modal(
+      f, [&] { paye = rendu::montre_Form14(); },
+      [&] {
+        QTest::keyClick(fenetre(f), Qt::Key_5);
+        fenetre(f)->close();
+      }));
   EXPECT_FALSE(f.loaded());
   EXPECT_FALSE(paye);
   montre_total("0.00");
-  ASSERT_TRUE(modal(f, [&] { paye = rendu::montre_Form14(); }, [&] {
-    QTest::keyClick(fenetre(f), Qt::Key_Escape);
-  }));
+  ASSERT_TRUE(modal(
+      f, [&] { paye = rendu::montre_Form14(); }, [&] { QTest::keyClick(fenetre(f), Qt::Key_Escape); }));
   EXPECT_TRUE(paye);
   // A message box so closed answers as Escape does: a cancel with no text (a question that
   // asks a cheque's reference would otherwise take the question for the reference).
@@ -198,7 +201,9 @@ TEST_F(Comportement, ClosedByTheWindowSystemADialogIsACancel) {
     g.msg_texte = "Entrez la référence du cheque (Max 25 caracteres) ?";
     g.msg_reponse = mode;
     ui::Form& b = ui::the<form97>();
-    EXPECT_TRUE(modal(b, [&] { b.show_modal(); }, [&] { fenetre(b)->close(); })) << mode;
+    EXPECT_TRUE(modal(
+        b, [&] { b.show_modal(); }, [&] { fenetre(b)->close(); }))
+        << mode;
     EXPECT_FALSE(b.loaded()) << mode;
     EXPECT_EQ(g.msg_reponse, 2) << mode;
     EXPECT_EQ(g.msg_texte, "") << mode;

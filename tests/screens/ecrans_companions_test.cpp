@@ -41,10 +41,11 @@ TEST_F(EcransCompanions, Tolv05) {
 // The backup's failure before the till starts again: a full or missing drive named by its path.
 TEST_F(EcransCompanions, mini_97_echec_sauvegarde) {
   EXPECT_ECRAN("mini_97_echec_sauvegarde", ui::the<mini_97>(), [] {
-    mini_97_message::demande("Clé pleine ou absente !\r\nL'archive /media/anne/CLE/caisse/S__home_anne_local_share_caisse_donnees_/"
-                             "Vaultra-2403150930.zip n'a pas pu être écrite : plus de place sur le disque.\r\n"
-                             "La caisse redémarre quand vous validez ce message.",
-                             0);
+    mini_97_message::demande(
+        "Clé pleine ou absente !\r\nL'archive /media/anne/CLE/caisse/S__home_anne_local_share_caisse_donnees_/"
+        "Vaultra-2403150930.zip n'a pas pu être écrite : plus de place sur le disque.\r\n"
+        "La caisse redémarre quand vous validez ce message.",
+        0);
   });
 }
 

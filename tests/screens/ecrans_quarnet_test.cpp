@@ -157,14 +157,17 @@ TEST_F(EcransQuarnet, Form15) {
     f.Frame2.zorder(0);
   });
   // With remarks: the list under the shorter grid.
-  EXPECT_ECRAN("Form15_remarques", f, [&f] { f.show_modal(); }, {}, [&f] {
-    f.Frame2.set_visible(true);
-    f.Frame2.zorder(0);
-    f.g1.set_height(5880);
-    f.List4.add_item("Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans "
-                     "zone est ignorée).");
-    f.List4.set_visible(true);
-  });
+  EXPECT_ECRAN(
+      "Form15_remarques", f, [&f] { f.show_modal(); }, {},
+      [&f] {
+        f.Frame2.set_visible(true);
+        f.Frame2.zorder(0);
+        f.g1.set_height(5880);
+        f.List4.add_item(
+            "Ligne 3 : 2 colonnes pour 3 zones choisies (une zone sans colonne reste vide, une colonne sans "
+            "zone est ignorée).");
+        f.List4.set_visible(true);
+      });
   EXPECT_ECRAN("Form15_familles", f, [&f] { f.show_modal(); }, {}, [&f] { f.affiche_familles(); });
 }
 
@@ -528,11 +531,13 @@ TEST_F(EcransQuarnet, sstat2) {
 
 // The daily turnover of a year: the months under the axis, the scale beside it.
 TEST_F(EcransQuarnet, sstat2_quotidien) {
-  EXPECT_ECRAN("sstat2_quotidien", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {}, [] {
-    sstat2& s = ui::the<sstat2>();
-    s.souris_clic.set_visible(false);
-    s.analyse_ca_quotidien(s.p1);
-  });
+  EXPECT_ECRAN(
+      "sstat2_quotidien", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
+      [] {
+        sstat2& s = ui::the<sstat2>();
+        s.souris_clic.set_visible(false);
+        s.analyse_ca_quotidien(s.p1);
+      });
 }
 
 // As it prints: the banner over the lists and buttons, its title and date in front of it, no

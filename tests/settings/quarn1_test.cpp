@@ -441,7 +441,6 @@ TEST_F(Quarnet, HubTilesButtonsAndCorner) {
   EXPECT_EQ(onglet, 3);
   EXPECT_FALSE(fin_programme::demande());
 
-
   // A page that validated a switch in memory: the store is written when it closes.
   remplace("quarn4", [] { m_switchi::ecrit_switch(77, 1); });
   q.tuile(1);

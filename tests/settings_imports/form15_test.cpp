@@ -137,9 +137,10 @@ TEST_F(Form15Test, LinesWhoseCodeCannotBeAnArticleAreRefusedCountedAndTheImportG
   ASSERT_EQ(nb_articles(), avant + 1);
   EXPECT_EQ(txt::trim(article(avant + 1).reference), "3000000000014");
   EXPECT_EQ(GES_ART::cherche_article("3000000000017"), -1);
-  EXPECT_EQ(messages.back(), "1 fiche crées, 0 fiches modifiées : Importation terminée ! \r\n2 lignes non importées :\r\n"
-                             "Ligne 1 : " + std::string(GES_ART::code_autre_fiche) + "\r\nLigne 2 : " +
-                             ean13::refus_cle("3000000000017"));
+  EXPECT_EQ(messages.back(),
+            "1 fiche crées, 0 fiches modifiées : Importation terminée ! \r\n2 lignes non importées :\r\n"
+            "Ligne 1 : " +
+                std::string(GES_ART::code_autre_fiche) + "\r\nLigne 2 : " + ean13::refus_cle("3000000000017"));
   EXPECT_NE(rapport().find("3000000000017|Mauvaise cle >  <Refus> " + ean13::refus_cle("3000000000017") + "\r\n"),
             std::string::npos);
   EXPECT_FALSE(f.loaded());

@@ -186,7 +186,7 @@ TEST_F(PagesReglages, AnOptionLeftAsReadKeepsTheSwitchAnotherProgramSaved) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(m_switchi::lit_switch(182), 1);  // read at use
-  ui::Driver(p).click("sww", 2);              // switch 33 turned on here
+  ui::Driver(p).click("sww", 2);             // switch 33 turned on here
   fin(p);
   ASSERT_TRUE(m_switchi::sauve_switchs());  // as the hub does when the page closes
   m_switchi::charge_switchs();

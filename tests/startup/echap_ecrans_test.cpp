@@ -32,11 +32,14 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
   sys::set_bin_folder(prog.path());
   // A message is acknowledged by its default button, a question without one by Escape.
   std::string messages;
-  host->respond("form97", [&messages](ui::Driver& d) {
-    messages += " « " + g.msg_texte + " »";
-    d.key(ui::vbKeyReturn);
-    if (d.form().loaded()) d.key(ui::vbKeyEscape);
-  }, 0);
+  host->respond(
+      "form97",
+      [&messages](ui::Driver& d) {
+        messages += " « " + g.msg_texte + " »";
+        d.key(ui::vbKeyReturn);
+        if (d.form().loaded()) d.key(ui::vbKeyEscape);
+      },
+      0);
 
   std::map<std::string, std::string> restes;
   for (const std::string& nom : CAISSE::ecrans_enregistres()) {

@@ -218,7 +218,8 @@ TEST_F(ControleTickets, ArticlesRegroupesParReferenceOuFamille) {
   journal({article_vendu("05-03-2024", "Zèbre", 3, "REF1", 1), article_vendu("05-03-2024", "Baguette", 1, "", 3),
            ticket("05-03-2024", "ESP", 4, 1), article_vendu("05-03-2024", "Autre", 2.5, "REF1", 2),
            article_vendu("05-03-2024", "Croissant", 1, "", 2), article_vendu("05-03-2024", "Retour", -3, "REF1", -1),
-           article_vendu("05-03-2024", "Ancien", 1, "ref1", 1), article_vendu("05-03-2024", "Gros", 1234.56, "GROS", 1234.56),
+           article_vendu("05-03-2024", "Ancien", 1, "ref1", 1),
+           article_vendu("05-03-2024", "Gros", 1234.56, "GROS", 1234.56),
            article_vendu("05-03-2024", "Gros", 1, "GROS", 1), article_vendu("04-03-2024", "Veille", 1, "REF1", 1),
            ticket("05-03-2024", "ESP", 1236.06, 2),
            // A customer's credit settlement is no article sold: no row of its own.

@@ -648,10 +648,11 @@ TEST_F(QzistatPage, BarresEtLignesImprimees) {
 
 TEST_F(QzistatPage, CourbeHoraireImprimee) {
   ecrit_journal(dossier.path(), {
-      L("04-03-2024", "A", 3000, "09:05"), T("04-03-2024", "ESP", 3000), L("04-03-2024", "A", 456.78, "09:59"),
-      T("04-03-2024", "ESP", 456.78), L("04-03-2024", "A", 1, "00:05"), T("04-03-2024", "ESP", 1),
-      L("05-03-2024", "A", 9999, "10:00"), T("05-03-2024", "ESP", 9999),  // a Tuesday
-  });
+                                    L("04-03-2024", "A", 3000, "09:05"), T("04-03-2024", "ESP", 3000),
+                                    L("04-03-2024", "A", 456.78, "09:59"), T("04-03-2024", "ESP", 456.78),
+                                    L("04-03-2024", "A", 1, "00:05"), T("04-03-2024", "ESP", 1),
+                                    L("05-03-2024", "A", 9999, "10:00"), T("05-03-2024", "ESP", 9999),  // a Tuesday
+                                });
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
   ecran(4589, [this](qzistat& q, ui::Driver&) {
     q.imprime_moyenne_jour();

@@ -91,11 +91,14 @@ TEST_F(Avoir, pas_d_avoir_d_un_avoir) {
   const avoir_ticket::Avoir entier = avoir_ticket::genere(ticket_total);
   ASSERT_TRUE(entier.ok);
   const long ticket_partiel = ecrit_journal(le_ticket_a_crediter(61));
-  const editavoo_avoir::Resultat partiel = editavoo_avoir::genere(ticket_partiel, "00061", "05-03-2024", {{ticket_partiel - 1, 15.00}});
+  const editavoo_avoir::Resultat partiel =
+      editavoo_avoir::genere(ticket_partiel, "00061", "05-03-2024", {{ticket_partiel - 1, 15.00}});
   ASSERT_TRUE(partiel.ok);
-  const long ancien = ecrit_journal({le(vente(9, "Pain", "A", -10.00), "06-03-2024"), le(vente(9, "Vin", "B", -15.00), "06-03-2024"),
-                                     le(total(9, "ESP", -25.00), "06-03-2024")});
-  Modclclry::journalise_evenement("B2Facture N°: 00060 du 05-03-2024 sur Avoir Total N°: 00009 pour un Montant de : -25.00 EUR");
+  const long ancien =
+      ecrit_journal({le(vente(9, "Pain", "A", -10.00), "06-03-2024"), le(vente(9, "Vin", "B", -15.00), "06-03-2024"),
+                     le(total(9, "ESP", -25.00), "06-03-2024")});
+  Modclclry::journalise_evenement(
+      "B2Facture N°: 00060 du 05-03-2024 sur Avoir Total N°: 00009 pour un Montant de : -25.00 EUR");
   const long lignes = lignes_journal();
   for (const long avoir : {entier.derniere, partiel.derniere, ancien}) {
     const avoir_ticket::Avoir a = avoir_ticket::genere(avoir);
@@ -107,7 +110,8 @@ TEST_F(Avoir, pas_d_avoir_d_un_avoir) {
   }
   EXPECT_EQ(lignes_journal(), lignes);
   // A refund rung at the till, a ticket in the negative, is a sale: it is credited.
-  const long negatif = ecrit_journal({le(vente(62, "Pain", "A", -10.00), "06-03-2024"), le(total(62, "ESP", -10.00), "06-03-2024")});
+  const long negatif =
+      ecrit_journal({le(vente(62, "Pain", "A", -10.00), "06-03-2024"), le(total(62, "ESP", -10.00), "06-03-2024")});
   EXPECT_TRUE(avoir_ticket::genere(negatif).ok);
 }
 

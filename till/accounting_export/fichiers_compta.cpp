@@ -127,8 +127,8 @@ std::string fec(const Export& e, const Reglages& r) {
     ++numero;
     const std::string date = rapport::cle(ec.jour);
     for (const Ligne& l : ec.lignes)
-      ligne({r.journal_code, r.journal_libelle, std::to_string(numero), date, l.compte, libelles.at(l.compte), l.aux_num,
-             l.aux_libelle, l.piece, date, l.libelle, montant_fec(l.montant < 0 ? l.montant : 0),
+      ligne({r.journal_code, r.journal_libelle, std::to_string(numero), date, l.compte, libelles.at(l.compte),
+             l.aux_num, l.aux_libelle, l.piece, date, l.libelle, montant_fec(l.montant < 0 ? l.montant : 0),
              montant_fec(l.montant > 0 ? l.montant : 0), "", "", date, "", ""});
   }
   return out;

@@ -203,7 +203,9 @@ void creartrap::valide_creation() {
     case creation_rapide::Resultat::existe:
       message("Cette référence existe déja, création impossible !");
       return;
-    case creation_rapide::Resultat::cle_refusee: message(ean13::refus_cle(fiche.reference)); return;
+    case creation_rapide::Resultat::cle_refusee:
+      message(ean13::refus_cle(fiche.reference));
+      return;
     case creation_rapide::Resultat::echec:
       message("La fiche article n'a pas pu être créée : le fichier des articles est occupé ou ne peut pas être écrit.");
       return;

@@ -42,11 +42,11 @@ struct Fiche {
 };
 
 enum class Resultat {
-  creee,         // the article and, with a quantity, its movement are written
-  existe,        // the reference was in the key index by then: nothing written
-  cle_refusee,   // thirteen digits with a wrong check digit (ean13::refus_cle): nothing written
-  echec,         // the article files could not be locked or written: nothing written
-  sans_mouvement // the article is written, its movement line could not be
+  creee,          // the article and, with a quantity, its movement are written
+  existe,         // the reference was in the key index by then: nothing written
+  cle_refusee,    // thirteen digits with a wrong check digit (ean13::refus_cle): nothing written
+  echec,          // the article files could not be locked or written: nothing written
+  sans_mouvement  // the article is written, its movement line could not be
 };
 // Creates the card under the article file's lock in one write (the counters already holding the
 // quantity and the last-receipt date today when it is not 0), then appends the movement line

@@ -286,7 +286,9 @@ void sairapart::cree_fiche() {
   switch (creation_rapide::cree(f)) {
     case creation_rapide::Resultat::creee: break;
     case creation_rapide::Resultat::existe: message("Cette référence existe déja !"); break;
-    case creation_rapide::Resultat::cle_refusee: message(ean13::refus_cle(f.reference)); break;
+    case creation_rapide::Resultat::cle_refusee:
+      message(ean13::refus_cle(f.reference));
+      break;
     case creation_rapide::Resultat::echec:
       message("La fiche " + txt::trim(f.reference) + " n'a pas pu être enregistrée dans le fichier des articles !");
       break;

@@ -205,7 +205,8 @@ void verifie_si_coupure() {
       } else if (e.etat == "A") {
         const bool tenu = ticket_en_attente(txt::left(e.texte, 23));
         (tenu ? en_attente : sortis).push_back(static_cast<int32_t>(txt::val(e.ticket)));
-        if (tenu) inacheve = true;
+        if (tenu)
+          inacheve = true;
         else secoupure::marque_ticket_coupure(e.ticket, "V");
       }
     } catch (const std::exception&) {

@@ -133,7 +133,8 @@ void rend_article_editick(const std::string& ligne, const std::function<bool(flo
   const double quantite = quantite_editick(ligne);
   const enr_article article = enr_article::read(gesart::fichier_articles(), n + 1);
   const std::string mode = txt::mid(article.zone_infos, 100, 1);
-  if (GES_ART::stock_tenu(mode) && !(avant ? GES_ART::sortie_stock(n, -quantite, avant) : GES_ART::sortie_stock(n, -quantite))) {
+  if (GES_ART::stock_tenu(mode) &&
+      !(avant ? GES_ART::sortie_stock(n, -quantite, avant) : GES_ART::sortie_stock(n, -quantite))) {
     boite_message::message("Le stock de l'article « " + reference +
                                " » n'a pas pu être rendu : le fichier des articles ne peut pas être écrit.", 0);
     return;
@@ -549,7 +550,8 @@ void retours_editick::reprend() {
     rend_article_editick(r.ligne);
   }
   if (!ecrit_retours_editick({}))
-    boite_message::message("La note des retours en stock « " + chemin_retours_editick() + " » n'a pas pu être retirée.", 0);
+    boite_message::message("La note des retours en stock « " + chemin_retours_editick() + " » n'a pas pu être retirée.",
+                           0);
 }
 
 void editick::valide_correction() {
@@ -564,9 +566,10 @@ void editick::valide_correction() {
     for (const std::string& l : suppressions_)
       if (txt::instr(l, "#R") > 0) retours.push_back({numero, copies_editick(v, l), false, 0, l});
   if (!retours.empty() && !ecrit_retours_editick(retours)) {
-    boite_message::message("La correction n'est pas enregistrée : la note du retour en stock ne peut pas être écrite (" +
-                               sys::error() + ")." + g.crlf + "Le ticket reste tel qu'il était, réessayez ou annulez la correction.",
-                           0);
+    boite_message::message(
+        "La correction n'est pas enregistrée : la note du retour en stock ne peut pas être écrite (" + sys::error() +
+            ")." + g.crlf + "Le ticket reste tel qu'il était, réessayez ou annulez la correction.",
+        0);
     return;
   }
   if (!journalise_correction_editick(Label10.caption(), v)) {
@@ -597,9 +600,10 @@ void editick::valide_correction() {
         retours.erase(r);
         ecrit_retours_editick(retours);
       } else {
-        boite_message::message("La note du retour en stock n'a pas pu être écrite : le stock de la ligne sera rendu au "
-                               "prochain démarrage.",
-                               0);
+        boite_message::message(
+            "La note du retour en stock n'a pas pu être écrite : le stock de la ligne sera rendu au "
+            "prochain démarrage.",
+            0);
       }
     }
     reserves_ticket::rend_ligne(l);  // a coupon, credit note, card or pot the line had taken

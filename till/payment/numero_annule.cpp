@@ -41,9 +41,9 @@ int32_t numero_document(std::string& erreur) {
     try {
       secoupure::ajoute_ligne_coupure(
           secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
-          ouverture_ticket::texte_entete_coupure(ticket::legende_numero(dates::format(maintenant.date),
-                                                                        static_cast<int32_t>(n)),
-                                                 g.utilisateur_fichier, g.num_poste, ""));
+          ouverture_ticket::texte_entete_coupure(
+              ticket::legende_numero(dates::format(maintenant.date), static_cast<int32_t>(n)), g.utilisateur_fichier,
+              g.num_poste, ""));
     } catch (const std::exception& e) {
       coupure = e.what();
       throw;

@@ -28,7 +28,7 @@ namespace reglement {
 Suites& suites() {
   static Suites s{
       [] { return true; },  // change due: the payment keys' step
-      [] {    // gescred: no customer account carries a credit yet
+      [] {                  // gescred: no customer account carries a credit yet
         boite_message::message("Les comptes clients ne sont pas encore disponibles : choisissez un autre mode de "
                                "règlement.");
         g.texte_travail = "#ANNUCRED#";

@@ -412,9 +412,12 @@ void reprend_ticket_rappele(int32_t numero) {
   std::vector<note_reserves::Entree> gardees;
   for (const note_reserves::Entree& e : *note) {
     if (e.ticket != numero) continue;
-    if (a_rendre(e)) echecs.push_back(reserve(e));
-    else if (!e.en_cours) reprises.push_back(reserve(e));
-    else if (!rend_interrompue(numero, reserve(e))) gardees.push_back(e);
+    if (a_rendre(e))
+      echecs.push_back(reserve(e));
+    else if (!e.en_cours)
+      reprises.push_back(reserve(e));
+    else if (!rend_interrompue(numero, reserve(e)))
+      gardees.push_back(e);
   }
   if (reprises.empty() && echecs.empty() && gardees.empty()) return;
   pour_ticket(numero);
@@ -432,7 +435,9 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vecto
   }
   std::set<int32_t> tickets;
   for (const note_reserves::Entree& e : *note) tickets.insert(e.ticket);
-  const auto parmi = [](const std::vector<int32_t>& v, int32_t t) { return std::find(v.begin(), v.end(), t) != v.end(); };
+  const auto parmi = [](const std::vector<int32_t>& v, int32_t t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+  };
   for (const int32_t t : tickets) {
     const bool tenu = parmi(en_attente, t);
     const bool publie = tenu || parmi(sortis, t) || coupure::ticket_enregistre(t);

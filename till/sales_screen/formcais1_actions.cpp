@@ -445,7 +445,8 @@ void formcais1::numerote_reservation() {
   // always finds its booking; one voided there forgets it. A ticket numbered now is bound by its
   // numbering; one that cannot be numbered here is bound at the payment key, which numbers it.
   if (g.numero_ticket == 0) cre_numero_ticket();
-  else locamodu::lie_ticket(g.numero_ticket);
+  else
+    locamodu::lie_ticket(g.numero_ticket);
   if (g.numero_ticket < 1) return;
   std::vector<std::string> lignes;
   for (int i = 0; i < ticket::courant().nombre_lignes(); ++i) lignes.push_back(ticket::courant().ligne(i));

@@ -123,6 +123,7 @@ void formcais1::imprime_cuis_norm() {
   for (int i = 0; i < points; ++i) p.print(".");
   p.set_font_bold(false);
   const bool imprime = p.end_doc();
-  if (!imprime) mod_infobiul::affiche_probleme(std::string(Module2222::erreur_imprimante_cuisine) + " " + p.error(), "1");
+  if (!imprime)
+    mod_infobiul::affiche_probleme(std::string(Module2222::erreur_imprimante_cuisine) + " " + p.error(), "1");
   choix_printer::selectionne_imprimante_factures();
 }

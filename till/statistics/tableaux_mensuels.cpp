@@ -339,10 +339,12 @@ struct ColonneDefautMensuel {
 };
 
 constexpr ColonneDefautMensuel kStandardMensuel[] = {
-    {"Total", "  |1  |", "1"},       {"Nb Articles", "  |4  |", "1"}, {"CA Articles", "  |2  |", "1"},
-    {"Nb Prest", "  |5  |", "1"},    {"CA Prest", "  |3  |", "1"},    {"Sans Réf", "  |6   ", "1"},
-    {"Regl : CB", "  |30 |", "1"},   {"Regl : CHQ", "  |31  |", "1"}, {"Regl : ESP", "  |32  |", "1"},
-    {"Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"}, {"Tickets", "  |60 |", "0"},
+    {"Total", "  |1  |", "1"},       {"Nb Articles", "  |4  |", "1"},
+    {"CA Articles", "  |2  |", "1"}, {"Nb Prest", "  |5  |", "1"},
+    {"CA Prest", "  |3  |", "1"},    {"Sans Réf", "  |6   ", "1"},
+    {"Regl : CB", "  |30 |", "1"},   {"Regl : CHQ", "  |31  |", "1"},
+    {"Regl : ESP", "  |32  |", "1"}, {"Autres Regl", "  |33 |34 |35 |36 |37 |38 |39 |40 |41 |", "1"},
+    {"Tickets", "  |60 |", "0"},
 };
 
 bool ecrit_defauts_format_mensuel(recfile::File& f, int tableau) {

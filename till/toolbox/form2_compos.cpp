@@ -49,8 +49,10 @@ int32_t form2::cre_nouv_comp(const std::string& code) {
     a.no_composition = k;
   });
   if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
-  if (n == GES_ART::code_refuse) boite_message::message(ean13::refus_cle(code));
-  else if (n < 0) echec_creation_form2();
+  if (n == GES_ART::code_refuse)
+    boite_message::message(ean13::refus_cle(code));
+  else if (n < 0)
+    echec_creation_form2();
   return n;
 }
 
@@ -63,8 +65,10 @@ int32_t form2::cre_nouv_comp_menu(const std::string& code) {
     g.fiche_note.zone_complement = txt::pad_right(std::string(219, ' ') + "#MENU#", 450);
   });
   if (n == 0) boite_message::message(GES_ART::code_autre_fiche);
-  if (n == GES_ART::code_refuse) boite_message::message(ean13::refus_cle(code));
-  else if (n < 0) echec_creation_form2();
+  if (n == GES_ART::code_refuse)
+    boite_message::message(ean13::refus_cle(code));
+  else if (n < 0)
+    echec_creation_form2();
   return n;
 }
 

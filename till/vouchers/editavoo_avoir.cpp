@@ -177,7 +177,8 @@ std::vector<enr_journal_ventes> avoir_total_editavoo(const CAISSE::EcritureJourn
   for (long i = 0; i < taille; ++i) {
     enr_journal_ventes l = e.lit_ligne(k + i);
     if (i == 0) cle = cle_editavoo(l);
-    if (cle_editavoo(l) != cle || cle == cle_editavoo(ticket.back()) || !ligne_inversee_editavoo(l, ticket[i])) return {};
+    if (cle_editavoo(l) != cle || cle == cle_editavoo(ticket.back()) || !ligne_inversee_editavoo(l, ticket[i]))
+      return {};
     bloc.push_back(std::move(l));
   }
   if (fin < e.nombre_lignes() && cle_editavoo(e.lit_ligne(fin + 1)) == cle) return {};

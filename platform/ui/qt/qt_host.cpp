@@ -905,7 +905,8 @@ struct QtHost::Impl : QObject {
     Qt::WindowFlags voulues = dialogue ? Qt::Dialog : Qt::Window;
     if (!f.show_in_taskbar()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
-    else if (dialogue) voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else if (dialogue)
+      voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     // Neither the window system nor the program gives such a window the keyboard when it shows.
     if (!f.takes_focus()) voulues |= Qt::WindowDoesNotAcceptFocus;
     w->setAttribute(Qt::WA_ShowWithoutActivating, !f.takes_focus());
