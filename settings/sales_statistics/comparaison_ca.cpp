@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "common/base/money.h"
+#include "common/base/rec.h"
 #include "common/base/text.h"
+#include "common/datafiles/journal_records.h"
 #include "common/dialogs/passe_journal.h"
 
 namespace comparaison_ca {

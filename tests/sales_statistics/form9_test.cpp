@@ -119,7 +119,9 @@ TEST_F(HitParade, RankedByMeasureInBothOrders) {
 TEST_F(HitParade, MarginsFromThePurchasePriceOption) {
   ecrit_journal({ligne("14-05-2024", "10:00", 120, "A", "COCA", 10), ligne("14-05-2024", "10:00", 120, "Z", "ABC", 10)});
   // Switch 14 at 1 selects "H.T.", any other value "T.T.C."; a family outside A to T takes A's rate.
-  for (auto [interrupteur, hors_taxe] : {std::pair{0, false}, {1, true}, {7, false}}) {
+  for (const auto& cas : {std::pair{0, false}, {1, true}, {7, false}}) {
+    const int interrupteur = cas.first;
+    const bool hors_taxe = cas.second;
     m_switchi::ecrit_switch(14, interrupteur);
     ecran([&](form9& f, ui::Driver&) {
       EXPECT_EQ(f.Option111[1].value(), hors_taxe) << interrupteur;

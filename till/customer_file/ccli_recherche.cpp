@@ -11,6 +11,7 @@
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
+#include "common/session/CAISSE_session.h"
 #include "common/setup/traducc.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"

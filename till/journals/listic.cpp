@@ -16,6 +16,7 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
+#include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/peripherals/ticv.h"
 #include "common/session/CAISSE_session.h"
