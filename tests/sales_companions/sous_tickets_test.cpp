@@ -450,18 +450,36 @@ TEST_F(Repartition, ASubTicketPrintsFromTheProvisionalPair) {
   for (const std::string& l : lignes_recues()) divise = divise || txt::starts_with(l, "1 Repas Complet");
   EXPECT_TRUE(divise);
 
-  // Paid, the share names its mode; paid in several modes, it is still "XXX" (no breakdown of
-  // its own to print).
+  // Paid, the share names its modes on its sub-receipt, in one mode as in several (as the bill
+  // does); never the recorded ticket's own payment text.
+  r.ligne_total.detail_reglement = "##FICA:000001##";
   struct Cas {
-    std::string reglements, code;
-  } cas[] = {{"[CB |9.50]", "CB "}, {"[ESP|5.00][ESP|4.50]", "ESP"}, {"[CB |5.00][ESP|4.50]", "XXX"}};
+    std::string reglements, code, detail;
+    std::vector<std::string> imprime;
+  } cas[] = {
+      {"[CB |9.50]", "CB ", "", {"Réglé par : CB "}},
+      {"[ESP|5.00][ESP|4.50]", "ESP", "", {"Réglé par : ESP"}},
+      {"[CB |5.00][ESP|4.50]", "#M#", "CB 5.00|ESP4.50|", {"      5.00 réglé en CB ", "      4.50 réglé en ESP"}},
+      {"[CB |2.00][ESP|4.50][CB |3.00]", "#M#", "CB 5.00|ESP4.50|", {"      5.00 réglé en CB "}},
+      // A breakdown longer than the total line's field: still a payment to be given.
+      {"[CB |1000.00][ESP|1000.00][CHQ|1000.00]", "XXX", "", {"Réglé par : XXX"}},
+  };
   for (const Cas& c : cas) {
     r.sous[1].reglements = c.reglements;
-    EXPECT_EQ(R::code_reglement(r.sous[1]), c.code) << c.reglements;
+    const R::ReglementSousTicket regle = R::reglement_sous_ticket(r, 1);
+    EXPECT_EQ(regle.code, c.code) << c.reglements;
+    EXPECT_EQ(regle.detail, c.detail) << c.reglements;
+    const size_t avant_impression = lignes_recues().size();
     ASSERT_TRUE(R::imprime_sous_ticket(r, 1, "", erreur)) << erreur;
     const enr_journal_ventes paye = enr_journal_ventes::read(p, 5);
     EXPECT_EQ(paye.code, c.code) << c.reglements;
+    EXPECT_EQ(txt::rtrim(paye.detail_reglement), c.detail) << c.reglements;
     EXPECT_TRUE(txt::rtrim(paye.libelle).ends_with(" " + txt::rtrim(c.code))) << paye.libelle;
+    const std::vector<std::string> toutes = lignes_recues();
+    const std::vector<std::string> sous_recu(toutes.begin() + static_cast<long>(avant_impression), toutes.end());
+    for (const std::string& attendue : c.imprime)
+      EXPECT_NE(std::find(sous_recu.begin(), sous_recu.end(), attendue), sous_recu.end())
+          << c.reglements << " : " << attendue;
   }
 }
 

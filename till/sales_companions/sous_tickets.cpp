@@ -563,9 +563,13 @@ int icone_reglement(const std::string& reglements) {
 
 // ---- Write-back into the recorded ticket ----------------------------------------------------
 
-std::string ventilation(const Repartition& r) {
+namespace {
+
+// The payments of these sub-tickets totalled per mode, in the order each mode first appears:
+// code + total + "|" for each.
+std::string ventilation_de(const Repartition& r, int premier, int dernier) {
   std::vector<std::pair<std::string, std::string>> totaux;
-  for (int i = 1; i <= nb_sous_tickets; ++i)
+  for (int i = premier; i <= dernier; ++i)
     for (const std::string& e : elements(r.sous[i].reglements)) {
       const std::string code = txt::mid(e, 2, 3);
       auto it = std::find_if(totaux.begin(), totaux.end(), [&](const auto& p) { return p.first == code; });
@@ -576,6 +580,10 @@ std::string ventilation(const Repartition& r) {
   for (const auto& [code, montant] : totaux) texte += code + montant + "|";
   return texte;
 }
+
+}  // namespace
+
+std::string ventilation(const Repartition& r) { return ventilation_de(r, 1, nb_sous_tickets); }
 
 Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::string& erreur) {
   if (r.derniere == 0) {
@@ -607,14 +615,19 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------
 
-std::string code_reglement(const SousTicket& s) {
+ReglementSousTicket reglement_sous_ticket(const Repartition& r, int sous) {
   std::string code;
-  for (const std::string& e : elements(s.reglements)) {
+  for (const std::string& e : elements(r.sous.at(sous).reglements)) {
     const std::string c = txt::mid(e, 2, 3);
-    if (!code.empty() && c != code) return "XXX";
+    if (!code.empty() && c != code) {
+      const std::string detail = ventilation_de(r, sous, sous);
+      // The breakdown is the total line's own payment text, as on a recorded ticket.
+      if (txt::len(detail) <= longueur_detail_reglement) return {"#M#", detail};
+      return {"XXX", ""};
+    }
     code = c;
   }
-  return code.size() == 3 ? code : "XXX";
+  return {code.size() == 3 ? code : "XXX", ""};
 }
 
 bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, std::string& erreur) {
@@ -655,11 +668,13 @@ bool imprime_sous_ticket(Repartition& r, int sous, const std::string& libelle, s
     ok = ok && ligne.write(j, k + 1) && complement.write(x, k + 1);
   }
   ++k;
-  // The share's own mode once it is paid in one mode; else a payment still to be given.
-  const std::string code = code_reglement(r.sous.at(sous));
-  ligne.libelle = "Total à règler      +" + txt::right(formate(montant), 9) + " " + code;
+  // The share's own modes once it is paid; else a payment still to be given. The recorded
+  // ticket's payment text is never the share's.
+  const ReglementSousTicket reglement = reglement_sous_ticket(r, sous);
+  ligne.libelle = "Total à règler      +" + txt::right(formate(montant), 9) + " " + reglement.code;
   ligne.type = "T";
-  ligne.code = code;
+  ligne.code = reglement.code;
+  ligne.detail_reglement = reglement.detail;
   ligne.montant = montant;
   complement.sceau = txt::left(r.marque, 27);
   ok = ok && ligne.write(j, k + 1) && complement.write(x, k + 1);

@@ -206,9 +206,16 @@ Ecriture valide_le_reglement(const Repartition& r, bool droit_correction, std::s
 
 // ---- Printing a sub-ticket ------------------------------------------------------------------
 
-// The payment code a sub-ticket's printed total line names: the code of its payments when they
-// are all of one mode, "XXX" (a payment still to be given) when it has none or several modes.
-std::string code_reglement(const SousTicket& s);
+// What a sub-ticket's printed total line names of its payments: the code of its payments when
+// they are all of one mode; "#M#" and the breakdown by mode ("CB 5.00|ESP4.50|", the text a
+// recorded ticket's total line holds) when they are of several; "XXX" (a payment still to be
+// given) when it has none, or when the breakdown does not fit the line's 28-character field.
+struct ReglementSousTicket {
+  std::string code;
+  std::string detail;
+};
+constexpr int longueur_detail_reglement = 28;
+ReglementSousTicket reglement_sous_ticket(const Repartition& r, int sous);
 // Raises the ticket's print counter (locked, seal untouched) into r.impressions, writes the
 // sub-ticket into the provisional pair and prints it: divided under `libelle` when it is not
 // blank, detailed otherwise. The sales journal pair is open again afterwards.
