@@ -107,6 +107,22 @@ TEST_F(Remises, ButtonsEscapeCancelAndSurcharge) {
   });
 }
 
+// A discount chosen after lines applies to the lines rung from then on: the window says so under
+// its keys, and the sales screen's mark (its text as it stands) says so to whoever points at it.
+TEST_F(Remises, TheWindowAndTheMarkSayTheDiscountAppliesToTheLinesRungFromNowOn) {
+  ouvre([this](ui::Driver& m) {
+    EXPECT_TRUE(w.regle_remise.shown());
+    EXPECT_EQ(w.regle_remise.caption(), remises::kRegleRemise);
+    m.click_cell("g1", 1, 2);
+  });
+  formcais1& f = ui::the<formcais1>();
+  ticket::courant().marque_remise("Remise:10%");
+  EXPECT_EQ(f.Label4.caption(), "Remise:10%");
+  EXPECT_EQ(f.Label4.tooltip(), remises::kRegleRemise);
+  ticket::courant().marque_remise("");
+  EXPECT_EQ(f.Label4.tooltip(), "");
+}
+
 TEST_F(Remises, OtherAsksAValueFrom0To100) {
   struct Cas {
     std::string saisi;

@@ -59,6 +59,7 @@ std::vector<ControlDef> table_form11() {
        "Cliquez sur outils puis sur le bouton de remise pour corriger le montant, la forme et la couleur",
        {"Arial", 10, true}},
       {"g1", 0, Kind::grid, 360, 960, 10500, 3600},
+      {"regle_remise", 0, Kind::label, 360, 4680, 10500, 600, remises::kRegleRemise, {"Arial", 10, true}},
       {"g2", 0, Kind::grid, 360, 5820, 10500, 3000},
       {"Label5", 0, Kind::label, 0, 0, 0, 0, "0"},
       {"Frame1", 0, Kind::frame, 510, 5820, 9000, 3000, "Parametrage dune remise"},

@@ -11,6 +11,10 @@
 namespace remises {
 
 inline constexpr int kEnregistrementInit = 2200;
+// A discount chosen here applies to the lines rung after it, never to those already on the
+// ticket: the window and the sales screen's mark say so.
+inline constexpr const char* kRegleRemise =
+    "La remise choisie s'applique aux articles saisis à partir de maintenant, pas à ceux déjà sur le ticket.";
 // The default record of button n (1 to 15).
 std::string bouton_par_defaut(int n);
 // The discount that a button's label gives: the number before its last character.
@@ -26,6 +30,7 @@ class Form11 : public ui::Form {
   ui::Grid g2{*this, "g2"};          // voucher kinds
   ui::Label Label5{*this, "Label5"};  // "1" in surcharge mode
   ui::Label Label1{*this, "Label1"};
+  ui::Label regle_remise{*this, "regle_remise"};  // the rule of a discount chosen after lines
   ui::Frame Frame1{*this, "Frame1"};  // settings of one button
   ui::TextBox Text1{*this, "Text1"};
   ui::CheckBox Check1{*this, "Check1"};

@@ -34,6 +34,7 @@
 #include "common/framework/bbignote_commandes.h"
 #include "till/maintenance/menuexp.h"
 #include "till/day_closure/surtick.h"
+#include "till/payment/Form11.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
@@ -208,6 +209,7 @@ void formcais1::dessine_affichage(int quoi) {
       break;
     case ticket::Changement::remise:
       Label4.set_caption(t.remise());
+      Label4.set_tooltip(t.remise().empty() ? "" : remises::kRegleRemise);
       montre_marque(Label4, !t.remise().empty());
       break;
     case ticket::Changement::papier: {
