@@ -132,12 +132,10 @@ void imprime_bloc_totaux(const enr_journal_ventes& total, bool avec_libelle) {
     ligne("(Total des remises : " + R(montant(total.prix_unitaire), 9) + ")");
     separateur();
   }
-  for (int k = 1; k <= g.nb_taux_presents; ++k) {
-    if (g.cumul_tva_base[k] == 0) continue;
+  for (const CAISSE::LigneTva& l : CAISSE::lignes_tva()) {
     char taux[32];
-    std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-    ligne("HT: " + R(montant(g.cumul_tva_base[k]), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-          R(montant(g.cumul_tva_taxe[k]), 7));
+    std::snprintf(taux, sizeof taux, "%05.2f", money::round(l.taux, 2));
+    ligne("HT: " + R(montant(l.base), 7) + " (" + taux + "%) " + g.libelle_taxe + ":" + R(montant(l.taxe), 7));
   }
   separateur();
 }
@@ -256,12 +254,8 @@ class Impression {
       const std::string nom = 209 + u >= 1 ? txt::trim(CAIS_INI::lit_parametre(209 + u)) : "";
       ligne("Code : " + zeros(u, 2) + "-" + nom);
     }
-    if (switch_actif(15)) {
-      const int p = txt::instr(total.marques, "#N");
-      if (p > 0)
-        ligne("Table N° : " + txt::mid(total.marques, p + 2, 3) + "  / " + txt::mid(total.marques, p + 5, 3) +
-              " couvert(s)");
-    }
+    if (const TableTicket t = table_du_ticket(total.marques); t.imprimee)
+      ligne("Table N° : " + t.table + "  / " + t.couverts + " couvert(s)");
     if (switch_actif(137)) ligne("Nb d'articles vendus  " + R(montant(vendus_), 10));
     if (switch_actif(138)) ligne("Nb d'articles facturés" + R(montant(factures_), 10));
     imprime_zones_analytiques(total);
@@ -782,6 +776,17 @@ void cumule_tva_ligne_journal() {
   CAISSE::cumule_tva();
   // The same base as the one the rate's slot received.
   g.total_ht_document += money::round(m / (1 + g.taux_ligne / 100), CAISSE::decimales_format(g.format_montant));
+}
+
+TableTicket table_du_ticket(const std::string& texte, bool vide_avec_switch) {
+  TableTicket t;
+  const int p = txt::instr(texte, "#N");
+  const std::string d = p > 0 ? txt::pad_right(txt::mid(texte, p), 8) : std::string(8, ' ');
+  t.table = txt::mid(d, 3, 3);
+  t.couverts = txt::mid(d, 6, 3);
+  t.presente = p > 0 && !txt::trim(t.table).empty();
+  t.imprimee = t.presente || (vide_avec_switch && m_switchi::lit_switch(15) != 0);
+  return t;
 }
 
 bool ligne_du_ticket(const enr_journal_ventes& l) {

@@ -92,6 +92,19 @@ std::pair<long, long> lignes_du_ticket(bool depuis_le_debut);
 // The balloon of a ticket the journal does not hold.
 void signale_ticket_absent();
 
+// The table of a ticket as every receipt prints it, from its designation ("#N" + the table on 3
+// characters + the covers): the table designation itself or the total line's details, which
+// carry it. `presente` when "#N" is followed by a table number; `imprimee` when the receipt
+// prints its table line: the ticket has a table, or switch 15 is on and `vide_avec_switch` (the
+// receipt of the ticket just validated prints blanks then).
+struct TableTicket {
+  bool presente = false;
+  bool imprimee = false;
+  std::string table;     // the 3 characters after "#N"
+  std::string couverts;  // the 3 characters after the table, untrimmed
+};
+TableTicket table_du_ticket(const std::string& texte, bool vide_avec_switch = false);
+
 // The texts of the `balise` segments ("~A~", "~P~") of a line's extension text, in order; with
 // `marque`, a leading "?", character, "?" is dropped. A segment without its closing "~" runs to
 // the end of the text.

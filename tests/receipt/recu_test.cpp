@@ -345,6 +345,59 @@ TEST_F(RecuSerie, ValidatedCashSalePrintsItsReceipt) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// A ticket served at a table chosen on the plan (switch 15 off): its total line keeps the table
+// and covers, and every receipt of it prints them, the one printed at its validation and its
+// reprint alike.
+TEST_F(RecuSerie, ATicketServedAtATablePrintsItsTableOnEveryReceipt) {
+  host->respond("Form14", [](ui::Driver& d) {
+    d.click("Label17", 5).click("Label17", 0);
+    d.key(ui::vbKeyReturn);
+  });
+  m_switchi::ecrit_switch(15, 0);
+  m_switchi::ecrit_switch(136, 0);
+  g.table_courante = "#N0061 ";
+  valide_especes({article("Pain", "12.15"), std::string(22, ' ') + std::string(10, '-') + std::string(9, ' '),
+                  ligne_total("12.15", "ESP")},
+                 "12.15", [] { return rendu::montre_Form14(); });
+  const long n = g.derniere_ligne_journal;
+  ASSERT_GT(n, 0);
+  recfile::File journal(data.file("W_CAI028.WDO"), 192);
+  const std::string details = enr_journal_ventes::read(journal, n + 1).marques;
+  EXPECT_NE(txt::instr(details, "#N0061 "), 0) << details;
+  const std::string ligne_table = "Table No : 006  / 1   couvert(s)";
+  EXPECT_NE(com3.lit().find(ligne_table), std::string::npos) << "reçu de la validation";
+  g.date_document = "15-03-2026";
+  g.num_ticket_document = 42;
+  GES_FACT::imprime_ticket();
+  EXPECT_NE(com3.lit().find(ligne_table), std::string::npos) << "réimpression";
+}
+
+// Which receipts print a table line: a ticket with a table always; without one, only the receipt
+// of the validation with switch 15 on (blanks), never a reprint.
+TEST_F(RecuTest, TheTableLineIsPrintedWhenTheTicketHasATable) {
+  struct Cas {
+    std::string texte;
+    int switch_15;
+    bool vide_avec_switch, imprimee;
+    std::string table, couverts;
+  } cas[] = {
+      {"#N0061 ", 0, false, true, "006", "1  "},
+      {"0100:  :000000#PTS0#N012 4 #<123# ", 0, false, true, "012", " 4 "},
+      {"0100:  :000000#PTS0", 0, true, false, "   ", "   "},
+      {"0100:  :000000#PTS0", 1, false, false, "   ", "   "},
+      {"", 1, true, true, "   ", "   "},
+      {"#N     ", 1, true, true, "   ", "   "},
+  };
+  for (const Cas& c : cas) {
+    m_switchi::ecrit_switch(15, c.switch_15);
+    const GES_FACT::TableTicket t = GES_FACT::table_du_ticket(c.texte, c.vide_avec_switch);
+    EXPECT_EQ(t.imprimee, c.imprimee) << c.texte;
+    EXPECT_EQ(t.table, c.table) << c.texte;
+    EXPECT_EQ(t.couverts, c.couverts) << c.texte;
+  }
+  m_switchi::ecrit_switch(15, 0);
+}
+
 // The change window closed by the window manager (Alt+F4, its close box) pays nothing: nothing
 // reaches the journal or the printer, and the ticket stays on the screen with its
 // lines, payable again.

@@ -16,6 +16,7 @@
 #include "common/framework/mod_infobiul.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 #include "till/graphic_printing/code_cle.h"
 #include "till/graphic_printing/page_graphique.h"
@@ -135,10 +136,10 @@ class TicketGraphique {
   }
 
   static void table(const enr_journal_ventes& total) {
-    const int p = txt::instr(total.marques, "#N");
-    if (!option_ticket(15) || p == 0) return;
-    texte_a(marge_gauche, "Table N° : " + txt::mid(total.marques, p + 2, 3));
-    texte_fin(bord_droit, "Nb de couverts : " + fixe(txt::val(txt::mid(total.marques, p + 5, 2)), 0));
+    const GES_FACT::TableTicket t = GES_FACT::table_du_ticket(total.marques);
+    if (!t.imprimee) return;
+    texte_a(marge_gauche, "Table N° : " + t.table);
+    texte_fin(bord_droit, "Nb de couverts : " + fixe(txt::val(txt::left(t.couverts, 2)), 0));
     fin_de_bloc(150);
   }
 
@@ -295,13 +296,12 @@ class TicketGraphique {
   static void tva() {
     taille(8);
     bool imprime = false;
-    for (int i = 1; i <= g.nb_taux_presents; ++i) {
-      if (g.cumul_tva_base[i] == 0) continue;
+    for (const CAISSE::LigneTva& l : CAISSE::lignes_tva()) {
       texte_a(marge_gauche, "HT:");
-      texte_fin(1200, montant(g.cumul_tva_base[i]));
-      texte_a(1400, "(" + fixe(g.taux_presents[i], 2) + "%)");
+      texte_fin(1200, montant(l.base));
+      texte_a(1400, "(" + fixe(l.taux, 2) + "%)");
       texte_a(2200, g.libelle_taxe + ":");
-      texte_fin(3000, montant(g.cumul_tva_taxe[i]));
+      texte_fin(3000, montant(l.taxe));
       g.y_graphique += 180;
       imprime = true;
     }

@@ -224,8 +224,10 @@ Ticket depuis_globaux(int32_t numero, std::vector<std::string> lignes, bool cred
   t.preneur = g.preneur_commande;
   t.zones_analytiques = g.zones_analytiques;
   t.avec_note = !txt::trim(g.note_ticket).empty();
-  const bool table = !txt::trim(g.table_courante).empty();
-  if (m_switchi::lit_switch(15) != 0 || (table && m_switchi::lit_switch(136) != 0)) t.table = g.table_courante;
+  // A ticket served at a table keeps it on its total line, whichever way the table was chosen
+  // (the plan, or the question of switch 15): the receipts, the split screen and the reports
+  // read it there.
+  t.table = g.table_courante;
   t.montant_remis = g.montant_remis;
   t.total_remises = g.total_remises;
   if (t.client != 0) {

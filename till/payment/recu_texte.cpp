@@ -116,9 +116,8 @@ class Recu {
   }
 
   static void table() {
-    if (!switch_actif(15)) return;
-    const std::string t = txt::pad_right(g.table_courante, 8);
-    ligne("Table N° : " + txt::mid(t, 3, 3) + "  / " + txt::mid(t, 6, 3) + " couvert(s)");
+    const GES_FACT::TableTicket t = GES_FACT::table_du_ticket(g.table_courante, true);
+    if (t.imprimee) ligne("Table N° : " + t.table + "  / " + t.couverts + " couvert(s)");
   }
 
   static void zones_analytiques() {
@@ -241,12 +240,11 @@ class Recu {
 
   static void tva() {
     if (g.nb_taux_presents > 20) throw Echec{};
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_base[k] == 0) continue;
+    for (const CAISSE::LigneTva& l : CAISSE::lignes_tva()) {
       char taux[32];
-      std::snprintf(taux, sizeof taux, "%05.2f", money::round(g.taux_presents[k], 2));
-      ligne("HT:" + txt::pad_left(montant(g.cumul_tva_base[k]), 8) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-            txt::pad_left(montant(g.cumul_tva_taxe[k]), 7));
+      std::snprintf(taux, sizeof taux, "%05.2f", money::round(l.taux, 2));
+      ligne("HT:" + txt::pad_left(montant(l.base), 8) + " (" + taux + "%) " + g.libelle_taxe + ":" +
+            txt::pad_left(montant(l.taxe), 7));
     }
   }
 
