@@ -1,4 +1,5 @@
 // The A4 invoice, formats 2 (framed) and 3 (over the background picture).
+#include <vector>
 #include <array>
 
 #include "common/base/globals.h"
@@ -10,6 +11,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 
 namespace GES_FACT {
@@ -116,14 +118,18 @@ class FactureA4 : public page::Disposition {
                                     " )");
     page::taille(10);
     texte(5000, 12500, "Total H.T.:");
-    a_droite(10400, 12500, page::formate(g.total_ht_document, g.format_montant));
+    // The total excluding VAT is the sum of the bases the table prints.
+    const std::vector<CAISSE::LigneTva> tva = CAISSE::lignes_tva();
+    double ht = 0;
+    for (const CAISSE::LigneTva& l : tva) ht += l.base;
+    a_droite(10400, 12500, page::formate(ht, g.format_montant));
     long y = 12750;
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_taxe[k] == 0) continue;
+    for (const CAISSE::LigneTva& l : tva) {
+      if (l.taxe == 0) continue;
       texte(5000, y, "H.T.:");
-      a_droite(7000, y, page::formate(g.cumul_tva_base[k], g.format_montant) + "     Taux:");
-      a_droite(9200, y, page::formate(g.taux_presents[k], "00.00") + "%     Montant :");
-      a_droite(10400, y, page::formate(g.cumul_tva_taxe[k], g.format_montant));
+      a_droite(7000, y, page::formate(l.base, g.format_montant) + "     Taux:");
+      a_droite(9200, y, page::formate(l.taux, "00.00") + "%     Montant :");
+      a_droite(10400, y, page::formate(l.taxe, g.format_montant));
       y += 220;
     }
     g.compteur_boucle = 12500;

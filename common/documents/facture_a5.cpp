@@ -1,5 +1,6 @@
 // The A5 invoice, formats 1 (framed) and 5 (over the background picture). Every X, boxes and
 // picture included, is moved right by the left margin g.valeur_param_87.
+#include <vector>
 #include <array>
 
 #include "common/base/globals.h"
@@ -9,6 +10,7 @@
 #include "common/documents/HOR_MES.h"
 #include "common/documents/facture_page.h"
 #include "common/stores/m_switchi.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 
 namespace GES_FACT {
@@ -142,15 +144,18 @@ class FactureA5 : public page::Disposition {
                                page::cadre_droite(page::formate(g.montant_travail * g.taux_devise_2, g.format_montant), 10) +
                                " " + g.devise_2_symbole + ")");
     texte(3500, 8770, "Total H.T.");
-    a_droite(7750, 8770, page::formate(g.total_ht_document, g.format_montant) + " " + g.devise_libelle);
+    // The total excluding VAT is the sum of the bases the table prints.
+    const std::vector<CAISSE::LigneTva> tva = CAISSE::lignes_tva();
+    double ht = 0;
+    for (const CAISSE::LigneTva& l : tva) ht += l.base;
+    a_droite(7750, 8770, page::formate(ht, g.format_montant) + " " + g.devise_libelle);
     g.y_ligne_facture = 8970;
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_taxe[k] == 0) continue;
+    for (const CAISSE::LigneTva& l : tva) {
+      if (l.taxe == 0) continue;
       texte(3500, g.y_ligne_facture, "H.T.:");
-      a_droite(4500, g.y_ligne_facture, page::formate(g.cumul_tva_base[k], g.format_montant) + " " + g.devise_libelle);
-      texte(5000, g.y_ligne_facture,
-            "Taux : " + page::formate(g.taux_presents[k], "00.00") + "%   " + g.libelle_taxe + "... = ");
-      a_droite(7750, g.y_ligne_facture, page::formate(g.cumul_tva_taxe[k], g.format_montant) + " " + g.devise_libelle);
+      a_droite(4500, g.y_ligne_facture, page::formate(l.base, g.format_montant) + " " + g.devise_libelle);
+      texte(5000, g.y_ligne_facture, "Taux : " + page::formate(l.taux, "00.00") + "%   " + g.libelle_taxe + "... = ");
+      a_droite(7750, g.y_ligne_facture, page::formate(l.taxe, g.format_montant) + " " + g.devise_libelle);
       g.y_ligne_facture += 200;
     }
     g.compteur_boucle = 8770;

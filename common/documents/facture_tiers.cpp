@@ -6,6 +6,7 @@
 #include "common/documents/GES_FACT.h"
 #include "common/documents/HOR_MES.h"
 #include "common/documents/facture_page.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "platform/print/printer.h"
 
 namespace GES_FACT {
@@ -78,12 +79,12 @@ class FactureTiers : public page::Disposition {
                             " )");
       y += 220;
     }
-    for (int k = 1; k <= g.nb_taux_presents; ++k) {
-      if (g.cumul_tva_taxe[k] == 0) continue;
+    for (const CAISSE::LigneTva& l : CAISSE::lignes_tva()) {
+      if (l.taxe == 0) continue;
       texte(100, y, "H.T.:");
-      a_droite(1500, y, page::formate(g.cumul_tva_base[k], g.format_montant) + " " + g.devise_libelle);
-      a_droite(2800, y, g.libelle_taxe + " : " + page::formate(g.taux_presents[k], "00.00") + "% : ");
-      a_droite(3500, y, page::formate(g.cumul_tva_taxe[k], g.format_montant) + " " + g.devise_libelle);
+      a_droite(1500, y, page::formate(l.base, g.format_montant) + " " + g.devise_libelle);
+      a_droite(2800, y, g.libelle_taxe + " : " + page::formate(l.taux, "00.00") + "% : ");
+      a_droite(3500, y, page::formate(l.taxe, g.format_montant) + " " + g.devise_libelle);
       y += 220;
     }
     g.compteur_boucle = y;

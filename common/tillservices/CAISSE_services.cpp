@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -205,6 +206,42 @@ void cumule_tva() {
 
 void cumule_tva(CumulTva& slots, int indice_taux, double montant_ttc) {
   ajoute_au_taux(slots.taux, slots.base, slots.taxe, slots.nb, taux_famille(indice_taux), montant_ttc);
+}
+
+std::vector<LigneTva> lignes_tva() {
+  const int decimales = decimales_format(g.format_montant);
+  std::vector<LigneTva> lignes;
+  std::vector<double> ttc;
+  double negatif = 0, positif = 0;
+  for (int k = 1; k <= g.nb_taux_presents && k < static_cast<int>(g.taux_presents.size()); ++k) {
+    lignes.push_back({g.taux_presents[k], g.cumul_tva_base[k], g.cumul_tva_taxe[k]});
+    ttc.push_back(money::round(g.cumul_tva_base[k] + g.cumul_tva_taxe[k], decimales));
+    (ttc.back() < 0 ? negatif : positif) += ttc.back();
+  }
+  if (negatif < 0 && positif + negatif >= 0) {
+    // The negative amount shared out over the positive rates; the largest takes the rounding.
+    size_t plus_grand = 0;
+    double reste = negatif;
+    for (size_t k = 0; k < ttc.size(); ++k) {
+      if (ttc[k] > ttc[plus_grand]) plus_grand = k;
+      if (ttc[k] < 0) ttc[k] = 0;
+    }
+    std::vector<double> part(ttc.size(), 0);
+    for (size_t k = 0; k < ttc.size(); ++k) {
+      if (ttc[k] <= 0 || k == plus_grand) continue;
+      part[k] = money::round(negatif * ttc[k] / positif, decimales);
+      reste -= part[k];
+    }
+    part[plus_grand] = money::round(reste, decimales);
+    for (size_t k = 0; k < ttc.size(); ++k) {
+      const double montant = money::round(ttc[k] + part[k], decimales);
+      LigneTva& l = lignes[k];
+      l.base = money::round(montant / (1 + l.taux / 100), decimales);
+      l.taxe = money::round(montant - l.base, decimales);
+    }
+  }
+  std::erase_if(lignes, [](const LigneTva& l) { return l.base == 0; });
+  return lignes;
 }
 
 // ---- Accent substitution ---------------------------------------------------------------------

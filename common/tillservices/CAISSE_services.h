@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/base/rec.h"
 
@@ -86,6 +87,19 @@ struct CumulTva {
 };
 // The same split into `slots`, which the caller owns: the sale's slots are left alone.
 void cumule_tva(CumulTva& slots, int indice_taux, double montant_ttc);
+
+// One line of a document's VAT table.
+struct LigneTva {
+  double taux = 0;
+  double base = 0;
+  double taxe = 0;
+};
+// The VAT table of the document in g's slots, as the receipts print it: the rates present whose
+// base is not 0, in order. A rate whose lines add up below zero while the document's total does
+// not (a voucher booked under a family the ticket sold little or nothing of) gives no negative
+// base: its amount is taken off the other rates in proportion to their amounts, each rate's base
+// then its amount over 1 + rate, its VAT the rest. The slots themselves are left as they are.
+std::vector<LigneTva> lignes_tva();
 
 // Decimals of an amount format: "0.00" gives 2, "0" gives 0.
 int decimales_format(std::string_view format);

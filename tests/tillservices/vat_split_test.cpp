@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/base/globals.h"
 #include "common/base/money.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -72,6 +74,36 @@ TEST_F(VatSplit, FamilyIndexOutsideTheTableBooksAtRateZero) {
   ASSERT_EQ(g.nb_taux_presents, 2);
   EXPECT_EQ(g.taux_presents[2], 0);
   EXPECT_TRUE(money::same(g.cumul_tva_base[2], 3.00));
+}
+
+// The VAT table the receipts print: a rate whose lines add up below zero (a voucher booked
+// under a family the ticket sold little or nothing of) is taken off the other rates in
+// proportion to their amounts; a ticket that is a refund as a whole keeps its negative bases.
+TEST_F(VatSplit, TheVatTableGivesNoNegativeBaseWhileTheTicketIsNotNegative) {
+  struct Cas {
+    std::vector<Line> lignes;
+    std::vector<CAISSE::LigneTva> table;
+  } cas[] = {
+      {{{'A', 10.00}, {'B', 5.50}, {'A', -2.00}}, {{20, 6.66, 1.34}, {5.5, 5.21, 0.29}}},
+      {{{'A', 12.00}, {'B', -3.00}}, {{20, 7.50, 1.50}}},
+      {{{'A', 12.00}, {'B', 2.00}, {'B', -3.00}}, {{20, 9.17, 1.83}}},
+      {{{'A', 12.00}, {'C', 6.00}, {'B', -3.00}}, {{20, 8.33, 1.67}, {0, 5.00, 0}}},
+      {{{'B', -3.00}}, {{5.5, -2.84, -0.16}}},
+  };
+  for (const Cas& c : cas) {
+    split(c.lignes);
+    const std::vector<CAISSE::LigneTva> t = CAISSE::lignes_tva();
+    ASSERT_EQ(t.size(), c.table.size()) << c.lignes.size() << " lignes, " << c.lignes[0].amount;
+    double total = 0, attendu = 0;
+    for (const Line& l : c.lignes) attendu += l.amount;
+    for (size_t k = 0; k < t.size(); ++k) {
+      EXPECT_EQ(t[k].taux, c.table[k].taux);
+      EXPECT_TRUE(money::same(t[k].base, c.table[k].base)) << t[k].taux << " : " << t[k].base;
+      EXPECT_TRUE(money::same(t[k].taxe, c.table[k].taxe)) << t[k].taux << " : " << t[k].taxe;
+      total += t[k].base + t[k].taxe;
+    }
+    EXPECT_NEAR(total, attendu, 1e-9);
+  }
 }
 
 }  // namespace

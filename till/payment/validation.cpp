@@ -33,6 +33,7 @@
 #include "till/payment/numero_annule.h"
 #include "till/payment/ouverture_ticket.h"
 #include "common/peripherals/demande_cheque.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "till/payment/reglement.h"
 #include "till/sale_entry/clav_num.h"
 #include "till/sale_entry/ligne_ticket.h"
@@ -176,13 +177,12 @@ struct Validation {
 
   void recap_taxes() {
     ouverture_ticket::ajoute_papier(std::string(32, '-'));
-    for (int i = 1; i <= g.nb_taux_presents && i < static_cast<int>(g.taux_presents.size()); ++i) {
-      if (formate_montant(g.cumul_tva_taxe[i], g.format_montant) == formate_montant(0, g.format_montant)) continue;
+    for (const CAISSE::LigneTva& l : CAISSE::lignes_tva()) {
+      if (formate_montant(l.taxe, g.format_montant) == formate_montant(0, g.format_montant)) continue;
       char taux[16];
-      std::snprintf(taux, sizeof taux, "%05.2f", g.taux_presents[i]);
+      std::snprintf(taux, sizeof taux, "%05.2f", l.taux);
       auto sur7 = [](double v) { return txt::right(std::string(7, ' ') + formate_montant(v, g.format_montant), 7); };
-      ouverture_ticket::ajoute_papier("HT:" + sur7(g.cumul_tva_base[i]) + " (" + taux + "%) " + g.libelle_taxe + ":" +
-                                      sur7(g.cumul_tva_taxe[i]));
+      ouverture_ticket::ajoute_papier("HT:" + sur7(l.base) + " (" + taux + "%) " + g.libelle_taxe + ":" + sur7(l.taxe));
     }
   }
 
