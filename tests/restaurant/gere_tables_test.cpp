@@ -435,6 +435,9 @@ TEST_F(RappelTable, ASplitWritesNoMarkAndOpensTheSplit) {
   EXPECT_FALSE(existe("W_ZZ_005.zXz"));
   EXPECT_EQ(faits, (std::vector<std::string>{"plan", "valide:XXX", "sepatic:15-03-2024:00042"}));
   EXPECT_EQ(g.table_a_repartir, 0);
+  // Back from the split, the sales screen is empty again: no bill, no pending total.
+  EXPECT_EQ(f.ticket.list_count(), 0);
+  EXPECT_EQ(ticket::courant().nombre_lignes(), 0);
 }
 
 TEST_F(RappelTable, ASplitValidatedOnThePlanIsPaidInTheMultiModeWindow) {

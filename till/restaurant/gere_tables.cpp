@@ -166,6 +166,9 @@ void rappelle_table(const std::string& reponse, const std::string& detail) {
   if (repartit && !reference.empty()) {
     g.titre_dialogue = reference;
     ui::the<sepatic>().show_modal();
+    // The bill is recorded and shared out: the sales screen is left empty as before the table
+    // came back, not on the bill's pending total.
+    appelle(ecran_vente::ecran().vide_ticket);
   }
 }
 
