@@ -331,6 +331,75 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
   ASSERT_NO_FATAL_FAILURE(paie(2, "ESP"));
   x.garde_image(prefixe + std::to_string(++images) + "_sepatic_paye");
+
+  // ---- The split's table, a share paid in two modes, the screen after the split ----
+  // The split screen shows the table and its covers; the bill's total line carries them.
+  EXPECT_EQ(texte("sepatic", "num_table"), "006");
+  EXPECT_EQ(texte("sepatic", "nb_couverts"), "1");
+  // The second share paid again, 0.20 by card and the rest in cash: its sub-receipt names both
+  // modes with their amounts, as the bill's own receipt does, and the table with its covers.
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 2, 2));
+  ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
+      << read_all(plan);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(6)"));  // "Effacer": the share's payment cleared
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto cellule_mode = [&](const std::string& mode) {
+    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "cellule" && e.ecran == "sepatic" && e.nom == "g3" && txt::trim(e.texte) == mode)
+        return std::optional<std::pair<int, int>>({e.ligne, e.colonne});
+    return std::optional<std::pair<int, int>>();
+  };
+  const auto carte = cellule_mode("CB"), especes = cellule_mode("ESP");
+  ASSERT_TRUE(carte && especes);
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "Label29"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("clav_num"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.tape("0.20"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("clav_num", "Label2").find("0.2") != std::string::npos; }))
+      << texte("clav_num", "Label2");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clav_num", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("clav_num"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", carte->first, carte->second));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto m = element("sepatic", "g3", carte->first, carte->second + 1);
+    return m && txt::trim(m->texte) == "0.20";
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", especes->first, especes->second));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto m = element("sepatic", "g3", especes->first, especes->second + 1);
+    return m && txt::trim(m->texte) == "0.40";
+  }));
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const size_t avant_deux_modes = imprimante.recu.size();
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 2, 6));
+  ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return cp1252::decode(imprimante.recu.substr(avant_deux_modes)).find("réglé en ESP") != std::string::npos;
+  })) << cp1252::decode(imprimante.recu.substr(avant_deux_modes));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const std::string deux_modes = cp1252::decode(imprimante.recu.substr(avant_deux_modes));
+  EXPECT_NE(deux_modes.find("      0.20 réglé en CB"), std::string::npos) << deux_modes;
+  EXPECT_NE(deux_modes.find("      0.40 réglé en ESP"), std::string::npos) << deux_modes;
+  EXPECT_EQ(deux_modes.find("XXX"), std::string::npos) << deux_modes;
+  EXPECT_NE(deux_modes.find("006  / 1   couvert(s)"), std::string::npos) << deux_modes;
+
+  // The split recorded ("Valider"): the sales screen is as before the table came back, without
+  // the bill's pending total.
+  ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  controle("apres_repartition");
+  EXPECT_EQ(texte("formcais1", "ppu2"), "0.00");
+  EXPECT_EQ(texte("formcais1", "Label2").find("XXX"), std::string::npos) << texte("formcais1", "Label2");
+  const std::vector<enr_journal_ventes> note = journal(4);
+  ASSERT_FALSE(note.empty());
+  EXPECT_EQ(note.back().code, "#M#");
+  EXPECT_NE(txt::instr(note.back().marques, "#N0061"), 0) << note.back().marques;
 }
 
 // A ticket paid at the till and split afterwards from the latest tickets' list ("Diviser", then
