@@ -151,7 +151,7 @@ class Impression {
 
     imprime_entete_ticket();
     separateur();
-    if (total.quantite != 0 && switch_actif(39)) bloc_client(total);
+    if (total.quantite != 0 && (switch_actif(39) || sur_compte_client(total))) bloc_client(total);
     ligne(txt::left(total.date, 10) + "  -  " + txt::left(total.heure, 5) + "  N°: " +
           txt::right(zeros(total.num_ticket, 10), 6));
     separateur();
@@ -776,6 +776,11 @@ void cumule_tva_ligne_journal() {
   CAISSE::cumule_tva();
   // The same base as the one the rate's slot received.
   g.total_ht_document += money::round(m / (1 + g.taux_ligne / 100), CAISSE::decimales_format(g.format_montant));
+}
+
+bool sur_compte_client(const enr_journal_ventes& total) {
+  const std::string code = txt::trim(total.code);
+  return txt::trim(total.type) == "T" && (code == "CRE" || code == "RCR");
 }
 
 TableTicket table_du_ticket(const std::string& texte, bool vide_avec_switch) {

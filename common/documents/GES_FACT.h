@@ -92,6 +92,11 @@ std::pair<long, long> lignes_du_ticket(bool depuis_le_debut);
 // The balloon of a ticket the journal does not hold.
 void signale_ticket_absent();
 
+// A ticket put on a customer's account ("CRE") or settling it ("RCR"), from its total line: its
+// receipts name the customer and give the account's balance whatever switches 39 and 152 say,
+// since the receipt is the customer's record of the debt.
+bool sur_compte_client(const enr_journal_ventes& total);
+
 // The table of a ticket as every receipt prints it, from its designation ("#N" + the table on 3
 // characters + the covers): the table designation itself or the total line's details, which
 // carry it. `presente` when "#N" is followed by a table number; `imprimee` when the receipt

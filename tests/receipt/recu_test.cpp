@@ -177,6 +177,50 @@ TEST_F(RecuTest, BlocksAroundAndAfterTheLines) {
   EXPECT_EQ(g.nouveau_total_points, "");
 }
 
+// A ticket put on the customer's account, or settling it, names the customer and gives the
+// balance on its receipt and its reprint, switches 39 and 152 off; a ticket paid otherwise does
+// not.
+TEST_F(RecuTest, ATicketOnTheCustomersAccountNamesTheCustomerAndItsBalance) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c;
+  c.nom = "Martin Alice";
+  c.zone_compte = "25";
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 3));
+  struct Cas {
+    std::string code;
+    bool nomme;
+  } cas[] = {{"CRE", true}, {"RCR", true}, {"ESP", false}};
+  int32_t numero = 50;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.code);
+    LigneJournal t = total(numero, k.code, 1.2);
+    t.l.quantite = 2;
+    const long n = ecrit_journal({vente(numero, "Pain", "A", 1.2), t});
+    ASSERT_GT(n, 0);
+    g.numero_ticket = numero;
+    g.derniere_ligne_journal = static_cast<int32_t>(n);
+    g.ligne_journal = enr_journal_ventes::read(CAISSE::fichier_journal(), n + 1);
+    g.rang_client_ticket = 2;
+    g.fiche_client = c;
+    const auto nomme = [](const std::vector<std::string>& recu) {
+      return std::any_of(recu.begin(), recu.end(), [](const std::string& l) { return txt::starts_with(l, "Martin Alice"); });
+    };
+    const size_t debut = lignes_recues().size();
+    const std::vector<std::string> tout = imprime({article("Pain", "1.20")});
+    const std::vector<std::string> recu(tout.begin() + static_cast<long>(debut), tout.end());
+    EXPECT_EQ(nomme(recu), k.nomme);
+    EXPECT_EQ(std::find(recu.begin(), recu.end(), "Compte débiteur :       -25.00 €") != recu.end(), k.nomme);
+    const size_t avant = lignes_recues().size();
+    g.date_document = g.ligne_journal.date;
+    g.num_ticket_document = numero++;
+    GES_FACT::imprime_ticket();
+    const std::vector<std::string> toutes = lignes_recues();
+    EXPECT_EQ(nomme(std::vector<std::string>(toutes.begin() + static_cast<long>(avant), toutes.end())), k.nomme)
+        << "réimpression";
+  }
+  g.rang_client_ticket = 0;
+}
+
 // A serial printer on "COM3", read through a pseudo-terminal.
 class RecuSerie : public RecuTest {
  protected:

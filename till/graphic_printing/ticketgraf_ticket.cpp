@@ -84,6 +84,7 @@ class TicketGraphique {
     somme_quantites_ = 0;
     lignes_facturees_ = 0;
     compte_client_ = 0;
+    sur_compte_ = false;
 
     g.ligne_journal = ligne_numero(derniere_);
     const enr_journal_ventes total = g.ligne_journal;
@@ -103,7 +104,8 @@ class TicketGraphique {
   }
 
   void bloc_client(const enr_journal_ventes& total) {
-    if (!option_ticket(39) || total.quantite == 0) return;
+    sur_compte_ = GES_FACT::sur_compte_client(total);
+    if ((!option_ticket(39) && !sur_compte_) || total.quantite == 0) return;
     recfile::File& f = GES_CLI::fichier_clients();
     if (!f.is_open()) GES_CLI::ouvre_clients();
     const enr_fiche c = enr_fiche::read(f, std::lround(total.quantite) + 1);
@@ -378,7 +380,7 @@ class TicketGraphique {
       ligne_valeur("Nouveau solde de votre cagnotte :", fixe(cagnotte.premier + cagnotte.second, 2));
       trace_separateur();
     }
-    if (option_ticket(152) && compte_client_ != 0) {
+    if ((option_ticket(152) || sur_compte_) && compte_client_ != 0) {
       texte_a(marge_gauche, compte_client_ < 0 ? "Compte créditeur :  " : "Compte débiteur :   ");
       gras(true);
       texte_fin(3800, montant(-compte_client_));
@@ -456,6 +458,7 @@ class TicketGraphique {
   double somme_quantites_ = 0;
   int lignes_facturees_ = 0;
   double compte_client_ = 0;
+  bool sur_compte_ = false;  // a ticket on the customer's account: customer and balance printed
   double largeur_ = kLargeurLibelle;
   enr_journal_ventes_ext complement_;
 };

@@ -94,7 +94,7 @@ class Recu {
       separateur();
       return;
     }
-    if (!switch_actif(39) || g.rang_client_ticket == 0) return;
+    if ((!switch_actif(39) && !GES_FACT::sur_compte_client(g.ligne_journal)) || g.rang_client_ticket == 0) return;
     recfile::File& f = GES_CLI::fichier_clients();
     if (!f.is_open() && !GES_CLI::ouvre_clients()) throw Echec{};
     if (f.count() < g.rang_client_ticket + 1) throw Echec{};
@@ -249,7 +249,7 @@ class Recu {
   }
 
   static void compte_client() {
-    if (!switch_actif(152) || g.rang_client_ticket == 0) return;
+    if ((!switch_actif(152) && !GES_FACT::sur_compte_client(g.ligne_journal)) || g.rang_client_ticket == 0) return;
     const double v = txt::val(txt::left(g.fiche_client.zone_compte, 10));
     if (v == 0) return;
     separateur();
