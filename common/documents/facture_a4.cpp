@@ -1,6 +1,6 @@
 // The A4 invoice, formats 2 (framed) and 3 (over the background picture).
-#include <vector>
 #include <array>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"

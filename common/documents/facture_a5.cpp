@@ -1,7 +1,7 @@
 // The A5 invoice, formats 1 (framed) and 5 (over the background picture). Every X, boxes and
 // picture included, is moved right by the left margin g.valeur_param_87.
-#include <vector>
 #include <array>
+#include <vector>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"

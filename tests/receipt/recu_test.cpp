@@ -203,7 +203,8 @@ TEST_F(RecuTest, ATicketOnTheCustomersAccountNamesTheCustomerAndItsBalance) {
     g.rang_client_ticket = 2;
     g.fiche_client = c;
     const auto nomme = [](const std::vector<std::string>& recu) {
-      return std::any_of(recu.begin(), recu.end(), [](const std::string& l) { return txt::starts_with(l, "Martin Alice"); });
+      return std::any_of(recu.begin(), recu.end(),
+                         [](const std::string& l) { return txt::starts_with(l, "Martin Alice"); });
     };
     const size_t debut = lignes_recues().size();
     const std::vector<std::string> tout = imprime({article("Pain", "1.20")});
