@@ -59,7 +59,6 @@ std::vector<ControlDef> table_form11() {
        "Cliquez sur outils puis sur le bouton de remise pour corriger le montant, la forme et la couleur",
        {"Arial", 10, true}},
       {"g1", 0, Kind::grid, 360, 960, 10500, 3600},
-      {"regle_remise", 0, Kind::label, 360, 4680, 10500, 600, remises::kRegleRemise, {"Arial", 10, true}},
       {"g2", 0, Kind::grid, 360, 5820, 10500, 3000},
       {"Label5", 0, Kind::label, 0, 0, 0, 0, "0"},
       {"Frame1", 0, Kind::frame, 510, 5820, 9000, 3000, "Parametrage dune remise"},
@@ -69,6 +68,8 @@ std::vector<ControlDef> table_form11() {
       {"Picture2", 0, Kind::picture_box, 3480, 6240, 1500, 1200},
       {"Picture1", 0, Kind::picture_box, 5280, 6240, kLargeurPaletteForm11 * 15, kHauteurPaletteForm11 * 15},
   };
+  // Under the keys, the rule of a discount chosen after lines.
+  t.push_back({"regle_remise", 0, Kind::label, 360, 4680, 10500, 600, remises::kRegleRemise, {"Arial", 10, true}});
   // Shape 0 on the frame, 1 to 6 each 750 twips further right.
   for (int i = 0; i < kFormesForm11; ++i) t.push_back({"Image4", i, Kind::image, 720 + 750 * i, 7560, 600, 600});
   for (int i = 0; i <= 4; ++i) bouton_prog::ajoute_place_bouton(t, i, 11400 + (i % 2) * 1200, 960 + (i / 2) * 1200);
