@@ -165,7 +165,7 @@ class TicketGraphique {
   }
 
   void imprime_ligne(const enr_journal_ventes& l, const std::string& balises) {
-    for (std::string a : GES_FACT::segments_texte(balises, "~A~", true)) {
+    for (const std::string& a : GES_FACT::segments_texte(balises, "~A~", true)) {
       if (txt::trim(a).empty()) continue;
       texte_a(marge_gauche, echange_termes(a));
       g.y_graphique += 200;
