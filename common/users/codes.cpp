@@ -12,7 +12,9 @@
 #include "common/base/text.h"
 #include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/users/utilisateurs.h"
@@ -264,17 +266,56 @@ bool ecrit_preset_code(int numero, const std::string& valeur) {
 
 // ---- Badges ----
 
-bool badge_enregistre(int u, std::string_view code) {
-  if (!utilisateur_valide(u)) return false;
+std::string empreinte_badge(std::string_view code, bool creer) {
   const std::string c = txt::trim(code);
+  if (c.empty() || txt::len(c) > longueur_max_badge) return {};
+  if (!protection::chargee() && !Modclclry::prepare_cle(creer)) return {};
+  const std::string sceau = protection::sceau(c, "BADGE");
+  return sceau.empty() ? std::string() : tag_badge + txt::ucase(sceau);
+}
+
+bool est_empreinte_badge(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  if (txt::len(t) != 13 || !txt::starts_with(t, tag_badge)) return false;
+  for (char c : t.substr(3))
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+std::string badge_stocke(int u) {
+  if (!utilisateur_valide(u)) return {};
   const std::string b = txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + u));
-  return !b.empty() && b == c;
+  if (b.empty() || est_empreinte_badge(b)) return b;
+  const std::string e = empreinte_badge(b, true);
+  if (e.empty()) return {};
+  // Index first: a kill between the two leaves a clear badge the next read converts again.
+  if (CAIS_INI::ecrit_parametre(X_CAIS_22::parametre_index_construit, "") &&
+      CAIS_INI::ecrit_parametre(utilisateurs::p_badge + u, e))
+    Modclclry::journalise_evenement("C7Badge de l'utilisateur " + txt::zeros(u, 2) +
+                                    " converti en empreinte (il n'est plus gardé en clair)");
+  return e;
+}
+
+void convertit_badges() {
+  for (int u = 1; u <= 20; ++u) badge_stocke(u);
+}
+
+bool badge_enregistre(int u, std::string_view code) {
+  const std::string b = badge_stocke(u);
+  const std::string e = b.empty() ? std::string() : empreinte_badge(code);
+  return !e.empty() && egal(b, e);
 }
 
 int utilisateur_du_badge(std::string_view code) {
   if (txt::trim(code).empty()) return 0;
-  for (int u = 1; u <= 20; ++u)
-    if (badge_enregistre(u, code)) return u;
+  std::string e;
+  for (int u = 1; u <= 20; ++u) {
+    // Read (and so converted) before the scanned code's fingerprint is made.
+    const std::string b = badge_stocke(u);
+    if (b.empty()) continue;
+    if (e.empty()) e = empreinte_badge(code);
+    if (!e.empty() && egal(b, e)) return u;
+  }
   const std::string p = txt::pad_right(code, 13);
   if (txt::left(p, 6) != "889000") return 0;
   const int u = static_cast<int>(txt::val(txt::mid(p, 11, 2))) + 1;

@@ -1,6 +1,6 @@
 // The one service for secrets of the users: the users' codes (parameters 230 to 249), the
 // technical passwords (parameter 1993, chosen at the first run, and the hashed list an older
-// installation left in the post's settings), the users' badges
+// installation left in the post's settings), the users' badges (kept as keyed fingerprints)
 // and the per-post developer mode. Screens and units of every subsystem ask it; nothing else
 // reads or writes these records' secret parts.
 //
@@ -111,8 +111,27 @@ bool ecrit_preset_code(int numero, const std::string& valeur);
 
 // ---- Badges ----
 
+// A badge is kept only as its fingerprint, in parameter 749 + u and as the key of its kind-6
+// entry of the key index: "#B#" and ten capitals and digits keyed by the data folder's secret, so
+// that neither file tells a badge to whoever reads it. A badge is at most 20 characters.
+inline constexpr const char* tag_badge = "#B#";
+inline constexpr int longueur_max_badge = 20;
+// Shown in the users' editor for a recorded badge, which is never shown back.
+inline constexpr const char* texte_badge_enregistre = "Badge enregistré";
+// The fingerprint of a typed or scanned badge (trimmed); "" when blank, longer than 20
+// characters or when no secret can be had. With `creer`, a missing secret is created (recording
+// a badge); a scan never creates one.
+std::string empreinte_badge(std::string_view code, bool creer = false);
+bool est_empreinte_badge(std::string_view texte);
+// The fingerprint user u's badge is kept as, "" when none. A badge an older version kept in clear
+// is replaced by its fingerprint on this first read, with a "C7" event, and the key index is
+// rebuilt by the next start (the clear key leaves it); until it can be written it is kept as it is.
+std::string badge_stocke(int u);
+// The first read of every user's badge (the start).
+void convertit_badges();
+
 // The user whose badge this scanned code is, 0 when none: first the badge recorded in
-// 749 + u (trimmed, not blank, equal to the trimmed code), then a printed badge: "889000",
+// 749 + u (its fingerprint equal to the scanned code's), then a printed badge: "889000",
 // the keyed check of its user in characters 7 to 10, the user number minus 1 in characters 11
 // and 12. A bare "8890000000nn" is no one's badge.
 int utilisateur_du_badge(std::string_view code);
