@@ -201,6 +201,8 @@ std::string charge_mots_passe_techniques() {
     es = entrees(Module1::lit_reglage_local(cle_mots_passe_defaut));
   }
   g.mots_passe_techniques = liste(es);
+  if (mot_passe_technique_enregistre() && !mot_passe_technique_journalise())
+    Modclclry::journalise_evenement(evenement_mot_passe_en_place);
   return g.mots_passe_techniques;
 }
 
@@ -362,16 +364,14 @@ bool mot_passe_technique_enregistre() {
   return CAIS_INI::a_tag(r, CAIS_INI::tag_codes) && entree_technique_valide(txt::mid(r, 4, taille_entree));
 }
 
+bool mot_passe_technique_journalise() {
+  return Modclclry::evenement_journalise(
+      {evenement_mot_passe_choisi, evenement_mot_passe_modifie, evenement_mot_passe_en_place});
+}
+
 std::string dommage_mot_passe_technique() {
   if (mot_passe_technique_enregistre()) return {};
-  if (!Modclclry::ouvre_journal_evenements()) return {};
-  bool en_avait_un = false;
-  for (long k = 1, n = Modclclry::nombre_entrees_journal(); k <= n && !en_avait_un; ++k) {
-    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-    const std::string texte = txt::left(e, 2) + txt::trim(txt::mid(e, 15));
-    en_avait_un = texte == evenement_mot_passe_choisi || texte == evenement_mot_passe_modifie;
-  }
-  if (!en_avait_un) return {};
+  if (!mot_passe_technique_journalise()) return {};
   return txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques)).empty()
              ? "le mot de passe technique de ce dossier (paramètre 1993) a été effacé"
              : "le mot de passe technique de ce dossier (paramètre 1993) est endommagé";

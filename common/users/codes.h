@@ -51,6 +51,7 @@ bool hache_mot_passe_1993();
 // The list in force, also left in g.mots_passe_techniques: the hashed entry of parameter 1993
 // when it carries "#P#" (an old clear one is hashed first), otherwise the installation's
 // default list (empty when the installation set none or it is damaged). The start-up calls it.
+// A sound 1993 that no event tells of is journalled (evenement_mot_passe_en_place).
 std::string charge_mots_passe_techniques();
 // A technical password as every writer stores it and every question compares it: trimmed and
 // upper-cased, as the operator choice takes a typed code.
@@ -71,6 +72,13 @@ bool mot_passe_technique_enregistre();
 // changed in the expert menu ("C8").
 inline constexpr const char* evenement_mot_passe_choisi = "C8Choix du mot de passe technique de l'installation";
 inline constexpr const char* evenement_mot_passe_modifie = "C8Modification du mot de passe technique";
+// A folder whose own password was set before these events were written gets this one at its
+// first start with a sound parameter 1993, so that blanking 1993 there is damage too.
+inline constexpr const char* evenement_mot_passe_en_place =
+    "C8Mot de passe technique de l'installation déjà enregistré";
+// True when the event journal tells this folder holds its own technical password (one of the
+// three events above).
+bool mot_passe_technique_journalise();
 // The event of a technical password found blank or damaged.
 inline constexpr const char* code_mot_passe_endommage = "C9";
 // Why parameter 1993 is damaged, "" when it is not: blank, or not a hashed entry, while the
