@@ -112,7 +112,7 @@ bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map
     if (::lstat(p.c_str(), &st) != 0) return false;
     if (S_ISLNK(st.st_mode)) continue;
     const bool cle = !S_ISDIR(st.st_mode) && txt::lcase(rel) == txt::lcase(protection::nom_fichier_cle);
-    const mode_t voulu = cle                     ? protection::mode_fichier_cle
+    const mode_t voulu = cle                    ? protection::mode_fichier_cle
                          : !S_ISDIR(st.st_mode) ? sys::mode_fichier_cree
                          : a != anciens.end()   ? a->second.mode & ~static_cast<mode_t>(S_IRWXO)
                                                 : sys::mode_dossier_cree;

@@ -204,8 +204,7 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   }
   // The mode whatever the creating process's mask: the restore gives the same one.
   bool ecrit = ::fchmod(fd, mode_fichier_cle) == 0 &&
-               ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) &&
-               ::fsync(fd) == 0;
+               ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) && ::fsync(fd) == 0;
   ::close(fd);
   OPENSSL_cleanse(octets.data(), octets.size());
   if (!ecrit) {

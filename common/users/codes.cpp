@@ -290,15 +290,22 @@ std::string badge_stocke(int u) {
   if (b.empty() || est_empreinte_badge(b)) return b;
   const std::string e = empreinte_badge(b, true);
   if (e.empty()) return {};
-  // Index first: a kill between the two leaves a clear badge the next read converts again.
-  if (CAIS_INI::ecrit_parametre(X_CAIS_22::parametre_index_construit, "") &&
-      CAIS_INI::ecrit_parametre(utilisateurs::p_badge + u, e))
+  if (CAIS_INI::ecrit_parametre(utilisateurs::p_badge + u, e))
     Modclclry::journalise_evenement("C7Badge de l'utilisateur " + txt::zeros(u, 2) +
                                     " converti en empreinte (il n'est plus gardé en clair)");
   return e;
 }
 
 void convertit_badges() {
+  bool en_clair = false;
+  for (int u = 1; u <= 20 && !en_clair; ++u) {
+    const std::string b = txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + u));
+    en_clair = !b.empty() && !est_empreinte_badge(b);
+  }
+  if (!en_clair) return;
+  // The index's rebuild is asked first: a kill before the badges are converted leaves clear ones
+  // the next start converts again; after, a rebuild that drops their clear keys from the index.
+  if (!CAIS_INI::ecrit_parametre(X_CAIS_22::parametre_index_construit, "")) return;
   for (int u = 1; u <= 20; ++u) badge_stocke(u);
 }
 

@@ -132,10 +132,11 @@ inline constexpr const char* texte_badge_enregistre = "Badge enregistré";
 std::string empreinte_badge(std::string_view code, bool creer = false);
 bool est_empreinte_badge(std::string_view texte);
 // The fingerprint user u's badge is kept as, "" when none. A badge an older version kept in clear
-// is replaced by its fingerprint on this first read, with a "C7" event, and the key index is
-// rebuilt by the next start (the clear key leaves it); until it can be written it is kept as it is.
+// is replaced by its fingerprint on this first read, with a "C7" event; until it can be written
+// it is kept as it is.
 std::string badge_stocke(int u);
-// The first read of every user's badge (the start).
+// The start's first read of every user's badge: when one is still in clear, the key index's
+// rebuild is asked (its clear key leaves the index), then each is converted.
 void convertit_badges();
 
 // The user whose badge this scanned code is, 0 when none: first the badge recorded in

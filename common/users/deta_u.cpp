@@ -308,8 +308,7 @@ void deta_u::enregistre_utilisateur() {
   }();
   ecrit = ecrit && ecrit_ensemble(ecritures);
   if (ecrit && badge_nouveau &&
-      !GES_ART::ajoute_cle_index(badge, std::to_string(u_),
-                                 std::to_string(X_CAIS_22::type_badge_utilisateur))) {
+      !GES_ART::ajoute_cle_index(badge, std::to_string(u_), std::to_string(X_CAIS_22::type_badge_utilisateur))) {
     ecrit_ensemble(anciens);
     ecrit = false;
   }

@@ -273,7 +273,8 @@ TEST_F(Codes, AClearBadgeOfAnOlderFolderIsConvertedOnFirstReadAndStillRecognised
     ASSERT_TRUE(codes::est_empreinte_badge(e)) << e;
     EXPECT_EQ(param(n), p20(e));
   }
-  const std::string fichier = testsupport::read_all(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)));
+  const std::string fichier =
+      testsupport::read_all(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)));
   EXPECT_EQ(fichier.find("123456789"), std::string::npos);
   EXPECT_EQ(fichier.find("BADGE 11"), std::string::npos);
   EXPECT_EQ(txt::trim(param(X_CAIS_22::parametre_index_construit)), "");
