@@ -20,6 +20,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/anneau_journal.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/sys/files.h"
 #include "platform/sys/modes_prives.h"
@@ -104,14 +105,17 @@ bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map
   for (const std::filesystem::path& p : chemins) {
     const std::string rel = std::filesystem::relative(p, travail, ec).string();
     const auto a = anciens.find(txt::lcase(rel));
-    // Files as the programs create them (the key too), read and written by the group, never by the
-    // machine's other users; a folder keeps its old mode (its set-group-id) without theirs.
+    // Files as the programs create them (the key with the mode of its creation), read and written by
+    // the group, never by the machine's other users; a folder keeps its old mode (its set-group-id)
+    // without theirs.
     struct stat st{};
     if (::lstat(p.c_str(), &st) != 0) return false;
     if (S_ISLNK(st.st_mode)) continue;
-    const mode_t voulu = !S_ISDIR(st.st_mode) ? sys::mode_fichier_cree
-                         : a != anciens.end() ? a->second.mode & ~static_cast<mode_t>(S_IRWXO)
-                                              : sys::mode_dossier_cree;
+    const bool cle = !S_ISDIR(st.st_mode) && txt::lcase(rel) == txt::lcase(protection::nom_fichier_cle);
+    const mode_t voulu = cle                    ? protection::mode_fichier_cle
+                         : !S_ISDIR(st.st_mode) ? sys::mode_fichier_cree
+                         : a != anciens.end()   ? a->second.mode & ~static_cast<mode_t>(S_IRWXO)
+                                                : sys::mode_dossier_cree;
     if ((st.st_mode & 07777) != voulu && ::chmod(p.c_str(), voulu) != 0) return false;
     if (a == anciens.end()) continue;
     const std::string nom = std::filesystem::path(a->second.chemin).filename().string();

@@ -20,6 +20,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/m_switchi.h"
+#include "common/users/codes.h"
 #include "common/articles/depocc.h"
 #include "common/restaurant/export_tavlix.h"
 
@@ -38,7 +39,6 @@ constexpr std::array<ControlDef, 5> kControlesReindex{{
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0},
 }};
 
-constexpr int kPremierBadgeReindex = 749;
 constexpr int kBadgesReindex = 20;
 // Internal barcodes: references "8880..." numbered in characters 7 to 12.
 constexpr const char* kPrefixeInterneReindex = "8880";
@@ -121,8 +121,9 @@ void reindex::entrees_depot(std::vector<Entree>& e) {
 
 void reindex::entrees_badges(std::vector<Entree>& e) {
   for (int u = 1; u <= kBadgesReindex; ++u) {
-    const std::string badge = CAIS_INI::lit_parametre(kPremierBadgeReindex + u);
-    if (!txt::trim(badge).empty()) e.push_back({"A" + txt::left(badge, 15), u, X_CAIS_22::type_badge_utilisateur});
+    // The badge's fingerprint is its key: the index holds no badge in clear.
+    const std::string badge = codes::badge_stocke(u);
+    if (!badge.empty()) e.push_back({"A" + txt::left(badge, 15), u, X_CAIS_22::type_badge_utilisateur});
   }
 }
 

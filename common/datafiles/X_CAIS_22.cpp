@@ -60,8 +60,6 @@ int compare_brutes(const std::array<unsigned char, largeur_cle>& a,
 
 namespace {
 
-// Parameter 2020: "#NOU1#" once the index was built; blank, the next start rebuilds it.
-constexpr int parametre_index_construit = 2020;
 constexpr const char* consequence_reconstruction =
     "il est reconstruit au prochain démarrage depuis les fichiers des articles et des clients.";
 

@@ -26,6 +26,9 @@ inline constexpr int32_t type_code_client = 3;
 inline constexpr int32_t type_badge_utilisateur = 6;
 inline constexpr int32_t type_carte_retiree = -99;
 
+// Parameter 2020: "#NOU1#" once the index was built; blank, the next start rebuilds it.
+inline constexpr int parametre_index_construit = 2020;
+
 // Opens (or reopens) the data folder's index for the rest of the run.
 bool ouvre_index();
 void ferme_index();

@@ -276,6 +276,24 @@ bool entree_en_forme(const std::string& e) {
          static_cast<unsigned char>(e[12]) >= 'A';
 }
 
+// Gives the deciphered entries of the event journal open in `f` to `voit`, read in blocks, until
+// it answers true (true then); false at the end or when a block cannot be read.
+bool parcourt_evenements(const recfile::File& f, const std::function<bool(long, const std::string&)>& voit) {
+  const long n = f.count();
+  constexpr long par_lecture = 512;
+  for (long debut = 1; debut <= n; debut += par_lecture) {
+    const long nombre = std::min(par_lecture, n - debut + 1);
+    const std::string bloc = f.read_records(debut, nombre);
+    if (f.read_failed()) return false;
+    for (long k = 0; k < nombre; ++k) {
+      std::string octets = bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree);
+      protection::chiffre(octets, nom_journal_evenements, (debut + k - 1) * longueur_entree);
+      if (voit(debut + k, octets)) return true;
+    }
+  }
+  return false;
+}
+
 std::string dommage_journal_evenements(const std::string& chemin) {
   if (!recfile::exists_at_least(chemin, 1)) {
     const long lignes = lignes_journal_ventes();
@@ -289,23 +307,30 @@ std::string dommage_journal_evenements(const std::string& chemin) {
     return "sa taille (" + std::to_string(taille) + " octets) n'est pas un nombre entier d'entrées de " +
            std::to_string(longueur_entree) + " octets";
   if (!protection::chargee() && !prepare_cle(false)) return {};  // without the secret its entries cannot be read
-  const long n = f.count();
-  constexpr long par_lecture = 512;
-  for (long debut = 1; debut <= n; debut += par_lecture) {
-    const long nombre = std::min(par_lecture, n - debut + 1);
-    std::string bloc = f.read_records(debut, nombre);
-    if (f.read_failed()) return {};
-    for (long k = 0; k < nombre; ++k) {
-      std::string octets = bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree);
-      protection::chiffre(octets, nom_journal_evenements, (debut + k - 1) * longueur_entree);
-      if (!entree_en_forme(octets))
-        return "son entrée " + std::to_string(debut + k) + " sur " + std::to_string(n) + " est illisible";
-    }
-  }
+  long illisible = 0;
+  parcourt_evenements(f, [&](long k, const std::string& octets) {
+    if (entree_en_forme(octets)) return false;
+    illisible = k;
+    return true;
+  });
+  if (illisible > 0)
+    return "son entrée " + std::to_string(illisible) + " sur " + std::to_string(f.count()) + " est illisible";
   return {};
 }
 
 }  // namespace
+
+bool evenement_journalise(const std::vector<std::string>& textes) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
+  recfile::File f;
+  if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return false;
+  if (!protection::chargee() && !prepare_cle(false)) return false;
+  return parcourt_evenements(f, [&](long, const std::string& octets) {
+    const std::string e = txt::rtrim(cp1252::decode(octets));
+    const std::string texte = txt::left(e, 2) + txt::trim(txt::mid(e, 15));
+    return std::find(textes.begin(), textes.end(), texte) != textes.end();
+  });
+}
 
 std::string controle_journal_evenements() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));

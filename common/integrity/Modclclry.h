@@ -59,6 +59,11 @@ bool journalise_evenement(std::string_view texte);
 // A journal missing beside sales is told too.
 std::string controle_journal_evenements();
 
+// True when an entry of the event journal, read as its code and its text (without the stamp, the
+// user's and the station's letters, trimmed), is one of `textes`. False when none is, or when the
+// journal or the secret cannot be read.
+bool evenement_journalise(const std::vector<std::string>& textes);
+
 bool ouvre_journal_evenements();
 bool ouvre_journal_mensuel();
 bool ouvre_journal_annuel();

@@ -197,13 +197,14 @@ bool cree_fichier(const std::string& chemin, bool& cree, std::string& erreur) {
   recfile::put_i32(octets, offset_debut_reglements, 1);
 
   std::string temp = chemin + "." + std::to_string(::getpid()) + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sys::mode_fichier);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_fichier_cle);
   if (fd < 0) {
     erreur = "Création de la clé de protection impossible : " + std::string(std::strerror(errno));
     return false;
   }
-  bool ecrit = ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) &&
-               ::fsync(fd) == 0;
+  // The mode whatever the creating process's mask: the restore gives the same one.
+  bool ecrit = ::fchmod(fd, mode_fichier_cle) == 0 &&
+               ::write(fd, octets.data(), octets.size()) == static_cast<ssize_t>(octets.size()) && ::fsync(fd) == 0;
   ::close(fd);
   OPENSSL_cleanse(octets.data(), octets.size());
   if (!ecrit) {

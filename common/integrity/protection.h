@@ -1,5 +1,6 @@
 // Inner workings of the integrity module: the data folder's secret, the keyed stream cipher of
-// the protected files and the seal. Only Modclclry uses this header.
+// the protected files and the seal. Modclclry uses it; the badges' fingerprints, the start's
+// file table and the restore name the key file through it.
 //
 // The secret is 32 random bytes in the folder's own file "WgsecrE21.wdo", created once with the
 // first protected file. Kept with it, the number of the last journal line sealed lets a check
@@ -8,12 +9,20 @@
 // entries keep their width and a place of the store is rewritten alone; one for the seals.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+
+#include "platform/sys/modes_prives.h"
 
 namespace protection {
 
 inline constexpr const char* nom_fichier_cle = "WgsecrE21.wdo";
+// The key file's one mode, given at its creation and when a restore brings it back: read and
+// written by its owner and by the group the posts share (every post seals with it and writes the
+// line numbers kept after the secret), never by the machine's other users.
+inline constexpr mode_t mode_fichier_cle = sys::mode_fichier_cree;
 
 // Loads the secret of the current data folder (g.chemin_donnees). With `creer`, a missing
 // secret is created; `cree` then tells the caller it did so. False, with `erreur`, when the

@@ -59,6 +59,8 @@ void confirme_utilisateur() {
   }
   // Every user's rights at start, not only when that user comes to the till.
   utilisateurs::controle_droits();
+  // Badges an older version kept in clear are converted before anything reads them.
+  codes::convertit_badges();
   g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
 }
 

@@ -12,7 +12,9 @@
 #include "common/base/text.h"
 #include "common/documents/CBEAN13.h"
 #include "common/framework/form97.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/users/utilisateurs.h"
@@ -199,6 +201,8 @@ std::string charge_mots_passe_techniques() {
     es = entrees(Module1::lit_reglage_local(cle_mots_passe_defaut));
   }
   g.mots_passe_techniques = liste(es);
+  if (mot_passe_technique_enregistre() && !mot_passe_technique_journalise())
+    Modclclry::journalise_evenement(evenement_mot_passe_en_place);
   return g.mots_passe_techniques;
 }
 
@@ -264,17 +268,63 @@ bool ecrit_preset_code(int numero, const std::string& valeur) {
 
 // ---- Badges ----
 
-bool badge_enregistre(int u, std::string_view code) {
-  if (!utilisateur_valide(u)) return false;
+std::string empreinte_badge(std::string_view code, bool creer) {
   const std::string c = txt::trim(code);
+  if (c.empty() || txt::len(c) > longueur_max_badge) return {};
+  if (!protection::chargee() && !Modclclry::prepare_cle(creer)) return {};
+  const std::string sceau = protection::sceau(c, "BADGE");
+  return sceau.empty() ? std::string() : tag_badge + txt::ucase(sceau);
+}
+
+bool est_empreinte_badge(std::string_view texte) {
+  const std::string t = txt::trim(texte);
+  if (txt::len(t) != 13 || !txt::starts_with(t, tag_badge)) return false;
+  for (char c : t.substr(3))
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+std::string badge_stocke(int u) {
+  if (!utilisateur_valide(u)) return {};
   const std::string b = txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + u));
-  return !b.empty() && b == c;
+  if (b.empty() || est_empreinte_badge(b)) return b;
+  const std::string e = empreinte_badge(b, true);
+  if (e.empty()) return {};
+  if (CAIS_INI::ecrit_parametre(utilisateurs::p_badge + u, e))
+    Modclclry::journalise_evenement("C7Badge de l'utilisateur " + txt::zeros(u, 2) +
+                                    " converti en empreinte (il n'est plus gardé en clair)");
+  return e;
+}
+
+void convertit_badges() {
+  bool en_clair = false;
+  for (int u = 1; u <= 20 && !en_clair; ++u) {
+    const std::string b = txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + u));
+    en_clair = !b.empty() && !est_empreinte_badge(b);
+  }
+  if (!en_clair) return;
+  // The index's rebuild is asked first: a kill before the badges are converted leaves clear ones
+  // the next start converts again; after, a rebuild that drops their clear keys from the index.
+  if (!CAIS_INI::ecrit_parametre(X_CAIS_22::parametre_index_construit, "")) return;
+  for (int u = 1; u <= 20; ++u) badge_stocke(u);
+}
+
+bool badge_enregistre(int u, std::string_view code) {
+  const std::string b = badge_stocke(u);
+  const std::string e = b.empty() ? std::string() : empreinte_badge(code);
+  return !e.empty() && egal(b, e);
 }
 
 int utilisateur_du_badge(std::string_view code) {
   if (txt::trim(code).empty()) return 0;
-  for (int u = 1; u <= 20; ++u)
-    if (badge_enregistre(u, code)) return u;
+  std::string e;
+  for (int u = 1; u <= 20; ++u) {
+    // Read (and so converted) before the scanned code's fingerprint is made.
+    const std::string b = badge_stocke(u);
+    if (b.empty()) continue;
+    if (e.empty()) e = empreinte_badge(code);
+    if (!e.empty() && egal(b, e)) return u;
+  }
   const std::string p = txt::pad_right(code, 13);
   if (txt::left(p, 6) != "889000") return 0;
   const int u = static_cast<int>(txt::val(txt::mid(p, 11, 2))) + 1;
@@ -321,16 +371,14 @@ bool mot_passe_technique_enregistre() {
   return CAIS_INI::a_tag(r, CAIS_INI::tag_codes) && entree_technique_valide(txt::mid(r, 4, taille_entree));
 }
 
+bool mot_passe_technique_journalise() {
+  return Modclclry::evenement_journalise(
+      {evenement_mot_passe_choisi, evenement_mot_passe_modifie, evenement_mot_passe_en_place});
+}
+
 std::string dommage_mot_passe_technique() {
   if (mot_passe_technique_enregistre()) return {};
-  if (!Modclclry::ouvre_journal_evenements()) return {};
-  bool en_avait_un = false;
-  for (long k = 1, n = Modclclry::nombre_entrees_journal(); k <= n && !en_avait_un; ++k) {
-    const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
-    const std::string texte = txt::left(e, 2) + txt::trim(txt::mid(e, 15));
-    en_avait_un = texte == evenement_mot_passe_choisi || texte == evenement_mot_passe_modifie;
-  }
-  if (!en_avait_un) return {};
+  if (!mot_passe_technique_journalise()) return {};
   return txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques)).empty()
              ? "le mot de passe technique de ce dossier (paramètre 1993) a été effacé"
              : "le mot de passe technique de ce dossier (paramètre 1993) est endommagé";

@@ -1,6 +1,6 @@
 // The one service for secrets of the users: the users' codes (parameters 230 to 249), the
 // technical passwords (parameter 1993, chosen at the first run, and the hashed list an older
-// installation left in the post's settings), the users' badges
+// installation left in the post's settings), the users' badges (kept as keyed fingerprints)
 // and the per-post developer mode. Screens and units of every subsystem ask it; nothing else
 // reads or writes these records' secret parts.
 //
@@ -51,6 +51,7 @@ bool hache_mot_passe_1993();
 // The list in force, also left in g.mots_passe_techniques: the hashed entry of parameter 1993
 // when it carries "#P#" (an old clear one is hashed first), otherwise the installation's
 // default list (empty when the installation set none or it is damaged). The start-up calls it.
+// A sound 1993 that no event tells of is journalled (evenement_mot_passe_en_place).
 std::string charge_mots_passe_techniques();
 // A technical password as every writer stores it and every question compares it: trimmed and
 // upper-cased, as the operator choice takes a typed code.
@@ -71,6 +72,13 @@ bool mot_passe_technique_enregistre();
 // changed in the expert menu ("C8").
 inline constexpr const char* evenement_mot_passe_choisi = "C8Choix du mot de passe technique de l'installation";
 inline constexpr const char* evenement_mot_passe_modifie = "C8Modification du mot de passe technique";
+// A folder whose own password was set before these events were written gets this one at its
+// first start with a sound parameter 1993, so that blanking 1993 there is damage too.
+inline constexpr const char* evenement_mot_passe_en_place =
+    "C8Mot de passe technique de l'installation déjà enregistré";
+// True when the event journal tells this folder holds its own technical password (one of the
+// three events above).
+bool mot_passe_technique_journalise();
 // The event of a technical password found blank or damaged.
 inline constexpr const char* code_mot_passe_endommage = "C9";
 // Why parameter 1993 is damaged, "" when it is not: blank, or not a hashed entry, while the
@@ -111,8 +119,28 @@ bool ecrit_preset_code(int numero, const std::string& valeur);
 
 // ---- Badges ----
 
+// A badge is kept only as its fingerprint, in parameter 749 + u and as the key of its kind-6
+// entry of the key index: "#B#" and ten capitals and digits keyed by the data folder's secret, so
+// that neither file tells a badge to whoever reads it. A badge is at most 20 characters.
+inline constexpr const char* tag_badge = "#B#";
+inline constexpr int longueur_max_badge = 20;
+// Shown in the users' editor for a recorded badge, which is never shown back.
+inline constexpr const char* texte_badge_enregistre = "Badge enregistré";
+// The fingerprint of a typed or scanned badge (trimmed); "" when blank, longer than 20
+// characters or when no secret can be had. With `creer`, a missing secret is created (recording
+// a badge); a scan never creates one.
+std::string empreinte_badge(std::string_view code, bool creer = false);
+bool est_empreinte_badge(std::string_view texte);
+// The fingerprint user u's badge is kept as, "" when none. A badge an older version kept in clear
+// is replaced by its fingerprint on this first read, with a "C7" event; until it can be written
+// it is kept as it is.
+std::string badge_stocke(int u);
+// The start's first read of every user's badge: when one is still in clear, the key index's
+// rebuild is asked (its clear key leaves the index), then each is converted.
+void convertit_badges();
+
 // The user whose badge this scanned code is, 0 when none: first the badge recorded in
-// 749 + u (trimmed, not blank, equal to the trimmed code), then a printed badge: "889000",
+// 749 + u (its fingerprint equal to the scanned code's), then a printed badge: "889000",
 // the keyed check of its user in characters 7 to 10, the user number minus 1 in characters 11
 // and 12. A bare "8890000000nn" is no one's badge.
 int utilisateur_du_badge(std::string_view code);

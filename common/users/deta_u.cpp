@@ -114,8 +114,15 @@ void deta_u::load() {
   droits_ = utilisateurs::droits(u_);
 
   construit_liste();
-  badge_lu_ = txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + u_));
-  Text3.set_text(badge_lu_);
+  // A recorded badge is never shown back: a placeholder stands for it, and what is typed or
+  // scanned over it replaces it.
+  badge_lu_ = codes::badge_stocke(u_);
+  Text3.set_text(badge_lu_.empty() ? "" : codes::texte_badge_enregistre);
+  Text3.on_got_focus = [this] {
+    if (Text3.text() != codes::texte_badge_enregistre) return;
+    Text3.set_sel_start(0);
+    Text3.set_sel_length(txt::len(Text3.text()));
+  };
 
   bt_coul[0].set_picture(utilisateurs::pastille(0));
   for (int n = 1; n <= 9; ++n) {
@@ -258,9 +265,19 @@ bool deta_u::ecrit_ensemble(const std::vector<std::pair<int, std::string>>& ecri
 }
 
 void deta_u::enregistre_utilisateur() {
-  const std::string badge = txt::trim(Text3.text());
-  if (const std::string refus = refus_badge(badge); !refus.empty()) {
+  const std::string tape = txt::trim(Text3.text());
+  const bool badge_garde = !badge_lu_.empty() && tape == codes::texte_badge_enregistre;
+  const std::string badge_neuf = badge_garde ? std::string() : tape;
+  if (const std::string refus = refus_badge(badge_neuf); !refus.empty()) {
     boite_message::message(refus);
+    return;
+  }
+  // Only the fingerprint of a badge is written, here and in the key index.
+  const std::string badge = badge_garde ? badge_lu_ : codes::empreinte_badge(badge_neuf, true);
+  if (!badge_neuf.empty() && badge.empty()) {
+    boite_message::message("Le badge de l'utilisateur " + txt::zeros(u_, 2) +
+                           " n'a pas pu être enregistré (clé de protection du dossier illisible) : "
+                           "l'utilisateur n'est pas modifié.");
     return;
   }
   const std::string nom = txt::pad_right(txt::trim(Text1.text()), 20);
@@ -291,8 +308,7 @@ void deta_u::enregistre_utilisateur() {
   }();
   ecrit = ecrit && ecrit_ensemble(ecritures);
   if (ecrit && badge_nouveau &&
-      !GES_ART::ajoute_cle_index(txt::pad_right(badge, 20), std::to_string(u_),
-                                 std::to_string(X_CAIS_22::type_badge_utilisateur))) {
+      !GES_ART::ajoute_cle_index(badge, std::to_string(u_), std::to_string(X_CAIS_22::type_badge_utilisateur))) {
     ecrit_ensemble(anciens);
     ecrit = false;
   }

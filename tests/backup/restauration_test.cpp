@@ -17,6 +17,8 @@
 #include "common/base/text.h"
 #include "backup/zip/zip_dossiers.h"
 #include "common/base/globals.h"
+#include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/modes_prives.h"
@@ -329,6 +331,32 @@ TEST_F(RestaurationTest, UneAncienneArchiveEnMinusculesRetrouveLesNoms) {
                                                                 {"W_CSIS28.WDO", "complement"}}));
   EXPECT_EQ(std::filesystem::status(donnees + "/WSECRET.WDO").permissions() & std::filesystem::perms::all,
             static_cast<std::filesystem::perms>(0660));
+}
+
+// The folder's secret comes back into a folder that lost it with the one mode its creation gives,
+// whatever the mask of the program that made it.
+TEST_F(RestaurationTest, LaCleRestaureeALeModeDeSaCreation) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir neuf;
+  const std::string avant_dossier = g.chemin_donnees;
+  g.chemin_donnees = neuf.path();
+  const mode_t avant_masque = ::umask(022);
+  const bool creee = Modclclry::prepare_cle(true);
+  ::umask(avant_masque);
+  g.chemin_donnees = avant_dossier;
+  ASSERT_TRUE(creee) << Modclclry::erreur();
+  const std::string cle = neuf.file(protection::nom_fichier_cle);
+  const fs::perms a_la_creation = fs::status(cle).permissions() & fs::perms::all;
+  EXPECT_EQ(a_la_creation, static_cast<fs::perms>(protection::mode_fichier_cle));
+  EXPECT_EQ(a_la_creation & fs::perms::others_all, fs::perms::none);
+
+  archive_python(dir.file("QziSav-2601011200.zip"), avec_base({{protection::nom_fichier_cle, "cle"}}));
+  fs::remove(donnees + "/" + protection::nom_fichier_cle);
+  clsZip zip;
+  std::string message;
+  ASSERT_TRUE(restauration::restaure(zip, dir.file("QziSav-2601011200.zip"), donnees + "/", message)) << message;
+  EXPECT_EQ(read_all(donnees + "/" + protection::nom_fichier_cle), "cle");
+  EXPECT_EQ(fs::status(donnees + "/" + protection::nom_fichier_cle).permissions() & fs::perms::all, a_la_creation);
 }
 
 TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {

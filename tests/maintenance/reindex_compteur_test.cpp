@@ -6,7 +6,10 @@
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/stores/m_switchi.h"
+#include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "tests/maintenance/fixture.h"
 
 namespace {
@@ -38,6 +41,21 @@ TEST_F(ReindexCompteur, TheBarcodeCounterOnlyGrows) {
     EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(3)), c.apres);
   }
   gesart::ferme_fichier_articles();
+}
+
+// The rebuilt index holds each badge by its fingerprint, a badge still in clear converted first.
+TEST_F(ReindexCompteur, BadgesAreIndexedByTheirFingerprint) {
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(utilisateurs::p_badge + 3, "123456789"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(utilisateurs::p_badge + 7, codes::empreinte_badge("BADGE-7", true)));
+  std::vector<reindex::Entree> e;
+  reindex::entrees_badges(e);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].cle, "A" + codes::empreinte_badge("123456789"));
+  EXPECT_EQ(e[0].numero, 3);
+  EXPECT_EQ(e[1].cle, "A" + codes::empreinte_badge("BADGE-7"));
+  EXPECT_EQ(e[1].numero, 7);
+  for (const auto& x : e) EXPECT_EQ(x.type, X_CAIS_22::type_badge_utilisateur);
+  EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_badge + 3)), codes::empreinte_badge("123456789"));
 }
 
 }  // namespace

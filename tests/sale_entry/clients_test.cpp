@@ -4,6 +4,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/codes.h"
+#include "common/users/deta_u.h"
 #include "common/users/utilisateurs.h"
 #include "fixture.h"
 #include "till/customer_tools/verifoto.h"
@@ -153,6 +154,35 @@ TEST_F(Clients, ABadgeMakesItsOwnUserCurrentAndNoOther) {
   EXPECT_EQ(g.utilisateur_courant, 6);
   // No badge code goes into the day log.
   EXPECT_EQ(testsupport::read_all(donnees.file(CAISSE::nom_journal_jour())), "");
+}
+
+// A badge recorded in the users' editor is found in the key index by its fingerprint: scanned at
+// the till it makes its user current, and once replaced it opens nothing.
+TEST_F(Clients, ABadgeRecordedInTheEditorOpensTheTillByItsFingerprint) {
+  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 5, "Julie");
+  const auto enregistre = [this](const std::string& badge) {
+    g.compteur_travail = 5;
+    host->respond("deta_u", [badge](ui::Driver& d) {
+      static_cast<deta_u&>(d.form()).Text3.set_text(badge);
+      d.click("bt_prog", 0);
+    });
+    ui::the<deta_u>().show_modal();
+  };
+  enregistre("400012345678");
+  g.utilisateur_courant = 1;
+  scanne("400012345678");
+  EXPECT_EQ(g.utilisateur_courant, 5);
+  EXPECT_TRUE(messages.empty());
+
+  enregistre("400099999999");
+  g.utilisateur_courant = 1;
+  scanne("400012345678");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Badge invalide !");
+  EXPECT_EQ(g.utilisateur_courant, 1);
+  scanne("400099999999");
+  EXPECT_EQ(g.utilisateur_courant, 5);
+  EXPECT_EQ(f.ticket.list_count(), 0);
 }
 
 }  // namespace

@@ -140,6 +140,30 @@ TEST_F(Demarrage, ABlankedOrDamagedTechnicalPasswordIsToldNeverAskedAgainAtStart
   }
 }
 
+// A folder whose own password was set before that was journalled: its first start with a sound
+// 1993 journals it, once, after which a blanked 1993 is damage there too, never asked again.
+TEST_F(Demarrage, AFolderWhosePasswordWasSetUnjournalledIsProtectedFromItsNextStart) {
+  ASSERT_TRUE(demarre());
+  CAIS_INI::ecrit_parametre(1, "#INIT#");
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("Boutique2024"));  // no event, as older versions did
+  ASSERT_TRUE(testsupport::messages_evenements("C8").empty());
+  ASSERT_TRUE(demarre());
+  EXPECT_TRUE(vus.empty()) << vus.front().texte;
+  const std::vector<std::string> c8 = {"Mot de passe technique de l'installation déjà enregistré"};
+  EXPECT_EQ(testsupport::messages_evenements("C8"), c8);
+  ASSERT_TRUE(demarre());
+  EXPECT_EQ(testsupport::messages_evenements("C8"), c8);
+
+  CAIS_INI::ecrit_parametre(1993, "");
+  ASSERT_TRUE(demarre());
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte.rfind("Attention : le mot de passe technique de ce dossier (paramètre 1993) a été effacé", 0),
+            0u)
+      << vus[0].texte;
+  EXPECT_FALSE(codes::mot_passe_technique_enregistre());
+  EXPECT_EQ(testsupport::messages_evenements("C9").size(), 1u);
+}
+
 // An older folder is raised, never refused; one stamped "V10.2" was last opened by posts that
 // lock with flock, and once raised a post of that version refuses it (its stamp is newer).
 TEST_F(Demarrage, DataVersionOnlyGoesUp) {

@@ -210,7 +210,7 @@ TEST_F(ChUtils, CodeAskedThroughTheMessageBoxUntilTheKeypadIsWired) {
 TEST_F(ChUtils, Badges) {
   lit_messages();
   codes::ecrit_code_utilisateur(3, "12");
-  set(752, "123456789");
+  set(752, codes::empreinte_badge("123456789", true));
   const std::string b6 = codes::code_badge_imprime(6);
   g.choix_operateur_fait = 0;
 
@@ -236,7 +236,7 @@ TEST_F(ChUtils, Badges) {
             "02 : " + p20("PAUL"));
   EXPECT_EQ(messages, std::vector<std::string>{"Code incorrect"});
   EXPECT_EQ(evenements(), std::vector<std::string>{"C6Badge refusé : aucun utilisateur ne porte ce badge"});
-  set(755, "8890000000054");
+  set(755, codes::empreinte_badge("8890000000054"));
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("8890000000054").key(ui::vbKeyReturn); }),
             "06 : " + p20("SIX"));
 }

@@ -1,9 +1,14 @@
 // The service of codes, technical passwords, badges and developer mode, against the records
 // as the files hold them.
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/framework/form97.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/users/codes.h"
 #include "fixture.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -252,6 +257,40 @@ TEST_F(Codes, RecordedAndPrintedBadges) {
   g.chemin_donnees = autre.path();
   CAIS_INI::ouvre_parametres();
   EXPECT_EQ(codes::utilisateur_du_badge(b6), 0);
+}
+
+// A folder of an older version keeps its badges in clear: the first read puts the fingerprint in
+// their place, once, with an event, asks the key index's rebuild, and the badge keeps working.
+TEST_F(Codes, AClearBadgeOfAnOlderFolderIsConvertedOnFirstReadAndStillRecognised) {
+  set(752, "123456789");
+  set(760, "BADGE 11");
+  set(X_CAIS_22::parametre_index_construit, "#NOU1#01-01-2026");
+  const std::vector<std::string> avant = evenements();
+  codes::convertit_badges();
+  for (const auto& [n, clair] : {std::pair{752, "123456789"}, std::pair{760, "BADGE 11"}}) {
+    SCOPED_TRACE(n);
+    const std::string e = codes::empreinte_badge(clair);
+    ASSERT_TRUE(codes::est_empreinte_badge(e)) << e;
+    EXPECT_EQ(param(n), p20(e));
+  }
+  const std::string fichier =
+      testsupport::read_all(recfile::resolve(fichier_donnees(CAIS_INI::nom_fichier_parametres)));
+  EXPECT_EQ(fichier.find("123456789"), std::string::npos);
+  EXPECT_EQ(fichier.find("BADGE 11"), std::string::npos);
+  EXPECT_EQ(txt::trim(param(X_CAIS_22::parametre_index_construit)), "");
+  const std::vector<std::string> apres = evenements();
+  const std::vector<std::string> nouveaux(apres.begin() + static_cast<long>(avant.size()), apres.end());
+  EXPECT_EQ(nouveaux, (std::vector<std::string>{
+                          "C7Badge de l'utilisateur 03 converti en empreinte (il n'est plus gardé en clair)",
+                          "C7Badge de l'utilisateur 11 converti en empreinte (il n'est plus gardé en clair)"}));
+  // Read again: nothing more to convert.
+  codes::convertit_badges();
+  EXPECT_EQ(evenements().size(), avant.size() + 2);
+  EXPECT_EQ(codes::utilisateur_du_badge(" 123456789 "), 3);
+  EXPECT_EQ(codes::utilisateur_du_badge("BADGE 11"), 11);
+  EXPECT_TRUE(codes::badge_enregistre(3, "123456789"));
+  EXPECT_FALSE(codes::badge_enregistre(3, codes::empreinte_badge("123456789")));  // the stored text opens nothing
+  EXPECT_EQ(codes::utilisateur_du_badge(param(752)), 0);
 }
 
 TEST_F(Codes, DeveloperModeIsOffUntilATechnicalPasswordSwitchesItOn) {

@@ -164,11 +164,12 @@ TEST_F(DetaU, NameBadgeAndColour) {
   });
   EXPECT_EQ(param(214), p20("Marie-Jo"));
   EXPECT_EQ(g.noms_utilisateurs[5], p20("Marie-Jo"));
-  EXPECT_EQ(param(754), p20("123456789"));
+  EXPECT_EQ(param(754), p20(codes::empreinte_badge("123456789")));
   EXPECT_EQ(param(1980), "01233567890123456789");
   EXPECT_EQ(g.compteur_travail, 5);
   EXPECT_EQ(entrees_index(), avant + 1);
-  EXPECT_EQ(X_CAIS_22::cherche_cle("A123456789"), 5);
+  EXPECT_EQ(X_CAIS_22::cherche_cle("A123456789"), -1);
+  EXPECT_EQ(X_CAIS_22::cherche_cle("A" + codes::empreinte_badge("123456789")), 5);
   EXPECT_EQ(g.fiche_index.type, X_CAIS_22::type_badge_utilisateur);
 
   // Saved again with the same badge: no second entry.
@@ -184,7 +185,7 @@ namespace {
 // "Valider" refused: a badge longer than its record, another user's badge (recorded or printed);
 // the message says why, the screen stays open and nothing of the user changes.
 TEST_F(DetaU, BadgesTooLongOrAnotherUsersAreRefused) {
-  set(752, "123456789");
+  set(752, codes::empreinte_badge("123456789", true));
   const std::string imprime6 = codes::code_badge_imprime(6);
   ASSERT_FALSE(imprime6.empty());
   struct Cas {
@@ -217,7 +218,38 @@ TEST_F(DetaU, BadgesTooLongOrAnotherUsersAreRefused) {
   EXPECT_EQ(param(754), p20(""));
   // A badge of exactly 20 characters is stored whole.
   edite(5, [](deta_u& f, ui::Driver&) { f.Text3.set_text("12345678901234567890"); });
-  EXPECT_EQ(param(754), "12345678901234567890");
+  EXPECT_EQ(param(754), p20(codes::empreinte_badge("12345678901234567890")));
+}
+
+// A badge recorded in the editor is in neither the parameter file nor the key index in clear; the
+// editor never shows it back; a badge typed over its placeholder replaces it and the old one
+// stops; the field emptied erases it.
+TEST_F(DetaU, ABadgeIsKeptOnlyAsItsFingerprintAndNeverShownBack) {
+  const auto index_brut = [] { return testsupport::read_all(recfile::resolve(fichier_donnees(X_CAIS_22::nom_index))); };
+  edite(5, [](deta_u& f, ui::Driver&) { f.Text3.set_text("BADGE-0042-JULIE"); });
+  EXPECT_EQ(read_all_params().find("BADGE-0042"), std::string::npos);
+  EXPECT_EQ(txt::ucase(index_brut()).find("BADGE-0042"), std::string::npos);
+  EXPECT_EQ(codes::utilisateur_du_badge("BADGE-0042-JULIE"), 5);
+  const std::string enregistre = param(754);
+  const long entrees = entrees_index();
+
+  // Shown as a placeholder; saved unchanged, the badge stays as it was.
+  edite(5, [](deta_u& f, ui::Driver&) { EXPECT_EQ(f.Text3.text(), "Badge enregistré"); });
+  EXPECT_EQ(param(754), enregistre);
+  EXPECT_EQ(entrees_index(), entrees);
+  EXPECT_EQ(codes::utilisateur_du_badge("Badge enregistré"), 0);
+
+  // Typed or scanned over the placeholder: the new badge replaces it.
+  edite(5, [](deta_u&, ui::Driver& d) { d.focus("Text3").type("NOUVEAU-77"); });
+  EXPECT_EQ(param(754), p20(codes::empreinte_badge("NOUVEAU-77")));
+  EXPECT_EQ(codes::utilisateur_du_badge("NOUVEAU-77"), 5);
+  EXPECT_EQ(codes::utilisateur_du_badge("BADGE-0042-JULIE"), 0);
+  EXPECT_EQ(txt::ucase(index_brut()).find("NOUVEAU-77"), std::string::npos);
+
+  edite(5, [](deta_u& f, ui::Driver&) { f.Text3.set_text(""); });
+  EXPECT_EQ(param(754), p20(""));
+  EXPECT_EQ(codes::utilisateur_du_badge("NOUVEAU-77"), 0);
+  edite(5, [](deta_u& f, ui::Driver&) { EXPECT_EQ(f.Text3.text(), ""); });
 }
 
 // A save is journalled with the user and what changed; the code is never written in clear.

@@ -18,6 +18,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/CAISSE_utilisateur.h"
+#include "common/users/codes.h"
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_tools/ch_crea.h"
 #include "till/customer_file/ccli.h"
@@ -81,6 +82,22 @@ void affiche_remise_minimale() {
                                   txt::str(std::abs(g.remise_client)) + "%");
 }
 
+// A badge is in the index by its fingerprint: a code the index does not hold is looked up so. The
+// search's results are left as the code's own when no badge entry answers.
+bool cle_badge_indexee() {
+  const std::string empreinte = codes::empreinte_badge(g.saisie);
+  if (empreinte.empty()) return false;
+  const auto fiche = g.fiche_index;
+  const auto position = g.position_cle;
+  const auto trouve = g.article_trouve;
+  GES_ART::cherche_article(empreinte);
+  if (g.position_cle > 0 && g.fiche_index.type == X_CAIS_22::type_badge_utilisateur) return true;
+  g.fiche_index = fiche;
+  g.position_cle = position;
+  g.article_trouve = trouve;
+  return false;
+}
+
 // ---- Steps of the analysis --------------------------------------------------------------------
 
 // Step 7: customer cards, user badges and cancelled ones go to their own step with the code
@@ -89,7 +106,7 @@ bool cle_index() {
   if (txt::trim(g.saisie).empty()) return false;
   g.texte_travail = g.saisie;
   GES_ART::cherche_article(g.texte_travail);
-  if (g.position_cle <= 0) return false;
+  if (g.position_cle <= 0 && !cle_badge_indexee()) return false;
   const int32_t type = g.fiche_index.type;
   if (type != X_CAIS_22::type_carte_client && type != X_CAIS_22::type_badge_utilisateur &&
       type != X_CAIS_22::type_carte_retiree)
