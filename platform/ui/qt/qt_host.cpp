@@ -639,6 +639,9 @@ struct QtHost::Impl : QObject {
         l->setAlignment(align(c.alignment()) | Qt::AlignTop);
         l->setAutoFillBackground(c.opaque());
         l->setFrameShape(c.border_style() ? QFrame::Box : QFrame::NoFrame);
+        // A classic bordered label writes from its inner edge; Qt would indent a framed label by
+        // half an "x" on its aligned sides, the top included, which sinks a key's large digit.
+        l->setIndent(0);
         break;
       }
       case Kind::text_box: {
