@@ -115,6 +115,10 @@ formcais1::formcais1() : Form("formcais1") {
   btt_rap.on_click = [](int i) { vente::btt_rap_Click(i); };
   btb.on_click = [](int i) { vente::btt_rap_Click(i); };
   Label3.on_click = [] { vente::Label3_Click(); };
+  // The mode's caption and its picture beside the switch are the switch too: a cashier clicks
+  // what reads "Tch>Rapides".
+  li_fonccc.on_click = [] { vente::Label3_Click(); };
+  Image_fonc.on_click = [] { vente::Label3_Click(); };
   lab_no_ticket.on_click = [this] { lab_no_ticket_Click(); };
   chtarif.on_click = [this] { chtarif_Click(); };
   // The data folders of the installation ("Dossiers").
