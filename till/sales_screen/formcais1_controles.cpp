@@ -154,7 +154,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
                texte_clair});
   t.push_back({"lj_fonccc", 0, Kind::label, 10290, 780, 1515, 300, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"Label3", 0, Kind::label, 11880, 720, 1635, 975, "", {"Arial", 9, true}, "", texte_clair});
-  t.push_back({"Image1", 0, Kind::image, 11880, 720, 1635, 975, "", {}, "", cache});
+  t.push_back({"Image1", 0, Kind::image, 11880, 720, 1635, 975, "", {}, "", {.visible = false, .stretch = true}});
   t.push_back({"Command2", 17, Kind::button, 0, 0, 1635, 480, "", {}, "", cache});
   t.push_back({"Image25", 0, Kind::image, 13530, 720, 1635, 975});
   t.push_back({"Label14", 0, Kind::label, 13590, 780, 1515, 855, "Aide en ligne, mise à jour, Documentations, Vidéos ",
