@@ -66,6 +66,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
 #include "common/dialogs/ch_date.h"
@@ -302,6 +303,24 @@ TEST_F(Ecrans, formcais1) {
   // Key 10 reads "00", or offers the touch entry when switch 1 is on (a new folder's setting).
   const std::string dix = m_switchi::lit_switch(1) == 1 ? "Saisie tactile\r\n'X'" : "00";
   EXPECT_EQ(clavier, "0|1|2|3|4|5|6|7|8|9|" + dix + "|.|C|-|*|*|");
+}
+
+// The paper of a ticket rung up: its 18 lines stand on the paper, whole, clear of "S/T:" at both
+// sizes (the last line at the paper's foot).
+TEST_F(Ecrans, formcais1_papier) {
+  formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+  formcais1& f = ui::the<formcais1>();
+  auto montre = [&] {
+    g.preparation_faite = 0;
+    f.show();
+    std::string papier;
+    for (int i = 1; i <= 18; ++i) papier += (i > 1 ? "\r\n" : "") + txt::pad_right("BAGUETTE " + std::to_string(i), 30) + "1.20";
+    ticket::courant().pose_papier(papier, 16);
+    f.ticket.on_dbl_click();  // the list hidden, the paper seen
+  };
+  EXPECT_ECRAN("formcais1_papier", f, montre);
+  ticket::courant().pose_papier("", 0);
+  f.ticket.set_visible(true);
 }
 
 TEST_F(Ecrans, form97) {
