@@ -200,7 +200,7 @@ constexpr Image kImages[] = {
     {30, "actions/favorite"},           {32, "actions/view-financial-account"},
     {37, "actions/view-calendar-month"},  // the staff planning
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
-    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
+    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/object-locked"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
     {48, "devices/drive-removable-media"},  // the backup onto a removable key or disk
     {128, "apps/system-log-out"},           // leaving the program

@@ -666,7 +666,22 @@ TEST_F(Ecrans, qzistat) {
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });
 }
-TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
+// The reports screen: the X's and the Z's icons each with its caption just under it.
+TEST_F(Ecrans, surtick) {
+  surtick& f = ui::the<surtick>();
+  EXPECT_ECRAN("surtick", f, [&] { f.show_modal(); }, {}, [&] {
+    for (const auto& [icone, legende] : {std::pair{&f.Image8, "Impression du 'X'"}, {&f.Image7, "Impression du 'Z'"}}) {
+      const ui::Control* sous = nullptr;
+      for (ui::Control* c : f.controls())
+        if (c->kind() == ui::Kind::label && c->visible() && c->caption() == legende) sous = c;
+      ASSERT_NE(sous, nullptr) << legende;
+      const int centre = icone->left() + icone->width() / 2;
+      EXPECT_TRUE(sous->left() <= centre && centre < sous->left() + sous->width()) << legende;
+      EXPECT_TRUE(sous->top() >= icone->top() + icone->height() && sous->top() < icone->top() + icone->height() + 120)
+          << legende;
+    }
+  });
+}
 TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
 TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }
 TEST_F(Ecrans, anavent) { EXPECT_ECRAN("anavent", ui::the<anavent>(), [] { ui::the<anavent>().show_modal(); }); }
