@@ -728,6 +728,20 @@ pic::Picture cadenas() {
   return p;
 }
 
+// Our own drawing (the themes offer keyholes, not keys), on 32 pixels: a ring, a shank, two teeth.
+pic::Picture cle(int taille) {
+  const pic::Colour corps = pic::rgb(200, 150, 0), trait = pic::rgb(90, 60, 0);
+  pic::Picture p(32, 32, pic::rgb(255, 255, 255));
+  p.circle(9, 16, 7, corps, true);
+  p.circle(9, 16, 7, trait, false, 2);
+  p.circle(9, 16, 2, pic::rgb(255, 255, 255), true);  // the ring's hole
+  p.rectangle(15, 14, 15, 5, corps, true);             // the shank
+  p.rectangle(15, 14, 15, 5, trait, false, 1);
+  p.rectangle(22, 19, 3, 5, trait, true);              // the teeth
+  p.rectangle(27, 19, 3, 7, trait, true);
+  return p.scaled(taille, taille);
+}
+
 pic::Picture fond_bouton() {
   pic::Picture p(73, 73, pic::rgb(236, 236, 236));
   p.rectangle(0, 0, 73, 73, pic::rgb(128, 128, 128), false, 2);

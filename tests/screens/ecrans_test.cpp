@@ -520,6 +520,23 @@ TEST_F(Ecrans, ch_fam) {
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
+// A saved card, locked: its key, a picture of a key at the key's place, says how to unlock it.
+TEST_F(Ecrans, ccli_verrouillee) {
+  ccli& f = ui::the<ccli>();
+  EXPECT_ECRAN("ccli_verrouillee", f, [&] { f.show_modal(); }, {}, [&] {
+    f.bloque_zones(1);
+    ui::host().refresh(f);
+    // The key seen whole: most of its place shows the key's drawing, not what lies under it.
+    const pic::Picture vue = ui::grab(f);
+    const double k = vue.width() / (f.width() / 15.0);
+    const int x0 = static_cast<int>(f.clecle.left() / 15.0 * k), y0 = static_cast<int>(f.clecle.top() / 15.0 * k);
+    const int cote = static_cast<int>(f.clecle.height() / 15.0 * k);
+    int dessin = 0;
+    for (int y = y0; y < y0 + cote; ++y)
+      for (int x = x0; x < x0 + cote; ++x) dessin += vue.point(x, y) != vue.point(x0 - 4, y0 + cote / 2);
+    EXPECT_GT(dessin * 2, cote * cote) << dessin << " / " << cote * cote;
+  });
+}
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, ducli) { EXPECT_ECRAN("ducli", ui::the<ducli>(), [] { ui::the<ducli>().show_modal(); }); }
 TEST_F(Ecrans, histocli) { EXPECT_ECRAN("histocli", ui::the<histocli>(), [] { ui::the<histocli>().show_modal(); }); }
