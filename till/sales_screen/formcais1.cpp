@@ -199,16 +199,16 @@ void formcais1::dessine_affichage(int quoi) {
       montre_marque(Label6_inv, !t.facture());
       break;
     case ticket::Changement::attente:
-      sig_attente.set_visible(t.attente());
+      montre_marque(sig_attente, t.attente());
       break;
     case ticket::Changement::gratuit:
       if (t.gratuit()) prdgratuit.set_caption("Produit GRATUIT");
       montre_marque(prdgratuit, t.gratuit());
       break;
     case ticket::Changement::carte:
-      sig_fidelite.set_visible(t.carte_pleine());
-      sig_fidelite1.set_visible(t.carte_pleine());
       sig_fidelite1.set_caption(t.texte_carte());
+      montre_marque(sig_fidelite, t.carte_pleine());
+      montre_marque(sig_fidelite1, t.carte_pleine());
       break;
     case ticket::Changement::remise:
       Label4.set_caption(t.remise());
