@@ -460,7 +460,8 @@ TEST_F(QtHostTest, ABorderedCaptionStandsWholeInsideItsKey) {
           bas = y;
         }
     ASSERT_GE(haut, 0);
-    EXPECT_GE(r.bottom() - bas, std::min(haut - r.top(), 8)) << r.top() << " " << haut << "-" << bas << " " << r.bottom();
+    EXPECT_GE(r.bottom() - bas, std::min(haut - r.top(), 8))
+        << r.top() << " " << haut << "-" << bas << " " << r.bottom();
   }
   f.unload();
 }

@@ -236,9 +236,11 @@ TEST_F(EcranVente, TheMarkersStandClearOfTheKeypad) {
       ASSERT_EQ(vus.size(), 2u) << m.nom;  // with "FACTURE"
       for (size_t i = 0; i < vus.size(); ++i) {
         EXPECT_GE(vus[i]->left(), f.ticket.left()) << vus[i]->name();
-        EXPECT_LE(vus[i]->left() + vus[i]->width(), f.ticket.left() + f.ticket.width()) << vus[i]->name() << " avec " << m.nom;
+        EXPECT_LE(vus[i]->left() + vus[i]->width(), f.ticket.left() + f.ticket.width())
+            << vus[i]->name() << " avec " << m.nom;
         for (size_t j = i + 1; j < vus.size(); ++j)
-          EXPECT_FALSE(sur(*vus[i], *vus[j])) << vus[i]->name() << " et " << vus[j]->name() << (large ? " en 16/9" : " en 4/3");
+          EXPECT_FALSE(sur(*vus[i], *vus[j]))
+              << vus[i]->name() << " et " << vus[j]->name() << (large ? " en 16/9" : " en 4/3");
       }
     }
     for (ui::Label* l : montres) f.montre_marque(*l, false);

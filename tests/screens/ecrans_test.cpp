@@ -314,7 +314,8 @@ TEST_F(Ecrans, formcais1_papier) {
     g.preparation_faite = 0;
     f.show();
     std::string papier;
-    for (int i = 1; i <= 18; ++i) papier += (i > 1 ? "\r\n" : "") + txt::pad_right("BAGUETTE " + std::to_string(i), 30) + "1.20";
+    for (int i = 1; i <= 18; ++i)
+      papier += (i > 1 ? "\r\n" : "") + txt::pad_right("BAGUETTE " + std::to_string(i), 30) + "1.20";
     ticket::courant().pose_papier(papier, 16);
     f.ticket.on_dbl_click();  // the list hidden, the paper seen
   };
@@ -523,19 +524,21 @@ TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>(
 // A saved card, locked: its key, a picture of a key at the key's place, says how to unlock it.
 TEST_F(Ecrans, ccli_verrouillee) {
   ccli& f = ui::the<ccli>();
-  EXPECT_ECRAN("ccli_verrouillee", f, [&] { f.show_modal(); }, {}, [&] {
-    f.bloque_zones(1);
-    ui::host().refresh(f);
-    // The key seen whole: most of its place shows the key's drawing, not what lies under it.
-    const pic::Picture vue = ui::grab(f);
-    const double k = vue.width() / (f.width() / 15.0);
-    const int x0 = static_cast<int>(f.clecle.left() / 15.0 * k), y0 = static_cast<int>(f.clecle.top() / 15.0 * k);
-    const int cote = static_cast<int>(f.clecle.height() / 15.0 * k);
-    int dessin = 0;
-    for (int y = y0; y < y0 + cote; ++y)
-      for (int x = x0; x < x0 + cote; ++x) dessin += vue.point(x, y) != vue.point(x0 - 4, y0 + cote / 2);
-    EXPECT_GT(dessin * 2, cote * cote) << dessin << " / " << cote * cote;
-  });
+  EXPECT_ECRAN(
+      "ccli_verrouillee", f, [&] { f.show_modal(); }, {},
+      [&] {
+        f.bloque_zones(1);
+        ui::host().refresh(f);
+        // The key seen whole: most of its place shows the key's drawing, not what lies under it.
+        const pic::Picture vue = ui::grab(f);
+        const double k = vue.width() / (f.width() / 15.0);
+        const int x0 = static_cast<int>(f.clecle.left() / 15.0 * k), y0 = static_cast<int>(f.clecle.top() / 15.0 * k);
+        const int cote = static_cast<int>(f.clecle.height() / 15.0 * k);
+        int dessin = 0;
+        for (int y = y0; y < y0 + cote; ++y)
+          for (int x = x0; x < x0 + cote; ++x) dessin += vue.point(x, y) != vue.point(x0 - 4, y0 + cote / 2);
+        EXPECT_GT(dessin * 2, cote * cote) << dessin << " / " << cote * cote;
+      });
 }
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, ducli) { EXPECT_ECRAN("ducli", ui::the<ducli>(), [] { ui::the<ducli>().show_modal(); }); }
@@ -686,18 +689,22 @@ TEST_F(Ecrans, calcfondcais) {
 // The reports screen: the X's and the Z's icons each with its caption just under it.
 TEST_F(Ecrans, surtick) {
   surtick& f = ui::the<surtick>();
-  EXPECT_ECRAN("surtick", f, [&] { f.show_modal(); }, {}, [&] {
-    for (const auto& [icone, legende] : {std::pair{&f.Image8, "Impression du 'X'"}, {&f.Image7, "Impression du 'Z'"}}) {
-      const ui::Control* sous = nullptr;
-      for (ui::Control* c : f.controls())
-        if (c->kind() == ui::Kind::label && c->visible() && c->caption() == legende) sous = c;
-      ASSERT_NE(sous, nullptr) << legende;
-      const int centre = icone->left() + icone->width() / 2;
-      EXPECT_TRUE(sous->left() <= centre && centre < sous->left() + sous->width()) << legende;
-      EXPECT_TRUE(sous->top() >= icone->top() + icone->height() && sous->top() < icone->top() + icone->height() + 120)
-          << legende;
-    }
-  });
+  EXPECT_ECRAN(
+      "surtick", f, [&] { f.show_modal(); }, {},
+      [&] {
+        for (const auto& [icone, legende] :
+             {std::pair{&f.Image8, "Impression du 'X'"}, {&f.Image7, "Impression du 'Z'"}}) {
+          const ui::Control* sous = nullptr;
+          for (ui::Control* c : f.controls())
+            if (c->kind() == ui::Kind::label && c->visible() && c->caption() == legende) sous = c;
+          ASSERT_NE(sous, nullptr) << legende;
+          const int centre = icone->left() + icone->width() / 2;
+          EXPECT_TRUE(sous->left() <= centre && centre < sous->left() + sous->width()) << legende;
+          EXPECT_TRUE(sous->top() >= icone->top() + icone->height() &&
+                      sous->top() < icone->top() + icone->height() + 120)
+              << legende;
+        }
+      });
 }
 TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
 TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }

@@ -287,7 +287,8 @@ void listic::liste_normale() {
   // (its scroll bar runs over the rows in view), so the latest ones are reached by scrolling.
   g1.set_top_row(1);
   // Column 1 holds the table of a ticket that has one, else its time: its header says which.
-  const bool tables = std::any_of(l.rangees.begin(), l.rangees.end(), [](const liste_tickets::Rangee& r) { return r.table; });
+  const bool tables =
+      std::any_of(l.rangees.begin(), l.rangees.end(), [](const liste_tickets::Rangee& r) { return r.table; });
   g1.set_text_matrix(0, 1, tables ? liste_tickets::entetes[1] : liste_tickets::entete_heure);
   totalise();
   if (R > 0) {

@@ -24,10 +24,17 @@ struct Marque {
   const char* legende;
 };
 inline constexpr Marque kMarques[] = {
-    {"Label6", 1320, "FACTURE"},      {"Label6_inv", 1320, "FACTURE"}, {"sig_attente", 1200, "ATTENTE"},
-    {"sig_fidelite", 1200, "FIDELITE"}, {"sig_fidelite1", 600, "( % )"}, {"prdgratuit", 2400, "Produit GRATUIT"},
-    {"no_acces", 2400, "Accès non Autorisé"}, {"cuisino", 1500, "Cuisine NON"}, {"Label4", 1560, ""},
-    {"libattend", 1680, ""},          {"chtarif", 1500, "Tarif Salle"},
+    {"Label6", 1320, "FACTURE"},
+    {"Label6_inv", 1320, "FACTURE"},
+    {"sig_attente", 1200, "ATTENTE"},
+    {"sig_fidelite", 1200, "FIDELITE"},
+    {"sig_fidelite1", 600, "( % )"},
+    {"prdgratuit", 2400, "Produit GRATUIT"},
+    {"no_acces", 2400, "Accès non Autorisé"},
+    {"cuisino", 1500, "Cuisine NON"},
+    {"Label4", 1560, ""},
+    {"libattend", 1680, ""},
+    {"chtarif", 1500, "Tarif Salle"},
 };
 inline constexpr int kGaucheMarques = 120, kEcartMarques = 60;
 
