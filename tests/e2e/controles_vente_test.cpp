@@ -1,13 +1,13 @@
 // The sales screen's controls as a cashier finds them, in real windows: the quick-key mode switch
-// is a control one sees, clicked on its caption, and its choice is still there after a restart;
-// the latest tickets' list opens on its rows with a scroll bar.
+// is a control one sees, clicked on its caption or its face, and its choice is still there after
+// a restart.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/base/text.h"
 #include "tests/e2e/dossier_vente.h"
@@ -46,23 +46,19 @@ TEST_F(ControlesVente, TheQuickKeyModeSwitchIsSeenClickedOnItsCaptionAndKeptAfte
   ASSERT_TRUE(zone);
   EXPECT_TRUE(face->zone.x <= zone->zone.centre_x() && zone->zone.centre_x() < face->zone.x + face->zone.l &&
               face->zone.y <= zone->zone.centre_y() && zone->zone.centre_y() < face->zone.y + face->zone.h);
-  // A click on what reads "Tch>Familles" switches (the window given the keyboard first: a click
-  // that only activates it is lost).
-  x.donne_clavier("Brelun Caisse");
-  ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", "li_fonccc"));
-  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "li_fonccc") == "Tch>Rapides"; }))
-      << vue.texte("formcais1", "li_fonccc");
-  e2e::arrete(pid);
-  ASSERT_NO_FATAL_FAILURE(lance());
-  EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), "Tch>Rapides");
-  // And back through the switch's face.
-  x.donne_clavier("Brelun Caisse");
-  ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", "Label3"));
-  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "li_fonccc") == "Tch>Familles"; }))
-      << vue.texte("formcais1", "li_fonccc");
-  e2e::arrete(pid);
-  ASSERT_NO_FATAL_FAILURE(lance());
-  EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), "Tch>Familles");
+  // A click on what reads "Tch>Familles", then one on the switch's face: each switches, and the
+  // next start shows the mode chosen (the window given the keyboard first: a click that only
+  // activates it is lost).
+  for (const auto& [cible, mode] : {std::pair{"li_fonccc", "Tch>Rapides"}, {"Label3", "Tch>Familles"}}) {
+    SCOPED_TRACE(cible);
+    x.donne_clavier("Brelun Caisse");
+    ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", cible));
+    ASSERT_TRUE(e2e::attend_que([&, m = mode] { return vue.texte("formcais1", "li_fonccc") == m; }))
+        << vue.texte("formcais1", "li_fonccc");
+    e2e::arrete(pid);
+    ASSERT_NO_FATAL_FAILURE(lance());
+    EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), mode);
+  }
 }
 
 }  // namespace
