@@ -200,7 +200,7 @@ constexpr Image kImages[] = {
     {30, "actions/favorite"},           {32, "actions/view-financial-account"},
     {37, "actions/view-calendar-month"},  // the staff planning
     {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
-    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/document-close"},
+    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/object-locked"},
     {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
     {48, "devices/drive-removable-media"},  // the backup onto a removable key or disk
     {128, "apps/system-log-out"},           // leaving the program
@@ -726,6 +726,20 @@ pic::Picture cadenas() {
   p.circle(16, 20, 2, trait, true);              // the keyhole
   p.line(16, 20, 16, 26, trait, 2);
   return p;
+}
+
+// Our own drawing (the themes offer keyholes, not keys), on 32 pixels: a ring, a shank, two teeth.
+pic::Picture cle(int taille) {
+  const pic::Colour corps = pic::rgb(200, 150, 0), trait = pic::rgb(90, 60, 0);
+  pic::Picture p(32, 32, pic::rgb(255, 255, 255));
+  p.circle(9, 16, 7, corps, true);
+  p.circle(9, 16, 7, trait, false, 2);
+  p.circle(9, 16, 2, pic::rgb(255, 255, 255), true);  // the ring's hole
+  p.rectangle(15, 14, 15, 5, corps, true);             // the shank
+  p.rectangle(15, 14, 15, 5, trait, false, 1);
+  p.rectangle(22, 19, 3, 5, trait, true);              // the teeth
+  p.rectangle(27, 19, 3, 7, trait, true);
+  return p.scaled(taille, taille);
 }
 
 pic::Picture fond_bouton() {

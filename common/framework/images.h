@@ -39,6 +39,8 @@ pic::Picture face_bouton(int choix);
 pic::Picture coche(bool cochee);
 // The padlock that marks a user who has a code (the resource window's Image5(3)).
 pic::Picture cadenas();
+// The key that unlocks a locked card, `taille` pixels square.
+pic::Picture cle(int taille);
 // The restaurant's table pictures: kind k (0 to 15) free, k + 100 open, k + 200 waiting for its
 // payment; kinds 9 to 14 have only their free picture (an empty picture for the others).
 pic::Picture image_table(int n);

@@ -2,6 +2,8 @@
 // modal forms on a nested loop, timers, the grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLocale>
@@ -93,6 +95,23 @@ struct TextesForm : ui::Form {
   }
   ui::TextBox Text1{*this, "Text1"};
   ui::TextBox Text2{*this, "Text2"};
+};
+
+// Keys of a keypad: a bordered caption over the whole key, as large as the key allows.
+constexpr ui::ControlDef kTouches[] = {
+    {"Label17", 0, Kind::label, 300, 300, 1170, 870, "0", {"Arial", 36, true}, "",
+     {.alignment = ui::vbCenter, .border_style = 1}},
+    {"Label17", 1, Kind::label, 1530, 300, 1170, 870, ".", {"Arial", 36, true}, "",
+     {.alignment = ui::vbCenter, .border_style = 1}},
+};
+
+struct TouchesForm : ui::Form {
+  TouchesForm() : Form("touches_form") {
+    set_width(3000);
+    set_height(1500);
+    apply(kTouches);
+  }
+  ui::ControlArray<ui::Label> Label17{*this, "Label17"};
 };
 
 class QtHostTest : public ::testing::Test {
@@ -421,6 +440,30 @@ TEST_F(QtHostTest, TextBoxesPaintTheirBackColour) {
   const pic::Picture shot = host.grab(p);
   QWidget* t = w(p.Text1);
   EXPECT_EQ(shot.point(t->x() + t->width() / 2, t->y() + t->height() - 4), ui::rgb(255, 0, 0));
+}
+
+// A bordered key caption writes from its inner top edge as a classic label does: its ink stands
+// whole inside the key, as far from the bottom edge as from the top one or a few pixels
+// ("0" and "." not sunk onto the key's lower edge).
+TEST_F(QtHostTest, ABorderedCaptionStandsWholeInsideItsKey) {
+  TouchesForm& f = ui::the<TouchesForm>();
+  f.show();
+  const pic::Picture shot = host.grab(f);
+  for (int k : {0, 1}) {
+    SCOPED_TRACE(f.Label17[k].caption());
+    const QRect r = w(f.Label17[k])->geometry();
+    int haut = -1, bas = -1;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 2; x < r.right() - 1; ++x)
+        if (shot.point(x, y) == ui::rgb(0, 0, 0)) {
+          if (haut < 0) haut = y;
+          bas = y;
+        }
+    ASSERT_GE(haut, 0);
+    EXPECT_GE(r.bottom() - bas, std::min(haut - r.top(), 8))
+        << r.top() << " " << haut << "-" << bas << " " << r.bottom();
+  }
+  f.unload();
 }
 
 TEST_F(QtHostTest, TextTypedInAnEditableComboReachesTheModel) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/base/text.h"
+#include "till/sales_screen/formcais1_controles.h"
 #include "common/integrity/Modclclry.h"
 #include "common/framework/ligne_commande.h"
 #include "common/startup/demarrage.h"
@@ -216,6 +217,33 @@ TEST_F(EcranVente, TheMarkersStandClearOfTheKeypad) {
       EXPECT_FALSE(sur(*m, f.Picture2)) << m->name() << (large ? " en 16/9" : " en 4/3");
       EXPECT_FALSE(sur(*m, f.ticket)) << m->name() << (large ? " en 16/9" : " en 4/3");
     }
+    // Each marker shown beside "FACTURE": neither behind the other,
+    // all in the ticket's column; hidden again, the others close up.
+    std::vector<ui::Label*> montres;
+    f.montre_marque(f.Label6_inv, true);
+    for (const formcais1_controles::Marque& m : formcais1_controles::kMarques) {
+      if (std::string_view(m.nom) == "Label6_inv") continue;
+      auto& l = static_cast<ui::Label&>(f.control(m.nom, 0));
+      f.montre_marque(l, true);
+      montres.push_back(&l);
+      if (montres.size() > 1) {
+        f.montre_marque(*montres.front(), false);
+        montres.erase(montres.begin());
+      }
+      std::vector<const ui::Control*> vus;
+      for (const formcais1_controles::Marque& n : formcais1_controles::kMarques)
+        if (f.control(n.nom, 0).visible()) vus.push_back(&f.control(n.nom, 0));
+      ASSERT_EQ(vus.size(), 2u) << m.nom;  // with "FACTURE"
+      for (size_t i = 0; i < vus.size(); ++i) {
+        EXPECT_GE(vus[i]->left(), f.ticket.left()) << vus[i]->name();
+        EXPECT_LE(vus[i]->left() + vus[i]->width(), f.ticket.left() + f.ticket.width())
+            << vus[i]->name() << " avec " << m.nom;
+        for (size_t j = i + 1; j < vus.size(); ++j)
+          EXPECT_FALSE(sur(*vus[i], *vus[j]))
+              << vus[i]->name() << " et " << vus[j]->name() << (large ? " en 16/9" : " en 4/3");
+      }
+    }
+    for (ui::Label* l : montres) f.montre_marque(*l, false);
   }
 }
 

@@ -66,6 +66,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
 #include "common/dialogs/ch_date.h"
@@ -304,6 +305,25 @@ TEST_F(Ecrans, formcais1) {
   EXPECT_EQ(clavier, "0|1|2|3|4|5|6|7|8|9|" + dix + "|.|C|-|*|*|");
 }
 
+// The paper of a ticket rung up: its 18 lines stand on the paper, whole, clear of "S/T:" at both
+// sizes (the last line at the paper's foot).
+TEST_F(Ecrans, formcais1_papier) {
+  formcais1::services() = {[] {}, [] {}, [] {}, [] {}, [] {}};
+  formcais1& f = ui::the<formcais1>();
+  auto montre = [&] {
+    g.preparation_faite = 0;
+    f.show();
+    std::string papier;
+    for (int i = 1; i <= 18; ++i)
+      papier += (i > 1 ? "\r\n" : "") + txt::pad_right("BAGUETTE " + std::to_string(i), 30) + "1.20";
+    ticket::courant().pose_papier(papier, 16);
+    f.ticket.on_dbl_click();  // the list hidden, the paper seen
+  };
+  EXPECT_ECRAN("formcais1_papier", f, montre);
+  ticket::courant().pose_papier("", 0);
+  f.ticket.set_visible(true);
+}
+
 TEST_F(Ecrans, form97) {
   g.msg_reponse = 0;
   g.msg_texte = "Le ticket n° 12 est enregistré.";
@@ -501,6 +521,25 @@ TEST_F(Ecrans, ch_fam) {
 TEST_F(Ecrans, ch_crea) { EXPECT_ECRAN("ch_crea", ui::the<ch_crea>(), [] { ui::the<ch_crea>().show_modal(); }); }
 TEST_F(Ecrans, chtardii) { EXPECT_ECRAN("chtardii", ui::the<chtardii>(), [] { ui::the<chtardii>().show_modal(); }); }
 TEST_F(Ecrans, ccli) { EXPECT_ECRAN("ccli", ui::the<ccli>(), [] { ui::the<ccli>().show_modal(); }); }
+// A saved card, locked: its key, a picture of a key at the key's place, says how to unlock it.
+TEST_F(Ecrans, ccli_verrouillee) {
+  ccli& f = ui::the<ccli>();
+  EXPECT_ECRAN(
+      "ccli_verrouillee", f, [&] { f.show_modal(); }, {},
+      [&] {
+        f.bloque_zones(1);
+        ui::host().refresh(f);
+        // The key seen whole: most of its place shows the key's drawing, not what lies under it.
+        const pic::Picture vue = ui::grab(f);
+        const double k = vue.width() / (f.width() / 15.0);
+        const int x0 = static_cast<int>(f.clecle.left() / 15.0 * k), y0 = static_cast<int>(f.clecle.top() / 15.0 * k);
+        const int cote = static_cast<int>(f.clecle.height() / 15.0 * k);
+        int dessin = 0;
+        for (int y = y0; y < y0 + cote; ++y)
+          for (int x = x0; x < x0 + cote; ++x) dessin += vue.point(x, y) != vue.point(x0 - 4, y0 + cote / 2);
+        EXPECT_GT(dessin * 2, cote * cote) << dessin << " / " << cote * cote;
+      });
+}
 TEST_F(Ecrans, comptcli) { EXPECT_ECRAN("comptcli", ui::the<comptcli>(), [] { ui::the<comptcli>().show_modal(); }); }
 TEST_F(Ecrans, ducli) { EXPECT_ECRAN("ducli", ui::the<ducli>(), [] { ui::the<ducli>().show_modal(); }); }
 TEST_F(Ecrans, histocli) { EXPECT_ECRAN("histocli", ui::the<histocli>(), [] { ui::the<histocli>().show_modal(); }); }
@@ -647,7 +686,26 @@ TEST_F(Ecrans, qzistat) {
 TEST_F(Ecrans, calcfondcais) {
   EXPECT_ECRAN("calcfondcais", ui::the<calcfondcais>(), [] { ui::the<calcfondcais>().show_modal(); });
 }
-TEST_F(Ecrans, surtick) { EXPECT_ECRAN("surtick", ui::the<surtick>(), [] { ui::the<surtick>().show_modal(); }); }
+// The reports screen: the X's and the Z's icons each with its caption just under it.
+TEST_F(Ecrans, surtick) {
+  surtick& f = ui::the<surtick>();
+  EXPECT_ECRAN(
+      "surtick", f, [&] { f.show_modal(); }, {},
+      [&] {
+        for (const auto& [icone, legende] :
+             {std::pair{&f.Image8, "Impression du 'X'"}, {&f.Image7, "Impression du 'Z'"}}) {
+          const ui::Control* sous = nullptr;
+          for (ui::Control* c : f.controls())
+            if (c->kind() == ui::Kind::label && c->visible() && c->caption() == legende) sous = c;
+          ASSERT_NE(sous, nullptr) << legende;
+          const int centre = icone->left() + icone->width() / 2;
+          EXPECT_TRUE(sous->left() <= centre && centre < sous->left() + sous->width()) << legende;
+          EXPECT_TRUE(sous->top() >= icone->top() + icone->height() &&
+                      sous->top() < icone->top() + icone->height() + 120)
+              << legende;
+        }
+      });
+}
 TEST_F(Ecrans, ch_mois) { EXPECT_ECRAN("ch_mois", ui::the<ch_mois>(), [] { ui::the<ch_mois>().show_modal(); }); }
 TEST_F(Ecrans, lisfac14) { EXPECT_ECRAN("lisfac14", ui::the<lisfac14>(), [] { ui::the<lisfac14>().show_modal(); }); }
 TEST_F(Ecrans, anavent) { EXPECT_ECRAN("anavent", ui::the<anavent>(), [] { ui::the<anavent>().show_modal(); }); }

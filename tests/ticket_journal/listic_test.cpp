@@ -207,10 +207,34 @@ TEST_F(Listic, export_de_la_liste) {
   avec_liste([&](listic& l) { l.bouton(5); });
   const std::string texte = cp1252::decode(testsupport::read_all(chemin));
   EXPECT_TRUE(txt::starts_with(
-      texte, "\"Date\";\"Table\";\"Ticket\";\"Détail\";\"Montant\";\"Mode de règlement\";\"Util\";\r\n"))
+      texte, "\"Date\";\"Heure\";\"Ticket\";\"Détail\";\"Montant\";\"Mode de règlement\";\"Util\";\r\n"))
       << texte;
   EXPECT_NE(texte.find("\"06-03-2024\";\"14:32\";\"00043\";\"Pain /\";\"20.00\";\"ESP\";"), std::string::npos) << texte;
   EXPECT_EQ(messages.back(), "3 lignes exportées !");
+}
+
+}  // namespace
+
+namespace {
+
+// The latest tickets open on the list's first row, every listed row within the grid's reach;
+// column 1's header says what it holds: the time in a shop without tables, else the table.
+TEST_F(Listic, OpensOnItsFirstRowAndColumnOneSaysWhatItHolds) {
+  for (int n = 44; n < 64; ++n) ecrit_journal(ticket(n, "07-03-2024", "ESP"));  // 23 tickets in all
+  avec_liste([&](listic& l) {
+    EXPECT_EQ(l.g1.top_row(), 1);
+    EXPECT_EQ(l.g1.text_matrix(1, 2), "00041");
+    EXPECT_EQ(l.g1.text_matrix(23, 2), "00063");
+    EXPECT_EQ(l.g1.text_matrix(0, 1), "Heure");
+    EXPECT_EQ(l.g1.text_matrix(23, 1).size(), 5u) << l.g1.text_matrix(23, 1);
+  });
+  std::vector<LigneJournal> table = ticket(64, "07-03-2024", "ESP", 12.00);
+  table[1].l.marques = "01#N012";
+  ecrit_journal(table);
+  avec_liste([&](listic& l) {
+    EXPECT_EQ(l.g1.text_matrix(0, 1), "Table");
+    EXPECT_EQ(l.g1.text_matrix(24, 1), "012");
+  });
 }
 
 }  // namespace

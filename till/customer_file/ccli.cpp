@@ -42,7 +42,7 @@ constexpr ui::Style cadre_ccli{.visible = false, .border_style = 1};
 
 constexpr auto champs_ccli = std::to_array<ControlDef>({
     {"Label100", 0, Kind::label, 100, 180, 4000, 360, "", {"Arial", 12, true}},
-    {"clecle", 0, Kind::image, 7650, 120, 600, 420, "", {}, "", {.stretch = true}},
+    {"clecle", 0, Kind::image, 7650, 120, 600, 420},
     TITRE_G("Label19", 600, ""), {"Combo11", 0, Kind::combo_box, 1850, 600, 3000, 330, "", champ_ccli},
     TITRE_G("Label2", 1000, ""), CHAMP_G("Text1", 1000, 6400, 40),
     TITRE_G("Label4", 1400, ""), CHAMP_G("Text2", 1400, 6400, 40),
@@ -86,8 +86,9 @@ constexpr auto champs_ccli = std::to_array<ControlDef>({
      {.border_style = 1, .multi_line = true, .scroll_bars = 2, .max_length = 250}},
     {"Label20", 0, Kind::label, 8600, 7750, 5900, 330, "", {"Arial", 8, true}},
     {"bt_aide", 0, Kind::image, 14700, 7700, 480, 480, "", {}, "", {.stretch = true}},
-    {"Picture5", 0, Kind::picture_box, 7920, 240, 195, 165},
-    {"Picture10", 0, Kind::picture_box, 7920, 450, 195, 165},
+    // Two unmarked spots: drawn clear, under the key when the key shows.
+    {"Picture5", 0, Kind::picture_box, 7920, 240, 195, 165, "", {}, "", {.transparent = true}},
+    {"Picture10", 0, Kind::picture_box, 7920, 450, 195, 165, "", {}, "", {.transparent = true}},
 
     {"Frame3", 0, Kind::frame, 8490, 210, 6750, 1600, "Outils", titre_ccli, "", cadre_ccli},
     {"Frame2", 0, Kind::frame, 8490, 210, 6750, 8400, "", titre_ccli, "", cadre_ccli},
@@ -240,7 +241,11 @@ void ccli::load() {
     for (const modiutarffi::Niveau& n : modiutarffi::niveaux_speciaux()) Combo3.add_item(txt::trim(n.nom));
   });
   if (m_switchi::lit_switch(192) != 0) etapes::etape([this] { bouton_prog::affiche_bouton_prog(*this, "032:187:Abonnem."); });
-  etapes::etape([this] { clecle.set_picture(images::icone_bouton(111)); });
+  // The key at its place's height (420 twips, 28 pixels), in front of the spots it stands over.
+  etapes::etape([this] {
+    clecle.set_picture(images::cle(28));
+    clecle.zorder(0);
+  });
   Label31.set_caption("Cette fiche est vérrouillée cliquez sur la clé pour faire des modifications");
   Label20.set_caption("Validez ou annuler la sélection du client dans la caisse ");
   const std::pair<ui::Control*, const char*> titres[] = {

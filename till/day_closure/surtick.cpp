@@ -59,7 +59,10 @@ constexpr ui::ControlDef kControlsSurtick[] = {
      .tooltip = "Impression finale de la journée avec clôture de la caisse."}},
     {"Image10", 0, Kind::image, 12720, 1200, 1200, 1200, "", {}, "", {.stretch = true,
      .tooltip = "Récapitulatif des données sur la période demandée"}},
-    {"Image5", 0, Kind::image, 9840, 2760, 1200, 1200, "", {}, "", {.stretch = true,
+    // The captions of the X and the Z under their icons.
+    {"legende_edition", 0, Kind::label, 9720, 2430, 1440, 450, "Impression du 'X'", kLegendeSurtick, "", kCentre},
+    {"legende_edition", 1, Kind::label, 11160, 2430, 1440, 450, "Impression du 'Z'", kLegendeSurtick, "", kCentre},
+    {"Image5", 0, Kind::image, 9840, 3000, 1200, 1200, "", {}, "", {.stretch = true,
      .tooltip = "Récapitulatif des 'Offerts' sur la période demandée"}},
     {"Label3", 0, Kind::label, 5040, 4680, 4320, 1335, "", kTexteSurtick, "", {.word_wrap = true}},
     {"Shape1", 0, Kind::shape, 9480, 4680, 360, 360},
@@ -108,6 +111,10 @@ surtick::surtick() : Form("surtick") {
   Image5.on_click = [this] { edite_offerts(); };
   Image6.on_click = [this] { bascule_sortie(); };
   Image7.on_click = [this] { Image7_Click(); };
+  legende_edition.on_click = [this](int i) {
+    if (i == 0) edite_x();
+    else Image7_Click();
+  };
   auto bouton = [this](int i) {
     if (i == 0) {
       ferme();

@@ -29,6 +29,7 @@ class surtick : public ui::Form {
   ui::Label label118{*this, "label118"};                 // "0" printer, "1" screen
   ui::Label Label6{*this, "Label6"};                     // output caption
   ui::Image siginter{*this, "siginter"};                 // access-refused sign
+  ui::ControlArray<ui::Label> legende_edition{*this, "legende_edition"};  // captions of the X (0) and the Z (1)
   ui::ControlArray<ui::Image> bt_prog{*this, "bt_prog"};
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};

@@ -19,6 +19,8 @@ inline constexpr const char* message_trop =
     "Trop d'écritures pour le tableau, affinez votre période !";
 inline constexpr const char* entetes[10] = {"Date", "Table", "Ticket", "Détail", "Montant", "Mode de règlement",
                                             "Util", "Fact", "", ""};
+// Column 1's header when no listed ticket carries a table: the column then holds the time.
+inline constexpr const char* entete_heure = "Heure";
 
 struct Criteres {
   bool derniers = true;        // the latest tickets, else the period debut..fin

@@ -1,5 +1,6 @@
 #include "till/journals/listic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -282,7 +283,13 @@ void listic::liste_normale() {
     R = static_cast<int>(l.compte);
   }
   g1.set_rows(R < 30 ? 31 : R + 2);
-  g1.set_top_row(R > lignes_par_page ? R - lignes_par_page + 1 : 1);
+  // The list opens on its first row: rows above the top one would be out of the grid's reach
+  // (its scroll bar runs over the rows in view), so the latest ones are reached by scrolling.
+  g1.set_top_row(1);
+  // Column 1 holds the table of a ticket that has one, else its time: its header says which.
+  const bool tables =
+      std::any_of(l.rangees.begin(), l.rangees.end(), [](const liste_tickets::Rangee& r) { return r.table; });
+  g1.set_text_matrix(0, 1, tables ? liste_tickets::entetes[1] : liste_tickets::entete_heure);
   totalise();
   if (R > 0) {
     if (const std::string d = g1.text_matrix(1, 0); txt::val(d) != 0) Label6.set_caption(d);
@@ -498,15 +505,18 @@ void listic::exporte_liste() {
   set_mouse_pointer(ui::vbHourglass);
   std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
   long compte = 0;
+  // The headers as the grid shows them (column 1 says "Table" or "Heure"), then the rows.
+  auto champs_rangee = [this](int r) {
+    std::vector<std::string> champs;
+    for (int c = 0; c <= 6; ++c) champs.push_back(g1.text_matrix(r, c));
+    return champs;
+  };
   if (f && txt::mid(g.format_export_ref, 6, 1) == "1")
-    f << cp1252::encode(liste_tickets::ligne_export({liste_tickets::entetes, liste_tickets::entetes + 7}, separateur,
-                                                    qualificatif))
-      << "\r\n";
+    f << cp1252::encode(liste_tickets::ligne_export(champs_rangee(0), separateur, qualificatif)) << "\r\n";
   for (int r = 1; f && r < g1.rows(); ++r) {
     if (txt::trim(g1.text_matrix(r, 0)).empty()) continue;
     ++compte;
-    std::vector<std::string> champs;
-    for (int c = 0; c <= 6; ++c) champs.push_back(g1.text_matrix(r, c));
+    const std::vector<std::string> champs = champs_rangee(r);
     f << cp1252::encode(liste_tickets::ligne_export(champs, separateur, qualificatif)) << "\r\n";
   }
   f.close();

@@ -116,6 +116,10 @@ formcais1::formcais1() : Form("formcais1") {
   btt_rap.on_click = [](int i) { vente::btt_rap_Click(i); };
   btb.on_click = [](int i) { vente::btt_rap_Click(i); };
   Label3.on_click = [] { vente::Label3_Click(); };
+  // The mode's caption and its picture beside the switch are the switch too: a cashier clicks
+  // what reads "Tch>Rapides".
+  li_fonccc.on_click = [] { vente::Label3_Click(); };
+  Image_fonc.on_click = [] { vente::Label3_Click(); };
   lab_no_ticket.on_click = [this] { lab_no_ticket_Click(); };
   chtarif.on_click = [this] { chtarif_Click(); };
   // The data folders of the installation ("Dossiers").
@@ -196,16 +200,16 @@ void formcais1::dessine_affichage(int quoi) {
       montre_marque(Label6_inv, !t.facture());
       break;
     case ticket::Changement::attente:
-      sig_attente.set_visible(t.attente());
+      montre_marque(sig_attente, t.attente());
       break;
     case ticket::Changement::gratuit:
       if (t.gratuit()) prdgratuit.set_caption("Produit GRATUIT");
       montre_marque(prdgratuit, t.gratuit());
       break;
     case ticket::Changement::carte:
-      sig_fidelite.set_visible(t.carte_pleine());
-      sig_fidelite1.set_visible(t.carte_pleine());
       sig_fidelite1.set_caption(t.texte_carte());
+      montre_marque(sig_fidelite, t.carte_pleine());
+      montre_marque(sig_fidelite1, t.carte_pleine());
       break;
     case ticket::Changement::remise:
       Label4.set_caption(t.remise());

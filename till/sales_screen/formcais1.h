@@ -418,9 +418,10 @@ class formcais1 : public ui::Form {
   static void sauvegarde_quotidienne();
   void quitte_caisse();
   void bascule_mode_facture();
-  // Shows or hides a marker of the row along the keypad's foot; a marker shown stands in front
-  // of the keys, so that it reads.
-  static void montre_marque(ui::Label& marque, bool visible);
+  // Shows or hides a marker of the row along the ticket's foot; the markers shown stand one
+  // after another from the left in their table's order (none behind another) and in front of
+  // the keys, so that each reads.
+  void montre_marque(ui::Label& marque, bool visible);
   void menu_articles_stock();
   void ouvre_boite_outils();
   void lance_sauvegarde();

@@ -39,6 +39,7 @@
 #include "till/sales_screen/touches_rapides.h"
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/sales_screen/formcais1_controles.h"
 #include "till/toolbox/form2.h"
 #include "till/ticket/courant.h"
 
@@ -124,6 +125,14 @@ void formcais1::affiche_nom_utilisateur() { Label5.set_caption(g.nom_utilisateur
 void formcais1::montre_marque(ui::Label& marque, bool visible) {
   marque.set_visible(visible);
   if (visible) marque.zorder(0);
+  // From the ticket's left edge, wherever the layout puts its column.
+  int gauche = ticket.left();
+  for (const formcais1_controles::Marque& m : formcais1_controles::kMarques) {
+    ui::Control& c = control(m.nom, 0);
+    if (!c.visible()) continue;
+    c.set_left(gauche);
+    gauche += c.width() + formcais1_controles::kEcartMarques;
+  }
 }
 
 void formcais1::bascule_mode_facture() {

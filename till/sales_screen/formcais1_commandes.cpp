@@ -115,7 +115,7 @@ void formcais1::bt_prog2_Click(int i) {
     v.imprime_ticket_prov();
   } else if (code == "/ANUCIOSS/") {
     cuisino.set_caption("Cuisine NON");
-    cuisino.set_visible(!cuisino.visible());
+    montre_marque(cuisino, !cuisino.visible());
   } else if (code == "/NIMPTIKC/" || code == "/NVDERTIC/") {
     imprime_ticket_sans_reglement();
   } else if (code == "/TMONIT1/" && serveur) {

@@ -115,26 +115,8 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
                cache});
 
   // Markers, hidden until a state shows them: under the ticket's total, clear of the keypad.
-  struct M {
-    const char* nom;
-    int left, width;
-    const char* legende;
-  };
-  constexpr M kMarques[] = {
-      {"Label6", 120, 1320, "FACTURE"},
-      {"Label6_inv", 120, 1320, "FACTURE"},
-      {"sig_attente", 1500, 1200, "ATTENTE"},
-      {"sig_fidelite", 2760, 1200, "FIDELITE"},
-      {"sig_fidelite1", 3960, 600, "( % )"},
-      {"prdgratuit", 120, 2400, "Produit GRATUIT"},
-      {"no_acces", 2580, 2400, "Accès non Autorisé"},
-      {"cuisino", 120, 1500, "Cuisine NON"},
-      {"Label4", 1680, 1560, ""},
-      {"libattend", 3300, 1680, ""},
-      {"chtarif", 120, 1500, "Tarif Salle"},
-  };
-  for (const M& m : kMarques)
-    t.push_back({m.nom, 0, Kind::label, m.left, 6600, m.width, 360, m.legende, {"Arial", 9, true}, "", marque});
+  for (const Marque& m : kMarques)
+    t.push_back({m.nom, 0, Kind::label, kGaucheMarques, 6600, m.width, 360, m.legende, {"Arial", 9, true}, "", marque});
   t.push_back({"sig_cado", 0, Kind::image, 4560, 6600, 360, 360, "", {}, "", cache});
   t.push_back({"siginter", 0, Kind::image, 7200, 4200, 960, 960, "", {}, "", cache});
 
@@ -154,7 +136,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
                texte_clair});
   t.push_back({"lj_fonccc", 0, Kind::label, 10290, 780, 1515, 300, "", {"Arial", 9}, "", texte_clair});
   t.push_back({"Label3", 0, Kind::label, 11880, 720, 1635, 975, "", {"Arial", 9, true}, "", texte_clair});
-  t.push_back({"Image1", 0, Kind::image, 11880, 720, 1635, 975, "", {}, "", cache});
+  t.push_back({"Image1", 0, Kind::image, 11880, 720, 1635, 975, "", {}, "", {.visible = false, .stretch = true}});
   t.push_back({"Command2", 17, Kind::button, 0, 0, 1635, 480, "", {}, "", cache});
   t.push_back({"Image25", 0, Kind::image, 13530, 720, 1635, 975});
   t.push_back({"Label14", 0, Kind::label, 13590, 780, 1515, 855, "Aide en ligne, mise à jour, Documentations, Vidéos ",

@@ -16,6 +16,28 @@ inline constexpr int kEtadd2Left = kMenuLeft + 10000;
 inline constexpr int kHautPapier = 5640;
 inline constexpr int kHauteurPapier = 500;
 
+// The markers of the row along the ticket's foot (top 6600), in the order they stand from the
+// left when shown: each its width, one after another (`formcais1::montre_marque`).
+struct Marque {
+  const char* nom;
+  int width;
+  const char* legende;
+};
+inline constexpr Marque kMarques[] = {
+    {"Label6", 1320, "FACTURE"},
+    {"Label6_inv", 1320, "FACTURE"},
+    {"sig_attente", 1200, "ATTENTE"},
+    {"sig_fidelite", 1200, "FIDELITE"},
+    {"sig_fidelite1", 600, "( % )"},
+    {"prdgratuit", 2400, "Produit GRATUIT"},
+    {"no_acces", 2400, "Accès non Autorisé"},
+    {"cuisino", 1500, "Cuisine NON"},
+    {"Label4", 1560, ""},
+    {"libattend", 1680, ""},
+    {"chtarif", 1500, "Tarif Salle"},
+};
+inline constexpr int kGaucheMarques = 120, kEcartMarques = 60;
+
 const std::vector<ui::ControlDef>& table();
 
 }  // namespace formcais1_controles

@@ -256,7 +256,7 @@ void formcais1::couleurs() {
   Label6.set_back_colour(c1);
   Label4.set_back_colour(c1);
   Label4.set_fore_colour(c0);
-  Label4.set_visible(false);
+  montre_marque(Label4, false);
   Label7.set_back_colour(c1);
   Label7.set_fore_colour(c0);
   etape([this] { test_lab_no_ticket(); });
@@ -292,7 +292,7 @@ void formcais1::disposition_inversee() {
 // The current price level: the post's own (switch 40) or the session's, else the list's first.
 void formcais1::niveau_tarif() {
   const bool niveaux = g.multi_tarif != 0;
-  if (m_switchi::lit_switch(46) == 0) chtarif.set_visible(niveaux);
+  if (m_switchi::lit_switch(46) == 0) montre_marque(chtarif, niveaux);
   if (!niveaux) return;
   if (m_switchi::lit_switch(40) != 0 && CAISSE::ouvre_fichier_local())
     g.tarif_courant = txt::trim(CAISSE::lit_parametre_local(26));

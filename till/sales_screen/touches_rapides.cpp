@@ -180,6 +180,7 @@ void selectionne_touches_rapides() {
     const std::string image = txt::trim(entete.designation);
     if (!image.empty() && g.boutons_images == -1985) {
       f.Image1.load_picture(recfile::resolve(fichier_donnees(image)));
+      f.Image1.set_visible(true);
       f.Image_fonc.clear_picture();
       f.li_fonccc.set_visible(false);
       f.lj_fonccc.set_visible(false);
@@ -188,7 +189,9 @@ void selectionne_touches_rapides() {
     f.li_fonccc.set_caption(familles ? "Tch>Familles" : "Tch>Rapides");
     f.li_fonccc.set_fore_colour(g.couleur_texte_touches_fonction);
     f.li_fonccc.set_visible(true);
+    // The switch's face, under `Label3`: without it the switch is an area nobody sees.
     f.Image1.set_picture(ressources().bt_fonc[46].picture());
+    f.Image1.set_visible(true);
   });
   etape([] { CAIS_INI::ouvre_touches_rapides(); });
   recfile::File& touches = CAIS_INI::fichier_touches_rapides();

@@ -433,7 +433,9 @@ struct QtHost::Impl : QObject {
 
   QFont font_for(const Font& f) const {
     QFont q(qs(pic::installed_font(f.name)));
-    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0 / kTwips * scale))));
+    // Rounded down: text laid out in twips (a paper's lines at their pitch, a caption in its
+    // box) never takes more room than its size gives it at any scale.
+    q.setPixelSize(std::max(1, static_cast<int>(std::floor(f.size * 20.0 / kTwips * scale + 0.01))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -639,6 +641,9 @@ struct QtHost::Impl : QObject {
         l->setAlignment(align(c.alignment()) | Qt::AlignTop);
         l->setAutoFillBackground(c.opaque());
         l->setFrameShape(c.border_style() ? QFrame::Box : QFrame::NoFrame);
+        // A classic bordered label writes from its inner edge; Qt would indent a framed label by
+        // half an "x" on its aligned sides, the top included, which sinks a key's large digit.
+        l->setIndent(0);
         break;
       }
       case Kind::text_box: {

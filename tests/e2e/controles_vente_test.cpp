@@ -1,0 +1,64 @@
+// The sales screen's controls as a cashier finds them, in real windows: the quick-key mode switch
+// is a control one sees, clicked on its caption or its face, and its choice is still there after
+// a restart.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "common/base/text.h"
+#include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
+#include "tests/e2e/plan_x.h"
+
+namespace {
+
+using testsupport::read_all;
+
+class ControlesVente : public e2e::VenteComplete {
+ protected:
+  e2e::SessionX session;
+  e2e::EcranX& x = session.x;
+  pid_t& pid = session.pid;
+  const std::string plan = base.file("plan.txt");
+  e2e::PlanX vue{x, plan, erreurs};
+
+  bool seul_ecran_vente() const { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }
+  void lance() {
+    session.lance(prog, plan, erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  }
+};
+
+TEST_F(ControlesVente, TheQuickKeyModeSwitchIsSeenClickedOnItsCaptionAndKeptAfterARestart) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {88, "1"}}));
+  ASSERT_NO_FATAL_FAILURE(lance());
+  ASSERT_EQ(vue.texte("formcais1", "li_fonccc"), "Tch>Familles");
+  // The switch's face is drawn where it takes clicks.
+  const auto face = vue.element("formcais1", "Image1");
+  const auto zone = vue.element("formcais1", "Label3");
+  ASSERT_TRUE(face) << "la face du changement de mode n'est pas dessinée";
+  ASSERT_TRUE(zone);
+  EXPECT_TRUE(face->zone.x <= zone->zone.centre_x() && zone->zone.centre_x() < face->zone.x + face->zone.l &&
+              face->zone.y <= zone->zone.centre_y() && zone->zone.centre_y() < face->zone.y + face->zone.h);
+  // A click on what reads "Tch>Familles", then one on the switch's face: each switches, and the
+  // next start shows the mode chosen (the window given the keyboard first: a click that only
+  // activates it is lost).
+  for (const auto& [cible, mode] : {std::pair{"li_fonccc", "Tch>Rapides"}, {"Label3", "Tch>Familles"}}) {
+    SCOPED_TRACE(cible);
+    x.donne_clavier("Brelun Caisse");
+    ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", cible));
+    ASSERT_TRUE(e2e::attend_que([&, m = mode] { return vue.texte("formcais1", "li_fonccc") == m; }))
+        << vue.texte("formcais1", "li_fonccc");
+    e2e::arrete(pid);
+    ASSERT_NO_FATAL_FAILURE(lance());
+    EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), mode);
+  }
+}
+
+}  // namespace
