@@ -811,9 +811,20 @@ bool EcritureJournal::termine() {
   // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
   // the count is written in place, so that a stop or a power cut leaves either lines past the count
   // (undone at the next opening) or a whole slot (written back, counted).
+  // The ring serves only a pair whose header names it on disk: the ticket that writes the mark goes
+  // straight to disk with it, so that a ring lost in a power cut is told at the restart.
   bool vidage_refuse = false;
-  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ && paire_sure(journal_.path()) &&
-      anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
+  bool marquee = false;
+  const bool ajout = reelle_ && !directe_ && reservee_ && a_publier_ > publiees_;
+  const bool sure = ajout && paire_sure(journal_.path());
+  if (ajout) {
+    const std::string voulue = anneau_journal::marque(journal_, complement_);
+    const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
+    marquee = anneau_journal::marque_couvre(lue, voulue);
+    // A ticket flushed straight to disk carries the mark as it stands now.
+    if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
+  }
+  if (marquee && sure && anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
     if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
       durable = true;
       ok = publie();
