@@ -507,13 +507,19 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
   }
   const std::string chemin_journal = recfile::resolve(recfile::join(dossier, nom_journal));
   const std::string chemin_complement = recfile::resolve(recfile::join(dossier, nom_complement));
-  // Without its ring or its pair a folder has nothing to replay: nothing is made here.
-  if (!recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1) ||
-      !recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1))
-    return 0;
+  // Without its pair a folder has nothing to replay, nor without its ring unless the pair's mark
+  // names one (a ring lost is told): nothing is made here.
+  if (!recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1)) return 0;
+  const bool anneau =
+      recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1);
   recfile::File j, c;
-  if (!j.open(chemin_journal, enr_journal_ventes::size) || !c.open(chemin_complement, enr_journal_ventes_ext::size)) {
-    erreur = j.error() + c.error();
+  if (!j.open(chemin_journal, enr_journal_ventes::size)) {
+    erreur = j.error();
+    return -1;
+  }
+  if (!anneau && !anneau_journal::porte_marque(j.read(1))) return 0;
+  if (!c.open(chemin_complement, enr_journal_ventes_ext::size)) {
+    erreur = c.error();
     return -1;
   }
   recfile::File::Lock verrou = j.lock(10000);

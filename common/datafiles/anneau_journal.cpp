@@ -262,28 +262,6 @@ std::string tickets_des_cases(const std::vector<Case>& cases) {
   return out;
 }
 
-// Slots of a power cut past a slot lost (emptied, or torn before a whole one): the lines between
-// are in neither the pair nor the ring. Told once, with the ring copied beside and the tickets the
-// slots after the gap hold, which are not written back (the pair would keep a hole).
-void signale_trou(Anneau& a, long compte, const std::vector<Case>& apres) {
-  const std::string raison =
-      "lignes " + std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) + " perdues";
-  if (a.endommage == a.chemin + raison) return;
-  a.endommage = a.chemin + raison;
-  const std::string copie = fichier_endommage::copie_a_cote(a.chemin, 0, "endommage");
-  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal incomplet : " + raison +
-                         ", tickets non repris : " + tickets_des_cases(apres),
-                     "Après une coupure de courant, le fichier " + a.chemin +
-                         " des tickets en cours d'écriture a perdu un ticket : les lignes " +
-                         std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) +
-                         " du journal des ventes manquent, ni le journal ni ce fichier ne les tiennent. Les tickets "
-                         "écrits après elles ne sont pas repris dans le journal : " +
-                         tickets_des_cases(apres) + ". " +
-                         (copie.empty() ? std::string("La copie du fichier n'a pas pu être faite.")
-                                        : "Le fichier est copié : " + copie + ".") +
-                         " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
-}
-
 // Reads the slots once: the highest sequence, and the flush mark of the current epoch.
 bool parcourt(Anneau& a, std::string& cases) {
   cases.assign(static_cast<size_t>(nombre_cases) * taille_case, '\0');
@@ -419,6 +397,56 @@ long dernier_ticket_journal(recfile::File& journal, long compte) {
 long compteur_documents() {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
   return v.compare(0, 2, "--") == 0 ? static_cast<long>(std::atol(v.c_str() + 2)) : 0;
+}
+
+// The lowest ticket number of the total lines of whole slots `cases`; 0 when none.
+long premier_ticket_des_cases(const std::vector<Case>& cases) {
+  long plus_bas = 0;
+  for (const Case& c : cases)
+    for (long i = 0; i < c.nombre; ++i) {
+      const std::string_view l(c.donnees + i * enr_journal_ventes::size, enr_journal_ventes::size);
+      const long n = rec::get(l, &enr_journal_ventes::num_ticket);
+      if (ligne_de_total(l) && n > 0 && (plus_bas == 0 || n < plus_bas)) plus_bas = n;
+    }
+  return plus_bas;
+}
+
+// A hole among the slots of a power cut: lines `premiere` to `derniere` lost (their slot emptied,
+// or torn before a whole one), in neither the pair nor the ring.
+struct Trou {
+  long premiere = 0, derniere = 0;
+};
+
+// The slots past the holes `trous` are written back all the same: their tickets are paid, and the
+// hole stays in the pair for the seals' check to find. Told once, with the ring copied beside, the
+// lines lost, the ticket numbers between the last one before the first hole (`avant`) and the first
+// one after it, and the tickets written back after it (`apres`).
+void signale_trous(Anneau& a, const std::vector<Trou>& trous, long avant, const std::vector<Case>& apres) {
+  std::string lignes;
+  for (const Trou& t : trous)
+    lignes += (lignes.empty() ? "" : ", ") + std::to_string(t.premiere) + " à " + std::to_string(t.derniere);
+  const std::string raison = "lignes " + lignes + " perdues";
+  if (a.endommage == a.chemin + raison) return;
+  a.endommage = a.chemin + raison;
+  const long suivant = premier_ticket_des_cases(apres);
+  std::string numeros;
+  if (avant > 0 && suivant > avant + 1)
+    numeros = suivant == avant + 2 ? "n° " + std::to_string(avant + 1)
+                                   : "n° " + std::to_string(avant + 1) + " à " + std::to_string(suivant - 1);
+  const std::string copie = fichier_endommage::copie_a_cote(a.chemin, 0, "endommage");
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal incomplet : " + raison +
+                         (numeros.empty() ? std::string() : ", tickets perdus : " + numeros) +
+                         ", tickets repris après : " + tickets_des_cases(apres),
+                     "Après une coupure de courant, le fichier " + a.chemin +
+                         " des tickets en cours d'écriture a perdu un ticket : les lignes " + lignes +
+                         " du journal des ventes manquent, ni le journal ni ce fichier ne les tiennent" +
+                         (numeros.empty() ? std::string() : " (tickets " + numeros + ")") +
+                         ". Elles restent vides dans le journal, dont le contrôle les signale. Les tickets écrits "
+                         "après elles sont repris dans le journal : " +
+                         tickets_des_cases(apres) + ". " +
+                         (copie.empty() ? std::string("La copie du fichier n'a pas pu être faite.")
+                                        : "Le fichier est copié : " + copie + ".") +
+                         " Vérifiez le journal des ventes et saisissez à nouveau les tickets perdus.");
 }
 
 // The pair was marked as served by a ring that a power cut (an earlier boot) left, and that ring is
@@ -645,12 +673,18 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   if (a_rejouer.empty()) return 0;
   std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
   long ecrites = 0;
+  std::vector<Trou> trous;
+  long avant_trou = 0;
+  std::vector<Case> apres_trou;
   for (auto k = a_rejouer.begin(); k != a_rejouer.end(); ++k) {
     const Case& c = *k;
-    // Only a ticket that follows the lines already there: never a gap in the journal.
+    // A ticket past lines that neither the pair nor the ring holds: written back all the same.
     if (c.premiere > compte + 1) {
-      signale_trou(a, compte, std::vector<Case>(k, a_rejouer.end()));
-      break;
+      if (trous.empty()) {
+        avant_trou = dernier_ticket_journal(journal, compte);
+        apres_trou.assign(k, a_rejouer.end());
+      }
+      trous.push_back({compte + 1, c.premiere - 1});
     }
     for (long i = 0; i < c.nombre; ++i) {
       const char* ligne = c.donnees + i * enr_journal_ventes::size;
@@ -676,6 +710,7 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
     erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
     return -1;
   }
+  if (!trous.empty()) signale_trous(a, trous, avant_trou, apres_trou);
   if (!coupure_seule && !ecrit_epoque(a, erreur)) return -1;
   return ecrites;
 }
@@ -687,6 +722,11 @@ std::string marque(const recfile::File& journal, const recfile::File& complement
   const Etat e = prepare(a, journal, false);
   if (e != Etat::utilisable && e != Etat::absent) return {};
   return texte_marque(Marque{e == Etat::utilisable ? a.identite : 0, identite(journal, complement), demarrage()});
+}
+
+bool porte_marque(std::string_view tete) {
+  Marque m;
+  return lit_marque(rec::get(tete, &enr_journal_ventes::marques), m);
 }
 
 bool marque_couvre(std::string_view lue, std::string_view voulue) {
