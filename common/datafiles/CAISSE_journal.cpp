@@ -475,6 +475,18 @@ const std::string& verrous_non_partages() {
   return texte;
 }
 
+long plus_haut_ticket(recfile::File& journal, long compte) {
+  if (compte < 1) return 0;
+  const long premiere = std::max(1L, compte - 1999);
+  const std::string lignes = journal.read_records(premiere + 1, compte - premiere + 1);
+  long plus_haut = 0;
+  for (size_t o = 0; o + enr_journal_ventes::size <= lignes.size(); o += enr_journal_ventes::size) {
+    const std::string_view l(lignes.data() + o, enr_journal_ventes::size);
+    plus_haut = std::max<long>(plus_haut, rec::get(l, &enr_journal_ventes::num_ticket));
+  }
+  return plus_haut;
+}
+
 long nombre_lignes_journal() { return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket); }
 
 std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }

@@ -55,6 +55,9 @@ const std::string& erreur_journal();
 // other posts out (recfile::unshared_locks), as the French text told; "" when they do. Checked
 // once for a folder, by the till at its start, else by the first writer.
 const std::string& verrous_non_partages();
+// The highest ticket number among the last 2000 lines up to line `compte` of `journal`; 0 when
+// none.
+long plus_haut_ticket(recfile::File& journal, long compte);
 // Number of lines of the open journal (count of record 1).
 long nombre_lignes_journal();
 // Why what was read of the open pair since its opening or its last lock is not its content (a read

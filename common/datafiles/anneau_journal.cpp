@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
@@ -380,19 +381,6 @@ bool lit_marque(std::string_view t, Marque& m) {
   return true;
 }
 
-// The highest ticket number of the total lines among the last lines up to `compte`.
-long dernier_ticket_journal(recfile::File& journal, long compte) {
-  const long premiere = std::max(1L, compte - 1999);
-  if (compte < 1) return 0;
-  const std::string lignes = journal.read_records(premiere + 1, compte - premiere + 1);
-  long plus_haut = 0;
-  for (size_t o = 0; o + enr_journal_ventes::size <= lignes.size(); o += enr_journal_ventes::size) {
-    const std::string_view l(lignes.data() + o, enr_journal_ventes::size);
-    if (ligne_de_total(l)) plus_haut = std::max<long>(plus_haut, rec::get(l, &enr_journal_ventes::num_ticket));
-  }
-  return plus_haut;
-}
-
 // The last document number given, as the protected store holds it; 0 when none.
 long compteur_documents() {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
@@ -454,7 +442,7 @@ void signale_trous(Anneau& a, const std::vector<Trou>& trous, long avant, const 
 // once, with the numbers given after the journal's last ticket and the pair copied beside.
 void signale_anneau_perdu(const std::string& chemin, bool absent, recfile::File& journal, recfile::File& complement,
                           long compte) {
-  const long dernier = dernier_ticket_journal(journal, compte);
+  const long dernier = CAISSE::plus_haut_ticket(journal, compte);
   const long compteur = compteur_documents();
   std::string numeros, plage;
   if (compteur > dernier) {
@@ -681,7 +669,7 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
     // A ticket past lines that neither the pair nor the ring holds: written back all the same.
     if (c.premiere > compte + 1) {
       if (trous.empty()) {
-        avant_trou = dernier_ticket_journal(journal, compte);
+        avant_trou = CAISSE::plus_haut_ticket(journal, compte);
         apres_trou.assign(k, a_rejouer.end());
       }
       trous.push_back({compte + 1, c.premiere - 1});
