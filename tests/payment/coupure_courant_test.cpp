@@ -114,7 +114,8 @@ class CoupureCourant : public ::testing::Test {
 
   // The restart after the cut, on another boot: the journal opened (the ring replayed), then the
   // files checked.
-  void verifie_redemarrage(long point) {
+  // `dits`: numbers the start told may be missing (a ring lost), accounted for as such.
+  void verifie_redemarrage(long point, const std::set<int32_t>& dits = {}) {
     anneau_journal::regle_demarrage("après la coupure " + std::to_string(point));
     ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
     // Every ticket of the journal whole: its lines, then its total, a number used once.
@@ -143,7 +144,7 @@ class CoupureCourant : public ::testing::Test {
     }
     const auto dernier = static_cast<int32_t>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3)));
     for (int32_t n = 42; n <= dernier; ++n) {
-      if (traces.count(n)) continue;
+      if (traces.count(n) || dits.count(n)) continue;
       EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(n)), " ")
           << "le ticket n° " << n << " n'est nulle part";
     }
@@ -172,6 +173,54 @@ TEST_F(CoupureCourant, ACutAtAnyWriteOfASaleLosesNeitherItsTicketNorItsNumber) {
                                                    [&](long k) { verifie_redemarrage(k); }, mode),
               0);
   }
+}
+
+// A power cut at any write of three sales and a fourth being rung up, then the ring deleted: the
+// restart tells the numbers that may be missing, and every number given is journalled, voided,
+// open in the power-cut journal or among them.
+TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
+  const auto travail = [&] {
+    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
+      ouvre();
+      sonne(libelle);
+      valide();
+    }
+    ouvre();
+    sonne("Coca 33cl");
+  };
+  long dites = 0;
+  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(
+                [&] { recommence(); }, travail,
+                [&](long k) {
+                  fs::remove(d.donnees.file(anneau_journal::nom_anneau));
+                  d.avertissements.clear();
+                  anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+                  {
+                    // What the first lock of the restarted till does.
+                    ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
+                    CAISSE::EcritureJournal span;
+                    ASSERT_TRUE(span.ok()) << span.erreur();
+                    ASSERT_GE(span.rejoue_anneau(), 0) << span.erreur();
+                  }
+                  std::set<int32_t> dits;
+                  for (const std::string& a : d.avertissements) {
+                    const std::string cle = "sont les n° ";
+                    const auto p = a.find(cle);
+                    if (p == std::string::npos) continue;
+                    ++dites;
+                    const std::string suite = a.substr(p + cle.size());
+                    const auto premier = static_cast<int32_t>(txt::val(suite));
+                    const auto a_p = suite.find(" à ");
+                    const auto dernier =
+                        a_p != std::string::npos && a_p < suite.find(' ') + 1 ? static_cast<int32_t>(txt::val(suite.substr(a_p + 4)))
+                                                                              : premier;
+                    for (int32_t n = premier; n <= dernier; ++n) dits.insert(n);
+                  }
+                  verifie_redemarrage(k, dits);
+                },
+                testsupport::Coupure::perd),
+            0);
+  EXPECT_GT(dites, 0) << "some cut lost tickets of the ring";
 }
 
 }  // namespace
