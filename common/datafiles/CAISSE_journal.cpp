@@ -522,8 +522,7 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
   // Without its pair a folder has nothing to replay, nor without its ring unless the pair's mark
   // names one (a ring lost is told): nothing is made here.
   if (!recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1)) return 0;
-  const bool anneau =
-      recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1);
+  const bool anneau = recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1);
   recfile::File j, c;
   if (!j.open(chemin_journal, enr_journal_ventes::size)) {
     erreur = j.error();

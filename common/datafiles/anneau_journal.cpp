@@ -128,7 +128,7 @@ bool melange_fichier(uint64_t& h, const std::string& chemin) {
     for (int i = 0; i < 8; ++i) morceaux[i] = static_cast<unsigned char>(v >> (8 * i));
     fnv(h, morceaux, sizeof morceaux);
   };
-  struct statx sx{};
+  struct statx sx {};
   if (::statx(AT_FDCWD, chemin.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return false;
   melange((static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor);
   melange(sx.stx_ino);
@@ -365,9 +365,7 @@ std::string hexa(uint64_t v) {
   return b;
 }
 
-std::string texte_marque(const Marque& m) {
-  return tag_marque + hexa(m.anneau) + hexa(m.paire) + hexa(m.demarrage);
-}
+std::string texte_marque(const Marque& m) { return tag_marque + hexa(m.anneau) + hexa(m.paire) + hexa(m.demarrage); }
 
 // The mark `t` (the `marques` of journal record 1); false when it is none.
 bool lit_marque(std::string_view t, Marque& m) {
@@ -448,8 +446,8 @@ void signale_anneau_perdu(const std::string& chemin, bool absent, recfile::File&
   if (compteur > dernier) {
     plage = compteur == dernier + 1 ? "n° " + std::to_string(compteur)
                                     : "n° " + std::to_string(dernier + 1) + " à " + std::to_string(compteur);
-    numeros = "Les numéros donnés après le dernier ticket du journal (n° " + std::to_string(dernier) +
-              ") sont les " + plage + " : ceux qui ne sont ni annulés ni repris à l'écran peuvent manquer.";
+    numeros = "Les numéros donnés après le dernier ticket du journal (n° " + std::to_string(dernier) + ") sont les " +
+              plage + " : ceux qui ne sont ni annulés ni repris à l'écran peuvent manquer.";
   } else {
     numeros = "Aucun numéro n'a été donné après le dernier ticket du journal (n° " + std::to_string(dernier) + ").";
   }
@@ -461,8 +459,8 @@ void signale_anneau_perdu(const std::string& chemin, bool absent, recfile::File&
   Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal " +
                          (absent ? "perdu" : "remplacé") + " après une coupure de courant" +
                          (plage.empty() ? std::string() : ", tickets peut-être manquants : " + plage),
-                     "Après une coupure de courant, le fichier " + chemin +
-                         " des tickets en cours d'écriture " + (absent ? "manque" : "a été remplacé") +
+                     "Après une coupure de courant, le fichier " + chemin + " des tickets en cours d'écriture " +
+                         (absent ? "manque" : "a été remplacé") +
                          " : les tickets écrits depuis le dernier passage du journal des ventes sur le disque (ligne " +
                          std::to_string(compte) + ") ne peuvent pas y être repris. " + numeros +
                          " Le journal est copié : " + copies +
@@ -485,8 +483,7 @@ bool controle_marque(Anneau& a, Etat e, recfile::File& journal, recfile::File& c
       (e == Etat::utilisable && (m.anneau == 0 || m.anneau == a.identite)))
     return true;
   const std::string chemin = recfile::resolve(recfile::join(dossier_de(journal.path()), nom_anneau));
-  signale_anneau_perdu(chemin, e == Etat::absent, journal, complement,
-                       rec::get(tete, &enr_journal_ventes::num_ticket));
+  signale_anneau_perdu(chemin, e == Etat::absent, journal, complement, rec::get(tete, &enr_journal_ventes::num_ticket));
   rec::put(tete, &enr_journal_ventes::marques, std::string());
   if (!journal.write(1, tete) || !vide(journal, complement)) {
     erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();

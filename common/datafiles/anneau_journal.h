@@ -75,11 +75,11 @@ bool dernier_ticket_non_compte(recfile::File& journal);
 // closes the ring. Slots past a slot lost (emptied or torn) are written back too, their tickets
 // being paid: the lines lost stay a hole in the pair, told once with the ticket numbers it may
 // have held. First, a pair whose mark (see marque) names a ring of an earlier boot that is gone or
-// replaced is told, with the numbers given after its last ticket, and its mark taken off. Within one boot nothing else is written back: the page cache holds the pair as
-// its writers left it, a line changed since by hand included. With `coupure_seule` (a program's
-// start, before its journal is opened): the slots of an earlier boot alone, the ring left open, so
-// that the journal's opening writes them again, closes the ring and notes the event. The lines
-// written back, or -1 when a write failed (`erreur` tells, in French).
+// replaced is told, with the numbers given after its last ticket, and its mark taken off. Within one boot nothing else
+// is written back: the page cache holds the pair as its writers left it, a line changed since by hand included. With
+// `coupure_seule` (a program's start, before its journal is opened): the slots of an earlier boot alone, the ring left
+// open, so that the journal's opening writes them again, closes the ring and notes the event. The lines written back,
+// or -1 when a write failed (`erreur` tells, in French).
 long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
             bool coupure_seule = false);
 

@@ -211,9 +211,9 @@ TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
                     const std::string suite = a.substr(p + cle.size());
                     const auto premier = static_cast<int32_t>(txt::val(suite));
                     const auto a_p = suite.find(" à ");
-                    const auto dernier =
-                        a_p != std::string::npos && a_p < suite.find(' ') + 1 ? static_cast<int32_t>(txt::val(suite.substr(a_p + 4)))
-                                                                              : premier;
+                    const auto dernier = a_p != std::string::npos && a_p < suite.find(' ') + 1
+                                             ? static_cast<int32_t>(txt::val(suite.substr(a_p + 4)))
+                                             : premier;
                     for (int32_t n = premier; n <= dernier; ++n) dits.insert(n);
                   }
                   verifie_redemarrage(k, dits);

@@ -123,14 +123,14 @@ void signale_tickets_absents(const std::vector<enr_coupure>& entrees) {
   }
   if (absents.empty()) return;
   const std::string copie = fichier_endommage::copie_a_cote(secoupure::chemin_journal(), 0, "endommage");
-  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Tickets validés absents du journal : " +
-                         absents,
-                     "Le journal des ventes s'arrête au ticket n° " + std::to_string(plus_haut) +
-                         " alors que ce poste a validé les tickets " + absents +
-                         " : ils manquent au journal, perdus dans une coupure de courant. " +
-                         (copie.empty() ? std::string("La copie du journal de coupure n'a pas pu être faite.")
-                                        : "Leurs lignes sont dans la copie du journal de coupure : " + copie + ".") +
-                         " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
+  Modclclry::signale(
+      std::string(Modclclry::code_ecriture_interrompue) + "Tickets validés absents du journal : " + absents,
+      "Le journal des ventes s'arrête au ticket n° " + std::to_string(plus_haut) +
+          " alors que ce poste a validé les tickets " + absents +
+          " : ils manquent au journal, perdus dans une coupure de courant. " +
+          (copie.empty() ? std::string("La copie du journal de coupure n'a pas pu être faite.")
+                         : "Leurs lignes sont dans la copie du journal de coupure : " + copie + ".") +
+          " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
 }
 
 }  // namespace
