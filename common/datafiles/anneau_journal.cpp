@@ -314,6 +314,8 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     oublie(a);
     a.fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
     if (a.fd < 0) return Etat::refuse;
+    // Another file: the damage told was the one before's.
+    if (a.dev != st.st_dev || a.ino != st.st_ino) a.endommage.clear();
     a.chemin = chemin;
     a.dev = st.st_dev;
     a.ino = st.st_ino;

@@ -112,10 +112,17 @@ class CoupureCourant : public ::testing::Test {
     *montre = Montre{};
   }
 
+  // The screen made ready for the next ticket, as after a validation.
+  void suivant() {
+    ticket::courant().vide_lignes();
+    f.initialise_ticket();
+  }
+
   // The restart after the cut, on another boot: the journal opened (the ring replayed), then the
   // files checked.
   // `dits`: numbers the start told may be missing (a ring lost), accounted for as such.
-  void verifie_redemarrage(long point, const std::set<int32_t>& dits = {}) {
+  // `trou`: the start told a hole of lost lines, which the walk steps over.
+  void verifie_redemarrage(long point, const std::set<int32_t>& dits = {}, bool trou = false) {
     anneau_journal::regle_demarrage("après la coupure " + std::to_string(point));
     ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
     // Every ticket of the journal whole: its lines, then its total, a number used once.
@@ -124,6 +131,10 @@ class CoupureCourant : public ::testing::Test {
     std::set<int32_t> journalises;
     for (long n = 1; n <= lignes;) {
       const enr_journal_ventes premiere = enr_journal_ventes::read(j, n + 1);
+      if (trou && txt::trim(premiere.type).empty()) {
+        ++n;
+        continue;
+      }
       ASSERT_TRUE(journalises.insert(premiere.num_ticket).second) << "ticket " << premiere.num_ticket << " en deux";
       long k = n;
       enr_journal_ventes l = premiere;
@@ -184,6 +195,7 @@ TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
       ouvre();
       sonne(libelle);
       valide();
+      suivant();
     }
     ouvre();
     sonne("Coca 33cl");
@@ -221,6 +233,63 @@ TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
                 testsupport::Coupure::perd),
             0);
   EXPECT_GT(dites, 0) << "some cut lost tickets of the ring";
+}
+
+// A power cut at any write of three sales, then the first of two pending slots of the ring emptied:
+// the restart writes the second back, tells the hole with the ticket number it held, and every
+// number given is journalled, voided, open in the power-cut journal or that one.
+TEST_F(CoupureCourant, ASlotEmptiedAfterACutIsToldAndTheSlotAfterItComesBack) {
+  const auto travail = [&] {
+    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
+      ouvre();
+      sonne(libelle);
+      valide();
+      suivant();
+    }
+  };
+  const auto case_entiere = [](const std::string& anneau, int k) {
+    const size_t o = static_cast<size_t>((anneau_journal::cases_entete + k) * anneau_journal::taille_case);
+    return anneau.size() > o + 12 && anneau.compare(o + 8, 4, "ANTI") == 0;
+  };
+  long trous = 0;
+  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(
+                [&] { recommence(); }, travail,
+                [&](long k) {
+                  const std::string chemin = d.donnees.file(anneau_journal::nom_anneau);
+                  std::string anneau = fs::exists(chemin) ? testsupport::read_all(chemin) : std::string();
+                  const std::string journal = testsupport::read_all(d.donnees.file("W_CAI028.WDO"));
+                  // The second ticket's slot (the ring's first) and the third's whole, the pair on
+                  // disk holding neither: the first of them is emptied.
+                  const auto premiere = [&](int c) {
+                    return recfile::get_i32(
+                        anneau, (anneau_journal::cases_entete + c) * anneau_journal::taille_case + 48);
+                  };
+                  const bool vide = case_entiere(anneau, 1) && case_entiere(anneau, 2) && journal.size() >= 192 &&
+                                    recfile::get_i32(journal, 118) < premiere(1);
+                  if (vide) {
+                    anneau.replace(static_cast<size_t>((anneau_journal::cases_entete + 1) * anneau_journal::taille_case),
+                                   anneau_journal::taille_case, std::string(anneau_journal::taille_case, '\0'));
+                    testsupport::write_all(chemin, anneau);
+                  }
+                  d.avertissements.clear();
+                  anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+                  ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
+                  std::set<int32_t> dits;
+                  bool trou = false;
+                  for (const std::string& a : d.avertissements) {
+                    const auto p = a.find("(tickets n° ");
+                    if (a.find("a perdu un ticket") == std::string::npos) continue;
+                    trou = true;
+                    if (p != std::string::npos) dits.insert(static_cast<int32_t>(txt::val(a.substr(p + 13))));
+                    EXPECT_NE(a.find("sont repris dans le journal : n° "), std::string::npos) << a;
+                  }
+                  EXPECT_EQ(trou, vide) << k;
+                  trous += trou ? 1 : 0;
+                  verifie_redemarrage(k, dits, trou);
+                },
+                testsupport::Coupure::perd),
+            0);
+  EXPECT_GT(trous, 0) << "some cut left two pending slots";
 }
 
 }  // namespace
