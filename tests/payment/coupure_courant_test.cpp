@@ -112,10 +112,15 @@ class CoupureCourant : public ::testing::Test {
     *montre = Montre{};
   }
 
-  // The screen made ready for the next ticket, as after a validation.
-  void suivant() {
-    ticket::courant().vide_lignes();
-    f.initialise_ticket();
+  // Three sales of one line each, the screen made ready for the next ticket after each.
+  void trois_ventes() {
+    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
+      ouvre();
+      sonne(libelle);
+      valide();
+      ticket::courant().vide_lignes();
+      f.initialise_ticket();
+    }
   }
 
   // The restart after the cut, on another boot: the journal opened (the ring replayed), then the
@@ -191,12 +196,7 @@ TEST_F(CoupureCourant, ACutAtAnyWriteOfASaleLosesNeitherItsTicketNorItsNumber) {
 // open in the power-cut journal or among them.
 TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
   const auto travail = [&] {
-    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
-      ouvre();
-      sonne(libelle);
-      valide();
-      suivant();
-    }
+    trois_ventes();
     ouvre();
     sonne("Coca 33cl");
   };
@@ -239,14 +239,7 @@ TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
 // the restart writes the second back, tells the hole with the ticket number it held, and every
 // number given is journalled, voided, open in the power-cut journal or that one.
 TEST_F(CoupureCourant, ASlotEmptiedAfterACutIsToldAndTheSlotAfterItComesBack) {
-  const auto travail = [&] {
-    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
-      ouvre();
-      sonne(libelle);
-      valide();
-      suivant();
-    }
-  };
+  const auto travail = [&] { trois_ventes(); };
   const auto case_entiere = [](const std::string& anneau, int k) {
     const size_t o = static_cast<size_t>((anneau_journal::cases_entete + k) * anneau_journal::taille_case);
     return anneau.size() > o + 12 && anneau.compare(o + 8, 4, "ANTI") == 0;
