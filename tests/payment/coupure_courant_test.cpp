@@ -245,43 +245,43 @@ TEST_F(CoupureCourant, ASlotEmptiedAfterACutIsToldAndTheSlotAfterItComesBack) {
     return anneau.size() > o + 12 && anneau.compare(o + 8, 4, "ANTI") == 0;
   };
   long trous = 0;
-  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(
-                [&] { recommence(); }, travail,
-                [&](long k) {
-                  const std::string chemin = d.donnees.file(anneau_journal::nom_anneau);
-                  std::string anneau = fs::exists(chemin) ? testsupport::read_all(chemin) : std::string();
-                  const std::string journal = testsupport::read_all(d.donnees.file("W_CAI028.WDO"));
-                  // The second ticket's slot (the ring's first) and the third's whole, the pair on
-                  // disk holding neither: the first of them is emptied.
-                  const auto premiere = [&](int c) {
-                    return recfile::get_i32(
-                        anneau, (anneau_journal::cases_entete + c) * anneau_journal::taille_case + 48);
-                  };
-                  const bool vide = case_entiere(anneau, 1) && case_entiere(anneau, 2) && journal.size() >= 192 &&
-                                    recfile::get_i32(journal, 118) < premiere(1);
-                  if (vide) {
-                    anneau.replace(static_cast<size_t>((anneau_journal::cases_entete + 1) * anneau_journal::taille_case),
-                                   anneau_journal::taille_case, std::string(anneau_journal::taille_case, '\0'));
-                    testsupport::write_all(chemin, anneau);
-                  }
-                  d.avertissements.clear();
-                  anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
-                  ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
-                  std::set<int32_t> dits;
-                  bool trou = false;
-                  for (const std::string& a : d.avertissements) {
-                    const auto p = a.find("(tickets n° ");
-                    if (a.find("a perdu un ticket") == std::string::npos) continue;
-                    trou = true;
-                    if (p != std::string::npos) dits.insert(static_cast<int32_t>(txt::val(a.substr(p + 13))));
-                    EXPECT_NE(a.find("sont repris dans le journal : n° "), std::string::npos) << a;
-                  }
-                  EXPECT_EQ(trou, vide) << k;
-                  trous += trou ? 1 : 0;
-                  verifie_redemarrage(k, dits, trou);
-                },
-                testsupport::Coupure::perd),
-            0);
+  EXPECT_GT(
+      testsupport::coupe_a_chaque_ecriture(
+          [&] { recommence(); }, travail,
+          [&](long k) {
+            const std::string chemin = d.donnees.file(anneau_journal::nom_anneau);
+            std::string anneau = fs::exists(chemin) ? testsupport::read_all(chemin) : std::string();
+            const std::string journal = testsupport::read_all(d.donnees.file("W_CAI028.WDO"));
+            // The second ticket's slot (the ring's first) and the third's whole, the pair on
+            // disk holding neither: the first of them is emptied.
+            const auto premiere = [&](int c) {
+              return recfile::get_i32(anneau, (anneau_journal::cases_entete + c) * anneau_journal::taille_case + 48);
+            };
+            const bool vide = case_entiere(anneau, 1) && case_entiere(anneau, 2) && journal.size() >= 192 &&
+                              recfile::get_i32(journal, 118) < premiere(1);
+            if (vide) {
+              anneau.replace(static_cast<size_t>((anneau_journal::cases_entete + 1) * anneau_journal::taille_case),
+                             anneau_journal::taille_case, std::string(anneau_journal::taille_case, '\0'));
+              testsupport::write_all(chemin, anneau);
+            }
+            d.avertissements.clear();
+            anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+            ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
+            std::set<int32_t> dits;
+            bool trou = false;
+            for (const std::string& a : d.avertissements) {
+              const auto p = a.find("(tickets n° ");
+              if (a.find("a perdu un ticket") == std::string::npos) continue;
+              trou = true;
+              if (p != std::string::npos) dits.insert(static_cast<int32_t>(txt::val(a.substr(p + 13))));
+              EXPECT_NE(a.find("sont repris dans le journal : n° "), std::string::npos) << a;
+            }
+            EXPECT_EQ(trou, vide) << k;
+            trous += trou ? 1 : 0;
+            verifie_redemarrage(k, dits, trou);
+          },
+          testsupport::Coupure::perd),
+      0);
   EXPECT_GT(trous, 0) << "some cut left two pending slots";
 }
 
