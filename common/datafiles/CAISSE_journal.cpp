@@ -475,6 +475,18 @@ const std::string& verrous_non_partages() {
   return texte;
 }
 
+long plus_haut_ticket(recfile::File& journal, long compte) {
+  if (compte < 1) return 0;
+  const long premiere = std::max(1L, compte - 1999);
+  const std::string lignes = journal.read_records(premiere + 1, compte - premiere + 1);
+  long plus_haut = 0;
+  for (size_t o = 0; o + enr_journal_ventes::size <= lignes.size(); o += enr_journal_ventes::size) {
+    const std::string_view l(lignes.data() + o, enr_journal_ventes::size);
+    plus_haut = std::max<long>(plus_haut, rec::get(l, &enr_journal_ventes::num_ticket));
+  }
+  return plus_haut;
+}
+
 long nombre_lignes_journal() { return rec::get(canal_8.read(1), &enr_journal_ventes::num_ticket); }
 
 std::string lecture_journal_impossible() { return texte_lecture_impossible(canal_8, canal_118); }
@@ -507,13 +519,18 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
   }
   const std::string chemin_journal = recfile::resolve(recfile::join(dossier, nom_journal));
   const std::string chemin_complement = recfile::resolve(recfile::join(dossier, nom_complement));
-  // Without its ring or its pair a folder has nothing to replay: nothing is made here.
-  if (!recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1) ||
-      !recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1))
-    return 0;
+  // Without its pair a folder has nothing to replay, nor without its ring unless the pair's mark
+  // names one (a ring lost is told): nothing is made here.
+  if (!recfile::exists_at_least(chemin_journal, 1) || !recfile::exists_at_least(chemin_complement, 1)) return 0;
+  const bool anneau = recfile::exists_at_least(recfile::resolve(recfile::join(dossier, anneau_journal::nom_anneau)), 1);
   recfile::File j, c;
-  if (!j.open(chemin_journal, enr_journal_ventes::size) || !c.open(chemin_complement, enr_journal_ventes_ext::size)) {
-    erreur = j.error() + c.error();
+  if (!j.open(chemin_journal, enr_journal_ventes::size)) {
+    erreur = j.error();
+    return -1;
+  }
+  if (!anneau && !anneau_journal::porte_marque(j.read(1))) return 0;
+  if (!c.open(chemin_complement, enr_journal_ventes_ext::size)) {
+    erreur = c.error();
     return -1;
   }
   recfile::File::Lock verrou = j.lock(10000);
@@ -811,9 +828,20 @@ bool EcritureJournal::termine() {
   // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
   // the count is written in place, so that a stop or a power cut leaves either lines past the count
   // (undone at the next opening) or a whole slot (written back, counted).
+  // The ring serves only a pair whose header names it on disk: the ticket that writes the mark goes
+  // straight to disk with it, so that a ring lost in a power cut is told at the restart.
   bool vidage_refuse = false;
-  if (reelle_ && !directe_ && reservee_ && a_publier_ > publiees_ && paire_sure(journal_.path()) &&
-      anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
+  bool marquee = false;
+  const bool ajout = reelle_ && !directe_ && reservee_ && a_publier_ > publiees_;
+  const bool sure = ajout && paire_sure(journal_.path());
+  if (ajout) {
+    const std::string voulue = anneau_journal::marque(journal_, complement_);
+    const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
+    marquee = anneau_journal::marque_couvre(lue, voulue);
+    // A ticket flushed straight to disk carries the mark as it stands now.
+    if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
+  }
+  if (marquee && sure && anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
     if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
       durable = true;
       ok = publie();

@@ -39,8 +39,9 @@ bool ouvre_journal(bool reconstruit = true);
 // The start-up of every program, once the data folder `dossier` is known: under the journal's lock
 // (10 s at most), the tickets a power cut left in the journal's write-ahead ring alone are written
 // back into the pair, so that every reader that opens the pair by name finds them; the journal's
-// next opening under EcritureJournal closes the ring and notes the event. Once per
-// process and folder; nothing when the folder has no ring. The lines written back, or -1
+// next opening under EcritureJournal closes the ring and notes the event; a ring that the pair's
+// mark names and that a power cut lost is told (anneau_journal::rejoue). Once per process and
+// folder; nothing when the folder has neither a ring nor a pair that names one. The lines written back, or -1
 // (`erreur`, in French).
 long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur);
 // Opens "W_pppp28.tmp" and "W_pppx28.tmp" of the program folder on channels 8 and 118 instead.
@@ -54,6 +55,9 @@ const std::string& erreur_journal();
 // other posts out (recfile::unshared_locks), as the French text told; "" when they do. Checked
 // once for a folder, by the till at its start, else by the first writer.
 const std::string& verrous_non_partages();
+// The highest ticket number among the last 2000 lines up to line `compte` of `journal`; 0 when
+// none.
+long plus_haut_ticket(recfile::File& journal, long compte);
 // Number of lines of the open journal (count of record 1).
 long nombre_lignes_journal();
 // Why what was read of the open pair since its opening or its last lock is not its content (a read

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "common/base/recfile.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
@@ -118,23 +121,28 @@ void fnv(uint64_t& h, const unsigned char* p, size_t n) {
   }
 }
 
-uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
-  uint64_t h = fnv_depart;
+// `h` takes in the device, inode and birth time of the file at `chemin`; false when it is absent.
+bool melange_fichier(uint64_t& h, const std::string& chemin) {
   const auto melange = [&h](uint64_t v) {
     unsigned char morceaux[8];
     for (int i = 0; i < 8; ++i) morceaux[i] = static_cast<unsigned char>(v >> (8 * i));
     fnv(h, morceaux, sizeof morceaux);
   };
-  for (const recfile::File* f : {&journal, &complement}) {
-    struct statx sx{};
-    if (::statx(AT_FDCWD, f->path().c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return 0;
-    melange((static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor);
-    melange(sx.stx_ino);
-    if (sx.stx_mask & STATX_BTIME) {
-      melange(static_cast<uint64_t>(sx.stx_btime.tv_sec));
-      melange(sx.stx_btime.tv_nsec);
-    }
+  struct statx sx {};
+  if (::statx(AT_FDCWD, chemin.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return false;
+  melange((static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor);
+  melange(sx.stx_ino);
+  if (sx.stx_mask & STATX_BTIME) {
+    melange(static_cast<uint64_t>(sx.stx_btime.tv_sec));
+    melange(sx.stx_btime.tv_nsec);
   }
+  return true;
+}
+
+uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
+  uint64_t h = fnv_depart;
+  for (const recfile::File* f : {&journal, &complement})
+    if (!melange_fichier(h, f->path())) return 0;
   return h;
 }
 
@@ -209,6 +217,7 @@ struct Anneau {
   uint64_t derniere = 0;   // the highest sequence written
   uint64_t videe = 0;      // the pair on disk holds every ticket up to this sequence
   long compte_derniere = 0;
+  uint64_t identite = 0;   // the ring file's own (device, inode, birth time)
   std::string endommage;   // the damage told, for this path
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
 };
@@ -252,28 +261,6 @@ std::string tickets_des_cases(const std::vector<Case>& cases) {
       out += (out.empty() ? "n° " : ", n° ") + std::to_string(l.num_ticket) + " (" + montant + " €)";
     }
   return out;
-}
-
-// Slots of a power cut past a slot lost (emptied, or torn before a whole one): the lines between
-// are in neither the pair nor the ring. Told once, with the ring copied beside and the tickets the
-// slots after the gap hold, which are not written back (the pair would keep a hole).
-void signale_trou(Anneau& a, long compte, const std::vector<Case>& apres) {
-  const std::string raison =
-      "lignes " + std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) + " perdues";
-  if (a.endommage == a.chemin + raison) return;
-  a.endommage = a.chemin + raison;
-  const std::string copie = fichier_endommage::copie_a_cote(a.chemin, 0, "endommage");
-  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal incomplet : " + raison +
-                         ", tickets non repris : " + tickets_des_cases(apres),
-                     "Après une coupure de courant, le fichier " + a.chemin +
-                         " des tickets en cours d'écriture a perdu un ticket : les lignes " +
-                         std::to_string(compte + 1) + " à " + std::to_string(apres.front().premiere - 1) +
-                         " du journal des ventes manquent, ni le journal ni ce fichier ne les tiennent. Les tickets "
-                         "écrits après elles ne sont pas repris dans le journal : " +
-                         tickets_des_cases(apres) + ". " +
-                         (copie.empty() ? std::string("La copie du fichier n'a pas pu être faite.")
-                                        : "Le fichier est copié : " + copie + ".") +
-                         " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
 }
 
 // Reads the slots once: the highest sequence, and the flush mark of the current epoch.
@@ -327,9 +314,13 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     oublie(a);
     a.fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
     if (a.fd < 0) return Etat::refuse;
+    // Another file: the damage told was the one before's.
+    if (a.dev != st.st_dev || a.ino != st.st_ino) a.endommage.clear();
     a.chemin = chemin;
     a.dev = st.st_dev;
     a.ino = st.st_ino;
+    a.identite = fnv_depart;
+    if (!melange_fichier(a.identite, chemin)) a.identite = 0;
   }
   if (st.st_size != taille_anneau) {
     signale_dommage(a, "taille de " + std::to_string(st.st_size) + " octets au lieu de " + std::to_string(taille_anneau));
@@ -360,6 +351,147 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     a.dossier_verifie = dossier;
   }
   return Etat::utilisable;
+}
+
+// The mark in journal record 1 (its `marques`): "#ANTI#" and the identities of the ring, of the pair
+// and of the machine's boot, in hexadecimal.
+constexpr char tag_marque[] = "#ANTI#";
+
+struct Marque {
+  uint64_t anneau = 0, paire = 0, demarrage = 0;
+};
+
+std::string hexa(uint64_t v) {
+  char b[17];
+  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
+  return b;
+}
+
+std::string texte_marque(const Marque& m) { return tag_marque + hexa(m.anneau) + hexa(m.paire) + hexa(m.demarrage); }
+
+// The mark `t` (the `marques` of journal record 1); false when it is none.
+bool lit_marque(std::string_view t, Marque& m) {
+  const size_t n = sizeof tag_marque - 1;
+  if (t.size() < n + 48 || t.compare(0, n, tag_marque) != 0) return false;
+  for (size_t i = n; i < n + 48; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
+  m.anneau = std::stoull(std::string(t.substr(n, 16)), nullptr, 16);
+  m.paire = std::stoull(std::string(t.substr(n + 16, 16)), nullptr, 16);
+  m.demarrage = std::stoull(std::string(t.substr(n + 32, 16)), nullptr, 16);
+  return true;
+}
+
+// The last document number given, as the protected store holds it; 0 when none.
+long compteur_documents() {
+  const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
+  return v.compare(0, 2, "--") == 0 ? static_cast<long>(std::atol(v.c_str() + 2)) : 0;
+}
+
+// The lowest ticket number of the total lines of whole slots `cases`; 0 when none.
+long premier_ticket_des_cases(const std::vector<Case>& cases) {
+  long plus_bas = 0;
+  for (const Case& c : cases)
+    for (long i = 0; i < c.nombre; ++i) {
+      const std::string_view l(c.donnees + i * enr_journal_ventes::size, enr_journal_ventes::size);
+      const long n = rec::get(l, &enr_journal_ventes::num_ticket);
+      if (ligne_de_total(l) && n > 0 && (plus_bas == 0 || n < plus_bas)) plus_bas = n;
+    }
+  return plus_bas;
+}
+
+// A hole among the slots of a power cut: lines `premiere` to `derniere` lost (their slot emptied,
+// or torn before a whole one), in neither the pair nor the ring.
+struct Trou {
+  long premiere = 0, derniere = 0;
+};
+
+// The slots past the holes `trous` are written back all the same: their tickets are paid, and the
+// hole stays in the pair for the seals' check to find. Told once, with the ring copied beside, the
+// lines lost, the ticket numbers between the last one before the first hole (`avant`) and the first
+// one after it, and the tickets written back after it (`apres`).
+void signale_trous(Anneau& a, const std::vector<Trou>& trous, long avant, const std::vector<Case>& apres) {
+  std::string lignes;
+  for (const Trou& t : trous)
+    lignes += (lignes.empty() ? "" : ", ") + std::to_string(t.premiere) + " à " + std::to_string(t.derniere);
+  const std::string raison = "lignes " + lignes + " perdues";
+  if (a.endommage == a.chemin + raison) return;
+  a.endommage = a.chemin + raison;
+  const long suivant = premier_ticket_des_cases(apres);
+  std::string numeros;
+  if (avant > 0 && suivant > avant + 1)
+    numeros = suivant == avant + 2 ? "n° " + std::to_string(avant + 1)
+                                   : "n° " + std::to_string(avant + 1) + " à " + std::to_string(suivant - 1);
+  const std::string copie = fichier_endommage::copie_a_cote(a.chemin, 0, "endommage");
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal incomplet : " + raison +
+                         (numeros.empty() ? std::string() : ", tickets perdus : " + numeros) +
+                         ", tickets repris après : " + tickets_des_cases(apres),
+                     "Après une coupure de courant, le fichier " + a.chemin +
+                         " des tickets en cours d'écriture a perdu un ticket : les lignes " + lignes +
+                         " du journal des ventes manquent, ni le journal ni ce fichier ne les tiennent" +
+                         (numeros.empty() ? std::string() : " (tickets " + numeros + ")") +
+                         ". Elles restent vides dans le journal, dont le contrôle les signale. Les tickets écrits "
+                         "après elles sont repris dans le journal : " +
+                         tickets_des_cases(apres) + ". " +
+                         (copie.empty() ? std::string("La copie du fichier n'a pas pu être faite.")
+                                        : "Le fichier est copié : " + copie + ".") +
+                         " Vérifiez le journal des ventes et saisissez à nouveau les tickets perdus.");
+}
+
+// The pair was marked as served by a ring that a power cut (an earlier boot) left, and that ring is
+// gone or replaced: the tickets written through it since the pair's last flush are nowhere. Told
+// once, with the numbers given after the journal's last ticket and the pair copied beside.
+void signale_anneau_perdu(const std::string& chemin, bool absent, recfile::File& journal, recfile::File& complement,
+                          long compte) {
+  const long dernier = CAISSE::plus_haut_ticket(journal, compte);
+  const long compteur = compteur_documents();
+  std::string numeros, plage;
+  if (compteur > dernier) {
+    plage = compteur == dernier + 1 ? "n° " + std::to_string(compteur)
+                                    : "n° " + std::to_string(dernier + 1) + " à " + std::to_string(compteur);
+    numeros = "Les numéros donnés après le dernier ticket du journal (n° " + std::to_string(dernier) + ") sont les " +
+              plage + " : ceux qui ne sont ni annulés ni repris à l'écran peuvent manquer.";
+  } else {
+    numeros = "Aucun numéro n'a été donné après le dernier ticket du journal (n° " + std::to_string(dernier) + ").";
+  }
+  std::string copies;
+  for (const recfile::File* f : {&journal, &complement}) {
+    const std::string c = fichier_endommage::copie_a_cote(f->path(), 0, "endommage");
+    copies += (copies.empty() ? "" : ", ") + (c.empty() ? std::string("copie impossible") : c);
+  }
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Anneau du journal " +
+                         (absent ? "perdu" : "remplacé") + " après une coupure de courant" +
+                         (plage.empty() ? std::string() : ", tickets peut-être manquants : " + plage),
+                     "Après une coupure de courant, le fichier " + chemin + " des tickets en cours d'écriture " +
+                         (absent ? "manque" : "a été remplacé") +
+                         " : les tickets écrits depuis le dernier passage du journal des ventes sur le disque (ligne " +
+                         std::to_string(compte) + ") ne peuvent pas y être repris. " + numeros +
+                         " Le journal est copié : " + copies +
+                         ". Vérifiez le journal des ventes et saisissez à nouveau les tickets manquants.");
+}
+
+// Before the slots are looked at: a pair whose mark names a ring of an earlier boot that is not the
+// ring found (`e`: absent, or one of another identity when the mark names the ring's) is damage,
+// told once; the mark is then
+// taken off the pair, on disk. Within the boot that wrote the mark the page cache holds every
+// ticket, and a pair replaced since (restored, copied, made anew) is not the pair the mark served:
+// nothing is lost there. False when the pair could not be written (`erreur` tells).
+bool controle_marque(Anneau& a, Etat e, recfile::File& journal, recfile::File& complement, VidePaire vide,
+                     std::string& erreur) {
+  if (journal.size_bytes() < enr_journal_ventes::size) return true;
+  std::string tete = journal.read(1);
+  Marque m;
+  if (journal.read_failed() || !lit_marque(rec::get(tete, &enr_journal_ventes::marques), m) ||
+      m.demarrage == demarrage() || m.paire != identite(journal, complement) ||
+      (e == Etat::utilisable && (m.anneau == 0 || m.anneau == a.identite)))
+    return true;
+  const std::string chemin = recfile::resolve(recfile::join(dossier_de(journal.path()), nom_anneau));
+  signale_anneau_perdu(chemin, e == Etat::absent, journal, complement, rec::get(tete, &enr_journal_ventes::num_ticket));
+  rec::put(tete, &enr_journal_ventes::marques, std::string());
+  if (!journal.write(1, tete) || !vide(journal, complement)) {
+    erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
+    return false;
+  }
+  return true;
 }
 
 bool ecrit_epoque(Anneau& a, std::string& erreur) {
@@ -490,7 +622,10 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   // A ring left by a run with it on is replayed even when this run leaves it off.
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);
-  if (prepare(a, journal, false) != Etat::utilisable) return 0;
+  const Etat e = prepare(a, journal, false);
+  if ((e == Etat::absent || e == Etat::utilisable) && !controle_marque(a, e, journal, complement, vide, erreur))
+    return -1;
+  if (e != Etat::utilisable) return 0;
   std::string cases;
   if (!parcourt(a, cases)) {
     erreur = "L'anneau " + a.chemin + " n'a pas pu être lu : " + errno_texte(errno);
@@ -525,12 +660,18 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   if (a_rejouer.empty()) return 0;
   std::sort(a_rejouer.begin(), a_rejouer.end(), [](const Case& x, const Case& y) { return x.sequence < y.sequence; });
   long ecrites = 0;
+  std::vector<Trou> trous;
+  long avant_trou = 0;
+  std::vector<Case> apres_trou;
   for (auto k = a_rejouer.begin(); k != a_rejouer.end(); ++k) {
     const Case& c = *k;
-    // Only a ticket that follows the lines already there: never a gap in the journal.
+    // A ticket past lines that neither the pair nor the ring holds: written back all the same.
     if (c.premiere > compte + 1) {
-      signale_trou(a, compte, std::vector<Case>(k, a_rejouer.end()));
-      break;
+      if (trous.empty()) {
+        avant_trou = CAISSE::plus_haut_ticket(journal, compte);
+        apres_trou.assign(k, a_rejouer.end());
+      }
+      trous.push_back({compte + 1, c.premiere - 1});
     }
     for (long i = 0; i < c.nombre; ++i) {
       const char* ligne = c.donnees + i * enr_journal_ventes::size;
@@ -556,8 +697,29 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
     erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
     return -1;
   }
+  if (!trous.empty()) signale_trous(a, trous, avant_trou, apres_trou);
   if (!coupure_seule && !ecrit_epoque(a, erreur)) return -1;
   return ecrites;
+}
+
+std::string marque(const recfile::File& journal, const recfile::File& complement) {
+  if (!actif()) return {};
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  const Etat e = prepare(a, journal, false);
+  if (e != Etat::utilisable && e != Etat::absent) return {};
+  return texte_marque(Marque{e == Etat::utilisable ? a.identite : 0, identite(journal, complement), demarrage()});
+}
+
+bool porte_marque(std::string_view tete) {
+  Marque m;
+  return lit_marque(rec::get(tete, &enr_journal_ventes::marques), m);
+}
+
+bool marque_couvre(std::string_view lue, std::string_view voulue) {
+  Marque l, v;
+  if (!lit_marque(lue, l) || !lit_marque(voulue, v)) return false;
+  return l.paire == v.paire && l.demarrage == v.demarrage && (l.anneau == v.anneau || l.anneau == 0);
 }
 
 long compte_a_rejouer(const std::string& dossier) {

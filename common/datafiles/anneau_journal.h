@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/base/recfile.h"
 
@@ -71,13 +72,29 @@ bool dernier_ticket_non_compte(recfile::File& journal);
 // that an earlier boot of the machine wrote (a power cut lost the page cache), and the last slot
 // when its count is above the pair's (its writer stopped before the count), in order (the same
 // bytes at the same records; the count raised to the slot's when below), then flushes the pair and
-// closes the ring. Within one boot nothing else is written back: the page cache holds the pair as
-// its writers left it, a line changed since by hand included. With `coupure_seule` (a program's
-// start, before its journal is opened): the slots of an earlier boot alone, the ring left open, so
-// that the journal's opening writes them again, closes the ring and notes the event. The lines
-// written back, or -1 when a write failed (`erreur` tells, in French).
+// closes the ring. Slots past a slot lost (emptied or torn) are written back too, their tickets
+// being paid: the lines lost stay a hole in the pair, told once with the ticket numbers it may
+// have held. First, a pair whose mark (see marque) names a ring of an earlier boot that is gone or
+// replaced is told, with the numbers given after its last ticket, and its mark taken off. Within one boot nothing else
+// is written back: the page cache holds the pair as its writers left it, a line changed since by hand included. With
+// `coupure_seule` (a program's start, before its journal is opened): the slots of an earlier boot alone, the ring left
+// open, so that the journal's opening writes them again, closes the ring and notes the event. The lines written back,
+// or -1 when a write failed (`erreur` tells, in French).
 long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
             bool coupure_seule = false);
+
+// The mark journal record 1 carries in its `marques` while the ring may serve the pair: the
+// identities of the ring file (0 while it is not made yet), of the pair and of the machine's boot;
+// "" when the ring is off, refused or damaged. A ticket goes through the ring only once a mark that
+// covers this one is on disk (the ticket that writes it is flushed straight to disk), so that after
+// a power cut a ring gone or replaced is told by rejoue (with the numbers given after the journal's
+// last ticket, the pair copied beside), not taken for a ring that had nothing pending.
+std::string marque(const recfile::File& journal, const recfile::File& complement);
+// True when journal record 1 `tete` carries a mark.
+bool porte_marque(std::string_view tete);
+// True when the mark `lue` stands for `voulue`: the same pair and boot, and the same ring or one
+// not named (a mark written before the ring was made covers it).
+bool marque_couvre(std::string_view lue, std::string_view voulue);
 
 // The highest count the whole slots of the ring of the folder `dossier` publish in its current
 // epoch past the pair's last flush (0 when none, or without a usable ring): the lines a replay

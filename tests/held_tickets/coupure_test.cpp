@@ -2,6 +2,7 @@
 // missing from the sales journal is announced, rebuilt into the hand-over list, shown in the
 // correction screen and put back on the sales screen; recorded tickets are closed, held ones kept
 // while their file exists, and the journal goes only when nothing is unfinished.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -252,6 +253,44 @@ TEST_F(Coupure, ANumberVoidedAlreadyIsClosedWithoutASecondEvent) {
             (std::vector<std::string>{numero_annule::texte(42, numero_annule::raison_vide),
                                       numero_annule::texte(43, numero_annule::raison_coupure)}));
   EXPECT_EQ(etats(), "42V43V");
+}
+
+// Tickets this post validated past the journal's last ticket (a power cut took them with the pair's
+// unflushed writes) are told at start with their amounts, the event written and the power-cut
+// journal copied beside before it goes; journalled, voided, open ones and numbers never given are
+// not among them.
+TEST_F(Coupure, ValidatedTicketsMissingFromTheJournalAreToldWithTheirAmounts) {
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00046"));
+  std::vector<std::string> avertis;
+  Modclclry::regle_avertissement([&](const std::string& m) { avertis.push_back(m); });
+  journal_ventes({40, 41});
+  ticket_coupure(41, {kLigneA}, "V");
+  ticket_coupure(42, {kLigneA, kLigneB}, "V");
+  ticket_coupure(43, {kLigneB}, "V");
+  ASSERT_TRUE(Modclclry::journalise_evenement("G5" + numero_annule::texte(43, numero_annule::raison_vide)));
+  ticket_coupure(44, {kLigneB}, "V");
+  ticket_coupure(45, {kLigneA});
+  ticket_coupure(47, {kLigneB}, "V");
+  const std::string avant = journal();
+  coupure::verifie_si_coupure();
+  Modclclry::regle_avertissement(nullptr);
+
+  ASSERT_EQ(avertis.size(), 1u) << testing::PrintToString(avertis);
+  EXPECT_NE(avertis[0].find("s'arrête au ticket n° 41 alors que ce poste a validé les tickets n° 42 (18.00 €), "
+                            "n° 44 (6.00 €) : ils manquent au journal"),
+            std::string::npos)
+      << avertis[0];
+  const auto evenements = testsupport::messages_evenements("G8");
+  EXPECT_NE(std::find(evenements.begin(), evenements.end(),
+                      "Tickets validés absents du journal : n° 42 (18.00 €), n° 44 (6.00 €)"),
+            evenements.end())
+      << testing::PrintToString(evenements);
+  std::vector<std::string> copies;
+  for (const auto& e : std::filesystem::directory_iterator(d.programme.path()))
+    if (e.path().filename().string().find("W_seco99se.wdo.endommage-") == 0)
+      copies.push_back(testsupport::read_all(e.path().string()));
+  EXPECT_EQ(copies, std::vector<std::string>{avant});
+  EXPECT_EQ(montre, 1) << "the open ticket is offered back";
 }
 
 // What interrupted tickets took, noted before the stop: a journalled ticket keeps it, the ticket

@@ -2,11 +2,13 @@
 // written in place; after a stop, a power cut (the pair's unflushed writes lost) or a failed write
 // of the ring, the opening leaves the pair whole and paired, each ticket there once.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "common/base/recfile.h"
@@ -184,21 +186,23 @@ TEST(WriteAheadRing, ATornSlotIsIgnoredAndTheTicketsBeforeItComeBack) {
   EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
 }
 
-// A power cut, then a slot in the middle lost (emptied): the tickets before it come back, the lines
-// it held are told missing with the tickets after it (numbers and amounts), which stay out of the
-// pair, and the ring is copied beside; the next opening tells nothing more.
-TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldWithTheTicketsAfterIt) {
+// A power cut, then a slot in the middle lost (emptied): the tickets before it and after it come
+// back, the lines it held stay a hole told once with the ticket number it held and the tickets after
+// it (numbers and amounts), the ring copied beside; the seals' check finds the hole's lines alone
+// and the next ticket follows.
+TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldAndTheTicketsAfterItComeBack) {
   Dossier d;
   AnneauActif actif;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Sel"}).size(), 2u);  // straight to disk, the ring serving from the next
   const std::string journal_direct = read_all(d.fichier("W_CAI028.WDO"));
   const std::string complement_direct = read_all(d.fichier("W_CSIS28.WDO"));
-  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
-  const std::string journal_1 = read_all(d.fichier("W_CAI028.WDO"));
-  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
-  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
-  ASSERT_EQ(ecrit_ticket(4, {"Thé", "Sucre"}).size(), 3u);
+  ASSERT_EQ(ecrit_ticket(2, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(3, {"Lait", "Beurre"}).size(), 3u);
+  ASSERT_EQ(ecrit_ticket(4, {"Café"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(5, {"Thé", "Sucre"}).size(), 3u);
+  const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+  const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
   std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
@@ -208,7 +212,6 @@ TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldWithTheTicketsAfterIt) {
   write_all(d.fichier("W_CAI028.WDO"), journal_direct);
   write_all(d.fichier("W_CSIS28.WDO"), complement_direct);
 
-  // The key's sealed-line counter, past the pair's lines, is told by the seals' check besides.
   const auto trous = [&] {
     std::vector<std::string> v;
     for (const std::string& a : d.avertissements)
@@ -217,12 +220,19 @@ TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldWithTheTicketsAfterIt) {
   };
   const Coupure coupure;
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 2);
-  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal_1);
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 10);
+  // Every line but the hole's as written, the hole's read as nothing.
+  const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+  ASSERT_EQ(j.size(), journal.size());
+  EXPECT_EQ(j.substr(0, 5 * kLigne), journal.substr(0, 5 * kLigne));
+  EXPECT_EQ(j.substr(5 * kLigne, 3 * kLigne), std::string(3 * kLigne, '\0'));
+  EXPECT_EQ(j.substr(8 * kLigne), journal.substr(8 * kLigne));
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).substr(8 * kComplement), complement.substr(8 * kComplement));
   ASSERT_EQ(trous().size(), 1u) << testing::PrintToString(d.avertissements);
   const std::string a = trous()[0];
   EXPECT_NE(a.find("les lignes 5 à 7 du journal des ventes manquent"), std::string::npos) << a;
-  EXPECT_NE(a.find("n° 3 (2.50 €), n° 4 (5.00 €)"), std::string::npos) << a;
+  EXPECT_NE(a.find("(tickets n° 3)"), std::string::npos) << a;
+  EXPECT_NE(a.find("sont repris dans le journal : n° 4 (2.50 €), n° 5 (5.00 €)"), std::string::npos) << a;
   bool copie = false;
   for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
     copie = copie || (txt::starts_with(e.path().filename().string(), std::string(anneau_journal::nom_anneau) + ".") &&
@@ -230,13 +240,105 @@ TEST(WriteAheadRing, ASlotLostInTheMiddleIsToldWithTheTicketsAfterIt) {
   EXPECT_TRUE(copie) << "the ring is copied beside as it was";
   const auto evenements = testsupport::messages_evenements(Modclclry::code_ecriture_interrompue);
   EXPECT_TRUE(std::any_of(evenements.begin(), evenements.end(), [](const std::string& e) {
-    return e.find("Anneau du journal incomplet : lignes 5 à 7 perdues") != std::string::npos;
+    return e.find("Anneau du journal incomplet : lignes 5 à 7 perdues, tickets perdus : n° 3") != std::string::npos;
   })) << testing::PrintToString(evenements);
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
   ASSERT_TRUE(CAISSE::ouvre_journal());
-  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 2);
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 10);
   EXPECT_EQ(trous().size(), 1u);
+  // The seals' check names the hole's lines, and those alone.
+  std::set<long> constats;
+  for (const auto& c : Modclclry::verifie_scellement()) constats.insert(c.enregistrement);
+  EXPECT_EQ(constats, (std::set<long>{6, 7, 8}));
+  ASSERT_EQ(ecrit_ticket(6, {"Sel"}).size(), 2u);
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 12);
+}
+
+// A power cut, then the ring deleted or replaced: the pair's mark names the ring that served it, so
+// the restart tells that the tickets since the pair's last flush may be missing, with the numbers
+// given after the journal's last ticket, writes the event and copies the pair beside; once told it
+// tells nothing more and the next ticket follows. Within the boot that wrote the mark the page
+// cache held every ticket: a ring deleted then is no loss.
+TEST(WriteAheadRing, ARingLostInAPowerCutIsToldWithTheNumbersItMayHaveHeld) {
+  struct Cas {
+    const char* nom;
+    bool supprime;  // deleted, else replaced by a ring of its own
+    bool coupure;   // the machine restarted
+  };
+  for (const Cas& c : {Cas{"supprimé", true, true}, Cas{"remplacé", false, true}, Cas{"même démarrage", true, false}}) {
+    SCOPED_TRACE(c.nom);
+    Dossier d;
+    AnneauActif actif;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+    ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+    const auto avant = autres_fichiers(d);
+    // A program's first ticket goes straight to disk with the mark naming the ring, made by now.
+    const pid_t pid = fork();
+    if (pid == 0)
+      _exit(ecrit_ticket(3, {"Café"}).size() == 2 && ecrit_ticket(4, {"Thé"}).size() == 2 &&
+                    ecrit_ticket(5, {"Sel", "Sucre"}).size() == 3
+                ? 0
+                : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    // The disk holds the pair as ticket 3 flushed it: the ring's tickets 4 and 5 are lost with it,
+    // and the other files are as before the program's tickets.
+    for (const auto& [nom, octets] : avant) write_all(d.fichier(nom), octets);
+    std::string j = read_all(d.fichier("W_CAI028.WDO")).substr(0, 7 * kLigne);
+    recfile::put_i32(j, 118, 6);
+    write_all(d.fichier("W_CAI028.WDO"), j);
+    write_all(d.fichier("W_CSIS28.WDO"), read_all(d.fichier("W_CSIS28.WDO")).substr(0, 7 * kComplement));
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(9, 2, 8, "--00006"));
+    const std::string pair_coupee = j;
+    // Replaced: another file, its headers as they were, its slots empty.
+    std::string neuf = read_all(d.fichier(anneau_journal::nom_anneau));
+    neuf.replace(anneau_journal::cases_entete * anneau_journal::taille_case, std::string::npos,
+                 static_cast<size_t>(anneau_journal::nombre_cases * anneau_journal::taille_case), '\0');
+    std::filesystem::remove(d.fichier(anneau_journal::nom_anneau));
+    if (!c.supprime) write_all(d.fichier(anneau_journal::nom_anneau), neuf);
+    const auto perdus = [&] {
+      std::vector<std::string> v;
+      for (const std::string& a : d.avertissements)
+        if (a.find("des tickets en cours d'écriture") != std::string::npos) v.push_back(a);
+      return v;
+    };
+    std::unique_ptr<Coupure> coupure;
+    if (c.coupure) coupure = std::make_unique<Coupure>();
+    // The start of a program, as after the reboot.
+    std::string erreur;
+    EXPECT_EQ(CAISSE::rejoue_anneau_dossier(d.donnees.path(), erreur), 0) << erreur;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
+    if (!c.coupure) {
+      EXPECT_TRUE(perdus().empty()) << perdus()[0];
+      continue;
+    }
+    ASSERT_EQ(perdus().size(), 1u) << testing::PrintToString(d.avertissements);
+    const std::string a = perdus()[0];
+    EXPECT_NE(a.find(c.supprime ? "manque" : "a été remplacé"), std::string::npos) << a;
+    EXPECT_NE(a.find("(n° 3) sont les n° 4 à 6"), std::string::npos) << a;
+    const auto evenements = testsupport::messages_evenements(Modclclry::code_ecriture_interrompue);
+    EXPECT_TRUE(std::any_of(evenements.begin(), evenements.end(), [](const std::string& e) {
+      return e.find("après une coupure de courant, tickets peut-être manquants : n° 4 à 6") != std::string::npos;
+    })) << testing::PrintToString(evenements);
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      copies += e.path().filename().string().find("endommage") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(copies, 2) << "the pair is copied beside";
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    EXPECT_EQ(perdus().size(), 1u);
+    ASSERT_EQ(ecrit_ticket(7, {"Pain"}).size(), 2u);
+    ASSERT_EQ(ecrit_ticket(8, {"Lait"}).size(), 2u);
+    verifie_paire(d, 10);
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).substr(kLigne, 6 * kLigne), pair_coupee.substr(kLigne, 6 * kLigne));
+  }
 }
 
 // A line rewritten in place closes the ring first: a power cut afterwards never puts the slots

@@ -112,9 +112,22 @@ class CoupureCourant : public ::testing::Test {
     *montre = Montre{};
   }
 
+  // Three sales of one line each, the screen made ready for the next ticket after each.
+  void trois_ventes() {
+    for (const char* libelle : {"Coca 33cl", "Eau 50cl", "Jus 25cl"}) {
+      ouvre();
+      sonne(libelle);
+      valide();
+      ticket::courant().vide_lignes();
+      f.initialise_ticket();
+    }
+  }
+
   // The restart after the cut, on another boot: the journal opened (the ring replayed), then the
   // files checked.
-  void verifie_redemarrage(long point) {
+  // `dits`: numbers the start told may be missing (a ring lost), accounted for as such.
+  // `trou`: the start told a hole of lost lines, which the walk steps over.
+  void verifie_redemarrage(long point, const std::set<int32_t>& dits = {}, bool trou = false) {
     anneau_journal::regle_demarrage("après la coupure " + std::to_string(point));
     ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
     // Every ticket of the journal whole: its lines, then its total, a number used once.
@@ -123,6 +136,10 @@ class CoupureCourant : public ::testing::Test {
     std::set<int32_t> journalises;
     for (long n = 1; n <= lignes;) {
       const enr_journal_ventes premiere = enr_journal_ventes::read(j, n + 1);
+      if (trou && txt::trim(premiere.type).empty()) {
+        ++n;
+        continue;
+      }
       ASSERT_TRUE(journalises.insert(premiere.num_ticket).second) << "ticket " << premiere.num_ticket << " en deux";
       long k = n;
       enr_journal_ventes l = premiere;
@@ -143,7 +160,7 @@ class CoupureCourant : public ::testing::Test {
     }
     const auto dernier = static_cast<int32_t>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3)));
     for (int32_t n = 42; n <= dernier; ++n) {
-      if (traces.count(n)) continue;
+      if (traces.count(n) || dits.count(n)) continue;
       EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(n)), " ")
           << "le ticket n° " << n << " n'est nulle part";
     }
@@ -172,6 +189,100 @@ TEST_F(CoupureCourant, ACutAtAnyWriteOfASaleLosesNeitherItsTicketNorItsNumber) {
                                                    [&](long k) { verifie_redemarrage(k); }, mode),
               0);
   }
+}
+
+// A power cut at any write of three sales and a fourth being rung up, then the ring deleted: the
+// restart tells the numbers that may be missing, and every number given is journalled, voided,
+// open in the power-cut journal or among them.
+TEST_F(CoupureCourant, ARingDeletedAfterACutIsToldWithTheNumbersItMayHaveHeld) {
+  const auto travail = [&] {
+    trois_ventes();
+    ouvre();
+    sonne("Coca 33cl");
+  };
+  long dites = 0;
+  EXPECT_GT(testsupport::coupe_a_chaque_ecriture(
+                [&] { recommence(); }, travail,
+                [&](long k) {
+                  fs::remove(d.donnees.file(anneau_journal::nom_anneau));
+                  d.avertissements.clear();
+                  anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+                  {
+                    // What the first lock of the restarted till does.
+                    ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
+                    CAISSE::EcritureJournal span;
+                    ASSERT_TRUE(span.ok()) << span.erreur();
+                    ASSERT_GE(span.rejoue_anneau(), 0) << span.erreur();
+                  }
+                  std::set<int32_t> dits;
+                  for (const std::string& a : d.avertissements) {
+                    const std::string cle = "sont les n° ";
+                    const auto p = a.find(cle);
+                    if (p == std::string::npos) continue;
+                    ++dites;
+                    const std::string suite = a.substr(p + cle.size());
+                    const auto premier = static_cast<int32_t>(txt::val(suite));
+                    const auto a_p = suite.find(" à ");
+                    const auto dernier = a_p != std::string::npos && a_p < suite.find(' ') + 1
+                                             ? static_cast<int32_t>(txt::val(suite.substr(a_p + 4)))
+                                             : premier;
+                    for (int32_t n = premier; n <= dernier; ++n) dits.insert(n);
+                  }
+                  verifie_redemarrage(k, dits);
+                },
+                testsupport::Coupure::perd),
+            0);
+  EXPECT_GT(dites, 0) << "some cut lost tickets of the ring";
+}
+
+// A power cut at any write of three sales, then the first of two pending slots of the ring emptied:
+// the restart writes the second back, tells the hole with the ticket number it held, and every
+// number given is journalled, voided, open in the power-cut journal or that one.
+TEST_F(CoupureCourant, ASlotEmptiedAfterACutIsToldAndTheSlotAfterItComesBack) {
+  const auto travail = [&] { trois_ventes(); };
+  const auto case_entiere = [](const std::string& anneau, int k) {
+    const size_t o = static_cast<size_t>((anneau_journal::cases_entete + k) * anneau_journal::taille_case);
+    return anneau.size() > o + 12 && anneau.compare(o + 8, 4, "ANTI") == 0;
+  };
+  long trous = 0;
+  EXPECT_GT(
+      testsupport::coupe_a_chaque_ecriture(
+          [&] { recommence(); }, travail,
+          [&](long k) {
+            const std::string chemin = d.donnees.file(anneau_journal::nom_anneau);
+            std::string anneau = fs::exists(chemin) ? testsupport::read_all(chemin) : std::string();
+            const std::string journal = testsupport::read_all(d.donnees.file("W_CAI028.WDO"));
+            // The second ticket's slot (the ring's first) and the third's whole, the pair on
+            // disk holding neither: the first of them is emptied.
+            const auto premiere = [&](int c) {
+              return recfile::get_i32(anneau, (anneau_journal::cases_entete + c) * anneau_journal::taille_case + 48);
+            };
+            const bool vide = case_entiere(anneau, 1) && case_entiere(anneau, 2) && journal.size() >= 192 &&
+                              recfile::get_i32(journal, 118) < premiere(1);
+            if (vide) {
+              anneau.replace(static_cast<size_t>((anneau_journal::cases_entete + 1) * anneau_journal::taille_case),
+                             anneau_journal::taille_case, std::string(anneau_journal::taille_case, '\0'));
+              testsupport::write_all(chemin, anneau);
+            }
+            d.avertissements.clear();
+            anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+            ASSERT_TRUE(CAISSE::ouvre_journal()) << CAISSE::erreur_journal();
+            std::set<int32_t> dits;
+            bool trou = false;
+            for (const std::string& a : d.avertissements) {
+              const auto p = a.find("(tickets n° ");
+              if (a.find("a perdu un ticket") == std::string::npos) continue;
+              trou = true;
+              if (p != std::string::npos) dits.insert(static_cast<int32_t>(txt::val(a.substr(p + 13))));
+              EXPECT_NE(a.find("sont repris dans le journal : n° "), std::string::npos) << a;
+            }
+            EXPECT_EQ(trou, vide) << k;
+            trous += trou ? 1 : 0;
+            verifie_redemarrage(k, dits, trou);
+          },
+          testsupport::Coupure::perd),
+      0);
+  EXPECT_GT(trous, 0) << "some cut left two pending slots";
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/journal_records.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
@@ -98,6 +100,37 @@ void reprend_facturations() {
 bool numero_donne(int32_t n) {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
   return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
+}
+
+// Tickets this post validated (their power-cut entry marked "V" before this start), neither voided
+// nor past the numbers given, above the journal's highest ticket: the journal on disk lacks them (a
+// power cut took their lines with the pair's unflushed writes, a ring lost or a slot emptied).
+// Told at start with their amounts from the entries, written to the event journal, the power-cut
+// journal copied beside before the start removes it.
+void signale_tickets_absents(const std::vector<enr_coupure>& entrees) {
+  if (!CAISSE::ouvre_journal()) return;
+  recfile::File& j = CAISSE::fichier_journal();
+  const long plus_haut = CAISSE::plus_haut_ticket(j, std::min<long>(CAISSE::nombre_lignes_journal(), j.count() - 1));
+  std::string absents;
+  for (const enr_coupure& e : entrees) {
+    if (e.type != "E" || e.etat != "V" || e.ticket == "-----") continue;
+    const auto n = static_cast<int32_t>(txt::val(e.ticket));
+    if (n <= plus_haut || !numero_donne(n) || numero_annule::deja_annule(n, txt::left(e.texte, 10))) continue;
+    std::string total;
+    for (const std::string& l : ticket_recupere(e.ticket))
+      if (txt::starts_with(l, "#total:")) total = txt::trim(l.substr(7));
+    absents += (absents.empty() ? "n° " : ", n° ") + std::to_string(n) + (total.empty() ? "" : " (" + total + " €)");
+  }
+  if (absents.empty()) return;
+  const std::string copie = fichier_endommage::copie_a_cote(secoupure::chemin_journal(), 0, "endommage");
+  Modclclry::signale(
+      std::string(Modclclry::code_ecriture_interrompue) + "Tickets validés absents du journal : " + absents,
+      "Le journal des ventes s'arrête au ticket n° " + std::to_string(plus_haut) +
+          " alors que ce poste a validé les tickets " + absents +
+          " : ils manquent au journal, perdus dans une coupure de courant. " +
+          (copie.empty() ? std::string("La copie du journal de coupure n'a pas pu être faite.")
+                         : "Leurs lignes sont dans la copie du journal de coupure : " + copie + ".") +
+          " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
 }
 
 }  // namespace
@@ -188,6 +221,7 @@ void verifie_si_coupure() {
   ressources().label_coupure.set_caption(dates::hour_minute(dates::now()));
   const bool utilisable = secoupure::controle_journal_coupure();
   const std::vector<enr_coupure> entrees = entrees_coupure();
+  signale_tickets_absents(entrees);
   a_offrir.clear();
   bool inacheve = false;
   std::vector<int32_t> en_attente, sortis;  // held tickets still on hold, and taken from hold since
