@@ -55,7 +55,9 @@ TEST_F(Journal, NumberingAndLinesGoToTheProgramFolder) {
   j = journal();
   ASSERT_EQ(j.size(), 768u);
   EXPECT_EQ(j.substr(0, 5), "00002");
-  EXPECT_EQ(enr(j, 3), "00042L " + std::string(219, 'x') + "y" + std::string(27, ' ') + "\r\n");
+  // A line carries its rank on the ticket and the ticket's total with it in the spare zone.
+  EXPECT_EQ(enr(j, 3), "00042L " + std::string(219, 'x') + "y" + "00001" + txt::pad_left("0.00", 12) +
+                           std::string(10, ' ') + "\r\n");
 }
 
 TEST_F(Journal, MarksFollowTheTicketAndNothingElse) {

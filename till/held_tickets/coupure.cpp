@@ -258,6 +258,13 @@ void offre_ticket_suivant() {
       continue;
     }
     boite_message::message(message_recuperation_debut + g.crlf + legende + message_recuperation_fin, 0);
+    // Lines a full disk kept out of the journal: the cashier rings them up again.
+    try {
+      if (const std::string manque = secoupure::texte_lignes_manquantes(secoupure::lignes_manquantes(numero));
+          !manque.empty())
+        boite_message::message(manque, 0);
+    } catch (const std::exception&) {
+    }
     reserves_ticket::reprend_ticket_offert(n, recupere);
     ui::ListBox& liste = ressources().List1;
     liste.clear();
