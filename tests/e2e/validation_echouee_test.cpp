@@ -215,6 +215,40 @@ TEST_F(TicketsInterrompus, AreOfferedInNumberOrderAndAnEmptyOneIsVoided) {
 
 namespace {
 
+// The disk full under the power-cut journal while 24 articles are rung up: lines 7 to 12 are
+// told as they fail and the 18 others reach the journal. The till stopped there, its next start
+// gives the ticket back and names the lines it lacks, with what they came to.
+TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
+  const std::string touches = base.file("touches.txt");
+  std::string sonne;
+  for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
+  write_all(touches, sonne);
+  // The header entry takes three writes (the file's count, the entry, its count), each line two;
+  // a line refused stops at its entry.
+  std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "ecriture");
+  v["CAISSE_ECHEC_APRES"] = std::to_string(3 + 6 * 2);
+  v["CAISSE_ECHEC_FOIS"] = "6";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  std::string sortie = read_all(erreurs);
+  EXPECT_EQ(occurrences(sortie, "Problème (mod1051)"), 6u) << sortie;
+
+  write_all(touches, "fenetre editick clic bt_prog 1\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Il semble que le logiciel n'a pas pu enregistrer le ticket"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Les lignes 7 à 12 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (6 "
+                        "lignes, 7.20 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le "
+                        "valider."),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(occurrences(sortie, "[ticket] BAGUETTE"), 18u) << sortie;
+}
+
+}  // namespace
+
+namespace {
+
 // A data folder the till cannot write: said at once, never taken for another post's lock.
 TEST_F(ValidationEchouee, AReadOnlyDataFolderIsSaidAtOnce) {
   const std::string touches = base.file("touches.txt");
