@@ -147,6 +147,21 @@ std::string entrees_saines(std::string_view octets) {
   return txt::pad_right(numero_coupure(static_cast<int32_t>(n)), static_cast<int>(taille_entree) - 2) + crlf + sain;
 }
 
+// True when the journal holds a line entry of ticket `numero`.
+bool a_des_lignes(const std::string& numero) {
+  recfile::File& f = ouvre_journal_coupure();
+  bool trouve = false;
+  if (f.is_open()) {
+    const long n = nombre_entrees(f);
+    for (long r = 2; r <= n + 1 && r <= f.count() && !trouve; ++r) {
+      const enr_coupure e = enr_coupure::read(f, r);
+      trouve = e.ticket == numero && e.type == "L";
+    }
+  }
+  ferme_journal_coupure();
+  return trouve;
+}
+
 }  // namespace
 
 std::string dommage_journal(std::string_view octets) {
@@ -408,9 +423,16 @@ std::string etat_ticket(const std::string& numero) {
 }
 
 void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes) {
-  if (g.suspend_coupure == 1 || !etat_ticket(numero).empty()) return;
-  ajoute_ligne_coupure(numero, "E", entete, "A");
-  for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
+  if (g.suspend_coupure == 1) return;
+  const std::string etat = etat_ticket(numero);
+  if (etat.empty()) {
+    ajoute_ligne_coupure(numero, "E", entete, "A");
+    for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
+    return;
+  }
+  // A number taken for a ticket handed over (a dry-cleaning collection, a quote) has its open
+  // header only: its lines go in, in one step.
+  if (etat == " " && !lignes.empty() && !a_des_lignes(numero)) remplace_lignes_coupure(numero, lignes);
 }
 
 LignesManquantes lignes_manquantes(const std::string& numero) {

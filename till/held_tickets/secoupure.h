@@ -72,7 +72,8 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
 // The status of the ticket's header entry ("E"): " ", "A" or "V"; "" when the journal has none.
 std::string etat_ticket(const std::string& numero);
 // The ticket written to the journal when it has no entry there (a ticket held on another post):
-// header and lines held ("A"), so that a cut before marque_rappel() leaves it with its file.
+// header and lines held ("A"), so that a cut before marque_rappel() leaves it with its file. A
+// ticket with its open header alone (a number taken for a hand-over) gets its lines, in one step.
 // Throws std::runtime_error (French text) when the journal cannot be written.
 void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes);
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
