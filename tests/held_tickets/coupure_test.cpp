@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -488,6 +491,29 @@ TEST_F(Coupure, AJournalOfAnEarlierVersionReadsAsBefore) {
   EXPECT_EQ(j.substr(4 * 256 + 227, 17), "00003" + txt::pad_left("30.00", 12));
   EXPECT_TRUE(secoupure::lignes_manquantes("00042").rangs.empty());
   EXPECT_EQ(secoupure::dommage_journal(j), "");
+}
+
+// Every document number the programs take, found in the sources: each is taken with what records
+// its use (the power-cut entry written under the store's lock before the number is given), so that
+// a stop before the document is written leaves the number to the next start.
+TEST(NumerosDocuments, ChaqueNumeroPrisEstPrisAvecSaTrace) {
+  const char* sources = std::getenv("CAISSE_SOURCE_DIR");
+  if (sources == nullptr) GTEST_SKIP() << "CAISSE_SOURCE_DIR absent";
+  std::set<std::string> preneurs;
+  for (const char* dossier : {"till", "settings", "common", "backup", "companions", "printer_setup"}) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(sources) / dossier)) {
+      if (e.path().extension() != ".cpp" || e.path().filename() == "Modclclry.cpp") continue;
+      std::ifstream in(e.path());
+      const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (size_t p = texte.find("numero_document_suivant("); p != std::string::npos;
+           p = texte.find("numero_document_suivant(", p + 1)) {
+        preneurs.insert(e.path().filename().string());
+        EXPECT_NE(texte.compare(p, 25, "numero_document_suivant()"), 0)
+            << e.path().filename().string() << " prend un numéro sans l'inscrire d'abord au journal de coupure";
+      }
+    }
+  }
+  EXPECT_EQ(preneurs, (std::set<std::string>{"formcais1_attente.cpp", "formcais1_ouverture.cpp", "numero_annule.cpp"}));
 }
 
 }  // namespace
