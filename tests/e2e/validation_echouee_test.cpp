@@ -287,10 +287,11 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   EXPECT_NE(x.find("'X' à"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(x.find("sceaux invalides"), std::string::npos) << x;
   fs::remove(export_ca);
-  joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 1 0\nfenetre surtick clic Image7\n"
-       "fenetre surtick touche Esc\nfenetre clotcaiss attente 500\nfenetre clotcaiss clic bt_prog 0\n"
-       "fenetre clotcaiss clic bt_prog 1\nfenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\n"
-       "fenetre doubleoui clic bt_prog 0\nfenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
+  joue(
+      "fenetre surtick clic Image6\nfenetre surtick cellule g1 1 0\nfenetre surtick clic Image7\n"
+      "fenetre surtick touche Esc\nfenetre clotcaiss attente 500\nfenetre clotcaiss clic bt_prog 0\n"
+      "fenetre clotcaiss clic bt_prog 1\nfenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\n"
+      "fenetre doubleoui clic bt_prog 0\nfenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
   const std::string z = cp1252::decode(read_all(export_ca));
   EXPECT_NE(z.find("'Z' à"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(z.find("sceaux invalides"), std::string::npos) << z;

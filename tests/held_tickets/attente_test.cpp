@@ -596,8 +596,10 @@ TEST_F(Attente, ATableTicketNumberedUnderAPowerCutHasItsNumberAccountedForAtTheN
   const auto prepare = [&] {
     for (const std::string& nom : fichiers_donnees())
       if (txt::starts_with(txt::ucase(nom), "W_AT_")) std::filesystem::remove(d.fichier(nom));
-    const std::string texte = "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#mmres:#N0072 \r\n#okpli:Ok pour les "
-                              "lignes\r\n" + kLigne2 + "\r\n";
+    const std::string texte =
+        "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#mmres:#N0072 \r\n#okpli:Ok pour les "
+        "lignes\r\n" +
+        kLigne2 + "\r\n";
     write_all(d.fichier("W_AT_007.xxx"), utf8 ? texte : cp1252::encode(texte));
     std::filesystem::remove(secoupure::chemin_journal());
     avant = dernier();
@@ -618,14 +620,15 @@ TEST_F(Attente, ATableTicketNumberedUnderAPowerCutHasItsNumberAccountedForAtTheN
     EXPECT_EQ(offerts.size() + (table.empty() ? 0 : 1), 1u) << ::testing::PrintToString(offerts);
     for (long n = avant + 1; n <= dernier(); ++n) {
       const std::string legende = "15-03-2024 - N° : " + txt::zeros(n, 5);
-      const bool porte = table.find(utf8 ? "#numti:" + legende : cp1252::encode("#numti:" + legende)) != std::string::npos;
+      const bool porte =
+          table.find(utf8 ? "#numti:" + legende : cp1252::encode("#numti:" + legende)) != std::string::npos;
       const bool offert = std::find(offerts.begin(), offerts.end(), legende) != offerts.end();
       const bool annule = std::any_of(annules.begin(), annules.end(), [&](const std::string& e) {
         return e.find("Ticket n° " + std::to_string(n) + " annulé") != std::string::npos;
       });
-      EXPECT_EQ(porte + offert + annule, 1) << "ticket " << n << " porté " << porte << " offert " << offert
-                                            << " annulé " << annule << "\n"
-                                            << ::testing::PrintToString(annules);
+      EXPECT_EQ(porte + offert + annule, 1)
+          << "ticket " << n << " porté " << porte << " offert " << offert << " annulé " << annule << "\n"
+          << ::testing::PrintToString(annules);
     }
   };
   // The table's file in the till's code, then in UTF-8 as a file copied from elsewhere may be.

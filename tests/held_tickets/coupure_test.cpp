@@ -430,7 +430,8 @@ TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
     SCOPED_TRACE(c.dit ? c.dit : "fin");
     ++numero;
     journal_ventes({1});
-    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(numero), "E", legende_coupure(numero) + ": #U:03 #P:00 #R:");
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(numero), "E",
+                                    legende_coupure(numero) + ": #U:03 #P:00 #R:");
     g.numero_ticket = numero;
     ticket::courant().vide_lignes();
     messages.clear();
@@ -453,7 +454,8 @@ TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
       EXPECT_EQ(messages[1], c.dit);
     }
     // The lines back are those the journal holds, in their order.
-    EXPECT_EQ(std::count_if(vu.begin(), vu.end(), [](const std::string& l) { return l == txt::rtrim(kLigneA) || l == txt::rtrim(kLigneB); }),
+    EXPECT_EQ(std::count_if(vu.begin(), vu.end(),
+                            [](const std::string& l) { return l == txt::rtrim(kLigneA) || l == txt::rtrim(kLigneB); }),
               static_cast<long>(24 - c.sans_place.size()));
     secoupure::marque_ticket_coupure(secoupure::numero_coupure(numero), "V");
   }
@@ -480,8 +482,9 @@ TEST_F(Coupure, AJournalOfAnEarlierVersionReadsAsBefore) {
   const auto entree = [](const std::string& type, const std::string& texte) {
     return "00042" + type + " " + txt::pad_right(cp1252::encode(texte), 220) + std::string(27, ' ') + "\r\n";
   };
-  const std::string octets = txt::pad_right("00003", 254) + "\r\n" + entree("E", legende_coupure(42) + ": #U:03 #P:00 #R:") +
-                             entree("L", kLigneA) + entree("L", kLigneB);
+  const std::string octets = txt::pad_right("00003", 254) + "\r\n" +
+                             entree("E", legende_coupure(42) + ": #U:03 #P:00 #R:") + entree("L", kLigneA) +
+                             entree("L", kLigneB);
   write_all(d.programme.file("W_seco99se.wdo"), octets);
   EXPECT_EQ(secoupure::dommage_journal(octets), "");
   g.numero_ticket = 42;

@@ -102,7 +102,8 @@ TEST_F(Journal, ARecalledTicketIsWrittenOnceWholeOrItsLinesAfterItsHeader) {
   ASSERT_EQ(j.size(), 7u * 256);
   EXPECT_EQ(j.substr(0, 5), "00006");
   std::vector<std::string> v;
-  for (long r = 2; r <= 7; ++r) v.push_back(enr(j, r).substr(0, 7) + txt::rtrim(enr(j, r).substr(7, 12)) + "|" + enr(j, r).substr(227, 5));
+  for (long r = 2; r <= 7; ++r)
+    v.push_back(enr(j, r).substr(0, 7) + txt::rtrim(enr(j, r).substr(7, 12)) + "|" + enr(j, r).substr(227, 5));
   EXPECT_EQ(v, (std::vector<std::string>{"00041EAtete 41|     ", "00041LAa|00001", "00041LAb|00002",
                                          "00042E tete 42|     ", "00042L c|00001", "00042L d|00002"}))
       << ::testing::PrintToString(v);

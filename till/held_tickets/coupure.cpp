@@ -283,6 +283,7 @@ void offre_ticket_suivant() {
           !manque.empty())
         boite_message::message(manque, 0);
     } catch (const std::exception&) {
+      // An entry that cannot be read tells nothing more: the ticket is offered as rebuilt.
     }
     reserves_ticket::reprend_ticket_offert(n, recupere);
     ui::ListBox& liste = ressources().List1;

@@ -60,7 +60,8 @@ bool montant_ecrit(std::string_view s) {
   const size_t debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return false;
   const std::string_view m = s.substr(debut);
-  return m.find_first_not_of("0123456789.,-") == std::string_view::npos && m.find_first_of("0123456789") != std::string_view::npos;
+  return m.find_first_not_of("0123456789.,-") == std::string_view::npos &&
+         m.find_first_of("0123456789") != std::string_view::npos;
 }
 
 // What a line adds to its ticket's total, as the correction screen and the recovery count it.
@@ -68,9 +69,7 @@ double montant_ligne(const std::string& texte) {
   return correction::compte_dans_total(texte) ? txt::val(txt::mid(texte, 21, 9)) : 0;
 }
 
-std::string cumul_ecrit(double cumul) {
-  return txt::pad_left(formate_montant(cumul, g.format_montant), 12);
-}
+std::string cumul_ecrit(double cumul) { return txt::pad_left(formate_montant(cumul, g.format_montant), 12); }
 
 // The lines rung on the ticket last written, whether the journal took them or not: a line whose
 // entry could not be written keeps its rank, so that the next one written shows the gap. It holds
@@ -301,8 +300,10 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   ecrit_entete(*f, numero_coupure(static_cast<int32_t>(n)));
   rend_durable(*f);
   ferme_journal_coupure();
-  if (type == "E") sonnees = Sonnees{chemin_journal(), numero, n};
-  else sonnees.entrees = n;
+  if (type == "E")
+    sonnees = Sonnees{chemin_journal(), numero, n};
+  else
+    sonnees.entrees = n;
 }
 
 void marque_ticket_coupure(const std::string& numero, const std::string& etat) {

@@ -71,11 +71,10 @@ void numerote_ticket_table(const std::vector<std::string>& lignes) {
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
     ticket::courant().renumerote(static_cast<int32_t>(n));
     probleme = ouverture_ticket::probleme_etape("1057", [&] {
-      secoupure::ajoute_ligne_coupure(
-          secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
-          ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
-                                                 table),
-          "A");
+      secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
+                                      ouverture_ticket::texte_entete_coupure(ticket::courant().legende(),
+                                                                             g.utilisateur_fichier, g.num_poste, table),
+                                      "A");
     });
   }));
   ticket::courant().renumerote(g.numero_ticket);
