@@ -22,7 +22,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
-#include "tests/support/arret_ecriture.h"
+#include "tests/support/numeros_coupure.h"
 #include "tests/support/postes.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
@@ -417,12 +417,9 @@ TEST_F(Devis, ValiderHandsTheQuoteToTheSalesScreen) {
 // The quote turned into a ticket, stopped at each of its writes: a ticket number the store gave is
 // in the power-cut journal already, so that the next start offers the ticket back or voids it.
 TEST_F(Devis, ATransformationStoppedAnywhereLeavesNoNumberWithoutItsPowerCutEntry) {
-  const auto dernier = [] { return static_cast<long>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3))); };
-  long avant = 0;
   const auto prepare = [&] {
     ecrit("0324", 12, "05-03-2024", 0, 0, {});
     std::filesystem::remove(secoupure::chemin_journal());
-    avant = dernier();
   };
   const auto travail = [&] {
     editeur("0324", 12, [&](devis01& f) {
@@ -431,17 +428,8 @@ TEST_F(Devis, ATransformationStoppedAnywhereLeavesNoNumberWithoutItsPowerCutEntr
       f.bt_prog[2].user_click();
     });
   };
-  const auto verifie = [&](long k) {
-    SCOPED_TRACE("arrêt " + std::to_string(k));
-    for (long n = avant + 1; n <= dernier(); ++n)
-      EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(n))), " ") << "ticket " << n;
-  };
-  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 0);
-  prepare();
-  travail();
+  testsupport::chaque_numero_a_son_entree(prepare, travail);
   EXPECT_EQ(g.texte_travail, "OK-TRANS");
-  EXPECT_EQ(dernier(), avant + 1);
-  verifie(0);
 }
 
 TEST_F(Devis, HandedOverTextsOfUsersAndLines) {

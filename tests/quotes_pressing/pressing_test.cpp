@@ -13,11 +13,10 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
-#include "common/integrity/Modclclry.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
-#include "tests/support/arret_ecriture.h"
+#include "tests/support/numeros_coupure.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/depot_pressing.h"
@@ -283,12 +282,9 @@ TEST_F(SuiviPressing, ACollectionGoesToTheTillAndItsItemsLeaveWithTheValidatedTi
 // The collection stopped at each of its writes: a ticket number the store gave is in the power-cut
 // journal already, so that the next start offers the ticket back or voids the number.
 TEST_F(SuiviPressing, ACollectionStoppedAnywhereLeavesNoNumberWithoutItsPowerCutEntry) {
-  const auto dernier = [] { return static_cast<long>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3))); };
-  long avant = 0;
   const auto prepare = [&] {
     depose({2026, 12, 2}, 1, {kVeste, kChemise});
     std::filesystem::remove(secoupure::chemin_journal());
-    avant = dernier();
   };
   const auto travail = [&] {
     ecran([&](pressing& p) {
@@ -298,17 +294,8 @@ TEST_F(SuiviPressing, ACollectionStoppedAnywhereLeavesNoNumberWithoutItsPowerCut
       p.bt_prog[2].user_click();
     });
   };
-  const auto verifie = [&](long k) {
-    SCOPED_TRACE("arrêt " + std::to_string(k));
-    for (long n = avant + 1; n <= dernier(); ++n)
-      EXPECT_EQ(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(n))), " ") << "ticket " << n;
-  };
-  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 0);
-  prepare();
-  travail();
+  testsupport::chaque_numero_a_son_entree(prepare, travail);
   EXPECT_EQ(g.texte_travail, "OK-TRANS");
-  EXPECT_EQ(dernier(), avant + 1);
-  verifie(0);
 }
 
 // Each collected item leaves with a line of its own on the cashed ticket: an item recorded without
