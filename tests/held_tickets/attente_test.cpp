@@ -575,8 +575,9 @@ TEST_F(Attente, ATableTicketNumberedUnderAPowerCutLeavesItsNumberInThePowerCutJo
   };
   const auto verifie = [&](long) {
     // Held ("A") until the recall is done, open (" ") after.
-    if (dernier() > avant)
+    if (dernier() > avant) {
       EXPECT_NE(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(dernier()))), "");
+    }
   };
   EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, testsupport::Coupure::perd), 0);
 }
