@@ -13,6 +13,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
@@ -209,6 +210,91 @@ TEST_F(TicketsInterrompus, AreOfferedInNumberOrderAndAnEmptyOneIsVoided) {
   for (const std::string& x : nouveaux)
     annule |= txt::starts_with(x, "G5") && x.find("Ticket n° 2 annulé : abandonné après coupure") != std::string::npos;
   EXPECT_TRUE(annule) << ::testing::PrintToString(nouveaux);
+}
+
+}  // namespace
+
+namespace {
+
+// The disk full under the power-cut journal while 24 articles are rung up: lines 7 to 12 are
+// told as they fail and the 18 others reach the journal. The till stopped there, its next start
+// gives the ticket back and names the lines it lacks, with what they came to.
+TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
+  const std::string touches = base.file("touches.txt");
+  std::string sonne;
+  for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
+  write_all(touches, sonne);
+  // The header entry takes three writes (the file's count, the entry, its count), each line two;
+  // a line refused stops at its entry.
+  std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "ecriture");
+  v["CAISSE_ECHEC_APRES"] = std::to_string(3 + 6 * 2);
+  v["CAISSE_ECHEC_FOIS"] = "6";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  std::string sortie = read_all(erreurs);
+  EXPECT_EQ(occurrences(sortie, "Problème (mod1051)"), 6u) << sortie;
+
+  write_all(touches, "fenetre editick clic bt_prog 1\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Il semble que le logiciel n'a pas pu enregistrer le ticket"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Les lignes 7 à 12 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (6 "
+                        "lignes, 7.20 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le "
+                        "valider."),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(occurrences(sortie, "[ticket] BAGUETTE"), 18u) << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// A ticket of lines 9 to 12 whose total line is torn by a power cut, repaired, then the next
+// ticket rung up and the day's X and Z exported from the reports screen: neither flags a seal,
+// the next ticket's sound lines (9 to 12 again) included.
+TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZClean) {
+  const std::string touches = base.file("touches.txt");
+  const auto joue = [&](const std::string& script) {
+    write_all(touches, script);
+    return execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs);
+  };
+  std::string trois;
+  for (int i = 0; i < 3; ++i) trois += std::string("texte ") + code_barre + "\ntouche Enter\n";
+  for (int t = 0; t < 3; ++t) ASSERT_EQ(joue(trois + "touche F3\n"), 0) << read_all(erreurs);
+  ASSERT_EQ(tickets().size(), 3u);
+  const std::string entier = read_all(chemin("W_CAI028.WDO"));
+  ASSERT_EQ(entier.size(), 13u * 192);
+  write_all(chemin("W_CAI028.WDO"), entier.substr(0, 12 * 192 + 50));
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
+  std::string compte_rendu;
+  ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  ASSERT_EQ(tickets().size(), 2u) << compte_rendu;
+
+  // The next ticket takes lines 9 to 12 again, its total where the torn one stood.
+  ASSERT_EQ(joue(trois + "touche F3\n"), 0) << read_all(erreurs);
+  ASSERT_EQ(fs::file_size(chemin("W_CAI028.WDO")), 13u * 192);
+  ASSERT_EQ(tickets().size(), 3u) << read_all(erreurs);
+  const std::string export_ca = prog + "export_ca.txt";
+  fs::remove(export_ca);
+  ASSERT_EQ(joue("fenetre surtick clic Image6\nfenetre surtick cellule g1 1 0\nfenetre surtick clic Image8\n"
+                 "fenetre surtick touche Esc\nfenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n"),
+            0);
+  const std::string x = cp1252::decode(read_all(export_ca));
+  EXPECT_NE(x.find("'X' à"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(x.find("sceaux invalides"), std::string::npos) << x;
+  fs::remove(export_ca);
+  joue(
+      "fenetre surtick clic Image6\nfenetre surtick cellule g1 1 0\nfenetre surtick clic Image7\n"
+      "fenetre surtick touche Esc\nfenetre clotcaiss attente 500\nfenetre clotcaiss clic bt_prog 0\n"
+      "fenetre clotcaiss clic bt_prog 1\nfenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\n"
+      "fenetre doubleoui clic bt_prog 0\nfenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
+  const std::string z = cp1252::decode(read_all(export_ca));
+  EXPECT_NE(z.find("'Z' à"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(z.find("sceaux invalides"), std::string::npos) << z;
 }
 
 }  // namespace

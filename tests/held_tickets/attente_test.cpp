@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/note_reserves.h"
@@ -18,8 +19,10 @@
 #include "fixture.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/evenements.h"
 #include "tests/support/postes.h"
 #include "till/held_tickets/attente.h"
+#include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/ouverture_ticket.h"
 #include "till/sale_entry/reserves_ticket.h"
@@ -572,10 +575,70 @@ TEST_F(Attente, ATableTicketNumberedUnderAPowerCutLeavesItsNumberInThePowerCutJo
   };
   const auto verifie = [&](long) {
     // Held ("A") until the recall is done, open (" ") after.
-    if (dernier() > avant)
+    if (dernier() > avant) {
       EXPECT_NE(secoupure::etat_ticket(secoupure::numero_coupure(static_cast<int32_t>(dernier()))), "");
+    }
   };
   EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, testsupport::Coupure::perd), 0);
+}
+
+// The same recall cut at each write, then the next start: every number the recall took is
+// accounted for, carried by the table's file, offered back with the bill, or voided; the bill
+// comes back once.
+TEST_F(Attente, ATableTicketNumberedUnderAPowerCutHasItsNumberAccountedForAtTheNextStart) {
+  const auto dernier = [] { return static_cast<long>(txt::val(txt::mid(Modclclry::lit_valeur_cachee(9, 2, 8), 3))); };
+  long avant = 0;
+  bool utf8 = false;
+  std::vector<std::string> offerts;  // the captions of the tickets offered back
+  CAISSE::enregistre_ecran("editick", [&] {
+    offerts.push_back(txt::mid(ressources().List1.list(0), 8));
+    g.texte_travail.clear();
+  });
+  const auto prepare = [&] {
+    for (const std::string& nom : fichiers_donnees())
+      if (txt::starts_with(txt::ucase(nom), "W_AT_")) std::filesystem::remove(d.fichier(nom));
+    const std::string texte =
+        "#numti:15-03-2024 - N° : 00000\r\n#total:6.00\r\n#mmres:#N0072 \r\n#okpli:Ok pour les "
+        "lignes\r\n" +
+        kLigne2 + "\r\n";
+    write_all(d.fichier("W_AT_007.xxx"), utf8 ? texte : cp1252::encode(texte));
+    std::filesystem::remove(secoupure::chemin_journal());
+    avant = dernier();
+  };
+  const auto travail = [&] {
+    g.texte_travail = "7";
+    f.recupere_resto();
+  };
+  const auto verifie = [&](long k) {
+    SCOPED_TRACE(std::string(utf8 ? "UTF-8, " : "") + "coupure " + std::to_string(k));
+    offerts.clear();
+    messages.clear();
+    attente::reprend_fichiers_du_poste();
+    ressources().label_coupure.set_caption("");
+    coupure::verifie_si_coupure();
+    const std::string table = read_all(d.fichier("W_AT_007.xxx"));
+    const std::vector<std::string> annules = testsupport::messages_evenements("G5");
+    EXPECT_EQ(offerts.size() + (table.empty() ? 0 : 1), 1u) << ::testing::PrintToString(offerts);
+    for (long n = avant + 1; n <= dernier(); ++n) {
+      const std::string legende = "15-03-2024 - N° : " + txt::zeros(n, 5);
+      const bool porte =
+          table.find(utf8 ? "#numti:" + legende : cp1252::encode("#numti:" + legende)) != std::string::npos;
+      const bool offert = std::find(offerts.begin(), offerts.end(), legende) != offerts.end();
+      const bool annule = std::any_of(annules.begin(), annules.end(), [&](const std::string& e) {
+        return e.find("Ticket n° " + std::to_string(n) + " annulé") != std::string::npos;
+      });
+      EXPECT_EQ(porte + offert + annule, 1)
+          << "ticket " << n << " porté " << porte << " offert " << offert << " annulé " << annule << "\n"
+          << ::testing::PrintToString(annules);
+    }
+  };
+  // The table's file in the till's code, then in UTF-8 as a file copied from elsewhere may be.
+  for (const bool code : {false, true}) {
+    utf8 = code;
+    EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, testsupport::Coupure::perd), 0);
+    EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 0);
+  }
+  CAISSE::enregistre_ecran("editick", nullptr);
 }
 
 // Held and table tickets under a kill, and the files a post left taken or half published, put

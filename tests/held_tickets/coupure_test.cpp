@@ -2,10 +2,19 @@
 // missing from the sales journal is announced, rebuilt into the hand-over list, shown in the
 // correction screen and put back on the sales screen; recorded tickets are closed, held ones kept
 // while their file exists, and the journal goes only when nothing is unfinished.
-#include <algorithm>
-#include <filesystem>
-#include <functional>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+#include "common/base/cp1252.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
@@ -410,6 +419,142 @@ TEST_F(Coupure, SalesJournalSearchedWholeUpTo1100LinesElseOverTheLast1000) {
     journal_ventes(tickets);
     EXPECT_EQ(coupure::ticket_enregistre(42), c.trouve) << c.lignes << " " << c.position;
   }
+}
+
+// The disk full under the journal for a while: the file cannot grow, as when no room is left.
+class DisquePlein {
+ public:
+  explicit DisquePlein(const std::string& chemin) {
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &avant_);
+    rlimit r = avant_;
+    r.rlim_cur = std::filesystem::file_size(chemin);
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~DisquePlein() {
+    ::setrlimit(RLIMIT_FSIZE, &avant_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  DisquePlein(const DisquePlein&) = delete;
+  DisquePlein& operator=(const DisquePlein&) = delete;
+
+ private:
+  rlimit avant_{};
+  void (*signal_)(int) = nullptr;
+};
+
+// Lines rung while the power-cut journal had no room are told when it is written, and the
+// recovery names those it lacks, by rank, with what they came to.
+TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
+  struct Cas {
+    std::set<int> sans_place;  // ranks rung while the disk was full (24 lines in all)
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {{7, 8, 9, 10, 11, 12},
+       "Les lignes 7 à 12 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (6 lignes, 54.00 "
+       "en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le valider."},
+      {{3},
+       "La ligne 3 de ce ticket n'a pas pu être enregistrée dans le journal de coupure (1 ligne, 12.00 en tout) : "
+       "elle manque au ticket récupéré, ressaisissez-la avant de le valider."},
+      {{2, 5, 6, 20},
+       "Les lignes 2, 5 à 6 et 20 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (4 lignes, "
+       "30.00 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le valider."},
+      // Lines lost at the end leave no later entry to tell them: nothing is said.
+      {{23, 24}, nullptr},
+  };
+  int numero = 40;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.dit ? c.dit : "fin");
+    ++numero;
+    journal_ventes({1});
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(numero), "E",
+                                    legende_coupure(numero) + ": #U:03 #P:00 #R:");
+    g.numero_ticket = numero;
+    ticket::courant().vide_lignes();
+    messages.clear();
+    for (int rang = 1; rang <= 24; ++rang) {
+      const std::string& ligne = rang % 2 ? kLigneA : kLigneB;
+      if (!c.sans_place.count(rang)) {
+        vente::ajoute_ligne_ticket_1_2(ligne);
+        continue;
+      }
+      DisquePlein plein(d.programme.file("W_seco99se.wdo"));
+      EXPECT_THROW(vente::ajoute_ligne_ticket_1_2(ligne), std::runtime_error);
+    }
+    EXPECT_EQ(ticket::courant().nombre_lignes(), 24);
+
+    ressources().label_coupure.set_caption("");
+    coupure::verifie_si_coupure();
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), c.dit ? 2u : 1u);
+    if (c.dit && messages.size() == 2) {
+      EXPECT_EQ(messages[1], c.dit);
+    }
+    // The lines back are those the journal holds, in their order.
+    EXPECT_EQ(std::count_if(vu.begin(), vu.end(),
+                            [](const std::string& l) { return l == txt::rtrim(kLigneA) || l == txt::rtrim(kLigneB); }),
+              static_cast<long>(24 - c.sans_place.size()));
+    secoupure::marque_ticket_coupure(secoupure::numero_coupure(numero), "V");
+  }
+}
+
+// Lines replaced as a set (a correction) are ranked again from 1: the next line rung follows them
+// and no line is said missing.
+TEST_F(Coupure, LinesReplacedAsASetAreRankedAgain) {
+  journal_ventes({1});
+  ticket_coupure(42, {kLigneA, kLigneB, kLigneA, kLigneB});
+  g.numero_ticket = 42;
+  secoupure::remplace_lignes_coupure("00042", {kLigneB});
+  vente::ajoute_ligne_ticket_1_2(kLigneA);
+  const secoupure::LignesManquantes manque = secoupure::lignes_manquantes("00042");
+  EXPECT_TRUE(manque.rangs.empty());
+  coupure::verifie_si_coupure();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(std::find(vu.begin(), vu.end(), "#total:18.00"), vu.end());
+}
+
+// A journal of an earlier version (spare zone blank) stays sound: its lines count in their order,
+// the next line rung follows them, and nothing is said missing.
+TEST_F(Coupure, AJournalOfAnEarlierVersionReadsAsBefore) {
+  const auto entree = [](const std::string& type, const std::string& texte) {
+    return "00042" + type + " " + txt::pad_right(cp1252::encode(texte), 220) + std::string(27, ' ') + "\r\n";
+  };
+  const std::string octets = txt::pad_right("00003", 254) + "\r\n" +
+                             entree("E", legende_coupure(42) + ": #U:03 #P:00 #R:") + entree("L", kLigneA) +
+                             entree("L", kLigneB);
+  write_all(d.programme.file("W_seco99se.wdo"), octets);
+  EXPECT_EQ(secoupure::dommage_journal(octets), "");
+  g.numero_ticket = 42;
+  vente::ajoute_ligne_ticket_1_2(kLigneA);
+  const std::string j = journal();
+  ASSERT_EQ(j.size(), 5u * 256);
+  EXPECT_EQ(j.substr(4 * 256 + 227, 17), "00003" + txt::pad_left("30.00", 12));
+  EXPECT_TRUE(secoupure::lignes_manquantes("00042").rangs.empty());
+  EXPECT_EQ(secoupure::dommage_journal(j), "");
+}
+
+// Every document number the programs take, found in the sources: each is taken with what records
+// its use (the power-cut entry written under the store's lock before the number is given), so that
+// a stop before the document is written leaves the number to the next start.
+TEST(NumerosDocuments, ChaqueNumeroPrisEstPrisAvecSaTrace) {
+  const char* sources = std::getenv("CAISSE_SOURCE_DIR");
+  if (sources == nullptr) GTEST_SKIP() << "CAISSE_SOURCE_DIR absent";
+  std::set<std::string> preneurs;
+  for (const char* dossier : {"till", "settings", "common", "backup", "companions", "printer_setup"}) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(sources) / dossier)) {
+      if (e.path().extension() != ".cpp" || e.path().filename() == "Modclclry.cpp") continue;
+      std::ifstream in(e.path());
+      const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (size_t p = texte.find("numero_document_suivant("); p != std::string::npos;
+           p = texte.find("numero_document_suivant(", p + 1)) {
+        preneurs.insert(e.path().filename().string());
+        EXPECT_NE(texte.compare(p, 25, "numero_document_suivant()"), 0)
+            << e.path().filename().string() << " prend un numéro sans l'inscrire d'abord au journal de coupure";
+      }
+    }
+  }
+  EXPECT_EQ(preneurs, (std::set<std::string>{"formcais1_attente.cpp", "formcais1_ouverture.cpp", "numero_annule.cpp"}));
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(Journal, NumberingAndLinesGoToTheProgramFolder) {
   j = journal();
   ASSERT_EQ(j.size(), 768u);
   EXPECT_EQ(j.substr(0, 5), "00002");
-  EXPECT_EQ(enr(j, 3), "00042L " + std::string(219, 'x') + "y" + std::string(27, ' ') + "\r\n");
+  // A line carries its rank on the ticket and the ticket's total with it in the spare zone.
+  EXPECT_EQ(enr(j, 3), "00042L " + std::string(219, 'x') + "y" + "00001" + txt::pad_left("0.00", 12) +
+                           std::string(10, ' ') + "\r\n");
 }
 
 TEST_F(Journal, MarksFollowTheTicketAndNothingElse) {
@@ -63,7 +65,7 @@ TEST_F(Journal, MarksFollowTheTicketAndNothingElse) {
   secoupure::marque_attente(42);
   EXPECT_FALSE(existe(d.programme.file("W_seco99se.wdo")));
 
-  entree("00042", "E", "entête 42");
+  entree("00042", "E", "tete 42");
   entree("00042", "L", "ligne 42");
   entree("00043", "E", "entête 43");
   entree("00042", "L", "autre ligne 42");
@@ -86,6 +88,25 @@ TEST_F(Journal, MarksFollowTheTicketAndNothingElse) {
   ASSERT_EQ(f.ticket.list_count(), 1);
   EXPECT_EQ(f.ticket.list(0), "Rechargée");
   EXPECT_EQ(papier().back(), txt::pad_right("Rechargée", 31));
+}
+
+// A recalled ticket goes into the journal once: whole when the journal has none of it, its lines
+// alone when it has only the header its number was taken with (a hand-over), nothing more when
+// its lines are there.
+TEST_F(Journal, ARecalledTicketIsWrittenOnceWholeOrItsLinesAfterItsHeader) {
+  secoupure::inscrit_ticket_absent("00041", "tete 41", {"a", "b"});
+  entree("00042", "E", "tete 42");
+  secoupure::inscrit_ticket_absent("00042", "autre entête", {"c", "d"});
+  secoupure::inscrit_ticket_absent("00042", "autre entête", {"c", "d"});
+  const std::string j = journal();
+  ASSERT_EQ(j.size(), 7u * 256);
+  EXPECT_EQ(j.substr(0, 5), "00006");
+  std::vector<std::string> v;
+  for (long r = 2; r <= 7; ++r)
+    v.push_back(enr(j, r).substr(0, 7) + txt::rtrim(enr(j, r).substr(7, 12)) + "|" + enr(j, r).substr(227, 5));
+  EXPECT_EQ(v, (std::vector<std::string>{"00041EAtete 41|     ", "00041LAa|00001", "00041LAb|00002",
+                                         "00042E tete 42|     ", "00042L c|00001", "00042L d|00002"}))
+      << ::testing::PrintToString(v);
 }
 
 TEST_F(Journal, CompactionKeepsOpenAndHeldTicketsInOrder) {
@@ -147,7 +168,7 @@ TEST_F(Journal, FirstEntriesStoppedAnywhereLeaveASoundJournal) {
   const std::string chemin = d.programme.file("W_seco99se.wdo");
   const auto prepare = [&] { write_all(chemin, ""); };
   const auto travail = [&] {
-    entree("00042", "E", "entête 42");
+    entree("00042", "E", "tete 42");
     entree("00042", "L", "ligne 42");
   };
   const auto verifie = [&](long) { EXPECT_EQ(secoupure::dommage_journal(journal()), ""); };
@@ -156,7 +177,7 @@ TEST_F(Journal, FirstEntriesStoppedAnywhereLeaveASoundJournal) {
     EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, mode), 0);
 
   prepare();
-  entree("00042", "E", "entête 42");
+  entree("00042", "E", "tete 42");
   std::string j = journal();
   j.replace(0, 256, std::string(256, '\0'));
   write_all(chemin, j);
@@ -170,7 +191,7 @@ TEST_F(Journal, FirstEntriesStoppedAnywhereLeaveASoundJournal) {
 // The highest number the journal holds, validated or voided entries included, freed ones not.
 TEST_F(Journal, TheHighestNumberCountsEveryEntryButFreedOnes) {
   EXPECT_EQ(secoupure::plus_haut_numero(), 0);
-  entree("00042", "E", "entête 42");
+  entree("00042", "E", "tete 42");
   entree("00045", "E", "entête 45");
   entree("00043", "E", "entête 43");
   secoupure::marque_ticket_coupure("00045", "V");
@@ -182,7 +203,7 @@ TEST_F(Journal, TheHighestNumberCountsEveryEntryButFreedOnes) {
 // Replacing a ticket's lines in a journal whose count announces records it does not hold: the
 // damage is told and the file stays as it was.
 TEST_F(Journal, ADamagedCountIsToldAndTheJournalKept) {
-  entree("00042", "E", "entête 42");
+  entree("00042", "E", "tete 42");
   entree("00042", "L", "ligne 42");
   std::string j = journal();
   j.replace(0, 5, "00007");

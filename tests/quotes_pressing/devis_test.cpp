@@ -22,9 +22,11 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
+#include "tests/support/numeros_coupure.h"
 #include "tests/support/postes.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devis_transfert.h"
 #include "till/quotes_pressing/devismenu.h"
@@ -410,6 +412,24 @@ TEST_F(Devis, ValiderHandsTheQuoteToTheSalesScreen) {
   const devismod::Devis d = devismod::lit_devis(devismod::fichier_devis(), 12);
   EXPECT_EQ(d.pied.montant, 42);
   EXPECT_EQ(txt::mid(d.pied.texte_suite, 81, 10), "05-03-2024");
+}
+
+// The quote turned into a ticket, stopped at each of its writes: a ticket number the store gave is
+// in the power-cut journal already, so that the next start offers the ticket back or voids it.
+TEST_F(Devis, ATransformationStoppedAnywhereLeavesNoNumberWithoutItsPowerCutEntry) {
+  const auto prepare = [&] {
+    ecrit("0324", 12, "05-03-2024", 0, 0, {});
+    std::filesystem::remove(secoupure::chemin_journal());
+  };
+  const auto travail = [&] {
+    editeur("0324", 12, [&](devis01& f) {
+      pose(f, 1, {"A1", "Vis", "2.00", "6.00", "12.00", "B"});
+      f.calcul_ttc();
+      f.bt_prog[2].user_click();
+    });
+  };
+  testsupport::chaque_numero_a_son_entree(prepare, travail);
+  EXPECT_EQ(g.texte_travail, "OK-TRANS");
 }
 
 TEST_F(Devis, HandedOverTextsOfUsersAndLines) {

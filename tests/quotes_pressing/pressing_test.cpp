@@ -16,9 +16,11 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/pointers.h"
+#include "tests/support/numeros_coupure.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/depot_pressing.h"
+#include "till/held_tickets/secoupure.h"
 #include "till/quotes_pressing/pressing.h"
 #include "till/quotes_pressing/pressing_suivi.h"
 #include "till/ticket/courant.h"
@@ -275,6 +277,25 @@ TEST_F(SuiviPressing, ACollectionGoesToTheTillAndItsItemsLeaveWithTheValidatedTi
   }
   EXPECT_EQ(article("2612", 2).drapeau, " ");
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+}
+
+// The collection stopped at each of its writes: a ticket number the store gave is in the power-cut
+// journal already, so that the next start offers the ticket back or voids the number.
+TEST_F(SuiviPressing, ACollectionStoppedAnywhereLeavesNoNumberWithoutItsPowerCutEntry) {
+  const auto prepare = [&] {
+    depose({2026, 12, 2}, 1, {kVeste, kChemise});
+    std::filesystem::remove(secoupure::chemin_journal());
+  };
+  const auto travail = [&] {
+    ecran([&](pressing& p) {
+      p.rech_borderau(1);
+      p.clic_cellule(1, 6);
+      p.clic_cellule(2, 6);
+      p.bt_prog[2].user_click();
+    });
+  };
+  testsupport::chaque_numero_a_son_entree(prepare, travail);
+  EXPECT_EQ(g.texte_travail, "OK-TRANS");
 }
 
 // Each collected item leaves with a line of its own on the cashed ticket: an item recorded without

@@ -437,11 +437,17 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
 bool renumerote_rappel(const std::string& ancienne, const std::string& nouvelle) {
   if (rappel_en_cours.pris.empty()) return true;
   std::string octets = lit_tout(rappel_en_cours.pris);
-  const std::string cherche = cp1252::encode("#numti:" + ancienne);
-  const size_t p = octets.find(cherche);
-  if (p == std::string::npos) return false;
-  octets.replace(p, cherche.size(), cp1252::encode("#numti:" + nouvelle));
-  return sys::replace_file_synced(rappel_en_cours.pris, octets);
+  // A table's file may carry its caption in either code, as ticket_en_attente reads it.
+  using Code = std::string (*)(std::string_view);
+  const Code codes[] = {cp1252::encode, [](std::string_view t) { return std::string(t); }};
+  for (const Code code : codes) {
+    const std::string cherche = code("#numti:" + ancienne);
+    const size_t p = octets.find(cherche);
+    if (p == std::string::npos) continue;
+    octets.replace(p, cherche.size(), code("#numti:" + nouvelle));
+    return sys::replace_file_synced(rappel_en_cours.pris, octets);
+  }
+  return false;
 }
 
 void termine_rappel(const std::string& legende) {

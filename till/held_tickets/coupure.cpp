@@ -96,6 +96,17 @@ void reprend_facturations() {
   if (!depot_pressing::reprend_encaissements(suite_ticket, lignes, erreur)) boite_message::message(erreur);
 }
 
+// True when ticket `e` ("E", held) was numbered by the recall of a table bill that went back to
+// its table unnumbered (a cut before its file carried the number): its header names the table,
+// whose file carries a caption without number.
+bool numero_d_une_table_rendue(const enr_coupure& e) {
+  const int p = txt::instr(e.texte, "#R:#N");
+  if (p == 0) return false;
+  const std::string table = attente::numero_table(txt::mid(e.texte, p + 5, 3));
+  const std::string legende = attente::legende_fichier_table(attente::nom_fichier_table(table));
+  return !legende.empty() && txt::val(txt::mid(legende, 19, 5)) == 0;
+}
+
 // False when the document number store has not given `n` yet.
 bool numero_donne(int32_t n) {
   const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
@@ -237,11 +248,19 @@ void verifie_si_coupure() {
           if (!deja) a_offrir.emplace_back(e.ticket, txt::left(e.texte, 23));
         }
       } else if (e.etat == "A") {
+        const auto n = static_cast<int32_t>(txt::val(e.ticket));
         const bool tenu = ticket_en_attente(txt::left(e.texte, 23));
-        (tenu ? en_attente : sortis).push_back(static_cast<int32_t>(txt::val(e.ticket)));
-        if (tenu)
+        (tenu ? en_attente : sortis).push_back(n);
+        if (tenu) {
           inacheve = true;
-        else secoupure::marque_ticket_coupure(e.ticket, "V");
+        } else if (numero_d_une_table_rendue(e) && numero_donne(n) && !ticket_enregistre(n) &&
+                   !numero_annule::deja_annule(n, txt::left(e.texte, 10))) {
+          // The bill is back on its table without this number: the number is voided (kept open
+          // for the next start when the void cannot be written).
+          if (!numero_annule::annule(n, numero_annule::raison_coupure)) inacheve = true;
+        } else {
+          secoupure::marque_ticket_coupure(e.ticket, "V");
+        }
       }
     } catch (const std::exception&) {
       // An entry that cannot be marked stays as it is and keeps the journal.
@@ -292,6 +311,14 @@ void offre_ticket_suivant() {
       continue;
     }
     boite_message::message(message_recuperation_debut + g.crlf + legende + message_recuperation_fin, 0);
+    // Lines a full disk kept out of the journal: the cashier rings them up again.
+    try {
+      if (const std::string manque = secoupure::texte_lignes_manquantes(secoupure::lignes_manquantes(numero));
+          !manque.empty())
+        boite_message::message(manque, 0);
+    } catch (const std::exception&) {
+      // An entry that cannot be read tells nothing more: the ticket is offered as rebuilt.
+    }
     reserves_ticket::reprend_ticket_offert(n, recupere);
     ui::ListBox& liste = ressources().List1;
     liste.clear();

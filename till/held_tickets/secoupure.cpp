@@ -8,8 +8,10 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/keypads/calculatrice.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
+#include "till/held_tickets/correction.h"
 
 namespace secoupure {
 
@@ -51,6 +53,59 @@ void rend_durable(recfile::File& f) {
 
 bool chiffres(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
+bool blanc(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// An amount as the amount format writes it, blank-padded on the left.
+bool montant_ecrit(std::string_view s) {
+  const size_t debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return false;
+  const std::string_view m = s.substr(debut);
+  return m.find_first_not_of("0123456789.,-") == std::string_view::npos &&
+         m.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// What a line adds to its ticket's total, as the correction screen and the recovery count it.
+double montant_ligne(const std::string& texte) {
+  return correction::compte_dans_total(texte) ? txt::val(txt::mid(texte, 21, 9)) : 0;
+}
+
+std::string cumul_ecrit(double cumul) { return txt::pad_left(formate_montant(cumul, g.format_montant), 12); }
+
+// The lines rung on the ticket last written, whether the journal took them or not: a line whose
+// entry could not be written keeps its rank, so that the next one written shows the gap. It holds
+// while the journal still counts `entrees` entries; any other write makes it read again.
+struct Sonnees {
+  std::string chemin, ticket;
+  long entrees = -1;
+  long rang = 0;
+  double cumul = 0;
+};
+Sonnees sonnees;
+
+// The rank and total of the last line of ticket `numero` among the `n` entries of `f`.
+Sonnees lit_sonnees(recfile::File& f, const std::string& numero, long n) {
+  Sonnees s{chemin_journal(), numero, n};
+  long sans_rang = 0;
+  double total_sans_rang = 0;
+  for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
+    const enr_coupure e = enr_coupure::read(f, r);
+    if (e.ticket != numero || e.type != "L") continue;
+    if (chiffres(e.rang) && txt::val(e.rang) > s.rang) {
+      s.rang = static_cast<long>(txt::val(e.rang));
+      s.cumul = montant_ecrit(e.cumul) ? txt::val(txt::trim(e.cumul)) : 0;
+    } else if (!chiffres(e.rang)) {
+      ++sans_rang;
+      total_sans_rang += montant_ligne(e.texte);
+    }
+  }
+  // Lines written by an earlier version: counted in their order.
+  if (s.rang == 0) {
+    s.rang = sans_rang;
+    s.cumul = total_sans_rang;
+  }
+  return s;
+}
+
 // The count of record 1 as its writers leave it: digits, blank-padded on the right; -1 otherwise.
 long compte_entete(std::string_view entete) {
   const std::string compte = txt::rtrim(std::string(rec::span(entete, &enr_coupure::ticket)));
@@ -64,9 +119,11 @@ bool entree_saine(std::string_view e) {
   const std::string_view ticket = rec::span(e, &enr_coupure::ticket);
   const std::string_view type = rec::span(e, &enr_coupure::type);
   const std::string_view etat = rec::span(e, &enr_coupure::etat);
+  const std::string_view rang = rec::span(e, &enr_coupure::rang);
+  const std::string_view cumul = rec::span(e, &enr_coupure::cumul);
   return (ticket == "-----" || chiffres(ticket)) && (type == "E" || type == "L") &&
-         (etat == " " || etat == "A" || etat == "V") &&
-         rec::span(e, &enr_coupure::reserve).find_first_not_of(' ') == std::string_view::npos &&
+         (etat == " " || etat == "A" || etat == "V") && (blanc(rang) || chiffres(rang)) &&
+         (blanc(cumul) || montant_ecrit(cumul)) && blanc(rec::span(e, &enr_coupure::reserve)) &&
          rec::span(e, &enr_coupure::fin) == crlf;
 }
 
@@ -87,6 +144,21 @@ std::string entrees_saines(std::string_view octets) {
     ++n;
   }
   return txt::pad_right(numero_coupure(static_cast<int32_t>(n)), static_cast<int>(taille_entree) - 2) + crlf + sain;
+}
+
+// True when the journal holds a line entry of ticket `numero`.
+bool a_des_lignes(const std::string& numero) {
+  recfile::File& f = ouvre_journal_coupure();
+  bool trouve = false;
+  if (f.is_open()) {
+    const long n = nombre_entrees(f);
+    for (long r = 2; r <= n + 1 && r <= f.count() && !trouve; ++r) {
+      const enr_coupure e = enr_coupure::read(f, r);
+      trouve = e.ticket == numero && e.type == "L";
+    }
+  }
+  ferme_journal_coupure();
+  return trouve;
 }
 
 }  // namespace
@@ -134,6 +206,7 @@ bool controle_journal_coupure() {
                        ". Sa copie est impossible : il est conservé tel quel.");
     return false;
   }
+  sonnees = {};
   const bool reecrit = sys::replace_file_synced(chemin, entrees_saines(octets));
   signale_reparation(
       "Le journal de coupure " + std::string(nom_journal) + " est endommagé : " + raison + ". Copie : " + copie + ". " +
@@ -178,8 +251,17 @@ std::string numero_coupure(int32_t numero) {
 void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte,
                           const std::string& etat) {
   if (g.suspend_coupure == 1) return;
+  // A line the journal cannot take still takes its rank.
+  const auto saute_rang = [&] {
+    if (type != "L" || sonnees.chemin != chemin_journal() || sonnees.ticket != numero) return;
+    ++sonnees.rang;
+    sonnees.cumul += montant_ligne(texte);
+  };
   recfile::File* f = &ouvre_journal_coupure();
-  if (!f->is_open()) throw std::runtime_error("Ouverture impossible du journal de coupure : " + f->error());
+  if (!f->is_open()) {
+    saute_rang();
+    throw std::runtime_error("Ouverture impossible du journal de coupure : " + f->error());
+  }
   long n = nombre_entrees(*f) + 1;
   if (n > entrees_max) {
     compacte_journal_coupure();
@@ -187,6 +269,7 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
     n = nombre_entrees(*f) + 1;
     if (n > entrees_max) {
       ferme_journal_coupure();
+      saute_rang();
       throw std::runtime_error("Le journal de coupure est plein, la ligne n'y est pas enregistrée !");
     }
   }
@@ -196,6 +279,15 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   e.etat = etat;
   e.texte = texte;
   e.fin = crlf;
+  if (type == "L") {
+    if (sonnees.chemin != chemin_journal() || sonnees.ticket != numero || sonnees.entrees != n - 1)
+      sonnees = lit_sonnees(*f, numero, n - 1);
+    // The rank is taken before the write: a line the journal could not take keeps it.
+    ++sonnees.rang;
+    sonnees.cumul += montant_ligne(texte);
+    e.rang = numero_coupure(static_cast<int32_t>(sonnees.rang));
+    e.cumul = cumul_ecrit(sonnees.cumul);
+  }
   // An empty file gets its header first: an entry stopped short of its count then lies past a
   // count of 0, never beside a header of no bytes.
   if (f->count() < 1) ecrit_entete(*f, numero_coupure(0));
@@ -208,6 +300,10 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   ecrit_entete(*f, numero_coupure(static_cast<int32_t>(n)));
   rend_durable(*f);
   ferme_journal_coupure();
+  if (type == "E")
+    sonnees = Sonnees{chemin_journal(), numero, n};
+  else
+    sonnees.entrees = n;
 }
 
 void marque_ticket_coupure(const std::string& numero, const std::string& etat) {
@@ -263,23 +359,31 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
     rec::put(libre, &enr_coupure::etat, std::string("V"));
     octets.replace(debut, taille_entree, libre);
   }
+  Sonnees apres{chemin_journal(), numero, n + static_cast<long>(lignes.size())};
   for (const std::string& l : lignes) {
     enr_coupure e;
     e.ticket = numero;
     e.type = "L";
     e.etat = " ";
     e.texte = l;
+    e.rang = numero_coupure(static_cast<int32_t>(++apres.rang));
+    apres.cumul += montant_ligne(l);
+    e.cumul = cumul_ecrit(apres.cumul);
     e.fin = crlf;
     octets += e.encode();
   }
   std::string entete = octets.substr(0, taille_entree);
-  marque_entete(entete, numero_coupure(static_cast<int32_t>(n + static_cast<long>(lignes.size()))));
+  marque_entete(entete, numero_coupure(static_cast<int32_t>(apres.entrees)));
   octets.replace(0, taille_entree, entete);
+  sonnees = {};
   if (!sys::replace_file_synced(chemin_journal(), octets))
     throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + sys::error());
+  // The ticket's lines are these ones now, ranked from 1.
+  sonnees = apres;
 }
 
 void compacte_journal_coupure() {
+  sonnees = {};
   if (!journal_existe()) return;
   recfile::File& f = ouvre_journal_coupure();
   if (!f.is_open()) return;
@@ -320,9 +424,72 @@ std::string etat_ticket(const std::string& numero) {
 }
 
 void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes) {
-  if (g.suspend_coupure == 1 || !etat_ticket(numero).empty()) return;
-  ajoute_ligne_coupure(numero, "E", entete, "A");
-  for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
+  if (g.suspend_coupure == 1) return;
+  const std::string etat = etat_ticket(numero);
+  if (etat.empty()) {
+    ajoute_ligne_coupure(numero, "E", entete, "A");
+    for (const std::string& l : lignes) ajoute_ligne_coupure(numero, "L", l, "A");
+    return;
+  }
+  // A number taken for a ticket handed over (a dry-cleaning collection, a quote) has its open
+  // header only: its lines go in, in one step.
+  if (etat == " " && !lignes.empty() && !a_des_lignes(numero)) remplace_lignes_coupure(numero, lignes);
+}
+
+LignesManquantes lignes_manquantes(const std::string& numero) {
+  LignesManquantes manque;
+  if (!journal_existe()) return manque;
+  recfile::File& f = ouvre_journal_coupure();
+  std::vector<bool> presents;
+  double total_presents = 0, cumul_dernier = 0;
+  bool cumul_connu = false;
+  if (f.is_open()) {
+    const long n = nombre_entrees(f);
+    size_t precedent = 0;
+    for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
+      const enr_coupure e = enr_coupure::read(f, r);
+      if (e.ticket != numero || e.type != "L") continue;
+      // A line of an earlier version, without rank, follows the one before it.
+      const size_t rang = chiffres(e.rang) ? static_cast<size_t>(txt::val(e.rang)) : precedent + 1;
+      if (rang == 0) continue;
+      precedent = rang;
+      if (rang > presents.size()) {
+        presents.resize(rang, false);
+        cumul_connu = montant_ecrit(e.cumul);
+        cumul_dernier = cumul_connu ? txt::val(txt::trim(e.cumul)) : 0;
+      }
+      if (!presents[rang - 1]) total_presents += montant_ligne(e.texte);
+      presents[rang - 1] = true;
+    }
+  }
+  ferme_journal_coupure();
+  for (size_t i = 0; i < presents.size(); ++i)
+    if (!presents[i]) manque.rangs.push_back(static_cast<long>(i + 1));
+  manque.montant_connu = cumul_connu && !manque.rangs.empty();
+  if (manque.montant_connu) manque.montant = cumul_dernier - total_presents;
+  return manque;
+}
+
+std::string texte_lignes_manquantes(const LignesManquantes& manque) {
+  if (manque.rangs.empty()) return {};
+  // The ranks as runs: "3, 7 à 12 et 15".
+  std::vector<std::string> suites;
+  for (size_t i = 0; i < manque.rangs.size();) {
+    size_t j = i;
+    while (j + 1 < manque.rangs.size() && manque.rangs[j + 1] == manque.rangs[j] + 1) ++j;
+    suites.push_back(std::to_string(manque.rangs[i]) + (j > i ? " à " + std::to_string(manque.rangs[j]) : ""));
+    i = j + 1;
+  }
+  std::string rangs = suites.front();
+  for (size_t k = 1; k < suites.size(); ++k) rangs += (k + 1 == suites.size() ? " et " : ", ") + suites[k];
+  const bool une = manque.rangs.size() == 1;
+  std::string detail = std::to_string(manque.rangs.size()) + (une ? " ligne" : " lignes");
+  if (manque.montant_connu) detail += ", " + formate_montant(manque.montant, g.format_montant) + " en tout";
+  if (une)
+    return "La ligne " + rangs + " de ce ticket n'a pas pu être enregistrée dans le journal de coupure (" + detail +
+           ") : elle manque au ticket récupéré, ressaisissez-la avant de le valider.";
+  return "Les lignes " + rangs + " de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (" + detail +
+         ") : elles manquent au ticket récupéré, ressaisissez-les avant de le valider.";
 }
 
 Suspension::Suspension() : avant_(g.suspend_coupure) { g.suspend_coupure = 1; }

@@ -2,7 +2,9 @@
 // header entry ("E") and one entry per line ("L") of each ticket, so that a ticket cut short can
 // be rebuilt at the next opening of the sales screen. Each entry carries its ticket's status:
 // " " open, "A" held, "V" validated. Record 1 holds the number of entries in its first 5
-// characters; entries lie in records 2 to n + 1.
+// characters; entries lie in records 2 to n + 1. A line entry carries its rank on the ticket and the
+// ticket's total with it in the spare zone, so that a restart tells the lines a full disk kept out;
+// entries of earlier versions leave both blank.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +19,15 @@ struct enr_coupure : rec::Record<enr_coupure, 256> {
   std::string type;    // "E" header, "L" line
   std::string etat;    // " " open, "A" held, "V" validated
   std::string texte;   // cut at 220 characters
+  std::string rang;    // "L": the line's rank on its ticket ("00007"); blanks otherwise or before
+  std::string cumul;   // "L": the ticket's total with this line, amount format, right-aligned
   std::string reserve; // blanks
   std::string fin;     // CR LF
   static constexpr auto layout() {
     using R = enr_coupure;
     return rec::layout(rec::text(&R::ticket, 5), rec::text(&R::type, 1), rec::text(&R::etat, 1),
-                       rec::text(&R::texte, 220), rec::text(&R::reserve, 27), rec::raw(&R::fin, 2));
+                       rec::text(&R::texte, 220), rec::text(&R::rang, 5), rec::text(&R::cumul, 12),
+                       rec::text(&R::reserve, 10), rec::raw(&R::fin, 2));
   }
 };
 static_assert(enr_coupure::layout().size() == 256);
@@ -58,14 +63,17 @@ long plus_haut_numero();
 std::string numero_coupure(int32_t numero);
 
 // Appends an entry of kind `type` ("E" header, "L" line) for the ticket `numero` ("00000"),
-// status `etat` (" " open unless told), text cut at 220 characters. Nothing while g.suspend_coupure is 1. Throws
-// std::runtime_error (French text) when the journal cannot be written.
+// status `etat` (" " open unless told), text cut at 220 characters. A line takes the next rank of
+// its ticket and the ticket's total with it, even when its entry cannot be written: the next entry
+// then shows the gap. Nothing while g.suspend_coupure is 1. Throws std::runtime_error (French
+// text) when the journal cannot be written.
 void ajoute_ligne_coupure(const std::string& numero, const std::string& type, const std::string& texte,
                           const std::string& etat = " ");
 // The status of the ticket's header entry ("E"): " ", "A" or "V"; "" when the journal has none.
 std::string etat_ticket(const std::string& numero);
 // The ticket written to the journal when it has no entry there (a ticket held on another post):
-// header and lines held ("A"), so that a cut before marque_rappel() leaves it with its file.
+// header and lines held ("A"), so that a cut before marque_rappel() leaves it with its file. A
+// ticket with its open header alone (a number taken for a hand-over) gets its lines, in one step.
 // Throws std::runtime_error (French text) when the journal cannot be written.
 void inscrit_ticket_absent(const std::string& numero, const std::string& entete, const std::vector<std::string>& lignes);
 // Sets `etat` ("A" held, " " back in progress, "V" validated) on every entry of the ticket.
@@ -77,6 +85,18 @@ void marque_ticket_coupure(const std::string& numero, const std::string& etat);
 // Nothing while g.suspend_coupure is 1, nor without a journal.
 // Throws std::runtime_error (French text) when the journal cannot be written.
 void remplace_lignes_coupure(const std::string& numero, const std::vector<std::string>& lignes);
+// The lines of ticket `numero` ("00042") that rang up but are missing from the journal (their
+// entries could not be written): their ranks in order, and what they came to when a later entry
+// tells it. An entry without rank (an earlier version) follows the one before it.
+struct LignesManquantes {
+  std::vector<long> rangs;
+  bool montant_connu = false;
+  double montant = 0;
+};
+LignesManquantes lignes_manquantes(const std::string& numero);
+// What the cashier is told of them, "" when none is missing.
+std::string texte_lignes_manquantes(const LignesManquantes& manque);
+
 // Moves the entries of open and held tickets to the front, in their order, marks the freed
 // records "-----" and writes the new count without leading zeros. The file keeps its size.
 // Errors are passed over: it runs when the sales screen is left for good.

@@ -19,12 +19,12 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/ui/pointers.h"
+#include "till/payment/numero_annule.h"
 #include "till/quotes_pressing/devis_transfert.h"
 #include "till/quotes_pressing/devismod.h"
 #include "till/ticket/ecran_vente.h"
@@ -426,9 +426,12 @@ void devis01::transforme_en_ticket() {
   const std::string ancien_ticket = Text10.text();
   const std::string ancienne_date = Text9.text();
   const int32_t ancien_numero = g.numero_ticket;
-  const long numero = Modclclry::numero_document_suivant();
+  // The number's power-cut entry is on disk before the number is given: a stop before the ticket
+  // reaches the sales screen leaves it to the next start, which voids it.
+  std::string erreur;
+  const long numero = numero_annule::numero_document(erreur);
   if (numero == 0) {
-    message("Aucun numéro de document n'a pu être pris, le devis n'est pas transformé : " + Modclclry::erreur());
+    message("Aucun numéro de document n'a pu être pris, le devis n'est pas transformé : " + erreur);
     return;
   }
   g.numero_ticket = static_cast<int32_t>(numero);

@@ -14,11 +14,11 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
-#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/session/CAISSE_session.h"
 #include "platform/ui/pointers.h"
 #include "till/held_tickets/depot_pressing.h"
+#include "till/payment/numero_annule.h"
 #include "till/quotes_pressing/devis_transfert.h"
 
 namespace {
@@ -411,9 +411,12 @@ void pressing::valide_retours() {
     ferme();
     return;
   }
-  const long numero = Modclclry::numero_document_suivant();
+  // The number's power-cut entry is on disk before the number is given: a stop before the ticket
+  // reaches the sales screen leaves it to the next start, which voids it.
+  std::string erreur;
+  const long numero = numero_annule::numero_document(erreur);
   if (numero == 0) {
-    message("Aucun numéro de ticket n'a pu être pris, rien n'est facturé : " + Modclclry::erreur());
+    message("Aucun numéro de ticket n'a pu être pris, rien n'est facturé : " + erreur);
     return;
   }
   g.numero_ticket = static_cast<int32_t>(numero);

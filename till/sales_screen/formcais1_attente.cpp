@@ -56,9 +56,14 @@ void ajoute_taux_lu(const std::string& valeur) {
 }
 
 // A table ticket started on the plan has no number yet: it takes the next document number, and
-// its lines go to the power-cut journal from here on under a header of their own.
-void numerote_ticket_table() {
+// its lines go to the power-cut journal from here on under a header of their own. The header
+// names the table the bill came from (its "#mmres:" line): a cut before its file carries the
+// number gives the bill back unnumbered, and the next start voids the number by that table.
+void numerote_ticket_table(const std::vector<std::string>& lignes) {
   g.suspend_coupure = 0;
+  std::string table = g.table_courante;
+  for (const std::string& l : lignes)
+    if (txt::starts_with(l, "#mmres:")) table = txt::mid(l, 8);
   // Held ("A") until the recall is done: a cut before leaves the table's file to be given back.
   // The header entry reaches the disk before the number is taken for good: a cut in between leaves
   // an entry of a number not given, never a number given and found nowhere.
@@ -66,11 +71,10 @@ void numerote_ticket_table() {
   g.numero_ticket = static_cast<int32_t>(Modclclry::numero_document_suivant([&](long n) {
     ticket::courant().renumerote(static_cast<int32_t>(n));
     probleme = ouverture_ticket::probleme_etape("1057", [&] {
-      secoupure::ajoute_ligne_coupure(
-          secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
-          ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
-                                                 g.table_courante),
-          "A");
+      secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(static_cast<int32_t>(n)), "E",
+                                      ouverture_ticket::texte_entete_coupure(ticket::courant().legende(),
+                                                                             g.utilisateur_fichier, g.num_poste, table),
+                                      "A");
     });
   }));
   ticket::courant().renumerote(g.numero_ticket);
@@ -230,7 +234,7 @@ void lit_texte_ticket(formcais1& f, const std::vector<std::string>& lignes, cons
     } else if (tag == "#numti" && lecture.numero) {
       ticket::courant().reprend_legende(valeur);
       g.numero_ticket = ticket::courant().numero();
-      if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table();
+      if (lecture.numero_neuf && g.numero_ticket == 0) numerote_ticket_table(lignes);
     } else if (tag == "#rectv") {
       ajoute_taux_lu(valeur);
     } else if (tag == "#mmres") {
