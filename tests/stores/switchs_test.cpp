@@ -155,6 +155,37 @@ TEST_F(Switchs, AScreenWritesBackOnlyWhatItShowsChangedFromItsOpening) {
   EXPECT_EQ(f.substr(24 + 2 * 18, 2), "12");
 }
 
+// What a screen writes is judged by the number it shows: a blank switch shown as 0 and left so
+// keeps another program's save. A value decided here (a question answered) is written even when
+// this program last read it so, if another program changed it since.
+TEST_F(Switchs, AShownBlankStaysAsTheStoreHoldsItAndADecisionIsWrittenOverAnotherSave) {
+  m_switchi::ecrit_switch(120, 0);
+  m_switchi::ecrit_switch(26, 1);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  std::string f = read_all(donnees("switch63.wdo"));
+  f.replace(24 + 2 * 120, 2, "  ");
+  write_all(donnees("switch63.wdo"), f);
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  const m_switchi::Lus lus;  // the screen opens, showing switch 120 as 0
+  const pid_t autre = fork();
+  if (autre == 0) {
+    bool ok = m_switchi::charge_switchs();
+    m_switchi::ecrit_switch(120, 1);
+    m_switchi::ecrit_switch(26, 0);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  lus.ecrit_switch(120, 0);
+  m_switchi::ecrit_switch(26, 1);  // answered "OUI" here, as this program last read it
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  f = read_all(donnees("switch63.wdo"));
+  EXPECT_EQ(f.substr(24 + 2 * 120, 2), "1 ") << "the screen wrote back the blank it showed as 0";
+  EXPECT_EQ(f.substr(24 + 2 * 26, 2), "1 ") << "the answer was lost under the other program's save";
+}
+
 TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {
   std::string switches(1000, ' ');
   switches.replace(2 * 7, 2, "4 ");
