@@ -30,6 +30,11 @@ std::vector<std::string> categories() {
 
 double prix_ht(double ttc, double taux) { return taux == -100 ? 0 : ttc / (1 + taux / 100); }
 
+std::string unite_nouvelle_fiche(std::string_view type_fiche, std::string_view unite) {
+  const std::string u = txt::trim(std::string(unite));
+  return type_fiche == "0" && u.empty() ? "Prestat." : u;
+}
+
 Resultat cree(const Fiche& fiche) {
   bool nouvelle = false;
   const int32_t n = GES_ART::trouve_ou_cree_article(fiche.reference, nouvelle, [&](enr_article& a) {
@@ -51,7 +56,8 @@ Resultat cree(const Fiche& fiche) {
       a.date_entree = dates::today();
     }
   }, [&](enr_article_ext& e) {
-    if (!fiche.unite.empty()) ecrit_sous_champ(e.zone_complement, complement_article::unite, fiche.unite);
+    if (const std::string unite = unite_nouvelle_fiche(fiche.type_fiche, fiche.unite); !unite.empty())
+      ecrit_sous_champ(e.zone_complement, complement_article::unite, unite);
     if (fiche.couleur_touche != 0)
       ecrit_sous_champ(e.zone_options, options_article::couleur_touche, std::string(1, fiche.couleur_touche));
   });
