@@ -207,8 +207,8 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   outils.li_prog[3].user_click();
   EXPECT_EQ(montres, (std::vector<std::string>{"reindex|#REIND#||0"}));
   // Done, it says what it rebuilt; a rebuild that failed told its own reason.
-  for (const std::string bilan : {"Index des codes reconstruit : 3 entrée(s) (articles 3, clients 0, dépôt 0, badges 0).",
-                                  ""}) {
+  for (const std::string bilan :
+       {"Index des codes reconstruit : 3 entrée(s) (articles 3, clients 0, dépôt 0, badges 0).", ""}) {
     CAISSE::enregistre_ecran("reindex", [bilan] { reindex::bilan() = bilan; });
     messages.clear();
     outils.li_prog[3].user_click();

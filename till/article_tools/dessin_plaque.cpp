@@ -205,8 +205,10 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
       if (!z[j].presente || j == i) continue;
       if (haut_de(j) >= bas || haut_de(j) + hauteur_de(j) <= haut) continue;
       const double gj = gauche_de(j), dj = gj + largeur(j);
-      if (gj >= x) fin = std::min(fin, gj - m);
-      else if (dj + m > x) libre = false;
+      if (gj >= x)
+        fin = std::min(fin, gj - m);
+      else if (dj + m > x)
+        libre = false;
     }
     police(i);
     const std::string seconde = libre ? ajuste(t, reste, fin - x) : "";

@@ -28,9 +28,10 @@ int parametre_clavier(int n) { return static_cast<int>(txt::val(CAIS_INI::lit_pa
 
 // The order keys with customer orders not allowed here: they say so and where they are allowed.
 void commandes_inactives() {
-  mod_infobiul::affiche_bulle("Les commandes clients ne sont pas activées : cochez « Valide le mode "
-                              "Commande/Livraison » dans le paramétrage des commandes du programme de paramétrage.",
-                              "1");
+  mod_infobiul::affiche_bulle(
+      "Les commandes clients ne sont pas activées : cochez « Valide le mode "
+      "Commande/Livraison » dans le paramétrage des commandes du programme de paramétrage.",
+      "1");
 }
 
 // A module code handed to the main or the free dispatcher.
@@ -69,12 +70,16 @@ bool touche_f_ctrl(formcais1& e, int f) {
     case 6: e.ouvre_tiroir(); break;
     case 7: e.menu_articles_stock(); break;
     case 8:
-      if (parametre_clavier(85) != 1) commandes_inactives();
-      else e.ouvre_commande();
+      if (parametre_clavier(85) != 1)
+        commandes_inactives();
+      else
+        e.ouvre_commande();
       break;
     case 9:
-      if (parametre_clavier(85) == 0) commandes_inactives();
-      else appelle_clavier(v.appel_liste_commandes);
+      if (parametre_clavier(85) == 0)
+        commandes_inactives();
+      else
+        appelle_clavier(v.appel_liste_commandes);
       break;
     case 10: e.chtarif_Click(); break;
     case 11: lance_agenda(); break;
