@@ -11,12 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/base/globals.h"
-#include "platform/sys/sys.h"
-#include "platform/ui/headless.h"
+#include "tests/startup/parcours_ecrans.h"
 #include "tests/support/switchs_ecrans.h"
-#include "tests/support/tempdir.h"
-#include "till/startup/branchements.h"
 
 namespace fs = std::filesystem;
 
@@ -91,19 +87,11 @@ TEST(SwitchsEcrans, EveryDirectWriterOfTheSwitchesIsADecision) {
 }
 
 TEST(SwitchsEcrans, NoScreenOfTheTillUndoesAnotherProgramsSave) {
-  testsupport::TempDir prog, data;
-  ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  g.format_montant = "0.00";
-  g.utilisateur_courant = 1;
-  g.droits_utilisateur = std::string(60, '1');
-  demarrage::branche_services();
-  const std::string bin = sys::bin_folder();
-  sys::set_bin_folder(prog.path());
-  const std::map<std::string, std::string> defaits = testsupport::switchs_defaits_par_les_ecrans(*host);
-  sys::set_bin_folder(bin);
+  std::map<std::string, std::string> defaits;
+  {
+    testsupport::ParcoursEcrans parcours;
+    defaits = testsupport::switchs_defaits_par_les_ecrans(*parcours.host);
+  }
 
   std::string fautes;
   for (const auto& [nom, liste] : defaits)
