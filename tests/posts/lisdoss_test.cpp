@@ -75,8 +75,10 @@ TEST_F(Dossiers, TheListSkipsBlankLinesAndFinRewritesIt) {
 // Without a list, the screen says how to make one; its row names no folder and switches to none.
 TEST_F(Dossiers, AnEmptyListSaysHowToListAFolder) {
   ouvre([&](ui::Driver& d, lisdoss& f) {
-    EXPECT_EQ(f.g1.text_matrix(1, 2), lisdoss::texte_liste_vide);
-    EXPECT_EQ(f.g1.text_matrix(1, 3), "");
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(f.g1.text_matrix(i + 1, 2), lisdoss::texte_liste_vide[i]);
+      EXPECT_EQ(f.g1.text_matrix(i + 1, 3), "");
+    }
     f.g1.set_row(1);
     d.dbl_click("g1");
     EXPECT_TRUE(f.loaded());
