@@ -144,6 +144,7 @@ void lit_art::load() {
   maitre_.clear();
   montree_.clear();
   selection_ = -1;
+  location_ = mode == "#L#";
   g.nb_articles = listes_articles::nombre_articles();
   const bool sans_composes = g.sans_composes != 0;
   if (mode == "#5#") {
@@ -185,6 +186,12 @@ void lit_art::affiche_liste() {
   for (int k = 1; k <= lignes_page; ++k) {
     const size_t j = liste_tactile::indice_rang(page_, k);
     zlis[k].set_caption(j < montree_.size() ? montree_[j].texte : "");
+  }
+  // No article to rent at all: the rows say how an article becomes one (they choose nothing).
+  if (location_ && maitre_.empty()) {
+    zlis[1].set_caption("Aucun article n'est à louer.");
+    zlis[2].set_caption("Sur la fiche de l'article, choisissez l'unité « Location » (Unités spécifiques)");
+    zlis[3].set_caption("puis enregistrez la fiche : il apparaît ici.");
   }
   // The current line (a click, Up, Down; Enter and "Valider" choose it) stands out in its row.
   liste_tactile::colore_courante(zlis, page_, selection_, couleur_lignes_);

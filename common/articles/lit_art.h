@@ -80,6 +80,7 @@ class lit_art : public ui::Form {
   std::vector<listes_articles::Ligne> montree_;
   int selection_ = -1;
   int page_ = 0;
+  bool location_ = false;  // the list of the articles to rent ("#L#")
   listes_articles::Options options_{};
   ui::Colour couleur_lignes_ = 0;
 };

@@ -294,10 +294,17 @@ void reindex::reconstruit() {
   ligne(" Chargement de la base");
   const long avant = entrees_index();
   std::vector<Entree> e;
-  for (auto source : {&reindex::entrees_articles, &reindex::entrees_clients, &reindex::entrees_depot,
-                      &reindex::entrees_badges}) {
-    etape([&] { source(e); });
+  struct Source {
+    void (*lit)(std::vector<Entree>&);
+    const char* nom;
+  };
+  std::string detail;
+  for (const Source& s : {Source{&reindex::entrees_articles, "articles"}, Source{&reindex::entrees_clients, "clients"},
+                          Source{&reindex::entrees_depot, "dépôt"}, Source{&reindex::entrees_badges, "badges"}}) {
+    const size_t deja = e.size();
+    etape([&] { s.lit(e); });
     ligne(" Index : " + std::to_string(e.size()));
+    detail += std::string(detail.empty() ? "" : ", ") + s.nom + " " + std::to_string(e.size() - deja);
   }
   Label1.set_caption(std::to_string(e.size()) + " indexs");
   // The gaps of a shell sort halving from count / 2; the order itself is the stable sort's.
@@ -309,11 +316,14 @@ void reindex::reconstruit() {
   }
   ligne(" Ecriture des index : " + std::to_string(ecart));
   std::string erreur;
+  const size_t total = e.size();
   index_ecrit() = ecrit_index(std::move(e), avant, erreur);
   if (!index_ecrit()) {
     ligne(" Index non écrit");
     boite_message::message(erreur);
+    return;
   }
+  bilan() = "Index des codes reconstruit : " + std::to_string(total) + " entrée(s) (" + detail + ").";
 }
 
 long reindex::leve_compteur_codes() {
@@ -340,8 +350,14 @@ bool& reindex::index_ecrit() {
   return ecrit;
 }
 
+std::string& reindex::bilan() {
+  static std::string b;
+  return b;
+}
+
 void reindex::tri_articles() {
   index_ecrit() = true;
+  bilan().clear();
   const bool demande = g.champ_recherche == "#REIND#" || g.texte_travail == "#REIND#";
   if (demande || m_switchi::lit_switch(26) == 0) reconstruit();
   etape([] { leve_compteur_codes(); });

@@ -51,6 +51,8 @@ class reindex : public ui::Form {
   static bool ecrit_index(std::vector<Entree> e, long avant, std::string& erreur);
   // False once a run of the screen could not write the index it rebuilt (the screen told why).
   static bool& index_ecrit();
+  // What the last rebuild wrote, in French ("" when the run rebuilt nothing).
+  static std::string& bilan();
   // Parameter 3 raised to the highest internal article number ("8880" references, characters 7
   // to 12) of a live article, under the parameter file's lock, never lowered; its value.
   static long leve_compteur_codes();

@@ -316,21 +316,33 @@ bool date_facture_valide(const std::string& d) {
 
 std::string client_de(const enr_fiche& f) { return txt::trim(txt::trim(f.nom) + " " + txt::trim(f.adresse_3)); }
 
-// Under the invoice file's lock: the number of the ticket's invoice, found from the last one
-// down, or appended after the count of record 1 (then raised). 0 when the file fails.
-int32_t trouve_ou_cree_facture() {
-  recfile::File& f = CAISSE::fichier_factures_periode();
-  auto verrou = f.lock();
-  if (!verrou.owns()) return 0;
-  enr_fiche entete = enr_fiche::read(f, 1);
-  const int32_t n = entete.nb_fiches;
+// The number of the ticket's invoice in the file, found from the last one down; 0 when it has
+// none. The caller holds the file's lock.
+int32_t facture_du_ticket(recfile::File& f) {
+  const int32_t n = enr_fiche::read(f, 1).nb_fiches;
   const std::string date = txt::left(g.date_document, 10);
   for (int32_t k = n; k >= 1; --k) {
     const enr_fiche e = enr_fiche::read(f, k + 1);
     if (txt::left(e.credit_max, 10) == date && e.nb_fiches == g.num_ticket_document) return k;
   }
-  const int32_t numero = n + 1;
-  enr_fiche nouvelle = enr_fiche::read(f, numero + 1);
+  return 0;
+}
+
+// Under the invoice file's lock: the number of the ticket's invoice; 0 when it has none, -1 when
+// the file fails.
+int32_t trouve_facture() {
+  recfile::File& f = CAISSE::fichier_factures_periode();
+  auto verrou = f.lock();
+  if (!verrou.owns()) return -1;
+  return facture_du_ticket(f);
+}
+
+// A new invoice of the ticket, not written: its date and ticket, the invoiced customer's name and
+// address.
+enr_fiche facture_neuve() {
+  recfile::File& f = CAISSE::fichier_factures_periode();
+  enr_fiche nouvelle = enr_fiche::read(f, enr_fiche::read(f, 1).nb_fiches + 2);
+  const std::string date = txt::left(g.date_document, 10);
   nouvelle.code = "00000";
   for (std::string* champ : {&nouvelle.nom, &nouvelle.adresse_1, &nouvelle.adresse_2, &nouvelle.adresse_3,
                              &nouvelle.zone_06, &nouvelle.telephone, &nouvelle.categorie, &nouvelle.remise,
@@ -354,8 +366,21 @@ int32_t trouve_ou_cree_facture() {
     }
     g.client_facture = 0;
   }
+  return nouvelle;
+}
+
+// Under the invoice file's lock: the ticket's invoice written from `fiche`, the one another post
+// made meanwhile or one appended after the count of record 1 (then raised); its number, 0 when the
+// file fails.
+int32_t ecrit_facture(const enr_fiche& fiche) {
+  recfile::File& f = CAISSE::fichier_factures_periode();
+  auto verrou = f.lock();
+  if (!verrou.owns()) return 0;
+  if (const int32_t k = facture_du_ticket(f); k > 0) return fiche.write(f, k + 1) ? k : 0;
+  enr_fiche entete = enr_fiche::read(f, 1);
+  const int32_t numero = entete.nb_fiches + 1;
   // The record first, then the count that publishes it: a cut write leaves no numbered hole.
-  if (!nouvelle.write(f, numero + 1)) return 0;
+  if (!fiche.write(f, numero + 1)) return 0;
   entete.nb_fiches = numero;
   if (!entete.write(f, 1)) return 0;
   g.nb_factures = numero;
@@ -491,13 +516,15 @@ void imprime_facture() {
   // The page layouts read the letterhead; the text invoice goes on without it.
   GESENTE::ouvre_entete_document();
   if (!ouvre_fichier_factures()) return;
-  g.num_facture = trouve_ou_cree_facture();
-  if (g.num_facture == 0) {
+  const int32_t existante = trouve_facture();
+  if (existante < 0) {
     mod_infobiul::affiche_bulle(" ", "3");
     return;
   }
   recfile::File& factures = CAISSE::fichier_factures_periode();
-  g.fiche_facture = enr_fiche::read(factures, g.num_facture + 1);
+  // A new invoice is written once its customer dialog is validated: cancelled, it leaves nothing.
+  g.num_facture = existante;
+  g.fiche_facture = existante > 0 ? enr_fiche::read(factures, existante + 1) : facture_neuve();
   const std::string ancien = client_de(g.fiche_facture);
 
   if (g.sans_dialogue_client == 0) {
@@ -513,7 +540,8 @@ void imprime_facture() {
     Modclclry::journalise_evenement("B1Facture:" + zeros(g.num_ticket_document, 5) + " du " +
                                     txt::left(g.date_document, 10) + " Nom:" + ancien + " > " + nouveau);
   if (txt::trim(g.fiche_facture.nom).empty()) g.fiche_facture.nom = "(Facture sans nom)";
-  if (!g.fiche_facture.write(factures, g.num_facture + 1)) {
+  g.num_facture = ecrit_facture(g.fiche_facture);
+  if (g.num_facture == 0) {
     mod_infobiul::affiche_bulle(" ", "3");
     return;
   }

@@ -134,6 +134,10 @@ void lisdoss::load() {
   for (int c = 0; c < 4; ++c) g1.set_text_matrix(0, c, titres[c]);
   for (int i = 0; i < static_cast<int>(entrees.size()) && i < lignes_grille; ++i)
     etape([&] { remplit_ligne(i + 1, entrees[i]); });
+  // No folder listed: the first row says how to list one (it names no folder, a double click on
+  // it does nothing).
+  if (entrees.empty())
+    for (int i = 0; i < 3; ++i) g1.set_text_matrix(i + 1, col_libelle, texte_liste_vide[i]);
 }
 
 void lisdoss::remplit_ligne(int ligne, const std::string& texte) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string_view>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -85,12 +86,13 @@ std::string zone_de(const std::string& r) {
   return zone;
 }
 
-// Another program's save read into the memory copy, but for the switches changed here.
-void relit_si_change() {
+// Another program's save read into the memory copy, but for the switches changed here; looked at
+// once a quarter second at most unless `toujours`.
+void relit_si_change(bool toujours = false) {
   Etat& e = etat();
   if (e.chemin.empty()) return;
   const auto maintenant = std::chrono::steady_clock::now();
-  if (maintenant - e.vu < intervalle_relecture) return;
+  if (!toujours && maintenant - e.vu < intervalle_relecture) return;
   e.vu = maintenant;
   const Empreinte empreinte = empreinte_de(e.chemin);
   if (!empreinte.existe || empreinte == e.empreinte) return;
@@ -114,6 +116,9 @@ std::string entete_neuf() {
   dates::DateTime t = dates::now();
   return "#INIT#" + dates::stamp_date(t.date) + dates::stamp_time(t);
 }
+
+// The whole number two characters of a switch hold; 0 for blanks.
+long long valeur_switch(std::string_view champ) { return std::llround(txt::val(champ)); }
 
 bool porte_des_donnees(std::string_view zone) {
   for (char c : zone)
@@ -193,7 +198,7 @@ bool charge_switchs() {
 int lit_switch(int n) {
   if (n < 0 || n >= nombre_switchs) return 0;
   relit_si_change();
-  return static_cast<int>(std::lround(txt::val(std::string_view(memoire()).substr(2 * n, 2))));
+  return static_cast<int>(valeur_switch(std::string_view(memoire()).substr(2 * static_cast<size_t>(n), 2)));
 }
 
 namespace {
@@ -205,13 +210,17 @@ std::string texte_switch(double v) { return (std::to_string(std::llround(v)) + "
 
 void ecrit_switch(int n, double v) {
   if (n < 0 || n >= nombre_switchs) return;
-  memoire().replace(2 * n, 2, texte_switch(v));
+  // The file as it is now first: a value set here that another program changed since this one
+  // read it is a change, and the save writes it.
+  relit_si_change(true);
+  memoire().replace(2 * static_cast<size_t>(n), 2, texte_switch(v));
 }
 
 void Lus::ecrit_switch(int n, double v) const {
   if (n < 0 || n >= nombre_switchs) return;
+  // Compared as numbers, as lit_switch gives them: a blank switch shown as 0 is left blank.
   if (copie_.size() >= static_cast<size_t>(2 * n + 2) &&
-      copie_.compare(2 * static_cast<size_t>(n), 2, texte_switch(v)) == 0)
+      valeur_switch(std::string_view(copie_).substr(2 * static_cast<size_t>(n), 2)) == std::llround(v))
     return;
   m_switchi::ecrit_switch(n, v);
 }

@@ -33,7 +33,9 @@ bool charge_switchs();
 // the switches not changed here are read from it first.
 int lit_switch(int n);
 // Sets switch n in memory to the first two characters of v as a whole number ("1 ", "12",
-// "-1"); the file is unchanged until sauve_switchs.
+// "-1"), over another program's save read first: a value decided here is written by the next
+// sauve_switchs even when this program last read it so. A screen writes what it showed through
+// Lus instead.
 void ecrit_switch(int n, double v);
 // Writes the switches changed in memory into the file under its lock, keeping its header and the
 // other switches as the file holds them, takes those into memory, then closes it.
@@ -41,9 +43,9 @@ bool sauve_switchs();
 // The 1000-character memory copy.
 const std::string& switchs();
 
-// The switches as a screen read them when it opened. Its end writes through it: a switch the
-// screen leaves as it read it keeps what the store holds, which another program may have saved
-// since; one it changed is written.
+// The switches as a screen read them when it opened (taken at the start of its load). Its end
+// writes through it: a switch the screen leaves at the number it read keeps what the store holds,
+// which another program may have saved since; one it changed is written.
 class Lus {
  public:
   Lus() : copie_(switchs()) {}

@@ -267,6 +267,7 @@ bonctypf::bonctypf() : ui::Form("bonctypf") {
 }
 
 void bonctypf::load() {
+  lus_ = m_switchi::Lus();
   Check1[0].set_value(1);  // inactive kinds hidden at each opening
   etape([&] { FORM31::centre_fenetre(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
@@ -464,8 +465,8 @@ void bonctypf::dialogue_module() {
 }
 
 void bonctypf::enregistre_et_ferme() {
-  m_switchi::ecrit_switch(114, Check1[1].value() ? 1 : 0);
-  m_switchi::ecrit_switch(175, Check1[2].value() ? 1 : 0);
+  lus_.ecrit_switch(114, Check1[1].value() ? 1 : 0);
+  lus_.ecrit_switch(175, Check1[2].value() ? 1 : 0);
   if (!m_switchi::sauve_switchs()) {
     boite_message::message("Le fichier des options (switch63.wdo) n'a pas pu être écrit : les options ne sont pas "
                            "enregistrées.");

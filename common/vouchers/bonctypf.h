@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/datafiles/enr_bon.h"
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class bonctypf : public ui::Form {
@@ -85,4 +86,6 @@ class bonctypf : public ui::Form {
   void bouton(int i);
   void recharge();
   void montre_reglages(int32_t k);
+
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -93,6 +93,7 @@ cadoauto::cadoauto() : ui::Form("cadoauto") {
 }
 
 void cadoauto::load() {
+  lus_ = m_switchi::Lus();
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   reference_.clear();
@@ -161,6 +162,6 @@ void cadoauto::enregistre_et_ferme() {
     boite_message::message(erreur);
     return;
   }
-  m_switchi::ecrit_switch(113, Check1.value() ? 1 : 0);
+  lus_.ecrit_switch(113, Check1.value() ? 1 : 0);
   unload();
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class cadoauto : public ui::Form {
@@ -43,4 +44,5 @@ class cadoauto : public ui::Form {
 
  private:
   std::string reference_;
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

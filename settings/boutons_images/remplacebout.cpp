@@ -92,6 +92,7 @@ remplacebout::remplacebout() : ui::Form("remplacebout") {
 }
 
 void remplacebout::load() {
+  lus_ = m_switchi::Lus();
   apply(table_remplacebout());
   etape([this] { gesecra::plein_ecran(*this); });
   etape([] { bbignote::ouvre_commandes_programmables(); });
@@ -228,7 +229,7 @@ void remplacebout::affiche_oui() {
 }
 
 void remplacebout::termine() {
-  m_switchi::ecrit_switch(switch_remplacement, Checkv[0].value());
+  lus_.ecrit_switch(switch_remplacement, Checkv[0].value());
   if (!m_switchi::sauve_switchs()) {
     boite_message::message(message_switch_non_ecrit);
     return;

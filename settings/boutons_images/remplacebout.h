@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class remplacebout : public ui::Form {
@@ -50,4 +51,6 @@ class remplacebout : public ui::Form {
 
  private:
   void affiche_ligne(int ligne, int record, const std::string& rangee, const std::string& image);
+
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -172,6 +172,7 @@ void selgabon::query_unload(int& cancel, int mode) {
 }
 
 void selgabon::load() {
+  lus_ = m_switchi::Lus();
   chargement_ = true;
   bouton_ = 0;
   couleur_ = 0;
@@ -387,7 +388,7 @@ void selgabon::enregistre_sections() {
     e.detail_reglement = drapeaux + txt::mid(txt::pad_right(e.detail_reglement, 28), 6);
     ecrit(enregistrement_section(s), e);
   }
-  m_switchi::ecrit_switch(switch_analytique, Check7.value());
+  lus_.ecrit_switch(switch_analytique, Check7.value());
   if (!m_switchi::sauve_switchs())
     boite_message::message("Le mode analytique n'a pas pu être enregistré : le fichier des switchs « " +
                            std::string(m_switchi::nom_fichier_switchs) + " » refuse l'écriture.");

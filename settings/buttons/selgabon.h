@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/datafiles/journal_records.h"
+#include "common/stores/m_switchi.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 
@@ -101,4 +102,5 @@ class selgabon : public ui::Form {
   int lignes_ = 5;
   long bouton_ = 0;
   ui::Colour couleur_ = 0;  // the caption box's colour as "Valider" stores it (0: none)
+  m_switchi::Lus lus_;      // the switches as read at opening; the end writes through it
 };

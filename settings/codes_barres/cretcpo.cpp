@@ -81,6 +81,7 @@ cretcpo::cretcpo() : Form("cretcpo") {
 }
 
 void cretcpo::load() {
+  lus_ = m_switchi::Lus();
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { gesecra::applique_couleurs(*this); });
   etape([] { qzcoo::ouvre_lignes_graphiques(); });
@@ -175,7 +176,7 @@ void cretcpo::saisit_racine() {
 
 void cretcpo::enregistre_et_ferme() {
   qzcoo::ferme_fichier_macros();
-  m_switchi::ecrit_switch(kSwitchMacros, Check1.value());
+  lus_.ecrit_switch(kSwitchMacros, Check1.value());
   if (!m_switchi::sauve_switchs())
     message("Le fichier des options (switch63.wdo) n'a pas pu être écrit : le réglage des macros n'est pas enregistré.");
   unload();

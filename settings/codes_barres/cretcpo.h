@@ -5,6 +5,7 @@
 // request 4912.
 #pragma once
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class cretcpo : public ui::Form {
@@ -33,4 +34,6 @@ class cretcpo : public ui::Form {
   void remplit_grille();
   void enregistre_et_ferme();
   void saisit_racine();
+
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -95,6 +95,7 @@ multitari::multitari() : Form("multitari") {
 }
 
 void multitari::load() {
+  lus_ = m_switchi::Lus();
   etape([&] { gesecra::centre_premier_plan(*this); });
   etape([&] { X_CAIS_22::place_cadre_habillage(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
@@ -227,7 +228,7 @@ void multitari::valide_codes() {
         return p;
       }))
     boite_message::message("Le paramètre des tarifs multiples n'a pas pu être enregistré.");
-  m_switchi::ecrit_switch(kSwitchModeMultitari, mode_detail() ? 1 : 0);
+  lus_.ecrit_switch(kSwitchModeMultitari, mode_detail() ? 1 : 0);
   quarn100::enregistre_switchs();
   recfile::File& f = modiutarffi::fichier_niveaux();
   bool ecrit = true;

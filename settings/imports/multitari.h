@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class multitari : public ui::Form {
@@ -56,4 +57,5 @@ class multitari : public ui::Form {
 
   std::array<int32_t, nombre_codes> couleurs_{};
   int32_t couleur_choisie_ = 0;
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -167,7 +167,8 @@ const TableGerefidel& table_gerefidel() {
     t.panneau("gesong", 2, 120, kHautPanneauGerefidel, 15120, 8940, "");
     t.legende(360, 900, 6000, "Gestion d'une cagnote", kTitreGerefidel);
     t.etat(0, 360, 1320, 4200, " Active le mode Cagnotte");
-    t.ajoute({"Label40", 0, Kind::label, 360, 1320, 480, 480, "", {}, "", kLegendeGerefidel});
+    // Over the picture of state 0 and its caption: a click anywhere on the line turns the kitty on or off.
+    t.ajoute({"Label40", 0, Kind::label, 360, 1320, 4800, 480, "", {}, "", kLegendeGerefidel});
     t.legende(360, 2040, 5000, " Montant minimum pour débloquer la cagnotte (mini 1)");
     t.ajoute({"Label55", 0, Kind::label, 5460, 1980, 1500, 375, "", kTitreGerefidel, "",
               {.alignment = ui::vbRightJustify, .border_style = 1}});

@@ -32,7 +32,6 @@ constexpr ui::FontDef kPoliceLibellePageOptions{"Arial", 9.75};
 constexpr ui::Colour kOrangeClairPageOptions = ui::rgb(255, 192, 128);  // &H0080C0FF&
 constexpr ui::Colour kOrangePageOptions = ui::rgb(255, 128, 0);         // &H000080FF&
 constexpr int kXLignePageOptions = 7605;                                // the dotted line between the two columns
-constexpr int16_t kNonLuPageOptions = INT16_MIN;                        // no switch read for the option
 constexpr ui::Colour kOrangeFoncePageOptions = ui::rgb(192, 64, 0);     // &H000040C0&
 constexpr ui::Colour kBlancPageOptions = ui::rgb(255, 255, 255);
 
@@ -140,6 +139,7 @@ void page_options::garde(int i, enr_descripteur_option d, int16_t etat) {
 }
 
 void page_options::load() {
+  lus_ = m_switchi::Lus();
   // A. Size and place, end button, heading picture, then the descriptors read one by one.
   etape([this] { gesecra::plein_ecran(*this); });
   etape([this] { bt_fin.set_picture(ressources().Image3.picture()); });
@@ -148,7 +148,6 @@ void page_options::load() {
       p->set_picture(images::charge_image(description_.image));
   });
   etats_.assign(101, 0);
-  lus_.assign(101, kNonLuPageOptions);
   non_ecrits_.clear();
   etape([this] { prepare_propres(); });
   etape([this] {
@@ -191,7 +190,6 @@ void page_options::deco_sww(int i) {
   const int16_t etat = descripteur_option::etat_16(m_switchi::lit_switch(d.numero()));
   affiche_sww(i, etat);
   garde(i, d, etat);
-  lus_[static_cast<size_t>(i)] = etat;
 }
 
 void page_options::affiche_sww(int i, int16_t etat) {
@@ -211,10 +209,7 @@ bool page_options::valide_sww(int i) {
 
 void page_options::valide_swict(int i) {
   if (!option(i)) return;
-  // An option left as the page read it keeps the store's value: another program may have saved
-  // that switch since.
-  if (etat(i) == lus_[static_cast<size_t>(i)]) return;
-  m_switchi::ecrit_switch(descripteur(i).numero(), etat(i));
+  lus_.ecrit_switch(descripteur(i).numero(), etat(i));
 }
 
 void page_options::ecrit_parametre(int n, const std::string& texte) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 #include "settings/options/enr_descripteur_option.h"
 
@@ -103,6 +104,9 @@ class page_options : public ui::Form {
   virtual void sauve_propres() {}
   // A parameter record written by the page; a failure is noted for the end button's message.
   void ecrit_parametre(int n, const std::string& texte);
+  // The switches as read at opening: the end writes the page's switches through it, so that one
+  // left as read keeps the store's value, which another program may have saved since.
+  m_switchi::Lus lus_;
 
   const DescriptionPage& description_;
 
@@ -112,7 +116,6 @@ class page_options : public ui::Form {
   bool option(int i) const;
 
   std::vector<int16_t> etats_;
-  std::vector<int16_t> lus_;  // each switch option's state as read at opening
   std::vector<int> non_ecrits_;
 };
 

@@ -98,5 +98,5 @@ void quarn2::lit_propres() {
 }
 
 void quarn2::sauve_propres() {
-  if (Combo1.list_index() >= 0) m_switchi::ecrit_switch(switch_anniversaire, Combo1.list_index());
+  if (Combo1.list_index() >= 0) lus_.ecrit_switch(switch_anniversaire, Combo1.list_index());
 }

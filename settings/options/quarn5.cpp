@@ -159,7 +159,6 @@ std::vector<int> quarn5::icones_offerts(const std::vector<std::string>& fichiers
 }
 
 void quarn5::lit_propres() {
-  lus_ = m_switchi::Lus();
   choisi_.reset();
   ui::set_screen_pointer(ui::vbDefault);
   lit_listes();

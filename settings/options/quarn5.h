@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "settings/options/page_options.h"
-#include "common/stores/m_switchi.h"
 
 class quarn5 : public page_options {
  public:
@@ -64,7 +63,6 @@ class quarn5 : public page_options {
   void sauve_propres() override;
 
  private:
-  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   void lit_listes();
   void remplit_grille();
   void bascule(ui::CheckBox& c);

@@ -60,6 +60,7 @@ paradi100::paradi100() : ecran_onglets("paradi100", nombre_onglets) {
 }
 
 void paradi100::load() {
+  lus_ = m_switchi::Lus();
   echecs_.clear();
   devant_ = -1;
   // A. 1-3: place and theme, the band and help line, the page buttons of help, designer and print.

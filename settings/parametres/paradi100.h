@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/ecran_onglets.h"
 
@@ -90,6 +91,7 @@ class paradi100 : public ecran_onglets {
   void sauve_evenements();
   bool montant_lisible();
 
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   std::vector<std::string> echecs_;
   // Parameters 1290 to 1292 as read: their character 20 stays.
   std::string documents_lus_[3];

@@ -246,9 +246,9 @@ void paradi100::sauve_montant() {
 }
 
 void paradi100::ecrit_commutateurs() {
-  for (const OptionSwitch& o : kSwitchsParadi100) m_switchi::ecrit_switch(o.numero, etat(o.image) ? 1 : 0);
+  for (const OptionSwitch& o : kSwitchsParadi100) lus_.ecrit_switch(o.numero, etat(o.image) ? 1 : 0);
   // No choice leaves the ticket width as stored.
-  if (Combo111.list_index() >= 0) m_switchi::ecrit_switch(kSwitchLargeurBillet, Combo111.list_index());
+  if (Combo111.list_index() >= 0) lus_.ecrit_switch(kSwitchLargeurBillet, Combo111.list_index());
   if (!m_switchi::sauve_switchs()) note_echec("commutateurs « switch63.wdo »");
 }
 

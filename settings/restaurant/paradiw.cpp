@@ -76,6 +76,7 @@ paradiw::paradiw() : ecran_onglets("paradiw", nombre_onglets) {
 }
 
 void paradiw::load() {
+  lus_ = m_switchi::Lus();
   non_ecrits_.clear();
   devant_ = 0;
   etape([this] { gesecra::plein_ecran(*this); });
@@ -225,7 +226,7 @@ bool paradiw::sauve_donnees() {
   ecrit_parametre(58, paradiw_regles::livraison_enregistree(etat(14), etat(14) ? Text3.text() : Text4.text()));
   for (int j = 0; j < 3; ++j) ecrit_parametre(1290 + j, paradiw_regles::document_enregistre(Text2[j].text(), etat(8 + j)));
   ecrit_parametre(kParametreTestParadiw, chiffre(option_mode_test));
-  for (const SwitchParadiw& s : kSwitchsParadiw) m_switchi::ecrit_switch(s.numero, etat(s.k) ? 1 : 0);
+  for (const SwitchParadiw& s : kSwitchsParadiw) lus_.ecrit_switch(s.numero, etat(s.k) ? 1 : 0);
   const bool switchs = m_switchi::sauve_switchs();
   std::string probleme;
   if (!non_ecrits_.empty()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 #include "settings/commun/ecran_onglets.h"
 
@@ -73,6 +74,7 @@ class paradiw : public ecran_onglets {
   void dessine_bouton(int i, const std::string& icone, const std::string& libelle);
   void affiche_dossier_tablettes();
 
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
   std::vector<int> non_ecrits_;
   // The icon number of each grid cell, row by row (0: none); the cells show the pictures only.
   std::array<int, 20> icones_{};

@@ -74,6 +74,7 @@ quarnon::quarnon() : ui::Form("quarnon") {
 }
 
 void quarnon::load() {
+  lus_ = m_switchi::Lus();
   set_caption("Gestion des sons");
   set_border_style(0);
   set_back_colour(ui::rgb(255, 255, 255));
@@ -178,7 +179,7 @@ void quarnon::coche() {
 }
 
 void quarnon::ferme() {
-  m_switchi::ecrit_switch(switch_sons, txt::val(Text1.caption()));
+  lus_.ecrit_switch(switch_sons, txt::val(Text1.caption()));
   if (!m_switchi::sauve_switchs())
     boite_message::message("Le réglage « Activer les sons » n'a pas pu être enregistré dans le fichier des switchs.");
   sons_module::ferme_sons();

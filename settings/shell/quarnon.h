@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class quarnon : public ui::Form {
@@ -35,4 +36,6 @@ class quarnon : public ui::Form {
  private:
   void coche();
   void ferme();
+
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -102,6 +102,7 @@ int modi_rrr::icone_palette(int ligne, int colonne) const {
 }
 
 void modi_rrr::load() {
+  lus_ = m_switchi::Lus();
   echec_ = false;
   for (auto& rang : palette_) rang.fill(0);
   // 1: the work area, the colours, the end button.
@@ -202,7 +203,7 @@ void modi_rrr::enregistre_boutons() {
     ecrit(671 + 2 * i, Label6[i].caption() + ":" + txt::zeros(icone, 3) + ":");
     ecrit(672 + 2 * i, li_prog2[i].caption());
   }
-  m_switchi::ecrit_switch(switch_boutons, std::abs(Check1[0].value()));
+  lus_.ecrit_switch(switch_boutons, std::abs(Check1[0].value()));
   const bool switchs = m_switchi::sauve_switchs();
   if (!refuses.empty() || !switchs) {
     echec_ = true;

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 
@@ -60,6 +61,7 @@ class modi_rrr : public ui::Form {
  private:
   std::array<std::array<int, 7>, 7> palette_{};
   bool echec_ = false;
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };
 
 }  // namespace touches_fonction

@@ -122,6 +122,22 @@ TEST_F(LitArt, ModesByTheFirstThreeCharacters) {
   }
 }
 
+// No article to rent: the list says how an article becomes one, and its rows choose nothing.
+TEST_F(LitArt, AnEmptyRentalListSaysHowToMakeAnArticleRentable) {
+  ajoute({"PAIN", "Pain"});
+  const std::string reponse = ouvre("#L#", [](lit_art& f, ui::Driver& d) {
+    EXPECT_TRUE(f.liste_maitre().empty());
+    EXPECT_EQ(rangs(f)[0], "Aucun article n'est à louer.");
+    EXPECT_EQ(rangs(f)[1], "Sur la fiche de l'article, choisissez l'unité « Location » (Unités spécifiques)");
+    EXPECT_EQ(rangs(f)[2], "puis enregistrez la fiche : il apparaît ici.");
+    d.dbl_click("zlis", 1);
+    EXPECT_TRUE(f.loaded());
+  });
+  EXPECT_EQ(reponse, std::string(85, ' '));
+  // The normal list shows no such text.
+  ouvre("", [](lit_art& f, ui::Driver&) { EXPECT_EQ(rangs(f)[0], "Pain ()"); });
+}
+
 // The answer: "" for Annuler, 85 blanks for Escape, a chosen line padded or cut to 80 then ":"
 // and the tag; a blank row or no current line chooses nothing and the picker stays open.
 TEST_F(LitArt, TheAnswerAndWhatChoosesNothing) {

@@ -367,6 +367,42 @@ TEST_F(Plaques, ZonesOfARowNeverOverlap) {
   EXPECT_EQ(textes("CONFITURE").size(), 1u);
 }
 
+// A name too long for its place goes on to the row under it when that row is free, within the
+// label; with a zone on the row under it, it stops at its place and nothing is printed over it.
+TEST_F(Plaques, ALongNameTakesTheFreeRowUnderItAndNeverAnotherZone) {
+  const dp::Cadre c = dp::Cadre::en_mm(38.1, 21.2);
+  dp::ToileImprimante toile(print::current());
+  vp::ArticlePlaque a = vp::article_sans_fiche("X");
+  a.fiche.designation = "Confiture extra de fraises";
+  for (bool prix_dessous : {false, true}) {
+    SCOPED_TRACE(prix_dessous);
+    print::current().set_recording(true);
+    dp::Lignes lignes;
+    for (enr_format_plaque& l : lignes) {
+      l.police = "Arial";
+      l.taille = 40;
+    }
+    lignes[0].contenu = "Zone 002- Désignation";
+    if (prix_dessous) lignes[1].contenu = "12.50 EUR";
+    dp::dessine_etiquette(toile, 0, 0, lignes, a, 0, vp::Reglages{}, c);
+    std::vector<print::Drawn> nom;
+    for (const print::Drawn& d : print::current().recorded())
+      if (d.kind == print::Drawn::Kind::text && !d.text.empty() && d.text != "12.50 EUR") nom.push_back(d);
+    for (const print::Drawn& d : nom) EXPECT_LE(d.x2, c.largeur) << d.text;
+    if (!prix_dessous) {
+      ASSERT_EQ(nom.size(), 2u);
+      EXPECT_EQ(nom[0].text + " " + nom[1].text, "Confiture extra de fraises");
+      EXPECT_DOUBLE_EQ(nom[0].x1, nom[1].x1);
+      EXPECT_GE(nom[1].y1, nom[0].y2);
+      continue;
+    }
+    const std::vector<print::Drawn> prix = textes("12.50 EUR");
+    ASSERT_EQ(prix.size(), 1u);
+    ASSERT_EQ(nom.size(), 1u);
+    EXPECT_TRUE(txt::starts_with("Confiture extra de fraises", nom[0].text)) << nom[0].text;
+  }
+}
+
 TEST_F(Plaques, CaptionsDatesAndTheSecondLineOfTheDesignation) {
   dp::Lignes lignes;
   for (enr_format_plaque& l : lignes) l.police = "Arial";
@@ -400,6 +436,9 @@ TEST_F(Plaques, CaptionsDatesAndTheSecondLineOfTheDesignation) {
   EXPECT_TRUE(txt::starts_with("Confiture extra de fraises", designation[0].text + " " + designation[1].text));
   EXPECT_DOUBLE_EQ(designation[0].x1, designation[1].x1);
   EXPECT_GT(designation[1].y1, designation[0].y1);
+  // The second line stops a margin before the price beside it: nothing printed over it.
+  const std::vector<print::Drawn> prix = textes("Prix TTC 3.20 €");
+  EXPECT_LT(designation[1].x2, prix[0].x1);
 }
 
 // The standard label's bottom row names the article after "Ref:", whole: its alphanumeric

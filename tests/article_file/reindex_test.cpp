@@ -151,6 +151,7 @@ TEST_F(Reindex, ProgressLinesAndCountsOfARebuild) {
                                                 " Index : 6", " Tri de la base : 3", " Tri de la base : 1",
                                                 " Ecriture des index : 1", " Touches rapides : 0"}));
   EXPECT_EQ(comptes(), std::make_pair(7, 7));
+  EXPECT_EQ(reindex::bilan(), "Index des codes reconstruit : 6 entrée(s) (articles 5, clients 0, dépôt 0, badges 1).");
   EXPECT_EQ(GES_ART::cherche_article("POMME"), pomme);
   EXPECT_EQ(CAIS_INI::lit_parametre(2020), txt::pad_right("#NOU1#05-03-2024", 20));
 
@@ -159,6 +160,7 @@ TEST_F(Reindex, ProgressLinesAndCountsOfARebuild) {
   m_switchi::ecrit_switch(26, 1);
   EXPECT_EQ(lance(), (std::vector<std::string>{" Touches rapides : 42"}));
   EXPECT_EQ(comptes(), std::make_pair(8, 7));
+  EXPECT_EQ(reindex::bilan(), "");
 }
 
 TEST_F(Reindex, ARunThatCannotWriteTheIndexSaysSo) {
@@ -173,6 +175,7 @@ TEST_F(Reindex, ARunThatCannotWriteTheIndexSaysSo) {
   g.champ_recherche = "#REIND#";
   lance();
   EXPECT_FALSE(reindex::index_ecrit());
+  EXPECT_EQ(reindex::bilan(), "");
   X_CAIS_22::ferme_index();
   std::filesystem::remove(index);
 }

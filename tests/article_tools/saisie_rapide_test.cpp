@@ -133,6 +133,10 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     EXPECT_EQ(txt::trim(lit_sous_champ(a.zone_infos, infos_article::code_alpha)), "AB" + std::to_string(avant));
     EXPECT_EQ(lit_sous_champ(a.zone_infos, infos_article::type_fiche), c.article ? "1" : "0");
     EXPECT_EQ(lit_sous_champ(a.zone_infos, infos_article::mode_stock), c.article ? " " : "1");
+    // A service takes the unit that opens its work order at the sale, as from the article card.
+    EXPECT_EQ(txt::trim(lit_sous_champ(enr_article_ext::read(gesart::fichier_articles_ext(), avant + 2).zone_complement,
+                                       complement_article::unite)),
+              c.article ? "" : "Prestat.");
     EXPECT_DOUBLE_EQ(a.prix_achat, c.article ? 1.5 : 0);
     EXPECT_FLOAT_EQ(a.stock, c.stock);
     EXPECT_FLOAT_EQ(a.cumul_entrees, c.stock);
@@ -290,6 +294,9 @@ TEST_F(SaisieRapide, StandardArticlesAreCreatedForEveryValidatedProposalThenRein
   EXPECT_EQ(lit_sous_champ(livraison.zone_infos, infos_article::type_fiche), "0");
   EXPECT_EQ(lit_sous_champ(livraison.zone_infos, infos_article::mode_stock), "1");
   EXPECT_EQ(livraison.code_famille, "R ");
+  EXPECT_EQ(txt::trim(lit_sous_champ(enr_article_ext::read(gesart::fichier_articles_ext(), 4).zone_complement,
+                                     complement_article::unite)),
+            "Prestat.");
   // An unclosed tag ends one character before the field's end; the unit is cut to 9 characters.
   EXPECT_EQ(lit_sous_champ(pain.zone_infos, infos_article::mode_stock), " ");
   EXPECT_EQ(lit_sous_champ(enr_article_ext::read(gesart::fichier_articles_ext(), 5).zone_complement,

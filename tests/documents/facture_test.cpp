@@ -180,6 +180,30 @@ TEST_F(Facture, CustomerDialogEventAndCancel) {
   EXPECT_EQ(g.sans_dialogue_client, 0);
 }
 
+// The customer dialog of a ticket's first invoice cancelled: no invoice record is written (none
+// without a name); validated next, the invoice is written once, with its name.
+TEST_F(Facture, ACancelledFirstInvoiceWritesNoRecord) {
+  ASSERT_GT(ecrit_journal({vente(43, "Pain", "A", 2), total(43, "ESP", 2)}), 0);
+  bool annule = true;
+  GES_FACT::dialogue_client_facture() = [&] {
+    g.fiche_facture.nom = "MARTIN";
+    if (annule) g.texte_travail = "##ANNUL##";
+  };
+  auto factures = [this] {
+    recfile::File f(data.file("W_FX0125.wdo"), enr_fiche::size);
+    std::vector<std::string> noms;
+    const int32_t n = f.count() > 0 ? enr_fiche::read(f, 1).nb_fiches : 0;
+    for (int32_t k = 1; k <= n; ++k) noms.push_back(txt::trim(enr_fiche::read(f, k + 1).nom));
+    return noms;
+  };
+  EXPECT_TRUE(facture(43).empty());
+  EXPECT_EQ(factures(), std::vector<std::string>{});
+  annule = false;
+  EXPECT_FALSE(facture(43).empty());
+  EXPECT_FALSE(facture(43).empty());
+  EXPECT_EQ(factures(), std::vector<std::string>{"MARTIN"});
+}
+
 // A ticket whose lines have no total line prints no invoice text, and its last sale line, whose
 // seal covers the invoice field, keeps it.
 TEST_F(Facture, TicketWithoutItsTotalLineKeepsItsSaleLines) {

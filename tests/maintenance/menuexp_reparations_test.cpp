@@ -607,7 +607,10 @@ TEST_F(Reparations, ForcedQuantitiesAreClearedOnInitialisedQuickKeyFilesOnly) {
   for (int k : {1, 200}) EXPECT_EQ(force("W_CAIT48.WDO", k), 0.0) << k;
   EXPECT_EQ(force("W_CAIT48.WDO", 201), 3.0);
   for (const char* nom : {"w_caia48.wdo", "w_caib48.wdo", "w_cano68.wdo"}) EXPECT_EQ(force(nom, 1), 3.0) << nom;
-  EXPECT_TRUE(f.Label10.visible());
+  // Done: no notice of an operation in progress is left, and the procedure says what it did.
+  EXPECT_FALSE(f.Label10.visible());
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "Quantités forcées effacées dans 1 fichier(s) de touches rapides.");
 }
 
 TEST_F(Reparations, TheArticleSelectionIsHandedToTheSettingsProgram) {

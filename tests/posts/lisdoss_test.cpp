@@ -72,6 +72,22 @@ TEST_F(Dossiers, TheListSkipsBlankLinesAndFinRewritesIt) {
   EXPECT_TRUE(lances().empty());
 }
 
+// Without a list, the screen says how to make one; its row names no folder and switches to none.
+TEST_F(Dossiers, AnEmptyListSaysHowToListAFolder) {
+  ouvre([&](ui::Driver& d, lisdoss& f) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(f.g1.text_matrix(i + 1, 2), lisdoss::texte_liste_vide[i]);
+      EXPECT_EQ(f.g1.text_matrix(i + 1, 3), "");
+    }
+    f.g1.set_row(1);
+    d.dbl_click("g1");
+    EXPECT_TRUE(f.loaded());
+    d.click("bt_prog", 0);
+  });
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_TRUE(lances().empty());
+}
+
 TEST_F(Dossiers, AConfirmedSwitchWritesTheFolderRestartsAndEnds) {
   write_all(programme.file("lis-prog_dos.txt"), "Boutique|/srv/boutique\r\n");
   reponse_non();

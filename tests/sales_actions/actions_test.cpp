@@ -5,6 +5,7 @@
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
 #include "common/documents/GESENTE.h"
+#include "common/framework/infoobulle.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/stores/CAISSE.h"
@@ -260,11 +261,18 @@ TEST_F(Ecran, DrawerNeedsSwitch24AndRight15) {
   const Cas cas[] = {{0, {15}, 0}, {1, {}, 0}, {1, {15}, 1}};
   for (const Cas& c : cas) {
     ouvertures = 0;
+    ui::the<infoobulle>().unload();
     m_switchi::ecrit_switch(24, c.switch24);
     droits(c.droits);
     f.ouvre_tiroir();
     EXPECT_EQ(ouvertures, c.ouvertures) << c.switch24;
+    // The key not set up here says so and where it is set up.
+    if (c.switch24 == 0)
+      EXPECT_EQ(ui::the<infoobulle>().Label1.caption(),
+                "La touche d'ouverture du tiroir n'est pas activée : cochez « Active la touche ouverture du tiroir "
+                "caisse » dans « Affichage et fonctionnement de la caisse » du programme de paramétrage.");
   }
+  ui::the<infoobulle>().unload();
 }
 
 TEST_F(Ecran, ReceiptToggleShowsItsNoticeForTwoSeconds) {
@@ -308,10 +316,15 @@ TEST_F(Ecran, TariffStepWrapsAndIsKeptForThePost) {
   EXPECT_EQ(g.tarif_courant, "Seul       ");
   EXPECT_EQ(f.chtarif.back_colour(), 777);
 
-  // No tariff at all: the stored one stays.
+  // No tariff at all: the stored one stays, and the key says why.
   g.liste_tarifs = "";
+  ui::the<infoobulle>().unload();
   f.chtarif_Click();
   EXPECT_EQ(g.tarif_courant, "Seul       ");
+  EXPECT_EQ(ui::the<infoobulle>().Label1.caption(),
+            "Aucun tarif spécial n'est créé : créez-les dans « Gestion des Tarifs multiples » du programme de "
+            "paramétrage.");
+  ui::the<infoobulle>().unload();
 }
 
 TEST_F(Ecran, PrintNowReprintsOnAnEmptyTicketElseAsks) {

@@ -5,6 +5,7 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/framework/infoobulle.h"
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
 
@@ -59,7 +60,7 @@ TEST_F(Clavier, FunctionKeysWithTheirModifiersAndSettings) {
     int touche, shift;
     std::string p85;
     int16_t edition;
-    std::string fait;  // "" : the key does nothing and is left to the controls
+    std::string fait;  // "" : the key does nothing and is left to the controls; "#BULLE#": it says why
   };
   const Cas cas[] = {
       {F + 2, alt, "0", 0, "recap"},
@@ -69,9 +70,10 @@ TEST_F(Clavier, FunctionKeysWithTheirModifiersAndSettings) {
       {F + 12, ctrl, "0", 0, "agenda"},
       {F + 1, alt, "0", 0, "libres:=APEAID\\"},
       {F + 1, alt, "0", 5, ""},
-      {F + 10, ctrl, "0", 0, ""},
+      {F + 10, ctrl, "0", 0, "#BULLE#"},
       {F + 10, ctrl, "2", 0, "commandes"},
-      {F + 9, ctrl, "2", 0, ""},
+      {F + 9, ctrl, "2", 0, "#BULLE#"},
+      {F + 9, ctrl, "0", 0, "#BULLE#"},
       {F + 3, alt, "0", 0, ""},
       {F + 4, ctrl | alt, "0", 0, ""},
   };
@@ -80,10 +82,18 @@ TEST_F(Clavier, FunctionKeysWithTheirModifiersAndSettings) {
     faits.clear();
     CAIS_INI::ecrit_parametre(85, c.p85);
     g.indice_edition = c.edition;
+    ui::the<infoobulle>().unload();
     const int reste = touche(c.touche, c.shift);
-    EXPECT_EQ(faits, c.fait.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fait});
+    const bool bulle = c.fait == "#BULLE#";
+    EXPECT_EQ(faits, c.fait.empty() || bulle ? std::vector<std::string>{} : std::vector<std::string>{c.fait});
     EXPECT_EQ(reste, c.fait.empty() ? c.touche : 0);
+    // Customer orders not allowed: the order keys say so and where they are allowed.
+    EXPECT_EQ(ui::the<infoobulle>().loaded() ? ui::the<infoobulle>().Label1.caption() : "",
+              bulle ? "Les commandes clients ne sont pas activées : cochez « Valide le mode Commande/Livraison » dans "
+                      "le paramétrage des commandes du programme de paramétrage."
+                    : "");
   }
+  ui::the<infoobulle>().unload();
   // Ctrl+F9 opens an order only when parameter 85 is 1.
   CAIS_INI::ecrit_parametre(85, "1");
   EXPECT_EQ(touche(F + 9, ctrl), 0);

@@ -63,6 +63,22 @@ TEST_F(Gerefidel, OnOffPicturesKeepTheirProportions) {
   });
 }
 
+// The kitty's on/off line answers a click on its picture and its caption, not on their left only.
+TEST_F(Gerefidel, TheKittyLineTakesAClickOverItsPictureAndItsCaption) {
+  ouvre();
+  const ui::Label& zone = f.Label40;
+  auto couvre = [&zone](const ui::Control& c) {
+    return c.left() >= zone.left() && c.top() >= zone.top() && c.left() + c.width() <= zone.left() + zone.width() &&
+           c.top() + c.height() <= zone.top() + zone.height();
+  };
+  EXPECT_TRUE(couvre(f.ouii[0]));
+  bool legende = false;
+  f.texte.each([&](ui::Label& l) {
+    if (l.caption() == " Active le mode Cagnotte") legende = couvre(l);
+  });
+  EXPECT_TRUE(legende);
+}
+
 TEST_F(Gerefidel, ABlankParameterFileOpensOnTheDefaultsAndFinWritesThemBack) {
   ouvre();
   EXPECT_EQ(p(43), "4:010:0:5" + blancs(11));

@@ -8,31 +8,17 @@
 #include "common/base/globals.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
-#include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
-#include "tests/support/tempdir.h"
-#include "till/startup/branchements.h"
+#include "tests/startup/parcours_ecrans.h"
 
 namespace {
 
 TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
-  testsupport::TempDir prog, data;
-  ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  g.format_montant = "0.00";
-  // A user holding every right: the screens' doors let the walk through (their refusals have a
-  // walk of their own).
-  g.utilisateur_courant = 1;
-  g.droits_utilisateur = std::string(60, '1');
-  demarrage::branche_services();
-  // No settings program beside the till: what asks it is told, not started.
-  const std::string bin = sys::bin_folder();
-  sys::set_bin_folder(prog.path());
+  testsupport::ParcoursEcrans parcours;
+  ui::Headless& host = *parcours.host;
   // A message is acknowledged by its default button, a question without one by Escape.
   std::string messages;
-  host->respond(
+  host.respond(
       "form97",
       [&messages](ui::Driver& d) {
         messages += " « " + g.msg_texte + " »";
@@ -45,8 +31,8 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
   for (const std::string& nom : CAISSE::ecrans_enregistres()) {
     bool vu = false;
     messages.clear();
-    const size_t avant = host->modal_log().size();
-    host->respond(nom, [&vu](ui::Driver& d) {
+    const size_t avant = host.modal_log().size();
+    host.respond(nom, [&vu](ui::Driver& d) {
       vu = true;
       d.key(ui::vbKeyEscape);
     });
@@ -60,11 +46,10 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
     if (fin_programme::demande()) restes[nom] = "Echap termine le programme";
     if (!vu && !restes.count(nom)) {
       std::string montres;
-      for (size_t i = avant; i < host->modal_log().size(); ++i) montres += " " + host->modal_log()[i];
+      for (size_t i = avant; i < host.modal_log().size(); ++i) montres += " " + host.modal_log()[i];
       restes[nom] = "pas montré sous ce nom (montré :" + montres + ")" + messages;
     }
   }
-  sys::set_bin_folder(bin);
   fin_programme::reinitialise();
 
   // What is not walked here, by name: the screens of the settings program asked by request (its

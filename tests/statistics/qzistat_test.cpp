@@ -293,7 +293,18 @@ TEST_F(Qzistat, BarresEnRelief) {
   });
 }
 
+// The hourly chart opens on today's weekday, a Tuesday here.
+TEST_F(Qzistat, LaCourbeHoraireOuvreSurLeJourDAujourdhui) {
+  dates::set_clock([] { return dates::DateTime{{2024, 3, 12}, 9, 30, 0}; });
+  CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
+  ecran(4589, [](qzistat& q, ui::Driver&) {
+    EXPECT_EQ(txt::trim(q.Combo1.text()), "Mardi");
+    EXPECT_NE(texte(dessin(q), "C.A. horaire du 01-03-2024 au 31-03-2024 (Mardi)"), nullptr);
+  });
+}
+
 TEST_F(Qzistat, CourbeHoraire) {
+  dates::set_clock([] { return dates::DateTime{{2024, 3, 4}, 9, 30, 0}; });  // a Monday
   ecrit_journal(dossier.path(), {L("04-03-2024", "A", 999.6, "00:05"), T("04-03-2024", "ESP", 999.6),
                                  L("04-03-2024", "A", 50, "23:55"), T("04-03-2024", "ESP", 50)});
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
@@ -647,6 +658,7 @@ TEST_F(QzistatPage, BarresEtLignesImprimees) {
 }
 
 TEST_F(QzistatPage, CourbeHoraireImprimee) {
+  dates::set_clock([] { return dates::DateTime{{2024, 3, 4}, 9, 30, 0}; });  // a Monday
   ecrit_journal(dossier.path(), {
                                     L("04-03-2024", "A", 3000, "09:05"), T("04-03-2024", "ESP", 3000),
                                     L("04-03-2024", "A", 456.78, "09:59"), T("04-03-2024", "ESP", 456.78),

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <thread>
+#include <utility>
 
 #include "common/base/dates.h"
 #include "common/stores/m_switchi.h"
@@ -19,7 +21,21 @@ using Switchs = Dossiers;
 
 namespace {
 const std::string entete = "#INIT#03-07-202409:05:03";
+
+// Another program that loaded the switches sets each (switch, value) and saves; true when it did.
+bool autre_programme_sauve(std::initializer_list<std::pair<int, int>> valeurs) {
+  const pid_t autre = fork();
+  if (autre == 0) {
+    bool ok = m_switchi::charge_switchs();
+    for (const auto& [n, v] : valeurs) m_switchi::ecrit_switch(n, v);
+    ok = m_switchi::sauve_switchs() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(autre, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+}  // namespace
 
 TEST_F(Switchs, NewStoreHasHeaderAndSwitch44) {
   ASSERT_TRUE(m_switchi::charge_switchs());
@@ -63,17 +79,8 @@ TEST_F(Switchs, ValuesKeepTwoCharactersAndSaveKeepsTheHeader) {
 TEST_F(Switchs, EachProgramSavesOnlyWhatItChangedAndSeesTheOthersSave) {
   ASSERT_TRUE(m_switchi::charge_switchs());
   ASSERT_TRUE(m_switchi::sauve_switchs());
-  const pid_t autre = fork();
-  if (autre == 0) {
-    // The settings program: loaded with the same switches, sets switch 79 and saves.
-    bool ok = m_switchi::charge_switchs();
-    m_switchi::ecrit_switch(79, 1);
-    ok = m_switchi::sauve_switchs() && ok;
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(autre, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The settings program: loaded with the same switches, sets switch 79 and saves.
+  ASSERT_TRUE(autre_programme_sauve({{79, 1}}));
   // The till still holds its start-up copy: it changes switch 198 and saves.
   m_switchi::ecrit_switch(198, 1);
   ASSERT_TRUE(m_switchi::sauve_switchs());
@@ -85,16 +92,7 @@ TEST_F(Switchs, EachProgramSavesOnlyWhatItChangedAndSeesTheOthersSave) {
   // Read at use: a switch saved by the other program is seen here without a reload, unless
   // changed here meanwhile.
   m_switchi::ecrit_switch(12, 3);
-  const pid_t encore = fork();
-  if (encore == 0) {
-    bool ok = m_switchi::charge_switchs();
-    m_switchi::ecrit_switch(79, 0);
-    m_switchi::ecrit_switch(12, 5);
-    ok = m_switchi::sauve_switchs() && ok;
-    _exit(ok ? 0 : 1);
-  }
-  waitpid(encore, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(autre_programme_sauve({{79, 0}, {12, 5}}));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(m_switchi::lit_switch(79), 0);
   EXPECT_EQ(m_switchi::lit_switch(12), 3);
@@ -117,6 +115,7 @@ TEST_F(Switchs, EachProgramSavesOnlyWhatItChangedAndSeesTheOthersSave) {
     }
   }
   for (pid_t p : enfants) {
+    int status = 0;
     waitpid(p, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
@@ -132,16 +131,7 @@ TEST_F(Switchs, AScreenWritesBackOnlyWhatItShowsChangedFromItsOpening) {
   m_switchi::ecrit_switch(18, 12);
   ASSERT_TRUE(m_switchi::sauve_switchs());
   const m_switchi::Lus lus;  // the screen opens
-  const pid_t autre = fork();
-  if (autre == 0) {
-    bool ok = m_switchi::charge_switchs();
-    m_switchi::ecrit_switch(91, 1);
-    ok = m_switchi::sauve_switchs() && ok;
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(autre, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(autre_programme_sauve({{91, 1}}));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(m_switchi::lit_switch(91), 1);  // read at use, as every program does
   // The screen's end: 91 and 18 as it showed them, 3 changed by its user.
@@ -153,6 +143,27 @@ TEST_F(Switchs, AScreenWritesBackOnlyWhatItShowsChangedFromItsOpening) {
   EXPECT_EQ(f.substr(24 + 2 * 91, 2), "1 ") << "the screen wrote back the switch it showed at opening";
   EXPECT_EQ(f.substr(24 + 2 * 3, 2), "1 ");
   EXPECT_EQ(f.substr(24 + 2 * 18, 2), "12");
+}
+
+// What a screen writes is judged by the number it shows: a blank switch shown as 0 and left so
+// keeps another program's save. A value decided here (a question answered) is written even when
+// this program last read it so, if another program changed it since.
+TEST_F(Switchs, AShownBlankStaysAsTheStoreHoldsItAndADecisionIsWrittenOverAnotherSave) {
+  m_switchi::ecrit_switch(120, 0);
+  m_switchi::ecrit_switch(26, 1);
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  std::string f = read_all(donnees("switch63.wdo"));
+  f.replace(24 + 2 * 120, 2, "  ");
+  write_all(donnees("switch63.wdo"), f);
+  ASSERT_TRUE(m_switchi::charge_switchs());
+  const m_switchi::Lus lus;  // the screen opens, showing switch 120 as 0
+  ASSERT_TRUE(autre_programme_sauve({{120, 1}, {26, 0}}));
+  lus.ecrit_switch(120, 0);
+  m_switchi::ecrit_switch(26, 1);  // answered "OUI" here, as this program last read it
+  ASSERT_TRUE(m_switchi::sauve_switchs());
+  f = read_all(donnees("switch63.wdo"));
+  EXPECT_EQ(f.substr(24 + 2 * 120, 2), "1 ") << "the screen wrote back the blank it showed as 0";
+  EXPECT_EQ(f.substr(24 + 2 * 26, 2), "1 ") << "the answer was lost under the other program's save";
 }
 
 TEST_F(Switchs, LostHeaderIsRewrittenAndSwitchesKept) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "common/articles/reindex.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -205,6 +206,15 @@ TEST_F(Outils, EntriesNamedByTheToolboxAreThereAndWaitForTheirScreen) {
   ASSERT_TRUE(outils.bt_prog[3].enabled());
   outils.li_prog[3].user_click();
   EXPECT_EQ(montres, (std::vector<std::string>{"reindex|#REIND#||0"}));
+  // Done, it says what it rebuilt; a rebuild that failed told its own reason.
+  for (const std::string bilan :
+       {"Index des codes reconstruit : 3 entrée(s) (articles 3, clients 0, dépôt 0, badges 0).", ""}) {
+    CAISSE::enregistre_ecran("reindex", [bilan] { reindex::bilan() = bilan; });
+    messages.clear();
+    outils.li_prog[3].user_click();
+    EXPECT_EQ(messages.size(), bilan.empty() ? 0u : 1u);
+    if (!messages.empty()) EXPECT_EQ(messages[0].texte, bilan);
+  }
 }
 
 TEST_F(Outils, TheDetailZoneEntriesOpenTheStylesEditor) {

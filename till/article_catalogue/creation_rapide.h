@@ -41,6 +41,10 @@ struct Fiche {
   char couleur_touche = 0;      // the companion's quick-key colour digit, 0 none
 };
 
+// The unit a new card takes: a service ("0") given no unit is sold through its work order, which
+// the unit "Prestat." opens; any other card keeps `unite` (trimmed, "" none).
+std::string unite_nouvelle_fiche(std::string_view type_fiche, std::string_view unite);
+
 enum class Resultat {
   creee,          // the article and, with a quantity, its movement are written
   existe,         // the reference was in the key index by then: nothing written

@@ -17,6 +17,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "till/article_catalogue/creation_rapide.h"
 #include "till/article_file/Form5.h"
 
 namespace {
@@ -99,9 +100,10 @@ void Form5::cree_fiche_reference() {
           if (type == "0") ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, "1");
         }
         // A service is sold through its work order, which its unit opens.
-        if (type == "0" && txt::trim(lit_sous_champ(e.zone_complement, complement_article::unite)).empty()) {
+        const std::string unite = lit_sous_champ(e.zone_complement, complement_article::unite);
+        if (const std::string u = creation_rapide::unite_nouvelle_fiche(type, unite); u != txt::trim(unite)) {
           e.zone_complement = txt::pad_right(e.zone_complement, 450);
-          ecrit_sous_champ(e.zone_complement, complement_article::unite, "Prestat.");
+          ecrit_sous_champ(e.zone_complement, complement_article::unite, u);
         }
         if (billet) {
           e.zone_complement = txt::pad_right(e.zone_complement, 450);

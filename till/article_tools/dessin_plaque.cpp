@@ -24,6 +24,35 @@ std::string ajuste(Toile& t, std::string texte, double limite) {
   return texte;
 }
 
+// The words of `texte` that fit in `limite`, the rest in `reste`; a first word too long for the
+// place is cut there.
+std::string premiers_mots(Toile& t, const std::string& texte, double limite, std::string& reste) {
+  std::string ligne;
+  std::string suite = txt::trim(texte);
+  while (!suite.empty()) {
+    const int blanc = txt::instr(suite, " ");
+    const std::string mot = blanc == 0 ? suite : txt::left(suite, blanc - 1);
+    const std::string candidat = ligne.empty() ? mot : ligne + " " + mot;
+    if (t.largeur(candidat) > limite) break;
+    ligne = candidat;
+    suite = blanc == 0 ? "" : txt::trim(txt::mid(suite, blanc + 1));
+  }
+  if (ligne.empty() && !suite.empty()) {
+    ligne = ajuste(t, suite, limite);
+    suite = txt::trim(txt::mid(suite, txt::len(ligne) + 1));
+  }
+  reste = suite;
+  return ligne;
+}
+
+// The article's name, whole (zone 2) or on two lines (zone 23): it takes a second line when the
+// zone under it is free.
+bool zone_du_nom(const enr_format_plaque& l) {
+  if (!est_reference(l.contenu)) return false;
+  const int z = numero_zone(l.contenu);
+  return z == 2 || z == 23;
+}
+
 // The text of line `contenu`: a zone reference replaced by its value, with its caption first
 // when the line asks for it.
 std::string texte_ligne(Toile& t, const enr_format_plaque& l, const valeurs_plaque::ArticlePlaque& a, double prix,
@@ -108,7 +137,8 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
   };
   struct Zone {
     bool presente = false;
-    std::string texte, suite;
+    std::string texte, suite, entier;
+    double place = 0;
   };
   std::array<Zone, formats_plaque::nb_zones> z;
   for (int i = 0; i < formats_plaque::nb_zones; ++i) {
@@ -116,7 +146,11 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
     if (txt::trim(l.contenu).empty()) continue;
     police(i);
     z[i].presente = true;
-    z[i].texte = ajuste(t, texte_ligne(t, l, a, prix, r, limite, z[i].suite), limite);
+    z[i].place = limite;
+    z[i].entier = texte_ligne(t, l, a, prix, r, limite, z[i].suite);
+    if (zone_du_nom(l)) z[i].entier = txt::trim(z[i].entier + " " + z[i].suite);
+    z[i].suite.clear();
+    z[i].texte = ajuste(t, z[i].entier, limite);
   }
   // On a row, nothing is printed over another zone: the centre keeps its text, the sides end a
   // margin before it; without a centre the left ends a margin before the right.
@@ -126,7 +160,8 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
   };
   auto coupe = [&](int i, double place) {
     police(i);
-    z[i].texte = ajuste(t, z[i].texte, std::max(0.0, place));
+    z[i].place = std::max(0.0, place);
+    z[i].texte = ajuste(t, z[i].texte, z[i].place);
   };
   for (int rang = 0; rang < 5; ++rang) {
     const int gauche = rang, centre = rang + 5, droite = rang + 10;
@@ -139,6 +174,49 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
       coupe(gauche, wr - m - largeur(droite) - 2.0 * m);
     }
   }
+  // Where zone i is printed across the label: its column's place for its text.
+  auto gauche_de = [&](int i) {
+    const double w = largeur(i);
+    return i / 5 == 0 ? m : i / 5 == 1 ? std::round(wr / 2.0 - w / 2) : std::round(wr - w - m);
+  };
+  auto haut_de = [&](int i) { return std::round(0.1 * c.hauteur + (0.8 * c.hauteur / 5) * (i % 5)); };
+  auto hauteur_de = [&](int i) {
+    police(i);
+    return t.hauteur(z[i].texte);
+  };
+  // A name too long for its place goes on by words to a second line under it where no other
+  // zone is printed, between the zones beside that line; otherwise it stops at its place (zone
+  // 23 after its last whole word), never printed over another zone.
+  for (int i = 0; i < formats_plaque::nb_zones; ++i) {
+    if (!z[i].presente || !zone_du_nom(lignes[i])) continue;
+    const bool zone23 = numero_zone(lignes[i].contenu) == 23;
+    std::string reste;
+    police(i);
+    const std::string premiere = premiers_mots(t, z[i].entier, z[i].place, reste);
+    if (zone23) z[i].texte = premiere;
+    if (reste.empty()) continue;
+    police(i);
+    const double w = t.largeur(premiere), h = t.hauteur(reste);
+    const double x = i / 5 == 0 ? m : i / 5 == 1 ? std::round(wr / 2.0 - w / 2) : std::round(wr - w - m);
+    const double haut = haut_de(i) + h, bas = haut + h;
+    double fin = std::min(x + z[i].place, wr - static_cast<double>(m));
+    bool libre = bas <= c.hauteur;
+    for (int j = 0; j < formats_plaque::nb_zones && libre; ++j) {
+      if (!z[j].presente || j == i) continue;
+      if (haut_de(j) >= bas || haut_de(j) + hauteur_de(j) <= haut) continue;
+      const double gj = gauche_de(j), dj = gj + largeur(j);
+      if (gj >= x)
+        fin = std::min(fin, gj - m);
+      else if (dj + m > x)
+        libre = false;
+    }
+    police(i);
+    const std::string seconde = libre ? ajuste(t, reste, fin - x) : "";
+    if (seconde.empty()) continue;
+    z[i].texte = premiere;
+    z[i].suite = seconde;
+    z[i].place = fin - x;
+  }
   for (int i = 0; i < formats_plaque::nb_zones; ++i) {
     if (!z[i].presente) continue;
     police(i);
@@ -149,10 +227,7 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
     if (i / 5 == 1) tx = std::round(wr / 2.0 - tw / 2);
     else if (i / 5 == 2) tx = std::round(wr - tw - m);
     t.texte(x + tx, y + ty, texte);
-    if (!z[i].suite.empty()) {
-      const std::string second = ajuste(t, z[i].suite, limite);
-      t.texte(x + tx, y + ty + t.hauteur(second), second);
-    }
+    if (!z[i].suite.empty()) t.texte(x + tx, y + ty + t.hauteur(z[i].suite), z[i].suite);
   }
   t.sans_styles();
 }

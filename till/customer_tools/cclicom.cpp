@@ -148,6 +148,7 @@ cclicom::cclicom() : ui::Form("cclicom") {
 }
 
 void cclicom::load() {
+  lus_ = m_switchi::Lus();
   move(left(), top(), 14880, 8760);
   apply(table_cclicom);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Image1, &Text6, &Image2}) c->set_holder(&Frame1);
@@ -326,7 +327,7 @@ bool cclicom::valide(bool client) {
   f.remise = Text6.text();
   f.telephone = Text7.text();
   f.zone_identite = Label16.caption();
-  m_switchi::ecrit_switch(switch_notes_cclicom, Check1.value() != 0 ? 1 : 0);
+  lus_.ecrit_switch(switch_notes_cclicom, Check1.value() != 0 ? 1 : 0);
   if (!m_switchi::sauve_switchs()) message("Le choix d'imprimer le bloc-notes n'a pas pu être enregistré.");
   ferme_ = true;
   unload();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 #include "till/customer_tools/dialogue_client.h"
@@ -83,4 +84,5 @@ class cclicom : public ui::Form {
   int32_t client_charge() const;
   dialogue_client::Boites boites();
   bool ferme_ = false;
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -90,6 +90,7 @@ commad::commad() : Form("commad") {
 }
 
 void commad::load() {
+  lus_ = m_switchi::Lus();
   etapes::etape([this] { gesecra::plein_ecran(*this); });
   etapes::etape([this] { gesecra::applique_couleurs(*this); });
   recherche_.clear();
@@ -283,7 +284,7 @@ void commad::affiche_oui() {
 }
 
 void commad::ferme_param() {
-  for (int i = 0; i < 3; ++i) m_switchi::ecrit_switch(189 + i, checkv[i].value());
+  for (int i = 0; i < 3; ++i) lus_.ecrit_switch(189 + i, checkv[i].value());
   if (!m_switchi::sauve_switchs()) boite_message::message("Les réglages de la liste n'ont pas pu être enregistrés.");
   for (const char* nom : kPanneauCommad)
     for (int i = 0; i < 3; ++i)

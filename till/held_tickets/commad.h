@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 #include "till/held_tickets/commad_liste.h"
 
@@ -55,4 +56,5 @@ class commad : public ui::Form {
   void montre_fin_commad(bool visible);
   std::vector<commad_liste::Rangee> rangees_;
   std::string recherche_;
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

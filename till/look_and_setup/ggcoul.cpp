@@ -90,6 +90,7 @@ ggcoul::ggcoul() : ui::Form("ggcoul") {
 }
 
 void ggcoul::load() {
+  lus_ = m_switchi::Lus();
   set_caption("Gestion des Couleurs");
   apply(ecran_ggcoul());
   set_back_colour(ui::rgb(255, 255, 255));
@@ -155,7 +156,7 @@ void ggcoul::command3d1_Click() {
     g.theme_couleur_fond[static_cast<size_t>(i)] = Label1[i].back_colour();
     etape([&] { theme_prereglages::ecrit_couleur(i, true, Label1[i].back_colour()); });
   }
-  m_switchi::ecrit_switch(switch_theme_ggcoul, std::abs(Check1.value()));
+  lus_.ecrit_switch(switch_theme_ggcoul, std::abs(Check1.value()));
   etape([] { m_switchi::sauve_switchs(); });
   unload();
 }

@@ -4,6 +4,7 @@
 // personnalisées" (switch 90), then closes.
 #pragma once
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class ggcoul : public ui::Form {
@@ -34,4 +35,7 @@ class ggcoul : public ui::Form {
 
  protected:
   void load() override;
+
+ private:
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -263,7 +263,10 @@ bool menuexp::attribue_cb_cli() {
 
 bool menuexp::effacement_forcages() {
   demarre_attente();
-  reparations_expert::efface_forcages();
+  const int fichiers = reparations_expert::efface_forcages();
+  // Done, the notice goes and the procedure says what it cleared.
+  stop_attente();
+  dit_reparations("Quantités forcées effacées dans " + std::to_string(fichiers) + " fichier(s) de touches rapides.");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
+#include "common/framework/mod_infobiul.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
 #include "till/held_tickets/secoupure.h"
@@ -24,6 +25,14 @@ void appelle_clavier(const std::function<void()>& f) {
 }
 
 int parametre_clavier(int n) { return static_cast<int>(txt::val(CAIS_INI::lit_parametre(n))); }
+
+// The order keys with customer orders not allowed here: they say so and where they are allowed.
+void commandes_inactives() {
+  mod_infobiul::affiche_bulle(
+      "Les commandes clients ne sont pas activées : cochez « Valide le mode "
+      "Commande/Livraison » dans le paramétrage des commandes du programme de paramétrage.",
+      "1");
+}
 
 // A module code handed to the main or the free dispatcher.
 void module_clavier(const char* code) {
@@ -61,12 +70,16 @@ bool touche_f_ctrl(formcais1& e, int f) {
     case 6: e.ouvre_tiroir(); break;
     case 7: e.menu_articles_stock(); break;
     case 8:
-      if (parametre_clavier(85) != 1) return false;
-      e.ouvre_commande();
+      if (parametre_clavier(85) != 1)
+        commandes_inactives();
+      else
+        e.ouvre_commande();
       break;
     case 9:
-      if (parametre_clavier(85) == 0) return false;
-      appelle_clavier(v.appel_liste_commandes);
+      if (parametre_clavier(85) == 0)
+        commandes_inactives();
+      else
+        appelle_clavier(v.appel_liste_commandes);
       break;
     case 10: e.chtarif_Click(); break;
     case 11: lance_agenda(); break;

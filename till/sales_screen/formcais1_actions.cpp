@@ -338,7 +338,15 @@ void formcais1::imprime_ticket_sans_reglement() {
 }
 
 void formcais1::ouvre_tiroir() {
-  if (m_switchi::lit_switch(24) == 0 || !CAISSE::droit_ou_refus(15, "Ouverture du tiroir")) {
+  if (m_switchi::lit_switch(24) == 0) {
+    mod_infobiul::affiche_bulle(
+        "La touche d'ouverture du tiroir n'est pas activée : cochez « Active la touche "
+        "ouverture du tiroir caisse » dans « Affichage et fonctionnement de la caisse » du "
+        "programme de paramétrage.",
+        "1");
+    return;
+  }
+  if (!CAISSE::droit_ou_refus(15, "Ouverture du tiroir")) {
     signal_no();
     return;
   }
@@ -386,7 +394,13 @@ void formcais1::chtarif_Click() {
     p = trouve > 0 ? trouve + 22 : 1;
   }
   // Without any tariff the stored one stays as it is.
-  if (txt::trim(liste).empty()) return;
+  if (txt::trim(liste).empty()) {
+    mod_infobiul::affiche_bulle(
+        "Aucun tarif spécial n'est créé : créez-les dans « Gestion des Tarifs multiples » du "
+        "programme de paramétrage.",
+        "1");
+    return;
+  }
   if (p < 1 || p > txt::len(liste)) p = 1;
   g.tarif_courant = txt::mid(liste, p + 1, 11);
   CAISSE::ecrit_parametre_local(26, g.tarif_courant);

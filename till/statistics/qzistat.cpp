@@ -230,7 +230,8 @@ void qzistat::charge() {
   etape([&] {
     if (Combo1.list_count() > 0) return;
     for (const char* j : kJoursQzistat) Combo1.add_item(j);
-    Combo1.pick(1);
+    // The hourly chart opens on today's weekday.
+    Combo1.pick(series_stat::jour_semaine(dates::today()) - 1);
   });
   g.impression_stat = "NON";
   switch (g.mode_appel) {

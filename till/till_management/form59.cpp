@@ -181,6 +181,7 @@ form59::form59() : ui::Form("form59") {
 }
 
 void form59::load() {
+  lus_ = m_switchi::Lus();
   charge();
   // Today's report asked by the caller runs once, at opening.
   if (txt::instr(g.titre_dialogue, "#AUTOJOUR#") > 0) {
@@ -445,9 +446,9 @@ void form59::exporte_etat() {
 void form59::quitte_etat() {
   g.client_stats = 0;
   CAIS_INI::ecrit_parametre(parametre_periode, dix_form59(Text1.text()) + dix_form59(Text2.text()));
-  m_switchi::ecrit_switch(switch_achat_ht, Option1[0].value() ? 0 : 1);
-  m_switchi::ecrit_switch(switch_marge_pct, Check5.value());
-  m_switchi::ecrit_switch(switch_ca_ht, Check7.value());
+  lus_.ecrit_switch(switch_achat_ht, Option1[0].value() ? 0 : 1);
+  lus_.ecrit_switch(switch_marge_pct, Check5.value());
+  lus_.ecrit_switch(switch_ca_ht, Check7.value());
   m_switchi::sauve_switchs();
   unload();
 }

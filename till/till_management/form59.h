@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class form59 : public ui::Form {
@@ -82,4 +83,6 @@ class form59 : public ui::Form {
   void charge();
   void choisit_periode();
   void bouton(int index);
+
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };

@@ -4,6 +4,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/articles/reindex.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/ch_date.h"
@@ -442,7 +443,10 @@ void form2::bouton(int i) {
         break;
       }
       g.texte_travail = "#REIND#";
+      reindex::bilan().clear();
       montre("reindex");
+      // Asked from here, the rebuild says it is done and what it rebuilt (a failure told its own).
+      if (!reindex::bilan().empty()) message(reindex::bilan());
       break;
     case 9:
       saisie_code_compose();

@@ -118,6 +118,7 @@ long ticketr::validite(const std::string& texte) {
 }
 
 void ticketr::load() {
+  lus_ = m_switchi::Lus();
   etape([&] {
     gesecra::place_cadre_fin(*this);
     gesecra::centre_premier_plan(*this);
@@ -178,8 +179,8 @@ void ticketr::sauve_don() {
     });
     if (!ecrit) erreurs += " " + std::string(kArticlesTicketr[k].reference);
   }
-  m_switchi::ecrit_switch(53, Option1[1].value() ? 1 : 0);
-  for (int k = 0; k < 3; ++k) m_switchi::ecrit_switch(kSwitchsTicketr[k], Check1[k].value() ? 1 : 0);
+  lus_.ecrit_switch(53, Option1[1].value() ? 1 : 0);
+  for (int k = 0; k < 3; ++k) lus_.ecrit_switch(kSwitchsTicketr[k], Check1[k].value() ? 1 : 0);
   if (!m_switchi::sauve_switchs()) erreurs += " (options)";
   if (!CAIS_INI::ecrit_parametre(kParametreValiditeTicketr, std::to_string(validite(Text2.text()))))
     erreurs += " (validité)";

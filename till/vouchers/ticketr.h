@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "common/stores/m_switchi.h"
 #include "platform/ui/ui.h"
 
 class ticketr : public ui::Form {
@@ -49,4 +50,5 @@ class ticketr : public ui::Form {
  private:
   void bouton(int i);
   int32_t articles_[3] = {-1, -1, -1};
+  m_switchi::Lus lus_;  // the switches as read at opening; the end writes through it
 };
