@@ -31,7 +31,7 @@ struct Text {
   std::string R::*m;
   int width;
   void put(std::string& o, int off, const R& r) const { recfile::put_text(o, off, width, r.*m); }
-  void get(std::string_view b, int off, R& r) const { r.*m = recfile::get_text(b, off, width); }
+  void get(std::string_view b, int off, R& r) const { recfile::get_text(r.*m, b, off, width); }
 };
 
 // Raw bytes kept as they are (binary areas, spans the code does not interpret).
@@ -146,8 +146,14 @@ struct Layout {
 
   template <class R>
   void decode(std::string_view bytes, R& r) const {
-    std::string b(bytes);
-    if (b.size() < static_cast<size_t>(size())) b.resize(size(), '\0');
+    // A short record reads as zero bytes past its end; a whole one is read where it lies.
+    std::string court;
+    if (bytes.size() < static_cast<size_t>(size())) {
+      court.assign(bytes);
+      court.resize(size(), '\0');
+      bytes = court;
+    }
+    const std::string_view b = bytes;
     int off = 0;
     std::apply([&](const auto&... f) { ((f.get(b, off, r), off += f.width), ...); }, fields);
   }
