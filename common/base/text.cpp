@@ -248,6 +248,11 @@ double val(std::string_view s) {
 }
 
 std::string zeros(long v, int width) {
+  if (v >= 0 && width >= 0 && width <= 20) {
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+    return s;
+  }
   char b[32];
   std::snprintf(b, sizeof b, "%0*ld", width, v);
   return b;
