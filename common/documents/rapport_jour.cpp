@@ -14,6 +14,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -47,9 +48,6 @@ constexpr const char* nom_copie_prefixe = "Z_du_";
 constexpr const char* nom_negatifs = "ppcanuxx.txt";
 constexpr const char* force_copie = "#RONBFMXDQAT#";
 constexpr int fournisseurs_max = 100;
-// The extension record's text: its first field.
-constexpr int largeur_texte_complement = 332;
-static_assert(enr_journal_ventes_ext::layout().size() == largeur_texte_complement + 6 * 4 + 27 + 1);
 const std::string tirets(31, '-');
 
 // The last-closure stamp in the integrity module's protected store.
@@ -136,7 +134,7 @@ class Copie {
  private:
   // The extension text of line i alone, as the record's decoding gives it.
   std::string texte_complement(long i) {
-    return recfile::get_text(complement_->enregistrement(i + 1), 0, largeur_texte_complement);
+    return rec::get(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte);
   }
 
   // ---- Previous closure ----
@@ -145,7 +143,8 @@ class Copie {
   std::string etiquette(long i) {
     if (!ligne_de_total(journal_->enregistrement(i + 1))) return {};
     // The tag is ASCII: a text whose bytes do not hold it is not decoded.
-    if (complement_->enregistrement(i + 1).substr(0, largeur_texte_complement).find("~X=SOL") == std::string_view::npos)
+    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~X=SOL") ==
+        std::string_view::npos)
       return {};
     const std::string texte = texte_complement(i);
     const int p = txt::instr(texte, "~X=SOL");
@@ -314,7 +313,7 @@ class Copie {
   // The "~P~" details of the sale line kept in its extension record.
   void imprime_details(long i) {
     // The mark is ASCII: a text whose bytes do not hold it has no detail.
-    if (complement_->enregistrement(i + 1).substr(0, largeur_texte_complement).find("~P~") == std::string_view::npos)
+    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~P~") == std::string_view::npos)
       return;
     const std::string complet = texte_complement(i);
     const size_t debut = complet.find_first_not_of(' '), fin_texte = txt::rtrim_size(complet);

@@ -67,6 +67,7 @@ struct Etat {
   // HMAC-SHA256 keyed once with cle_sceau: a check seals thousands of lines, and fetching the
   // algorithm and keying it anew for each would cost as much as the hashing itself.
   ContexteMac mac_sceau;
+  Cle empreinte{};  // SHA-256 of the secret they were derived from
   bool ok = false;
 };
 Etat etat;
@@ -299,6 +300,17 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
     return false;
   }
   const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
+  // The same secret in the same file: the keys derived from it stand (every protected write asks).
+  Cle empreinte{};
+  unsigned int taille_empreinte = 0;
+  const bool empreinte_lue =
+      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, EVP_sha256(), nullptr) == 1 &&
+      taille_empreinte == empreinte.size();
+  if (empreinte_lue && etat.ok && etat.empreinte == empreinte && etat.chemin == chemin &&
+      etat.fichier == fichier_donnees(nom_fichier_cle)) {
+    OPENSSL_cleanse(octets.data(), octets.size());
+    return true;
+  }
   const Cle cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
   ContexteMac mac = contexte_mac(cle_sceau);
   {
@@ -312,6 +324,7 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   OPENSSL_cleanse(octets.data(), octets.size());
   etat.fichier = fichier_donnees(nom_fichier_cle);
   etat.chemin = chemin;
+  etat.empreinte = empreinte_lue ? empreinte : Cle{};
   etat.ok = true;
   return true;
 }
