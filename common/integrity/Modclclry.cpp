@@ -871,6 +871,7 @@ class ControleEnFond {
     if (lot_.numeros.empty()) {
       lot_.longueur_enr = enr.size();
       lot_.longueur_complement = complement.size();
+      lot_.octets.reserve(taille_lot * (enr.size() + complement.size()));
     } else if (enr.size() != lot_.longueur_enr || complement.size() != lot_.longueur_complement) {
       envoie();
       return ajoute(n, enr, complement);
