@@ -59,8 +59,10 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
     size_t lignes = 0;
     bool total = true;
     while (l.type != "T") {
-      if (lignes < t.lignes.size()) std::swap(t.lignes[lignes], l);
-      else t.lignes.push_back(std::move(l));
+      if (lignes < t.lignes.size())
+        std::swap(t.lignes[lignes], l);
+      else
+        t.lignes.push_back(std::move(l));
       ++lignes;
       if (++i > n) {
         total = false;

@@ -275,7 +275,8 @@ class Copie {
       }
     }
 
-    static const std::string avoir = txt::pad_right("8888880000004", 15), trop_percu = txt::pad_right("8888880000006", 15);
+    static const std::string avoir = txt::pad_right("8888880000004", 15),
+                             trop_percu = txt::pad_right("8888880000006", 15);
     const std::string reference = txt::pad_right(l.reference, 15);
     if (reference == avoir) (l.montant >= 0 ? t_.avoirs_emis : t_.avoirs_utilises) += l.montant;
     if (reference == trop_percu) t_.trop_percus += l.montant;
@@ -313,7 +314,8 @@ class Copie {
   // The "~P~" details of the sale line kept in its extension record.
   void imprime_details(long i) {
     // The mark is ASCII: a text whose bytes do not hold it has no detail.
-    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~P~") == std::string_view::npos)
+    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~P~") ==
+        std::string_view::npos)
       return;
     const std::string complet = texte_complement(i);
     const size_t debut = complet.find_first_not_of(' '), fin_texte = txt::rtrim_size(complet);

@@ -124,8 +124,10 @@ bool ecart(double a, double b) { return money::round(std::fabs(a - b), 6) > 0.01
 std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
 
 void ligne(const std::string& texte) {
-  if (g.marge_ticket <= 0) ges_usb::imprime_ligne(texte);
-  else ges_usb::imprime_ligne(marge() + texte);
+  if (g.marge_ticket <= 0)
+    ges_usb::imprime_ligne(texte);
+  else
+    ges_usb::imprime_ligne(marge() + texte);
 }
 
 void blanc() { ges_usb::imprime_ligne(" "); }

@@ -123,8 +123,10 @@ void ticv::ajoute_lignes() {
   for (int i = 0; i < virt.list_count(); ++i) {
     const std::string item = virt.list(i);
     // The printing code put the margin's blanks in front; the viewer keeps only one.
-    if (g.marge_ticket == 0) ligne.assign(1, ' ').append(item);
-    else ligne = txt::mid(item, g.marge_ticket);
+    if (g.marge_ticket == 0)
+      ligne.assign(1, ' ').append(item);
+    else
+      ligne = txt::mid(item, g.marge_ticket);
     List1.add_item(ligne);
   }
 }

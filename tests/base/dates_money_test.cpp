@@ -77,8 +77,23 @@ TEST(Money, TextIsThePrintfTextOfTheRoundedAmount) {
   std::mt19937_64 hasard(2024);
   std::uniform_real_distribution<double> mantisse(-1, 1);
   std::uniform_int_distribution<int> exposant(-4, 17);
-  const double bords[] = {0,     -0.0,  0.005, -0.005, 0.015, 2.675, 1e15,   -1e15,  9.99999999e14,
-                          1e16,  1e300, -7.5,  0.5,    -0.5,  1e-9,  4503599627370496.0, 123.455};
+  const double bords[] = {0,
+                          -0.0,
+                          0.005,
+                          -0.005,
+                          0.015,
+                          2.675,
+                          1e15,
+                          -1e15,
+                          9.99999999e14,
+                          1e16,
+                          1e300,
+                          -7.5,
+                          0.5,
+                          -0.5,
+                          1e-9,
+                          4503599627370496.0,
+                          123.455};
   for (int d = 0; d <= 10; ++d) {
     for (double x : bords) EXPECT_EQ(money::text(x, d), printf_text(x, d)) << x << " " << d;
     for (int i = 0; i < 20000; ++i) {

@@ -832,9 +832,9 @@ TEST_F(RapportJour, TheTextOfAVariedDayIsUnchanged) {
   LigneJournal sortie = total(4, "SCA", -20, "", "01");
   sortie.l.libelle = "Achat timbres";
   LigneJournal deuxieme_table = total(5, "CB ", 3.6, "", "02#N-05  2#;07");
-  ASSERT_GT(ecrit_journal({ferme, veille, vase, long_libelle, table, vente(2, "Pain", "A", 19, "01"), avoir, trop, retour,
-                           mixte, reglement, total(3, "ESP", 5, "", "01"), sortie, vente(5, "Café", "C", 3.6, "02"),
-                           deuxieme_table}),
+  ASSERT_GT(ecrit_journal({ferme, veille, vase, long_libelle, table, vente(2, "Pain", "A", 19, "01"), avoir, trop,
+                           retour, mixte, reglement, total(3, "ESP", 5, "", "01"), sortie,
+                           vente(5, "Café", "C", 3.6, "02"), deuxieme_table}),
             0);
   ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---03-01-2025150.00 |0119:00"));
   for (int s : {6, 108, 109, 127, 136, 176, 184, 188}) m_switchi::ecrit_switch(s, 1);
