@@ -21,6 +21,16 @@ const std::string filet = std::string(21, ' ') + std::string(10, '-');
 
 class RapportJour : public RapportsTest {
  protected:
+  // The article "VASE" whose supplier, Poterie Dupont, is repaid 10 % of what it sells for.
+  static void vase_reverse() {
+    const int32_t n = article("VASE", 10);
+    enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+    a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
+    a.write(gesart::fichier_articles(), n + 1);
+    enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+    e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
+    e.write(gesart::fichier_articles_ext(), n + 1);
+  }
   enr_journal_ventes ligne_journal(long n) const {
     recfile::File f(data.file("W_CAI028.WDO"), 192);
     return enr_journal_ventes::read(f, n + 1);
@@ -441,13 +451,7 @@ TEST_F(RapportJour, AnalyticZonesInUseListTheirButtons) {
 }
 
 TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
-  const int32_t n = article("VASE", 10);
-  enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
-  a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
-  a.write(gesart::fichier_articles(), n + 1);
-  enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
-  e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
-  e.write(gesart::fichier_articles_ext(), n + 1);
+  vase_reverse();
 
   LigneJournal vases = vente(1, "Vase", "A", 30, "", "", "VASE");
   vases.l.quantite = 3;
@@ -802,13 +806,7 @@ namespace {
 TEST_F(RapportJour, TheTextOfAVariedDayIsUnchanged) {
   const char* sources = std::getenv("CAISSE_SOURCE_DIR");
   if (sources == nullptr) GTEST_SKIP() << "CAISSE_SOURCE_DIR absent";
-  const int32_t n = article("VASE", 10);
-  enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
-  a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
-  a.write(gesart::fichier_articles(), n + 1);
-  enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
-  e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
-  e.write(gesart::fichier_articles_ext(), n + 1);
+  vase_reverse();
   CAIS_INI::ecrit_parametre(210, "Marie");
   CAIS_INI::ecrit_parametre(211, "Jérôme");
 
