@@ -20,6 +20,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "common/base/recfile.h"
 
@@ -229,6 +230,13 @@ std::string_view span(std::string_view bytes, T R::*m) {
       out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
   });
   return out;
+}
+
+// Exchanges the fields of R's layout between `a` and `b`, each text keeping its storage: cheaper
+// than three moves of the whole record.
+template <class R>
+void echange(R& a, R& b) {
+  std::apply([&](const auto&... f) { (std::swap(a.*(f.m), b.*(f.m)), ...); }, R::layout().fields);
 }
 
 // Offset of the field of `m` in R's layout (-1 when R declares no such field).

@@ -1,5 +1,6 @@
 #include "common/documents/parcours_tickets.h"
 
+#include "common/base/rec.h"
 #include "common/base/text.h"
 
 namespace rapport {
@@ -28,7 +29,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
   auto lit = [&](long i, enr_journal_ventes& l) {
     if (i == ligne_suivante) {
       ligne_suivante = 0;
-      std::swap(l, suivante);
+      rec::echange(l, suivante);
       return;
     }
     const std::string_view enr = journal.enregistrement(i + 1);
@@ -60,7 +61,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
     bool total = true;
     while (l.type != "T") {
       if (lignes < t.lignes.size())
-        std::swap(t.lignes[lignes], l);
+        rec::echange(t.lignes[lignes], l);
       else
         t.lignes.push_back(std::move(l));
       ++lignes;
@@ -78,7 +79,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
     t.lignes.resize(lignes);
     t.derniere = std::min(i, n);
     if (total) {
-      std::swap(t.total, l);
+      rec::echange(t.total, l);
       t.ligne_total = i;
     }
     if (p.ticket) p.ticket(t);
