@@ -30,9 +30,7 @@ int byte_of(char32_t c) {
   return -1;
 }
 
-namespace {
-
-// No byte of `b` above 127, tested eight at a time.
+// Tested eight bytes at a time.
 bool ascii(std::string_view b) {
   size_t i = 0;
   for (; i + 8 <= b.size(); i += 8) {
@@ -44,8 +42,6 @@ bool ascii(std::string_view b) {
     if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
   return true;
 }
-
-}  // namespace
 
 std::string encode(std::string_view utf8) {
   if (ascii(utf8)) return std::string(utf8);

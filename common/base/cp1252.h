@@ -13,6 +13,9 @@ std::string encode(std::string_view utf8);
 // Windows-1252 bytes to UTF-8; the five unassigned bytes map to the C1 control of that value.
 std::string decode(std::string_view bytes);
 
+// No byte above 127: the same text in both codes.
+bool ascii(std::string_view bytes);
+
 // A line of a text file written on this post or on Windows: valid UTF-8 kept as it is,
 // otherwise read as Windows-1252.
 std::string utf8_or_decode(std::string_view line);

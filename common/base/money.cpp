@@ -19,8 +19,31 @@ double round(double amount, int decimals) {
 }
 
 std::string text(double amount, int decimals) {
+  const double arrondi = round(amount, decimals);
+  // The rounded amount is the nearest double to a whole number of the last decimal: that number's
+  // digits are the text "%.*f" prints, written here without the C library where it fits.
+  if (decimals >= 0 && decimals <= 9) {
+    const double unites = std::nearbyint(arrondi * std::pow(10.0, decimals));
+    if (std::fabs(unites) < 1e15) {
+      auto n = static_cast<unsigned long long>(std::fabs(unites));
+      char chiffres[32];
+      int k = 0;
+      do {
+        chiffres[k++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n > 0 || k <= decimals);
+      std::string out;
+      out.reserve(static_cast<size_t>(k) + 2);
+      if (unites < 0) out += '-';
+      while (k > 0) {
+        if (k == decimals) out += '.';
+        out += chiffres[--k];
+      }
+      return out;
+    }
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, round(amount, decimals));
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, arrondi);
   return buf;
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "common/base/recfile.h"
 
@@ -31,7 +32,7 @@ struct Text {
   std::string R::*m;
   int width;
   void put(std::string& o, int off, const R& r) const { recfile::put_text(o, off, width, r.*m); }
-  void get(std::string_view b, int off, R& r) const { r.*m = recfile::get_text(b, off, width); }
+  void get(std::string_view b, int off, R& r) const { recfile::get_text(r.*m, b, off, width); }
 };
 
 // Raw bytes kept as they are (binary areas, spans the code does not interpret).
@@ -146,8 +147,14 @@ struct Layout {
 
   template <class R>
   void decode(std::string_view bytes, R& r) const {
-    std::string b(bytes);
-    if (b.size() < static_cast<size_t>(size())) b.resize(size(), '\0');
+    // A short record reads as zero bytes past its end; a whole one is read where it lies.
+    std::string court;
+    if (bytes.size() < static_cast<size_t>(size())) {
+      court.assign(bytes);
+      court.resize(size(), '\0');
+      bytes = court;
+    }
+    const std::string_view b = bytes;
     int off = 0;
     std::apply([&](const auto&... f) { ((f.get(b, off, r), off += f.width), ...); }, fields);
   }
@@ -223,6 +230,13 @@ std::string_view span(std::string_view bytes, T R::*m) {
       out = bytes.substr(static_cast<size_t>(off), static_cast<size_t>(f.width));
   });
   return out;
+}
+
+// Exchanges the fields of R's layout between `a` and `b`, each text keeping its storage: cheaper
+// than three moves of the whole record.
+template <class R>
+void echange(R& a, R& b) {
+  std::apply([&](const auto&... f) { (std::swap(a.*(f.m), b.*(f.m)), ...); }, R::layout().fields);
 }
 
 // Offset of the field of `m` in R's layout (-1 when R declares no such field).

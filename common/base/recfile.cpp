@@ -450,4 +450,18 @@ std::string get_text(std::string_view rec, int offset, int width) {
   return cp1252::decode(b);
 }
 
+void get_text(std::string& out, std::string_view rec, int offset, int width) {
+  if (offset < 0 || width <= 0 || static_cast<size_t>(offset) >= rec.size()) {
+    out.clear();
+    return;
+  }
+  const std::string_view champ = rec.substr(offset, width);
+  if (!cp1252::ascii(champ)) {
+    out = get_text(rec, offset, width);
+    return;
+  }
+  out.assign(champ);
+  if (champ.find('\0') != std::string_view::npos) std::replace(out.begin(), out.end(), '\0', ' ');
+}
+
 }  // namespace recfile

@@ -146,5 +146,7 @@ void put_f64(std::string& rec, int offset, double v);
 void put_text(std::string& rec, int offset, int width, std::string_view utf8);
 // A text field back to UTF-8, blanks kept; zero bytes read as blanks.
 std::string get_text(std::string_view rec, int offset, int width);
+// The same into `out`, whose storage a record decoded again in place keeps.
+void get_text(std::string& out, std::string_view rec, int offset, int width);
 
 }  // namespace recfile

@@ -1,10 +1,13 @@
 #include "common/base/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "common/base/cp1252.h"
 
 namespace txt {
 
@@ -21,6 +24,9 @@ int seq_len(unsigned char c) {
 
 // Byte offset of character `index` (0-based); s.size() past the end.
 size_t byte_offset(std::string_view s, int index) {
+  if (index <= 0) return 0;
+  // Plain ASCII, as most texts are: one byte a character.
+  if (const size_t n = std::min(s.size(), static_cast<size_t>(index)); cp1252::ascii(s.substr(0, n))) return n;
   size_t pos = 0;
   while (index > 0 && pos < s.size()) {
     pos += seq_len(static_cast<unsigned char>(s[pos]));
@@ -107,6 +113,7 @@ std::string from_u32(std::u32string_view s) {
 }
 
 int len(std::string_view s) {
+  if (cp1252::ascii(s)) return static_cast<int>(s.size());
   int n = 0;
   for (size_t i = 0; i < s.size(); i += seq_len(static_cast<unsigned char>(s[i]))) ++n;
   return n;
@@ -150,13 +157,19 @@ int instr_rev(std::string_view s, std::string_view what) {
 std::string pad_right(std::string_view s, int width, char fill) {
   int l = len(s);
   if (l >= width) return left(s, width);
-  return std::string(s) + std::string(width - l, fill);
+  std::string out;
+  out.reserve(s.size() + static_cast<size_t>(width - l));
+  out.append(s).append(static_cast<size_t>(width - l), fill);
+  return out;
 }
 
 std::string pad_left(std::string_view s, int width, char fill) {
   int l = len(s);
   if (l >= width) return right(s, width);
-  return std::string(width - l, fill) + std::string(s);
+  std::string out;
+  out.reserve(s.size() + static_cast<size_t>(width - l));
+  out.append(static_cast<size_t>(width - l), fill).append(s);
+  return out;
 }
 
 std::string ucase(std::string_view s) {
@@ -235,6 +248,11 @@ double val(std::string_view s) {
 }
 
 std::string zeros(long v, int width) {
+  if (v >= 0 && width >= 0 && width <= 20) {
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+    return s;
+  }
   char b[32];
   std::snprintf(b, sizeof b, "%0*ld", width, v);
   return b;

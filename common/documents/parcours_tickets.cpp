@@ -1,5 +1,6 @@
 #include "common/documents/parcours_tickets.h"
 
+#include "common/base/rec.h"
 #include "common/base/text.h"
 
 namespace rapport {
@@ -21,23 +22,25 @@ std::string_view JourTickets::jour(std::string_view date, std::string_view texte
 }
 
 void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, long debut) {
-  // The record read ahead for `avance` is decoded once: the next read takes it.
+  // Each record is decoded into one kept from an earlier ticket, so that its texts reuse their
+  // storage. The record read ahead for `avance` is decoded once: the next read takes it.
   enr_journal_ventes suivante;
   long ligne_suivante = 0;
-  auto lit = [&](long i) {
+  auto lit = [&](long i, enr_journal_ventes& l) {
     if (i == ligne_suivante) {
       ligne_suivante = 0;
-      return std::move(suivante);
+      rec::echange(l, suivante);
+      return;
     }
     const std::string_view enr = journal.enregistrement(i + 1);
-    enr_journal_ventes l = enr_journal_ventes::decode(enr);
+    enr_journal_ventes::layout().decode(enr, l);
     if (p.lu) p.lu(i, enr, l);
-    return l;
   };
   TicketJournal t;
+  enr_journal_ventes l;
   long i = std::max(1L, debut);
   while (i <= n) {
-    enr_journal_ventes l = lit(i);
+    lit(i, l);
     if (p.progression) p.progression();
     if (!p.commence(l, i)) {
       // A ticket refused on its first line is another day's whole: its later lines start nothing.
@@ -45,7 +48,7 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
       const std::string jour = l.date;
       if (p.autre) p.autre(l, i, jour);
       while (ouvre && l.type != "T" && ++i <= n) {
-        l = lit(i);
+        lit(i, l);
         if (p.progression) p.progression();
         if (p.autre) p.autre(l, i, jour);
       }
@@ -53,25 +56,30 @@ void parcourt_tickets(LectureBlocs& journal, long n, const ParcoursTickets& p, l
       continue;
     }
     t.premiere = i;
-    t.lignes.clear();
     t.ligne_total = 0;
+    size_t lignes = 0;
     bool total = true;
     while (l.type != "T") {
-      t.lignes.push_back(std::move(l));
+      if (lignes < t.lignes.size())
+        rec::echange(t.lignes[lignes], l);
+      else
+        t.lignes.push_back(std::move(l));
+      ++lignes;
       if (++i > n) {
         total = false;
         break;
       }
-      l = lit(i);
+      lit(i, l);
       if (i < n && p.avance) {
-        suivante = lit(i + 1);
+        lit(i + 1, suivante);
         ligne_suivante = i + 1;
         p.avance(l, i, suivante);
       }
     }
+    t.lignes.resize(lignes);
     t.derniere = std::min(i, n);
     if (total) {
-      t.total = std::move(l);  // NOLINT(bugprone-use-after-move): read again after each move
+      rec::echange(t.total, l);
       t.ligne_total = i;
     }
     if (p.ticket) p.ticket(t);

@@ -14,6 +14,8 @@
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/rec.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/GES_ART.h"
@@ -130,8 +132,9 @@ class Copie {
   }
 
  private:
+  // The extension text of line i alone, as the record's decoding gives it.
   std::string texte_complement(long i) {
-    return enr_journal_ventes_ext::decode(complement_->enregistrement(i + 1)).texte;
+    return rec::get(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte);
   }
 
   // ---- Previous closure ----
@@ -139,6 +142,10 @@ class Copie {
   // The closure tag of line i when it is the first tag of a total line: its text from the date.
   std::string etiquette(long i) {
     if (!ligne_de_total(journal_->enregistrement(i + 1))) return {};
+    // The tag is ASCII: a text whose bytes do not hold it is not decoded.
+    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~X=SOL") ==
+        std::string_view::npos)
+      return {};
     const std::string texte = texte_complement(i);
     const int p = txt::instr(texte, "~X=SOL");
     return p == 0 ? std::string() : txt::trim(txt::mid(texte, p + 6));
@@ -207,18 +214,21 @@ class Copie {
 
   // ---- The walk ----
 
+  // A ticket of the report day starts on a line of that day with a label.
+  static bool commence_jour(const enr_journal_ventes& l, long) {
+    return l.libelle.find_first_not_of(' ') != std::string::npos && meme_jour(l.date);
+  }
+
   void parcourt() {
     rapport::ParcoursTickets p;
     p.progression = Module8::avance_barre_progression_simple;
-    p.commence = [](const enr_journal_ventes& l, long) {
-      return l.libelle.find_first_not_of(' ') != std::string::npos && meme_jour(l.date);
-    };
+    p.commence = commence_jour;
     p.autre = [this](const enr_journal_ventes& l, long, const std::string& jour) { autre(l, jour); };
     p.avance = [this](enr_journal_ventes& l, long i, const enr_journal_ventes& suivant) { doublon(l, i, suivant); };
     // The seals are checked as the walk reads the lines, from the first that could start a ticket
     // of the day.
-    p.lu = [this, commence = p.commence](long i, std::string_view enr, const enr_journal_ventes& l) {
-      if (!sceaux_suivis_ && !commence(l, i)) return;
+    p.lu = [this](long i, std::string_view enr, const enr_journal_ventes& l) {
+      if (!sceaux_suivis_ && !commence_jour(l, i)) return;
       sceaux_suivis_ = true;
       sceaux_jour_->ligne(i, enr, l, complement_->enregistrement(i + 1));
     };
@@ -258,31 +268,36 @@ class Copie {
 
     if (sw184_ && l.montant < 0 && txt::instr(l.libelle, "[R]") == 0) {
       for (const std::string& t : {"-- " + txt::left(l.heure, 5) + " - Ticket " + zeros(l.num_ticket, 5) + " (" +
-                                       txt::left(txt::pad_right(l.marques, 2), 2) + ") --",
-                                   txt::left(txt::pad_right(l.libelle, 40), 32)}) {
+                                       txt::pad_right(l.marques, 2) + ") --",
+                                   libelle_imprime(l)}) {
         negatifs_.push_back(t);
         if (negatifs_fichier_.is_open()) negatifs_fichier_ << cp1252::encode(t) << "\r\n";
       }
     }
 
+    static const std::string avoir = txt::pad_right("8888880000004", 15),
+                             trop_percu = txt::pad_right("8888880000006", 15);
     const std::string reference = txt::pad_right(l.reference, 15);
-    if (reference == txt::pad_right("8888880000004", 15)) (l.montant >= 0 ? t_.avoirs_emis : t_.avoirs_utilises) += l.montant;
-    if (reference == txt::pad_right("8888880000006", 15)) t_.trop_percus += l.montant;
+    if (reference == avoir) (l.montant >= 0 ? t_.avoirs_emis : t_.avoirs_utilises) += l.montant;
+    if (reference == trop_percu) t_.trop_percus += l.montant;
 
     if (rapport::reglement_credit(l.libelle)) {
       const double v = rapport::credit_regle(l.libelle);
       t_.credits_regles += v;
       somme += v;
-      ligne(txt::left(txt::pad_right(l.libelle, 40), 32));
+      ligne(libelle_imprime(l));
       --t_.tickets;
     }
 
     if (txt::instr(g.lettres_familles, txt::left(genre, 1)) > 0) vente(l, i, genre, somme);
   }
 
+  // A sale line's label as printed: its first 32 characters, blank-padded.
+  static std::string libelle_imprime(const enr_journal_ventes& l) { return txt::pad_right(l.libelle, 32); }
+
   void vente(const enr_journal_ventes& l, long i, const std::string& genre, double& somme) {
     if (detail_) {
-      ligne(txt::left(txt::pad_right(l.libelle, 40), 32));
+      ligne(libelle_imprime(l));
       if (sw176_) imprime_details(i);
     }
     const int f = rapport::famille(genre);
@@ -293,16 +308,23 @@ class Copie {
     const double vendeur = txt::val(txt::left(l.marques, 2));
     if (vendeur >= 0 && vendeur <= 20) t_.vendeurs[static_cast<int>(vendeur)] += l.montant;
     t_.articles = std::lrint(std::nearbyint(static_cast<double>(t_.articles) + l.quantite));
-    if (sw188_ && !txt::trim(l.reference).empty()) reversement(l);
+    if (sw188_ && l.reference.find_first_not_of(' ') != std::string::npos) reversement(l);
   }
 
   // The "~P~" details of the sale line kept in its extension record.
   void imprime_details(long i) {
-    const std::string texte = txt::trim(texte_complement(i));
+    // The mark is ASCII: a text whose bytes do not hold it has no detail.
+    if (rec::span(complement_->enregistrement(i + 1), &enr_journal_ventes_ext::texte).find("~P~") ==
+        std::string_view::npos)
+      return;
+    const std::string complet = texte_complement(i);
+    const size_t debut = complet.find_first_not_of(' '), fin_texte = txt::rtrim_size(complet);
+    const std::string_view texte =
+        debut >= fin_texte ? std::string_view() : std::string_view(complet).substr(debut, fin_texte - debut);
     for (int p = txt::instr(texte, "~P~"); p > 0; p = txt::instr(texte, "~P~", p + 3)) {
       const int fin = txt::instr(texte, "~", p + 3);
       const std::string detail = fin > 0 ? txt::mid(texte, p + 3, fin - p - 3) : txt::mid(texte, p + 3);
-      if (!txt::trim(detail).empty()) ligne(txt::left(detail + std::string(20, ' '), 20) + std::string(12, ' '));
+      if (detail.find_first_not_of(' ') != std::string::npos) ligne(txt::pad_right(detail, 20) + std::string(12, ' '));
     }
   }
 
@@ -381,13 +403,14 @@ class Copie {
       if (l.prix_unitaire > 0) t_.remises += l.prix_unitaire;
       else t_.majorations += std::fabs(l.prix_unitaire);
     }
-    const std::string avoir = "Avoir N° " + std::to_string(l.num_ticket);
-    if (genre == "ESP" || mouvement) caisse(l.montant, mouvement ? txt::trim(l.libelle) : avoir);
+    // Named only when listed among the outgoings.
+    auto libelle = [&] { return mouvement ? txt::trim(l.libelle) : "Avoir N° " + std::to_string(l.num_ticket); };
+    if (genre == "ESP" || mouvement) caisse(l.montant, libelle);
     if (genre == "#M#") {
       const std::string texte = rapport::texte_reglement(l);
       bool trouve = false;
       const double v = rapport::part_especes(texte, trouve);
-      if (trouve) caisse(v, avoir);
+      if (trouve) caisse(v, libelle);
       const std::vector<std::string> parties = rapport::ventile_parties(texte, l.montant, t_.reglements);
       if (detail_)
         for (const std::string& p : parties) ligne(p);
@@ -396,12 +419,13 @@ class Copie {
     }
   }
 
-  void caisse(double x, const std::string& libelle) {
+  template <class Libelle>
+  void caisse(double x, const Libelle& libelle) {
     if (x >= 0) {
       t_.entrees += x;
     } else {
       t_.sorties += x;
-      t_.sorties_liste.emplace_back(libelle, rapport::arrondi(x));
+      t_.sorties_liste.emplace_back(libelle(), rapport::arrondi(x));
     }
   }
 

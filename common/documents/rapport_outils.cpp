@@ -62,7 +62,8 @@ std::string_view LectureBlocs::enregistrement(long n) {
   constexpr long par_bloc = 1024;
   if (fd_ < 0 || n < 1) return vide_;
   if (n < premier_ || n >= premier_ + nombre_) {
-    bloc_.assign(static_cast<size_t>(par_bloc * longueur_), '\0');
+    // Only the records read whole are used: the block is not cleared between reads.
+    bloc_.resize(static_cast<size_t>(par_bloc * longueur_));
     size_t lus = 0;
     const off_t debut = static_cast<off_t>(n - 1) * longueur_;
     while (lus < bloc_.size()) {
@@ -92,7 +93,16 @@ std::string_view LectureBlocs::enregistrement(long n) {
 
 std::string fixe(double x, int decimales) { return money::text(x, decimales); }
 
-std::string montant(double x) { return fixe(x, CAISSE::decimales_format(g.format_montant)); }
+std::string montant(double x) {
+  // The format read again only when it changes: a report formats thousands of amounts.
+  thread_local std::string format;
+  thread_local int decimales = CAISSE::decimales_format(format);
+  if (format != g.format_montant) {
+    format = g.format_montant;
+    decimales = CAISSE::decimales_format(format);
+  }
+  return fixe(x, decimales);
+}
 
 double arrondi(double x) { return txt::val(montant(x)); }
 
@@ -113,7 +123,12 @@ bool ecart(double a, double b) { return money::round(std::fabs(a - b), 6) > 0.01
 
 std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }
 
-void ligne(const std::string& texte) { ges_usb::imprime_ligne(marge() + texte); }
+void ligne(const std::string& texte) {
+  if (g.marge_ticket <= 0)
+    ges_usb::imprime_ligne(texte);
+  else
+    ges_usb::imprime_ligne(marge() + texte);
+}
 
 void blanc() { ges_usb::imprime_ligne(" "); }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -871,7 +872,7 @@ std::string constat_ligne(long n, std::string_view enr, const enr_journal_ventes
 
 namespace {
 
-// The seal checks of a report's walk made on a thread of their own while the walk goes on: the
+// The seal checks of a report's walk made on threads of their own while the walk goes on: the
 // lines are handed over in batches, their records copied, in journal order. The lines whose
 // check fails, or could not be made, are given back: the check under the journal's lock reads
 // them again, so that nothing here decides a line is sound that the lock's check did not see.
@@ -884,7 +885,7 @@ class ControleEnFond {
       fin_ = true;
     }
     travail_.notify_all();
-    if (fil_.joinable()) fil_.join();
+    for (std::thread& f : fils_) f.join();
   }
   ControleEnFond(const ControleEnFond&) = delete;
   ControleEnFond& operator=(const ControleEnFond&) = delete;
@@ -895,6 +896,7 @@ class ControleEnFond {
     if (lot_.numeros.empty()) {
       lot_.longueur_enr = enr.size();
       lot_.longueur_complement = complement.size();
+      lot_.octets.reserve(taille_lot * (enr.size() + complement.size()));
     } else if (enr.size() != lot_.longueur_enr || complement.size() != lot_.longueur_complement) {
       envoie();
       return ajoute(n, enr, complement);
@@ -923,13 +925,15 @@ class ControleEnFond {
     std::string octets;
   };
 
+  // Two threads where the machine has the cores: the walk itself takes one.
   bool demarre() {
-    if (fil_.joinable()) return true;
+    if (!fils_.empty()) return true;
     if (echoue_) return false;
+    const unsigned fils = std::thread::hardware_concurrency() >= 3 ? 2 : 1;
     try {
-      fil_ = std::thread([this] { boucle(); });
+      while (fils_.size() < fils) fils_.emplace_back([this] { boucle(); });
     } catch (const std::system_error&) {
-      echoue_ = true;
+      echoue_ = fils_.empty();
     }
     return !echoue_;
   }
@@ -984,7 +988,7 @@ class ControleEnFond {
   int en_cours_ = 0;
   bool fin_ = false, echoue_ = false;
   std::vector<long> echecs_;
-  std::thread fil_;
+  std::vector<std::thread> fils_;
 };
 
 }  // namespace

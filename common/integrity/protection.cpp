@@ -67,6 +67,7 @@ struct Etat {
   // HMAC-SHA256 keyed once with cle_sceau: a check seals thousands of lines, and fetching the
   // algorithm and keying it anew for each would cost as much as the hashing itself.
   ContexteMac mac_sceau;
+  Cle empreinte{};  // SHA-256 of the secret they were derived from
   bool ok = false;
 };
 Etat etat;
@@ -96,20 +97,35 @@ ContexteMac contexte_mac(const Cle& cle) {
 // HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another: the kept context
 // started again with its key (a null key keeps the one set), else the one-shot function over them
 // joined.
-// The kept context serves one seal at a time: a report's walk checks seals on a thread of its own.
+// Each thread seals with its own copy of the kept context, taken again when the key is loaded
+// again: a report's walk checks seals on threads of their own.
 std::mutex mac_sceau_pris;
+unsigned generation_mac = 0;  // raised at each key load, under mac_sceau_pris
+
+struct CopieMac {
+  ContexteMac ctx;
+  unsigned generation = 0;
+};
 
 Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
-  const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+  thread_local CopieMac copie;
+  {
+    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+    if (copie.generation != generation_mac) {
+      copie.ctx.reset(etat.mac_sceau ? EVP_MAC_CTX_dup(etat.mac_sceau.get()) : nullptr);
+      copie.generation = generation_mac;
+    }
+  }
   Cle out{};
   size_t n = 0;
-  EVP_MAC_CTX* ctx = etat.mac_sceau.get();
+  EVP_MAC_CTX* ctx = copie.ctx.get();
   bool ok = ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1;
   for (std::string_view m : morceaux)
     ok = ok && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(m.data()), m.size()) == 1;
   if (ok && EVP_MAC_final(ctx, out.data(), &n, out.size()) == 1 && n == out.size()) return out;
   std::string donnees;
   for (std::string_view m : morceaux) donnees += m;
+  const std::lock_guard<std::mutex> pris(mac_sceau_pris);
   return hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
 }
 
@@ -285,6 +301,17 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
     return false;
   }
   const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
+  // The same secret in the same file: the keys derived from it stand (every protected write asks).
+  Cle empreinte{};
+  unsigned int taille_empreinte = 0;
+  const bool empreinte_lue =
+      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, EVP_sha256(), nullptr) == 1 &&
+      taille_empreinte == empreinte.size();
+  if (empreinte_lue && etat.ok && etat.empreinte == empreinte && etat.chemin == chemin &&
+      etat.fichier == fichier_donnees(nom_fichier_cle)) {
+    OPENSSL_cleanse(octets.data(), octets.size());
+    return true;
+  }
   const Cle cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
   ContexteMac mac = contexte_mac(cle_sceau);
   {
@@ -293,10 +320,12 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
     etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
     etat.cle_sceau = cle_sceau;
     etat.mac_sceau = std::move(mac);
+    ++generation_mac;
   }
   OPENSSL_cleanse(octets.data(), octets.size());
   etat.fichier = fichier_donnees(nom_fichier_cle);
   etat.chemin = chemin;
+  etat.empreinte = empreinte_lue ? empreinte : Cle{};
   etat.ok = true;
   return true;
 }

@@ -119,10 +119,15 @@ void ticv::ajoute_entete() {
 
 void ticv::ajoute_lignes() {
   ui::ListBox& virt = ressources().listvirt;
+  std::string ligne;
   for (int i = 0; i < virt.list_count(); ++i) {
     const std::string item = virt.list(i);
     // The printing code put the margin's blanks in front; the viewer keeps only one.
-    List1.add_item(g.marge_ticket == 0 ? " " + item : txt::mid(item, g.marge_ticket));
+    if (g.marge_ticket == 0)
+      ligne.assign(1, ' ').append(item);
+    else
+      ligne = txt::mid(item, g.marge_ticket);
+    List1.add_item(ligne);
   }
 }
 

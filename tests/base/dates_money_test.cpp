@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 #include "common/base/dates.h"
 #include "common/base/money.h"
@@ -61,4 +64,41 @@ TEST(Money, TextHasExactlyTheDecimalsAndNoNegativeZero) {
   EXPECT_EQ(money::text(-12.5, 0), "-13");
   EXPECT_EQ(money::text(1.5, 3), "1.500");
   EXPECT_EQ(money::text(123456789012.0, 2), "123456789012.00");
+}
+
+// The text is the C library's "%.*f" of the rounded amount, character for character, from cents to
+// amounts past what an integer of the last decimal holds, for every number of decimals in use.
+TEST(Money, TextIsThePrintfTextOfTheRoundedAmount) {
+  auto printf_text = [](double x, int d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", d, money::round(x, d));
+    return std::string(buf);
+  };
+  std::mt19937_64 hasard(2024);
+  std::uniform_real_distribution<double> mantisse(-1, 1);
+  std::uniform_int_distribution<int> exposant(-4, 17);
+  const double bords[] = {0,
+                          -0.0,
+                          0.005,
+                          -0.005,
+                          0.015,
+                          2.675,
+                          1e15,
+                          -1e15,
+                          9.99999999e14,
+                          1e16,
+                          1e300,
+                          -7.5,
+                          0.5,
+                          -0.5,
+                          1e-9,
+                          4503599627370496.0,
+                          123.455};
+  for (int d = 0; d <= 10; ++d) {
+    for (double x : bords) EXPECT_EQ(money::text(x, d), printf_text(x, d)) << x << " " << d;
+    for (int i = 0; i < 20000; ++i) {
+      const double x = mantisse(hasard) * std::pow(10.0, exposant(hasard));
+      ASSERT_EQ(money::text(x, d), printf_text(x, d)) << x << " " << d;
+    }
+  }
 }

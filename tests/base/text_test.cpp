@@ -107,4 +107,6 @@ TEST(Text, ZerosKeepTheSignAndAWiderNumberWhole) {
   EXPECT_EQ(txt::zeros(123, 2), "123");
   EXPECT_EQ(txt::zeros(-5, 4), "-005");
   EXPECT_EQ(txt::zeros(0, 0), "0");
+  EXPECT_EQ(txt::zeros(42, 7), "0000042");
+  EXPECT_EQ(txt::zeros(42, -5), "42   ");
 }

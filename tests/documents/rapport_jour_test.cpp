@@ -21,6 +21,16 @@ const std::string filet = std::string(21, ' ') + std::string(10, '-');
 
 class RapportJour : public RapportsTest {
  protected:
+  // The article "VASE" whose supplier, Poterie Dupont, is repaid 10 % of what it sells for.
+  static void vase_reverse() {
+    const int32_t n = article("VASE", 10);
+    enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
+    a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
+    a.write(gesart::fichier_articles(), n + 1);
+    enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
+    e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
+    e.write(gesart::fichier_articles_ext(), n + 1);
+  }
   enr_journal_ventes ligne_journal(long n) const {
     recfile::File f(data.file("W_CAI028.WDO"), 192);
     return enr_journal_ventes::read(f, n + 1);
@@ -441,13 +451,7 @@ TEST_F(RapportJour, AnalyticZonesInUseListTheirButtons) {
 }
 
 TEST_F(RapportJour, SupplierRepaymentIsCommissionOnTheAmount) {
-  const int32_t n = article("VASE", 10);
-  enr_article a = enr_article::read(gesart::fichier_articles(), n + 1);
-  a.zone_infos = txt::pad_right(std::string(19, ' ') + "Poterie Dupont", 101);
-  a.write(gesart::fichier_articles(), n + 1);
-  enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
-  e.zone_complement = txt::pad_right(std::string(254, ' ') + txt::pad_right("10", 9) + txt::pad_right("0", 9), 450);
-  e.write(gesart::fichier_articles_ext(), n + 1);
+  vase_reverse();
 
   LigneJournal vases = vente(1, "Vase", "A", 30, "", "", "VASE");
   vases.l.quantite = 3;
@@ -788,6 +792,62 @@ TEST(SortieRapport, PutsTheReceiptBackOnPaperWhateverTheReportMeets) {
   }
   EXPECT_EQ(g.ticket_virtuelle, 0);
   EXPECT_EQ(g.lettres_familles, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A day that meets every line rule of the report: accents and long labels, details, negative
+// lines, credit notes and overpayments, a credit settlement, tables and discounts, analytic marks,
+// a multi-mode total, a cash movement, a supplier repayment, the carried cash of an unclosed day
+// before it and a closure tag before that. The X and the Z of that day, whole, are kept in a file
+// beside this test: any change in a printed character is a change of the report.
+TEST_F(RapportJour, TheTextOfAVariedDayIsUnchanged) {
+  const char* sources = std::getenv("CAISSE_SOURCE_DIR");
+  if (sources == nullptr) GTEST_SKIP() << "CAISSE_SOURCE_DIR absent";
+  vase_reverse();
+  CAIS_INI::ecrit_parametre(210, "Marie");
+  CAIS_INI::ecrit_parametre(211, "Jérôme");
+
+  LigneJournal ferme = total(1, "ESP", 40, "", "01", " ~X=SOL03-01-2025150.00|01 19:00~");
+  ferme.l.date = "03-01-2025";
+  LigneJournal veille = total(2, "ESP", 7.5);
+  veille.l.date = "04-01-2025";
+  LigneJournal vase = vente(1, "Vase émaillé", "A", 30, "0102", "~P~Bleu nuit~ ~P~Emballé~", "VASE");
+  vase.l.quantite = 3;
+  LigneJournal long_libelle = vente(1, "Crème brûlée à la pistache", "B", 6.4, "02");
+  long_libelle.l.libelle = "Crème brûlée à la pistache et aux éclats";
+  LigneJournal table = total(1, "CHQ", 36.4, "", "01#N012  4#;02AB  ");
+  table.l.prix_unitaire = 1.5;
+  LigneJournal avoir = vente(2, "Avoir", "A", -5, "01", "", "8888880000004");
+  LigneJournal trop = vente(2, "Trop perçu", "A", 0.4, "01", "", "8888880000006");
+  LigneJournal retour = vente(2, "Retour cassé", "B", -2.2, "02");
+  LigneJournal mixte = total(2, "#M#", 12.2, "CB 2.00|ESP10.20|", "0203:000042");
+  mixte.l.prix_unitaire = -0.8;
+  LigneJournal reglement = vente(3, "", " ", 0, "01", "", "");
+  reglement.l.libelle = "(Regl:CREDIT:5.00)";
+  LigneJournal sortie = total(4, "SCA", -20, "", "01");
+  sortie.l.libelle = "Achat timbres";
+  LigneJournal deuxieme_table = total(5, "CB ", 3.6, "", "02#N-05  2#;07");
+  ASSERT_GT(ecrit_journal({ferme, veille, vase, long_libelle, table, vente(2, "Pain", "A", 19, "01"), avoir, trop,
+                           retour, mixte, reglement, total(3, "ESP", 5, "", "01"), sortie,
+                           vente(5, "Café", "C", 3.6, "02"), deuxieme_table}),
+            0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---03-01-2025150.00 |0119:00"));
+  for (int s : {6, 108, 109, 127, 136, 176, 184, 188}) m_switchi::ecrit_switch(s, 1);
+
+  std::string texte;
+  for (const char lettre : {'X', 'Z'}) {
+    for (const std::string& l : rapport(lettre)) texte += l + "\n";
+    texte += "====\n";
+  }
+  const std::string chemin = std::string(sources) + "/tests/documents/rapport_jour_varie.txt";
+  if (std::getenv("CAISSE_ECRIT_REFERENCE")) std::ofstream(chemin, std::ios::binary) << texte;
+  std::ifstream in(chemin, std::ios::binary);
+  ASSERT_TRUE(in) << chemin;
+  const std::string attendu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(texte, attendu);
 }
 
 }  // namespace
