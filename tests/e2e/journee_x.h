@@ -67,7 +67,9 @@ class JourneeX : public VenteComplete {
     // A printed document's notice stands a few seconds over whatever is shown: a person waits
     // for it to go before clicking under it.
     if (ecran != "infoobulle") attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The screens drawn after what was done last (a click on a window still being filled may go
+    // to a control that moves).
+    calme(std::chrono::milliseconds(150));
     controle(ecran);
     std::optional<ElementPlan> e;
     ASSERT_TRUE(attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
@@ -114,6 +116,22 @@ class JourneeX : public VenteComplete {
     ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;
   }
+  // Whether the screens are still: the plan of the windows, written again at each change,
+  // unchanged for `duree` (at most 15 s).
+  bool calme(std::chrono::milliseconds duree = std::chrono::milliseconds(250)) const {
+    return attend_stable([&] { return read_all(plan); }, duree);
+  }
+  // Waits until the window of `ecran` has the keyboard, given it by the program or the window
+  // manager: keys typed then reach it.
+  bool a_le_clavier(const std::string& ecran) const {
+    std::string titre;
+    attend_que([&] {
+      for (const ElementPlan& e : lit_plan(plan))
+        if (e.genre == "fenetre" && e.ecran == ecran) titre = e.nom;
+      return !titre.empty();
+    });
+    return !titre.empty() && x.attend_clavier(titre);
+  }
   // The sales screen made the active window, so that keys reach it.
   void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
@@ -122,7 +140,7 @@ class JourneeX : public VenteComplete {
     ASSERT_TRUE(x.touche(touche));
     ASSERT_TRUE(attend_que([&] { return montre(ecran); })) << touche << " n'ouvre pas " << ecran << "\n"
                                                             << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    calme();
     controle(ecran);
   }
   // The lit green segments of the sales screen's amount display, in pixels of the screen.

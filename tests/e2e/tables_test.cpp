@@ -144,10 +144,10 @@ class SoireeRestaurant : public Tables {
     ASSERT_TRUE(e2e::attend_que([&] {
       return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
     })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
-    apres_division = imprimante.recu.size();
+    apres_division = imprimante.lu().size();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().size() > apres_division; })) << "pas de sous-ticket imprimé";
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
 };
@@ -198,7 +198,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   EXPECT_DOUBLE_EQ(vente[1].montant, 1.20);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  const size_t avant_cuisine = imprimante.recu.size();
+  const size_t avant_cuisine = imprimante.lu().size();
 
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
@@ -245,17 +245,17 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
   ASSERT_NO_FATAL_FAILURE(repond("Aucun plat n'est sélectionné", "Valider"));
-  EXPECT_EQ(imprimante.recu.find("Table:"), std::string::npos) << "ticket cuisine sans plat";
+  EXPECT_EQ(imprimante.lu().find("Table:"), std::string::npos) << "ticket cuisine sans plat";
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.find("Table:") != std::string::npos; }))
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().find("Table:") != std::string::npos; }))
       << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  const std::string cuisine = cp1252::decode(imprimante.recu.substr(avant_cuisine));
+  const std::string cuisine = cp1252::decode(imprimante.lu().substr(avant_cuisine));
   EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine;
   const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
   EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6;
@@ -268,7 +268,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
   size_t apres_note = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
-  const std::string sous_ticket = cp1252::decode(imprimante.recu.substr(apres_note));
+  const std::string sous_ticket = cp1252::decode(imprimante.lu().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 
@@ -317,16 +317,16 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
     ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); })) << mode;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const size_t avant = imprimante.recu.size();
+    const size_t avant = imprimante.lu().size();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
     ASSERT_TRUE(e2e::attend_que([&] {
-      return cp1252::decode(imprimante.recu.substr(avant)).find("Réglé par : " + mode) != std::string::npos;
+      return cp1252::decode(imprimante.lu().substr(avant)).find("Réglé par : " + mode) != std::string::npos;
     })) << mode
         << "\n"
-        << cp1252::decode(imprimante.recu.substr(avant));
+        << cp1252::decode(imprimante.lu().substr(avant));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_EQ(cp1252::decode(imprimante.recu.substr(avant)).find("XXX"), std::string::npos) << mode;
+    EXPECT_EQ(cp1252::decode(imprimante.lu().substr(avant)).find("XXX"), std::string::npos) << mode;
   };
   ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
   ASSERT_NO_FATAL_FAILURE(paie(2, "ESP"));
@@ -355,7 +355,7 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
     const std::vector<std::string> f = fenetres();
     return std::find(f.begin(), f.end(), "Form14") != f.end();
   })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.tape("2"));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] {
@@ -371,11 +371,11 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
   verifie_disposition = true;
   ASSERT_TRUE(e2e::attend_que([&] { return element("listic", "g1", 1, 2).has_value(); })) << read_all(plan);
   ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Diviser"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(calme()) << "la liste des tickets ne cesse de changer";
   const auto ticket = element("listic", "g1", 1, 2);
   ASSERT_TRUE(ticket.has_value());
   ASSERT_TRUE(x.clique(ticket->zone.centre_x(), ticket->zone.centre_y(), 2));
-  const size_t avant = imprimante.recu.size();
+  const size_t avant = imprimante.lu().size();
   size_t apres_division = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_division));
   const std::string tout = cp1252::decode(imprimante.arrete());
@@ -410,7 +410,15 @@ class PremierSoir : public SoireeRestaurant {
   }
   // Every family key shows its picture's band over a good part of its width.
   void touches_familles_en_images(const std::string& quand) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    attend_que(
+        [&] {
+          for (int i = 0; i < 20; ++i) {
+            const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+            if (!e || bande(i) <= static_cast<size_t>(e->zone.l) * 4) return false;
+          }
+          return true;
+        },
+        std::chrono::seconds(10));
     x.garde_image(prefixe + std::to_string(++images) + "_touches_familles");
     for (int i = 0; i < 20; ++i) {
       const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
@@ -495,9 +503,20 @@ TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
                               std::chrono::seconds(40)))
       << texte("formcais1", "btt_rap(13)") << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
   const auto sombre = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 110; };
+  // The keys drawn: each caption's ink on the screen.
+  attend_que(
+      [&] {
+        for (int i = 0; i < 20; ++i) {
+          const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
+          if (!e) return false;
+          const std::vector<uint32_t> p = x.pixels(e->zone);
+          if (std::count_if(p.begin(), p.end(), sombre) <= 20) return false;
+        }
+        return true;
+      },
+      std::chrono::seconds(10));
+  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
   for (int i = 0; i < 20; ++i) {
     const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
     ASSERT_TRUE(e.has_value()) << i;
@@ -586,7 +605,7 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
       return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos;
     })) << texte("form97", "text1")
         << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    calme();
     x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
     EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
@@ -608,7 +627,7 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
       << texte("form97", "text1") << read_all(erreurs);
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  calme();
   x.garde_image(prefixe + std::to_string(++images) + "_jour_clos");
   EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "le menu des outils du jour clos";
   EXPECT_EQ(journal(2).size(), 2u);
