@@ -452,6 +452,16 @@ inline std::string plan_brut(const std::string& chemin) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The plan's text without the blinking pointer hints (see plan_vu): what changes only when the
+// screens do.
+inline std::string plan_fixe(const std::string& chemin) {
+  std::istringstream in(plan_brut(chemin));
+  std::string out;
+  for (std::string l; std::getline(in, l);)
+    if (l.find("\tsouris_clic\t") == std::string::npos) out += l + "\n";
+  return out;
+}
+
 // After a key or a click: waits until the plan differs from `avant` (what it held before), at
 // most `limite`, then until two readings agree (at most 3 s more), the window drawn at its place.
 // True when the plan changed.

@@ -69,7 +69,7 @@ class JourneeX : public VenteComplete {
     if (ecran != "infoobulle") attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20));
     // The screens drawn after what was done last (a click on a window still being filled may go
     // to a control that moves).
-    calme(std::chrono::milliseconds(150));
+    calme(std::chrono::milliseconds(150), std::chrono::seconds(3));
     controle(ecran);
     std::optional<ElementPlan> e;
     ASSERT_TRUE(attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
@@ -117,9 +117,10 @@ class JourneeX : public VenteComplete {
         << question;
   }
   // Whether the screens are still: the plan of the windows, written again at each change,
-  // unchanged for `duree` (at most 15 s).
-  bool calme(std::chrono::milliseconds duree = std::chrono::milliseconds(250)) const {
-    return attend_stable([&] { return read_all(plan); }, duree);
+  // unchanged for `duree` (waited for at most `limite`).
+  bool calme(std::chrono::milliseconds duree = std::chrono::milliseconds(250),
+             std::chrono::milliseconds limite = std::chrono::seconds(15)) const {
+    return attend_stable([&] { return plan_fixe(plan); }, duree, limite);
   }
   // Waits until the window of `ecran` has the keyboard, given it by the program or the window
   // manager: keys typed then reach it.

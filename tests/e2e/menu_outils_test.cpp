@@ -107,6 +107,11 @@ class MenuReel : public e2e::VenteComplete {
     return out;
   }
 
+  // The menu ready for a click: drawn, its plan still. A click sent while it is drawn again, on a
+  // loaded machine, may be lost.
+  void menu_pret() const {
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); }, std::chrono::milliseconds(200), std::chrono::seconds(5));
+  }
   // The tools menu shown on the group given.
   void ouvre_groupe(int groupe) {
     if (!menu()) {
@@ -115,8 +120,10 @@ class MenuReel : public e2e::VenteComplete {
       ASSERT_TRUE(e2e::attend_que([&] { return menu() && texte("form2", "entree(0)") != "(absent)"; }))
           << liste_fenetres() << texte("form97", "text1") << read_all(erreurs);
     }
+    menu_pret();
     const std::string groupe_nom = "menu_groupe(" + std::to_string(groupe) + ")";
     ASSERT_TRUE(clique("form2", groupe_nom));
+    menu_pret();  // the group's first page drawn
   }
   // Clicks the entry of that caption, turning the group's pages until it shows.
   void clique_entree(int groupe, const std::string& libelle) {
@@ -129,12 +136,15 @@ class MenuReel : public e2e::VenteComplete {
                           std::chrono::seconds(10)))
           << libelle << " absent du menu : " << liste_fenetres();
       if (!bouton_nomme(libelle).empty()) {
+        menu_pret();
         ASSERT_TRUE(clique("form2", bouton_nomme(libelle)));
         return;
       }
       const std::string premiere = texte("form2", "entree(0)");
       ASSERT_TRUE(clique("form2", bouton_nomme(suite_entrees)));
-      e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; }, std::chrono::seconds(3));
+      // The next page drawn before its entries are looked for (a click lost is sent again).
+      e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; }, std::chrono::seconds(10));
+      menu_pret();
     }
     FAIL() << libelle << " absent du menu";
   }

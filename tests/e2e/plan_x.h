@@ -78,7 +78,7 @@ class PlanX {
         << question << "\n"
         << texte("form97", "text1") << erreurs();
     // The box drawn whole before its button is clicked.
-    attend_stable([&] { return testsupport::read_all(plan_); }, std::chrono::milliseconds(150));
+    attend_stable([&] { return plan_fixe(plan_); }, std::chrono::milliseconds(150), std::chrono::seconds(3));
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
     ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;

@@ -498,7 +498,9 @@ class FenetresX : public Base {
     return std::nullopt;
   }
   // The windows drawn after what was done last: the plan, written again at each change, still.
-  void pause() const { e2e::attend_stable([&] { return read_all(plan); }, std::chrono::milliseconds(150)); }
+  void pause() const {
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); }, std::chrono::milliseconds(150), std::chrono::seconds(3));
+  }
   void clique(const std::string& ecran, const std::string& nom) {
     std::optional<e2e::ElementPlan> e;
     ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom)).has_value(); })) << ecran << " " << nom << "\n"

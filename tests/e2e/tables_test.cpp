@@ -35,6 +35,16 @@ using namespace e2e;  // the sale tests' folder, program runs and file helpers
 
 class Tables : public e2e::JourneeX {
  protected:
+  // The pixels of `z` out of the whole screen's, row by row as EcranX::pixels gives them.
+  std::vector<uint32_t> dans(const std::vector<uint32_t>& ecran, const e2e::Zone& z) const {
+    std::vector<uint32_t> out;
+    const e2e::Zone t = x.taille();
+    if (ecran.size() != static_cast<size_t>(t.l) * static_cast<size_t>(t.h)) return out;
+    for (int y = std::max(z.y, 0); y < std::min(z.y + z.h, t.h); ++y)
+      for (int c = std::max(z.x, 0); c < std::min(z.x + z.l, t.l); ++c)
+        out.push_back(ecran[static_cast<size_t>(y) * static_cast<size_t>(t.l) + static_cast<size_t>(c)]);
+    return out;
+  }
   // The room plan with tables 5 and 6.
   void ecrit_plan() {
     g.chemin_donnees = donnees;
@@ -397,12 +407,13 @@ class PremierSoir : public SoireeRestaurant {
     verifie_disposition = false;
   }
 
-  // The pixels of a family key's pale name band (red 255, green 224, blue 192).
-  size_t bande(int i) const {
+  // The pixels of a family key's pale name band (red 255, green 224, blue 192), in the screen's
+  // pixels when given (read once for the twenty keys), else as the screen shows them now.
+  size_t bande(int i, const std::vector<uint32_t>* ecran = nullptr) const {
     const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
     if (!e) return 0;
     size_t n = 0;
-    for (uint32_t p : x.pixels(e->zone)) {
+    for (uint32_t p : ecran ? dans(*ecran, e->zone) : x.pixels(e->zone)) {
       const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
       n += r > 245 && std::abs(v - 224) < 12 && std::abs(b - 192) < 12;
     }
@@ -412,9 +423,10 @@ class PremierSoir : public SoireeRestaurant {
   void touches_familles_en_images(const std::string& quand) {
     attend_que(
         [&] {
+          const std::vector<uint32_t> ecran = x.pixels(x.taille());
           for (int i = 0; i < 20; ++i) {
             const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
-            if (!e || bande(i) <= static_cast<size_t>(e->zone.l) * 4) return false;
+            if (!e || bande(i, &ecran) <= static_cast<size_t>(e->zone.l) * 4) return false;
           }
           return true;
         },
@@ -507,10 +519,11 @@ TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
   // The keys drawn: each caption's ink on the screen.
   attend_que(
       [&] {
+        const std::vector<uint32_t> ecran = x.pixels(x.taille());
         for (int i = 0; i < 20; ++i) {
           const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
           if (!e) return false;
-          const std::vector<uint32_t> p = x.pixels(e->zone);
+          const std::vector<uint32_t> p = dans(ecran, e->zone);
           if (std::count_if(p.begin(), p.end(), sombre) <= 20) return false;
         }
         return true;
