@@ -30,6 +30,7 @@
 #include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/support/precharge.h"
 
 namespace {
 
@@ -381,6 +382,7 @@ TEST_F(FichierEndommage, ARepairStoppedBetweenItsStepsLeavesAJournalThatSellsOrI
     const pid_t pid = fork();
     if (pid == 0) {
       setenv("LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE, 1);
+      testsupport::permet_prechargement();
       setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
       setenv("CAISSE_ECHEC_APPELS", "ecriture", 1);
       setenv("CAISSE_ECHEC_APRES", apres, 1);
