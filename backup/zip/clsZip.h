@@ -178,16 +178,18 @@ class clsZip {
     std::string nom_brut;  // as stored in the central directory, which the local header repeats
     uint16_t flags = 0, methode = 0, heure = 0, date = 0;
     uint32_t crc = 0;
-    uint64_t taille_compressee = 0, taille = 0, position = 0;  // from its ZIP64 extra field where marked
-    bool zip64 = false;  // a size or the offset is in its ZIP64 extra field
+    // From its ZIP64 extra field where the 32-bit field is all ones; `zip64` then.
+    uint64_t taille_compressee = 0, taille = 0, position = 0;
+    bool zip64 = false;
     bool dossier = false;
     bool lien = false;  // a symbolic link made on a Unix host: never restored
     size_t debut_record = 0, longueur_record = 0;
   };
   struct Repertoire {
     uint16_t disque = 0, disque_central = 0;
-    uint64_t total = 0, taille_central = 0, debut_central = 0;  // from the ZIP64 end record when there is one
-    bool zip64 = false;  // the ZIP64 end record, or an entry's ZIP64 extra field
+    // From the ZIP64 end record when there is one; `zip64` then, or when an entry has its extra field.
+    uint64_t total = 0, taille_central = 0, debut_central = 0;
+    bool zip64 = false;
     std::string commentaire;  // as stored
     std::string central;      // the central directory's bytes
     std::vector<EntreeLue> entrees;

@@ -188,10 +188,10 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
     const uint64_t debut_64 = lu64(localisateur, 8);
     std::string fin_64;
     if (lu32(localisateur, 4) != 0 || lu32(localisateur, 16) > 1 || debut_64 > position_fin - 20 ||
-        position_fin - 20 - debut_64 < 56 || !lit_a(fd, debut_64, 56, fin_64) ||
-        lu32(fin_64, 0) != kSignatureFin64 || lu64(fin_64, 4) != position_fin - 20 - debut_64 - 12 ||
-        lu32(fin_64, 16) != r.disque || lu32(fin_64, 20) != r.disque_central ||
-        lu64(fin_64, 24) != lu64(fin_64, 32) || !tient_ou_marque(r.total, 0xFFFF, lu64(fin_64, 32)) ||
+        position_fin - 20 - debut_64 < 56 || !lit_a(fd, debut_64, 56, fin_64) || lu32(fin_64, 0) != kSignatureFin64 ||
+        lu64(fin_64, 4) != position_fin - 20 - debut_64 - 12 || lu32(fin_64, 16) != r.disque ||
+        lu32(fin_64, 20) != r.disque_central || lu64(fin_64, 24) != lu64(fin_64, 32) ||
+        !tient_ou_marque(r.total, 0xFFFF, lu64(fin_64, 32)) ||
         !tient_ou_marque(total_disque, 0xFFFF, lu64(fin_64, 24)) ||
         !tient_ou_marque(r.taille_central, 0xFFFFFFFF, lu64(fin_64, 40)) ||
         !tient_ou_marque(r.debut_central, 0xFFFFFFFF, lu64(fin_64, 48))) {
@@ -206,10 +206,9 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
   }
   // Each central record takes 46 bytes and at most three fields of 64 KiB: a count the
   // directory's size cannot hold is damage, before anything is read.
-  if (r.disque != 0 || r.disque_central != 0 ||
-      (!r.zip64 && total_disque != r.total) || r.debut_central > fin_central ||
-      r.taille_central != fin_central - r.debut_central || r.total > r.taille_central / 46 ||
-      r.taille_central / (46 + 3 * uint64_t{0xFFFF}) > r.total ||
+  if (r.disque != 0 || r.disque_central != 0 || (!r.zip64 && total_disque != r.total) ||
+      r.debut_central > fin_central || r.taille_central != fin_central - r.debut_central ||
+      r.total > r.taille_central / 46 || r.taille_central / (46 + 3 * uint64_t{0xFFFF}) > r.total ||
       !lit_a(fd, r.debut_central, static_cast<size_t>(r.taille_central), r.central)) {
     erreur(14, corrompu);
     return false;

@@ -92,9 +92,10 @@ std::string forme_editions(const recfile::File& f) {
     if (f.read_failed()) return "ses enregistrements ne peuvent pas être lus : " + f.error();
     for (long i = 0; i < n; ++i) {
       const std::string_view r = std::string_view(bloc).substr(static_cast<size_t>(i * f.record_length()),
-                                                                static_cast<size_t>(f.record_length()));
+                                                               static_cast<size_t>(f.record_length()));
       const auto texte = r.substr(0, static_cast<size_t>(nombre)), zone_fin = r.substr(static_cast<size_t>(fin));
-      if (std::any_of(texte.begin(), texte.end(), illisible) || std::any_of(zone_fin.begin(), zone_fin.end(), illisible))
+      if (std::any_of(texte.begin(), texte.end(), illisible) ||
+          std::any_of(zone_fin.begin(), zone_fin.end(), illisible))
         return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
     }
   }

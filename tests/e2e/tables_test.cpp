@@ -157,7 +157,8 @@ class SoireeRestaurant : public Tables {
     apres_division = imprimante.lu().size();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().size() > apres_division; })) << "pas de sous-ticket imprimé";
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().size() > apres_division; }))
+        << "pas de sous-ticket imprimé";
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
 };
@@ -512,8 +513,9 @@ TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{129, 1}}));
   session.lance(prog, plan, erreurs);
-  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
-                              std::chrono::seconds(40)))
+  ASSERT_TRUE(
+      e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
+                      std::chrono::seconds(40)))
       << texte("formcais1", "btt_rap(13)") << read_all(erreurs);
   const auto sombre = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 110; };
   // The keys drawn: each caption's ink on the screen.
