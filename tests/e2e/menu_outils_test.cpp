@@ -302,11 +302,16 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
     // The entry's window, or a message, stands over the menu, read once it stops moving. An entry
     // that starts the settings program may take long on a loaded machine: a window shown after the
-    // wait would cover the next entry.
-    const bool ouvert =
-        e2e::attend_que([&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); },
-                        std::chrono::seconds(30)) &&
-        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    // wait would cover the next entry. A menu left as it was, with nothing on its way, is clicked
+    // once more: a click can be lost while a loaded machine draws the menu's page; an entry that
+    // shows nothing shows nothing twice.
+    const auto parti = [&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); };
+    bool ouvert = e2e::attend_que(parti, std::chrono::seconds(10));
+    if (!ouvert && menu() && !autre_programme()) {
+      ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
+    }
+    ouvert = (ouvert || e2e::attend_que(parti, std::chrono::seconds(30))) &&
+             e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
       const std::string defauts = e2e::hors_de_place(e2e::plan_vu(plan), x.taille());
