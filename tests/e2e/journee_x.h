@@ -137,6 +137,7 @@ class JourneeX : public VenteComplete {
   void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
   void ouvre(const std::string& touche, const std::string& ecran) {
+    calme();  // what was done last drawn: a key sent while the till is still at it may be lost
     active_vente();
     ASSERT_TRUE(x.touche(touche));
     ASSERT_TRUE(attend_que([&] { return montre(ecran); })) << touche << " n'ouvre pas " << ecran << "\n"

@@ -188,7 +188,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.touche("alt+F4"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -198,7 +198,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.tape("5"));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return lignes_journal() == 2; })) << lignes_journal() << read_all(erreurs);
