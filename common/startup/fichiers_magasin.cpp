@@ -80,23 +80,21 @@ std::string forme_index(const recfile::File& f) {
 
 // The editions memo file has no header to judge: its records are texts the programs write (the
 // saved editions, templates, layouts, fonts), blank when unused. Every text field holds printable
-// characters, line ends and tabs; NUL bytes are taken as blanks by the reader. Random bytes put
-// control characters in every record.
+// characters, line ends and tabs (NUL bytes are read as blanks). Random bytes put control
+// characters in every record.
 std::string forme_editions(const recfile::File& f) {
-  const int nombre = rec::offset_of(&enr_memo_long::nombre), fin = rec::offset_of(&enr_memo_long::zone_fin);
-  auto illisible = [](unsigned char c) { return c < 0x20 && c != '\0' && c != '\t' && c != '\n' && c != '\r'; };
+  auto illisible = [](unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
   constexpr long par_lecture = 64;
   for (long premier = 1; premier <= f.count(); premier += par_lecture) {
     const long n = std::min(par_lecture, f.count() - premier + 1);
     const std::string bloc = f.read_records(premier, n);
     if (f.read_failed()) return "ses enregistrements ne peuvent pas être lus : " + f.error();
     for (long i = 0; i < n; ++i) {
-      const std::string_view r = std::string_view(bloc).substr(static_cast<size_t>(i * f.record_length()),
-                                                               static_cast<size_t>(f.record_length()));
-      const auto texte = r.substr(0, static_cast<size_t>(nombre)), zone_fin = r.substr(static_cast<size_t>(fin));
-      if (std::any_of(texte.begin(), texte.end(), illisible) ||
-          std::any_of(zone_fin.begin(), zone_fin.end(), illisible))
-        return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
+      const enr_memo_long m = enr_memo_long::decode(std::string_view(bloc).substr(
+          static_cast<size_t>(i * f.record_length()), static_cast<size_t>(f.record_length())));
+      for (const std::string* t : {&m.cle, &m.zone_15, &m.texte, &m.zone_fin})
+        if (std::any_of(t->begin(), t->end(), illisible))
+          return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
     }
   }
   return {};
