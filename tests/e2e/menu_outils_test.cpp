@@ -107,11 +107,6 @@ class MenuReel : public e2e::VenteComplete {
     return out;
   }
 
-  // The menu ready for a click: drawn, its plan still. A click sent while it is drawn again, on a
-  // loaded machine, may be lost.
-  void menu_pret() const {
-    e2e::attend_stable([&] { return e2e::plan_fixe(plan); }, std::chrono::milliseconds(200), std::chrono::seconds(5));
-  }
   // The tools menu shown on the group given.
   void ouvre_groupe(int groupe) {
     if (!menu()) {
@@ -120,10 +115,8 @@ class MenuReel : public e2e::VenteComplete {
       ASSERT_TRUE(e2e::attend_que([&] { return menu() && texte("form2", "entree(0)") != "(absent)"; }))
           << liste_fenetres() << texte("form97", "text1") << read_all(erreurs);
     }
-    menu_pret();
     const std::string groupe_nom = "menu_groupe(" + std::to_string(groupe) + ")";
     ASSERT_TRUE(clique("form2", groupe_nom));
-    menu_pret();  // the group's first page drawn
   }
   // Clicks the entry of that caption, turning the group's pages until it shows.
   void clique_entree(int groupe, const std::string& libelle) {
@@ -136,15 +129,12 @@ class MenuReel : public e2e::VenteComplete {
                           std::chrono::seconds(10)))
           << libelle << " absent du menu : " << liste_fenetres();
       if (!bouton_nomme(libelle).empty()) {
-        menu_pret();
         ASSERT_TRUE(clique("form2", bouton_nomme(libelle)));
         return;
       }
       const std::string premiere = texte("form2", "entree(0)");
       ASSERT_TRUE(clique("form2", bouton_nomme(suite_entrees)));
-      // The next page drawn before its entries are looked for (a click lost is sent again).
-      e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; }, std::chrono::seconds(10));
-      menu_pret();
+      e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; }, std::chrono::seconds(3));
     }
     FAIL() << libelle << " absent du menu";
   }
@@ -302,16 +292,11 @@ TEST_P(MenuOutils, EachEntryOpensInPlaceAndCloses) {
     ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
     // The entry's window, or a message, stands over the menu, read once it stops moving. An entry
     // that starts the settings program may take long on a loaded machine: a window shown after the
-    // wait would cover the next entry. A menu left as it was, with nothing on its way, is clicked
-    // once more: a click can be lost while a loaded machine draws the menu's page; an entry that
-    // shows nothing shows nothing twice.
-    const auto parti = [&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); };
-    bool ouvert = e2e::attend_que(parti, std::chrono::seconds(10));
-    if (!ouvert && menu() && !autre_programme()) {
-      ASSERT_NO_FATAL_FAILURE(clique_entree(partie.groupe, nom));
-    }
-    ouvert = (ouvert || e2e::attend_que(parti, std::chrono::seconds(30))) &&
-             e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
+    // wait would cover the next entry.
+    const bool ouvert =
+        e2e::attend_que([&] { return (!menu() && !en_attente_d_un_autre([&] { return menu(); })) || !en_vie(); },
+                        std::chrono::seconds(30)) &&
+        e2e::attend_nouveau_plan(plan, avant, std::chrono::seconds(1));
     ASSERT_TRUE(en_vie()) << nom << "\n" << read_all(erreurs);
     if (ouvert) {
       const std::string defauts = e2e::hors_de_place(e2e::plan_vu(plan), x.taille());
