@@ -126,9 +126,14 @@ function(caisse_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(environment "")
   endif()
+  # Unoptimised and instrumented, the sanitizer build runs the programs three to five times slower.
+  set(limite 300)
+  if(CAISSE_SANITIZERS)
+    set(limite 1200)
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}${environment}"
-    TIMEOUT 300)
+    TIMEOUT ${limite})
   # The whole-program tests take the longest (a minute or more on two cores): CTest starts them
   # first, so that a fresh build folder, which has no timings yet, does not end on one of them.
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/e2e$")

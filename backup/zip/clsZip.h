@@ -8,8 +8,9 @@
 // Names are Windows-1252 with 38 characters replaced by their code-page-437 codes
 // (convertit_nom). Sizes and offsets are unsigned 32-bit fields, with the ZIP64 extension (its
 // extra field, end record and locator) wherever one does not fit: a file that may reach 4 GiB
-// carries it in its local header from the start. Editing an existing archive (FileAddIntoZip,
-// FileRemoveFromZip) stays within the 32-bit fields.
+// carries it in its local header from the start. The reader takes the ZIP64 records wherever an
+// archive has them. Editing an existing archive (FileAddIntoZip, FileRemoveFromZip) stays within
+// the 32-bit fields: an archive with ZIP64 records is not edited.
 //
 // The holder (a form) is told through the event callbacks; none of them shows anything itself.
 #pragma once
@@ -176,14 +177,19 @@ class clsZip {
     std::string nom;  // UTF-8, "/" between folders
     std::string nom_brut;  // as stored in the central directory, which the local header repeats
     uint16_t flags = 0, methode = 0, heure = 0, date = 0;
-    uint32_t crc = 0, taille_compressee = 0, taille = 0, position = 0;
+    uint32_t crc = 0;
+    // From its ZIP64 extra field where the 32-bit field is all ones; `zip64` then.
+    uint64_t taille_compressee = 0, taille = 0, position = 0;
+    bool zip64 = false;
     bool dossier = false;
     bool lien = false;  // a symbolic link made on a Unix host: never restored
     size_t debut_record = 0, longueur_record = 0;
   };
   struct Repertoire {
-    uint16_t disque = 0, disque_central = 0, total = 0;
-    uint32_t taille_central = 0, debut_central = 0;
+    uint16_t disque = 0, disque_central = 0;
+    // From the ZIP64 end record when there is one; `zip64` then, or when an entry has its extra field.
+    uint64_t total = 0, taille_central = 0, debut_central = 0;
+    bool zip64 = false;
     std::string commentaire;  // as stored
     std::string central;      // the central directory's bytes
     std::vector<EntreeLue> entrees;

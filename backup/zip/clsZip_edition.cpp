@@ -17,9 +17,14 @@ bool clsZip::archive_editable(const std::string& chemin, int& fd, Repertoire& r)
     fichier_erreur(chemin, 10, "Ce fichier n'existe pas");
     return false;
   }
-  if (lit_repertoire(fd, chemin, r)) return true;
+  const bool lu = lit_repertoire(fd, chemin, r);
+  if (lu && !r.zip64) return true;
   ::close(fd);
-  fichier_erreur(chemin, 2, "Le fichier n'est pas un fichier au format Zip ou Sv");
+  // The central records are copied as they are read, with their 32-bit offsets.
+  if (lu)
+    fichier_erreur(chemin, 2, "L'archive dépasse 4 Go ou 65 535 fichiers (ZIP64) : elle ne peut pas être modifiée");
+  else
+    fichier_erreur(chemin, 2, "Le fichier n'est pas un fichier au format Zip ou Sv");
   return false;
 }
 
@@ -75,7 +80,7 @@ bool clsZip::FileAddIntoZip(const std::string& strZipPath, const std::string& st
     ecrit_entree_centrale(s, e);
     laisse_tourner();
   }
-  ecrit_fin(s, debut, r.total + ajoutes, r.disque, r.disque_central, r.commentaire);
+  ecrit_fin(s, debut, static_cast<long>(r.total) + ajoutes, r.disque, r.disque_central, r.commentaire);
   const bool ecrite = termine(s, true, strZipPath);
   liste_.clear();
   return ecrite && !s.incomplete;
@@ -118,7 +123,7 @@ bool clsZip::FileRemoveFromZip(const std::string& strZipPath, const std::string&
     if (e.position > cible->position) recfile::put_i32(record, 42, static_cast<int32_t>(e.position - retire));
     s.ecrit(record);
   }
-  ecrit_fin(s, debut, r.total - 1, r.disque, r.disque_central, r.commentaire);
+  ecrit_fin(s, debut, static_cast<long>(r.total) - 1, r.disque, r.disque_central, r.commentaire);
   if (!termine(s, true, strZipPath)) return false;
   ZipClose();
   if (Status) Status("Suppression élément interne à fichier comprimé terminée.");

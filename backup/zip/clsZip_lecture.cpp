@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,47 @@ constexpr uint32_t kSignatureFin = 0x06054B50;
 constexpr uint32_t kSignatureCentrale = 0x02014B50;
 constexpr uint32_t kSignatureLocale = 0x04034B50;
 constexpr uint32_t kSignatureLocalisateur64 = 0x07064B50;
+constexpr uint32_t kSignatureFin64 = 0x06064B50;
 // The end record lies within its 22 bytes and a comment of at most 64 KiB from the end.
 constexpr uint64_t kRechercheFin = 0xFFFF + 22;
 constexpr size_t kMorceauLecture = 1 << 16;
 
 uint32_t lu16(std::string_view s, size_t at) { return static_cast<uint16_t>(recfile::get_i16(s, static_cast<int>(at))); }
 uint32_t lu32(std::string_view s, size_t at) { return static_cast<uint32_t>(recfile::get_i32(s, static_cast<int>(at))); }
+
+uint64_t lu64(std::string_view s, size_t at) { return uint64_t{lu32(s, at)} | (uint64_t{lu32(s, at + 4)} << 32); }
+
+// A 32-bit (or 16-bit) field of the end record beside its ZIP64 value: equal, or all ones.
+bool tient_ou_marque(uint64_t champ, uint64_t marque, uint64_t valeur_64) {
+  return champ == marque || champ == valeur_64;
+}
+
+// The ZIP64 extended information (tag 1) of an extra field: each value marked all ones takes, in
+// the order given, the next 8 bytes of it. False when a marked value is missing from it.
+// `present`: the extra field has the tag and a value was taken from it.
+bool valeurs_64(std::string_view extra, std::initializer_list<uint64_t*> valeurs, bool& present) {
+  present = false;
+  bool marque = false;
+  for (const uint64_t* v : valeurs) marque = marque || *v == 0xFFFFFFFFu;
+  if (!marque) return true;
+  for (size_t i = 0; i + 4 <= extra.size();) {
+    const uint32_t id = lu16(extra, i), n = lu16(extra, i + 2);
+    if (i + 4 + n > extra.size()) return false;
+    if (id == 0x0001) {
+      size_t at = i + 4;
+      for (uint64_t* v : valeurs) {
+        if (*v != 0xFFFFFFFFu) continue;
+        if (at + 8 > i + 4 + n) return false;
+        *v = lu64(extra, at);
+        at += 8;
+      }
+      present = true;
+      return true;
+    }
+    i += 4 + n;
+  }
+  return false;
+}
 
 bool lit_a(int fd, uint64_t a, size_t n, std::string& out) {
   out.assign(n, '\0');
@@ -104,11 +140,6 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
     return false;
   }
   const uint64_t taille = static_cast<uint64_t>(st.st_size);
-  if (taille > 0xFFFFFFFFull) {
-    erreur(2, "La Taille du fichier " + chemin + " est trop importante !\r\nCe logiciel ne gère pas des tailles de "
-              "fichiers supérieurs à la FAT32.");
-    return false;
-  }
   const std::string pas_zip = "Le fichier " + chemin + " n'est pas un fichier Zip";
   if (taille < 22) {
     erreur(2, pas_zip);
@@ -138,24 +169,52 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
   r = Repertoire{};
   r.disque = static_cast<uint16_t>(lu16(queue, fin + 4));
   r.disque_central = static_cast<uint16_t>(lu16(queue, fin + 6));
-  r.total = static_cast<uint16_t>(lu16(queue, fin + 10));
+  const uint32_t total_disque = lu16(queue, fin + 8);
+  r.total = lu16(queue, fin + 10);
   r.taille_central = lu32(queue, fin + 12);
   r.debut_central = lu32(queue, fin + 16);
   r.commentaire = queue.substr(fin + 22, lu16(queue, fin + 20));
   const std::string corrompu = "Structure corrompue dans le fichier " + chemin;
-  // One disk, and the central directory just before the end record (or before the ZIP64 records
-  // that precede it): an end record that names another place, size or count is damage.
+  // One disk, and the central directory just before the end record, or before the ZIP64 end
+  // record when a ZIP64 locator precedes the end record: an end record that names another place,
+  // size or count is damage.
   const uint64_t position_fin = debut_recherche + fin;
-  const bool zip64 = fin >= 20 && lu32(queue, fin - 20) == kSignatureLocalisateur64;
-  if (r.disque != 0 || r.disque_central != 0 || lu16(queue, fin + 8) != r.total ||
-      uint64_t{r.debut_central} + r.taille_central > position_fin ||
-      (!zip64 && uint64_t{r.debut_central} + r.taille_central != position_fin) ||
-      !lit_a(fd, r.debut_central, r.taille_central, r.central)) {
+  uint64_t fin_central = position_fin;
+  std::string localisateur;
+  if (position_fin >= 20 && lit_a(fd, position_fin - 20, 20, localisateur) &&
+      lu32(localisateur, 0) == kSignatureLocalisateur64) {
+    // The locator names the ZIP64 end record, which ends where the locator starts; the end
+    // record's fields either hold their value or are all ones, the value being in the ZIP64 record.
+    const uint64_t debut_64 = lu64(localisateur, 8);
+    std::string fin_64;
+    if (lu32(localisateur, 4) != 0 || lu32(localisateur, 16) > 1 || debut_64 > position_fin - 20 ||
+        position_fin - 20 - debut_64 < 56 || !lit_a(fd, debut_64, 56, fin_64) || lu32(fin_64, 0) != kSignatureFin64 ||
+        lu64(fin_64, 4) != position_fin - 20 - debut_64 - 12 || lu32(fin_64, 16) != r.disque ||
+        lu32(fin_64, 20) != r.disque_central || lu64(fin_64, 24) != lu64(fin_64, 32) ||
+        !tient_ou_marque(r.total, 0xFFFF, lu64(fin_64, 32)) ||
+        !tient_ou_marque(total_disque, 0xFFFF, lu64(fin_64, 24)) ||
+        !tient_ou_marque(r.taille_central, 0xFFFFFFFF, lu64(fin_64, 40)) ||
+        !tient_ou_marque(r.debut_central, 0xFFFFFFFF, lu64(fin_64, 48))) {
+      erreur(14, corrompu);
+      return false;
+    }
+    r.zip64 = true;
+    r.total = lu64(fin_64, 32);
+    r.taille_central = lu64(fin_64, 40);
+    r.debut_central = lu64(fin_64, 48);
+    fin_central = debut_64;
+  }
+  // Each central record takes 46 bytes and at most three fields of 64 KiB: a count the
+  // directory's size cannot hold is damage, before anything is read.
+  if (r.disque != 0 || r.disque_central != 0 || (!r.zip64 && total_disque != r.total) ||
+      r.debut_central > fin_central || r.taille_central != fin_central - r.debut_central ||
+      r.total > r.taille_central / 46 || r.taille_central / (46 + 3 * uint64_t{0xFFFF}) > r.total ||
+      !lit_a(fd, r.debut_central, static_cast<size_t>(r.taille_central), r.central)) {
     erreur(14, corrompu);
     return false;
   }
   size_t p = 0;
-  for (uint32_t i = 0; i < r.total; ++i) {
+  for (uint64_t i = 0; i < r.total; ++i) {
     if (p + 46 > r.central.size() || lu32(r.central, p) != kSignatureCentrale) {
       erreur(14, corrompu);
       return false;
@@ -174,12 +233,18 @@ bool clsZip::lit_repertoire(int fd, const std::string& chemin, Repertoire& r) {
     e.taille_compressee = lu32(r.central, p + 20);
     e.taille = lu32(r.central, p + 24);
     e.position = lu32(r.central, p + 42);
+    // The fields marked all ones are in the ZIP64 extra field, in the format's order.
+    const std::string_view extra = std::string_view(r.central).substr(p + 46 + n, m);
+    if (!valeurs_64(extra, {&e.taille, &e.taille_compressee, &e.position}, e.zip64)) {
+      erreur(14, corrompu);
+      return false;
+    }
+    r.zip64 = r.zip64 || e.zip64;
     const std::string_view brut = std::string_view(r.central).substr(p + 46, n);
     e.nom_brut = std::string(brut);
     // Made on a Unix host, the external attributes' high half is the file's mode.
     e.lien = (lu16(r.central, p + 4) >> 8) == 3 && ((lu32(r.central, p + 38) >> 16) & S_IFMT) == S_IFLNK;
-    e.nom = nom_en_utf8(brut, e.flags, static_cast<uint16_t>(lu16(r.central, p + 4)),
-                        std::string_view(r.central).substr(p + 46 + n, m));
+    e.nom = nom_en_utf8(brut, e.flags, static_cast<uint16_t>(lu16(r.central, p + 4)), extra);
     e.dossier = (!e.nom.empty() && e.nom.back() == '/') || (lu32(r.central, p + 38) & 0x10) != 0;
     e.debut_record = p;
     e.longueur_record = 46 + n + m + k;
@@ -394,21 +459,25 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
     erreur(14, "L'entrée " + nom_local + " de l'archive est un lien symbolique : elle n'est pas restaurée.");
     return false;
   }
-  std::string tete, nom_tete;
+  std::string tete, nom_tete, extra_tete;
   if (!lit_a(fd_archive_, e.position, 30, tete) || lu32(tete, 0) != kSignatureLocale ||
-      !lit_a(fd_archive_, uint64_t{e.position} + 30, lu16(tete, 26), nom_tete)) {
+      !lit_a(fd_archive_, e.position + 30, lu16(tete, 26), nom_tete) ||
+      !lit_a(fd_archive_, e.position + 30 + lu16(tete, 26), lu16(tete, 28), extra_tete)) {
     erreur(14, "Structure corrompue dans le fichier " + cible);
     return false;
   }
-  // The local header's method, CRC and sizes, unless they follow the data (flag bit 3).
+  // The local header's method, CRC and sizes, unless they follow the data (flag bit 3); sizes
+  // marked all ones are in its ZIP64 extra field.
   const bool descripteur = (lu16(tete, 6) & 0x0008) != 0;
   const uint32_t methode = lu16(tete, 8);
   const uint32_t crc_attendu = descripteur ? e.crc : lu32(tete, 14);
-  const uint32_t compressee = descripteur ? e.taille_compressee : lu32(tete, 18);
-  const uint32_t taille = descripteur ? e.taille : lu32(tete, 22);
+  uint64_t compressee = descripteur ? e.taille_compressee : lu32(tete, 18);
+  uint64_t taille = descripteur ? e.taille : lu32(tete, 22);
+  bool tailles_64 = false;
+  const bool lisibles = descripteur || valeurs_64(extra_tete, {&taille, &compressee}, tailles_64);
   // The local header says what the central directory says of the entry: another name, method,
   // CRC or size in one of them is damage, never a file restored under a wrong name.
-  if (nom_tete != e.nom_brut || methode != e.methode ||
+  if (nom_tete != e.nom_brut || methode != e.methode || !lisibles ||
       (!descripteur && (crc_attendu != e.crc || compressee != e.taille_compressee || taille != e.taille))) {
     erreur(14, "Structure corrompue dans le fichier " + nom_local);
     return false;
@@ -417,7 +486,7 @@ bool clsZip::extrait_entree(const EntreeLue& e, const std::string& cible, bool O
     erreur(4, "La méthode de compression pour " + nom_local + " n'est pas supportée");
     return false;
   }
-  uint64_t a = uint64_t{e.position} + 30 + lu16(tete, 26) + lu16(tete, 28);
+  uint64_t a = e.position + 30 + lu16(tete, 26) + lu16(tete, 28);
 
   const size_t barre = cible.rfind('/');
   const std::string temp = test ? std::string() : cible.substr(0, barre + 1) + "." + cible.substr(barre + 1) + "." +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "common/base/globals.h"
@@ -77,6 +78,28 @@ std::string forme_index(const recfile::File& f) {
   return {};
 }
 
+// The editions memo file has no header to judge: its records are texts the programs write (the
+// saved editions, templates, layouts, fonts), blank when unused. Every text field holds printable
+// characters, line ends and tabs (NUL bytes are read as blanks). Random bytes put control
+// characters in every record.
+std::string forme_editions(const recfile::File& f) {
+  auto illisible = [](unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
+  constexpr long par_lecture = 64;
+  for (long premier = 1; premier <= f.count(); premier += par_lecture) {
+    const long n = std::min(par_lecture, f.count() - premier + 1);
+    const std::string bloc = f.read_records(premier, n);
+    if (f.read_failed()) return "ses enregistrements ne peuvent pas être lus : " + f.error();
+    for (long i = 0; i < n; ++i) {
+      const enr_memo_long m = enr_memo_long::decode(std::string_view(bloc).substr(
+          static_cast<size_t>(i * f.record_length()), static_cast<size_t>(f.record_length())));
+      for (const std::string* t : {&m.cle, &m.zone_15, &m.texte, &m.zone_fin})
+        if (std::any_of(t->begin(), t->end(), illisible))
+          return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
+    }
+  }
+  return {};
+}
+
 std::vector<Fichier> construit_table() {
   using D = Dossier;
   using T = Tenue;
@@ -110,7 +133,7 @@ std::vector<Fichier> construit_table() {
       {bbignote::nom_notes_articles, D::donnees, memo, T::tenu, 1, marque_memo},
       {bbignote::nom_messages_clients, D::donnees, memo, T::tenu, 1, marque_memo, -1, GES_CLI::nom_clients,
        rec::offset_of(&enr_fiche::nb_fiches)},
-      {bbignote::nom_editions, D::donnees, memo, T::tenu, 500},
+      {bbignote::nom_editions, D::donnees, memo, T::tenu, 500, -1, -1, {}, -1, forme_editions},
       {bbignote::nom_commandes_programmables, D::donnees, article, T::tenu, 200},
       {CAIS_INI::nom_touches_rapides, D::donnees, article, T::tenu, 201, 0},
       {Cb_speciaux::nom_fichier, D::donnees, liste, T::tenu, 1001},

@@ -215,6 +215,87 @@ TEST_F(ZipLectureTest, ArchivesAbsentesFaussesOuAbimees) {
   EXPECT_FALSE(zip.ZipOpen(dir.file("coupee.zip")));
 }
 
+// An archive whose every size, offset and count is in its ZIP64 records: Python's zipfile with
+// its ZIP64 threshold lowered to one byte writes the ZIP64 end record and its locator, the ZIP64
+// extra field of each local header (both sizes) and of each central record (the sizes and, past
+// the first entry, the offset), the 32-bit fields holding their value too or all ones.
+std::string archive_zip64(const std::string& chemin) {
+  testsupport::write_all(chemin + ".py",
+                         "import sys,zipfile\n"
+                         "zipfile.ZIP64_LIMIT = 1\n"
+                         "zipfile.ZIP_FILECOUNT_LIMIT = 1\n"
+                         "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
+                         "  for n,c in (('a.txt','abc'),('d/b.bin','b'*5000),('c.txt','fin'),('d/vide','')):\n"
+                         "    i = zipfile.ZipInfo(n,(2017,4,25,18,37,42))\n"
+                         "    i.compress_type = zipfile.ZIP_DEFLATED\n"
+                         "    with z.open(i,'w',force_zip64=True) as f: f.write(c.encode())\n");
+  EXPECT_EQ(std::system(("python3 '" + chemin + ".py' '" + chemin + "'").c_str()), 0);
+  return read_all(chemin);
+}
+
+TEST_F(ZipLectureTest, LesEnregistrementsZip64SontLusEtLeursDommagesRefuses) {
+  const std::string archive = dir.file("z64.zip");
+  const std::string z = archive_zip64(archive);
+  ASSERT_TRUE(outils_acceptent(archive));
+  const size_t fin = z.size() - 22, localisateur = fin - 20;
+  ASSERT_EQ(lit32(z, localisateur), 0x07064B50u);
+  const size_t fin_64 = lit32(z, localisateur + 8);
+  ASSERT_EQ(lit32(z, fin_64), 0x06064B50u);
+  const size_t central = lit32(z, fin_64 + 48);
+  ASSERT_EQ(lit32(z, central + 20), 0xFFFFFFFFu) << "the sizes are in the extra field";
+  ASSERT_EQ(lit32(z, 18), 0xFFFFFFFFu) << "so are the local header's";
+
+  ASSERT_TRUE(zip.ZipOpen(archive)) << testing::PrintToString(erreurs);
+  ASSERT_EQ(zip.inFileCount(), 4);
+  EXPECT_EQ(zip.inFileName(2), "d/b.bin");
+  EXPECT_EQ(zip.FileUncompressedSize(2), 5000);
+  EXPECT_LT(zip.FileCompressedSize(2), 100);
+  EXPECT_TRUE(zip.TestAllFiles());
+  ASSERT_TRUE(zip.ExtractAllFiles(dir.file("z64"), true, false, true)) << testing::PrintToString(erreurs);
+  EXPECT_EQ(fichiers_sous(dir.file("z64")), (std::vector<std::string>{"a.txt", "c.txt", "d/b.bin", "d/vide"}));
+  EXPECT_EQ(read_all(dir.file("z64/d/b.bin")), std::string(5000, 'b'));
+  EXPECT_EQ(read_all(dir.file("z64/c.txt")), "fin");
+  // Editing copies the central records with their 32-bit offsets: such an archive is left whole.
+  fichiers.clear();
+  EXPECT_FALSE(zip.FileRemoveFromZip(archive, "a.txt"));
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_NE(std::get<2>(fichiers[0]).find("ZIP64"), std::string::npos) << std::get<2>(fichiers[0]);
+  EXPECT_EQ(read_all(archive), z);
+
+  // Each ZIP64 record contradicting the rest, or missing a value it must give: no archive.
+  auto change64 = [&](size_t at, uint64_t v) {
+    std::string o = z;
+    recfile::put_i32(o, static_cast<int>(at), static_cast<int32_t>(v & 0xFFFFFFFFu));
+    recfile::put_i32(o, static_cast<int>(at + 4), static_cast<int32_t>(v >> 32));
+    return o;
+  };
+  std::string extra_court = z;  // the first central record's extra field says 8 bytes for two sizes
+  extra_court[central + 46 + lit16(z, central + 28) + 2] = 8;
+  std::string local_court = z;  // so does the first local header's
+  local_court[30 + lit16(z, 26) + 2] = 8;
+  const std::pair<const char*, std::string> abimees[] = {
+      {"compte", change64(fin_64 + 32, 5)},
+      {"compte du disque", change64(fin_64 + 24, 3)},
+      {"taille du répertoire", change64(fin_64 + 40, central)},
+      {"début du répertoire", change64(fin_64 + 48, central + 1)},
+      {"place de l'enregistrement", change64(localisateur + 8, fin_64 + 4)},
+      {"taille de l'enregistrement", change64(fin_64 + 4, 52)},
+      {"compte énorme", change64(fin_64 + 32, UINT64_MAX / 2)},
+      {"champ central trop court", extra_court},
+  };
+  for (const auto& [nom, octets] : abimees) {
+    SCOPED_TRACE(nom);
+    write_all(dir.file("abimee64.zip"), octets);
+    erreurs.clear();
+    EXPECT_FALSE(zip.ZipOpen(dir.file("abimee64.zip")));
+    ASSERT_FALSE(erreurs.empty());
+    EXPECT_EQ(erreurs.back().first, 14) << erreurs.back().second;
+  }
+  write_all(dir.file("locale64.zip"), local_court);
+  ASSERT_TRUE(zip.ZipOpen(dir.file("locale64.zip")));
+  EXPECT_FALSE(zip.TestAllFiles());
+}
+
 TEST_F(ZipLectureTest, SansEcraserUnFichierPresentEstGarde) {
   const std::string archive = trois();
   fichier("dest/a.txt", "le mien", 10);

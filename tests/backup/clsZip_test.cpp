@@ -428,7 +428,8 @@ TEST_F(ZipTest, UnGrosFichierEstCompresseParBlocsALEcriture) {
 
 // A sparse file of 4 GiB and a little more: deflated in blocks, its entry carries the ZIP64 sizes
 // in its local header and its central record; Info-ZIP's unzip tests it whole. Out of the
-// default run (4 GiB deflated and inflated again, 15 to 30 s):
+// default run (4 GiB deflated and inflated three times, 15 to 30 s): the CTest entry
+// test_backup_zip64 of a build configured with -DCAISSE_TESTS_LONGS=ON, or
 // tests_backup --gtest_also_run_disabled_tests --gtest_filter='ZipTest.DISABLED_*'.
 TEST_F(ZipTest, DISABLED_UnFichierDePlusDe4GoPrendLesTaillesZip64) {
   const std::string creux = dir.file("creux.bin");
@@ -460,8 +461,15 @@ TEST_F(ZipTest, DISABLED_UnFichierDePlusDe4GoPrendLesTaillesZip64) {
   EXPECT_EQ(le32(z, central + 24), 0xFFFFFFFFu);
   EXPECT_EQ(le64(central + 46 + 9 + 4), taille);
   EXPECT_EQ(le64(central + 46 + 9 + 12), compresse);
-  // Python's zipfile would take as long again: unzip alone reads it here.
+  // Python's zipfile would take as long again: unzip alone reads it here, and this class's reader
+  // as a backup's read-back does.
   EXPECT_EQ(std::system(("unzip -tq '" + archive + "' >/dev/null 2>&1").c_str()), 0) << "unzip -t " << archive;
+  clsZip lecteur;
+  ASSERT_TRUE(lecteur.ZipOpen(archive));
+  ASSERT_EQ(lecteur.inFileCount(), 2);
+  EXPECT_EQ(static_cast<uint64_t>(lecteur.FileUncompressedSize(1)), taille);
+  EXPECT_EQ(static_cast<uint64_t>(lecteur.FileCompressedSize(1)), compresse);
+  EXPECT_TRUE(lecteur.TestAllFiles());
 }
 
 // More entries than the end record's 16-bit count: the ZIP64 end record and its locator carry
@@ -488,6 +496,10 @@ TEST_F(ZipTest, DISABLED_PlusDe65534EntreesPrennentLaFinZip64) {
   EXPECT_EQ(le64(fin_64 + 32), static_cast<uint64_t>(nombre));
   EXPECT_EQ(le64(fin_64 + 48), uint64_t{le32(z, fin + 16)});  // the central directory's offset
   lu_par_les_outils(archive);
+  clsZip lecteur;
+  ASSERT_TRUE(lecteur.ZipOpen(archive));
+  EXPECT_EQ(lecteur.inFileCount(), nombre);
+  EXPECT_TRUE(lecteur.TestAllFiles());
 }
 
 TEST_F(ZipTest, UnFichierDisparuAvantLaCopieLaisseUneArchiveLisibleEtFaux) {

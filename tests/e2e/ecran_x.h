@@ -146,6 +146,29 @@ inline bool attend_que(const std::function<bool()>& condition,
   return condition();
 }
 
+// Waits until `valeur` has stayed the same for `calme`, at most `limite`; true when it did. For
+// what ends without a sign of its own: a screen redrawn after a click (the program's plan of its
+// windows is written again at each change), a receipt coming out on a serial line.
+inline bool attend_stable(const std::function<std::string()>& valeur,
+                          std::chrono::milliseconds calme = std::chrono::milliseconds(250),
+                          std::chrono::milliseconds limite = std::chrono::seconds(15)) {
+  using horloge = std::chrono::steady_clock;
+  const auto fin = horloge::now() + limite;
+  std::string avant = valeur();
+  auto depuis = horloge::now();
+  while (horloge::now() < fin) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string maintenant = valeur();
+    if (maintenant != avant) {
+      avant = std::move(maintenant);
+      depuis = horloge::now();
+    } else if (horloge::now() - depuis >= calme) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The limit of a wait on the X server itself (its start, the window manager's, a window given
 // the keyboard), and of each xdotool command.
 constexpr std::chrono::seconds limite_x{60};
@@ -427,6 +450,16 @@ class EcranX {
 inline std::string plan_brut(const std::string& chemin) {
   std::ifstream in(chemin, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The plan's text without the blinking pointer hints (see plan_vu): what changes only when the
+// screens do.
+inline std::string plan_fixe(const std::string& chemin) {
+  std::istringstream in(plan_brut(chemin));
+  std::string out;
+  for (std::string l; std::getline(in, l);)
+    if (l.find("\tsouris_clic\t") == std::string::npos) out += l + "\n";
+  return out;
 }
 
 // After a key or a click: waits until the plan differs from `avant` (what it held before), at

@@ -10,6 +10,9 @@
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/bbignote.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
 #include "common/stores/reparation.h"
@@ -68,15 +71,15 @@ std::optional<std::string> abime(const Fichier& f, const std::string& sain, Abim
   return std::nullopt;
 }
 
-// Whether the check must find the damage: a file without mark nor count filled with random bytes
-// of its own length is read as it is (its records are free text).
+// Whether the check must find the damage: a file without mark, count nor form of its records
+// filled with random bytes of its own length is read as it is (its records are free text).
 // A record less is found where it leaves fewer records than a first run makes, or fewer than the
 // header counts.
 bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (f.longueur <= 0) return f.tenue == Tenue::tenu && a == Abime::vide;  // lines of text, read as they come
   if (f.tenue == Tenue::premier_usage)
     return (a == Abime::moitie && sain.size() / 2 % static_cast<size_t>(f.longueur) != 0) || a == Abime::compte_enorme;
-  if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0;
+  if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0 || f.forme != nullptr;
   if (a == Abime::dernier_enregistrement)
     return f.compte >= 0 || static_cast<long>(sain.size() / static_cast<size_t>(f.longueur)) - 1 < f.minimum;
   return true;
@@ -204,6 +207,36 @@ TEST_F(FichiersDemarrage, TheStartsCheckOfTheKeyIndexFindsWhatWouldHideAnArticle
     write_all(c, octets);
     EXPECT_NE(fichiers_magasin::dommage(*f, lignes()), "");
   }
+  restaure();
+}
+
+// The editions memo file has no header: its records' form tells random bytes, and the records the
+// programs write there (fonts, the dry-cleaning template with its line ends, accented names, an
+// older file's zero bytes) are never taken for damage.
+TEST_F(FichiersDemarrage, TheEditionsFileIsJudgedByItsRecordsTexts) {
+  const auto f = std::find_if(fichiers_magasin::table().begin(), fichiers_magasin::table().end(),
+                              [](const Fichier& x) { return x.nom == bbignote::nom_editions; });
+  ASSERT_NE(f, fichiers_magasin::table().end());
+  const std::string c = fichiers_magasin::chemin(*f);
+  ASSERT_TRUE(polices_touches::enregistre({"DejaVu Sans", 11.5, 0x00FF00}, {"Liberation Serif", 9, 255}));
+  enr_memo_long pressing;
+  pressing.texte = bbignote::modele_depot_pressing();
+  pressing.nombre_2 = bbignote::largeur_modele_pressing;
+  pressing.zone_fin = bbignote::exemplaires_modele_pressing;
+  enr_memo_long edition;
+  edition.texte = txt::pad_right("#I#", 20) + "Edition des Critères\tété";
+  edition.nombre = 9;
+  ASSERT_TRUE(bbignote::ecrit_edition(bbignote::fiche_modele_pressing, pressing));
+  ASSERT_TRUE(bbignote::ecrit_edition(12, edition));
+  bbignote::ferme_editions();
+  std::string ecrit = read_all(c);
+  ecrit.replace(30 * 2048, 2048, std::string(2048, '\0'));  // a record an older version left in zeros
+  write_all(c, ecrit);
+  EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()), "");
+  std::string abime = ecrit;
+  abime.replace(199 * 2048 + 100, 200, bruit_demarrage(200, 5));  // random bytes inside one record
+  write_all(c, abime);
+  EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()), "son enregistrement 200 ne contient pas du texte");
   restaure();
 }
 

@@ -30,6 +30,7 @@
 #include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/support/precharge.h"
 
 namespace {
 
@@ -381,6 +382,7 @@ TEST_F(FichierEndommage, ARepairStoppedBetweenItsStepsLeavesAJournalThatSellsOrI
     const pid_t pid = fork();
     if (pid == 0) {
       setenv("LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE, 1);
+      testsupport::permet_prechargement();
       setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
       setenv("CAISSE_ECHEC_APPELS", "ecriture", 1);
       setenv("CAISSE_ECHEC_APRES", apres, 1);
@@ -793,10 +795,12 @@ TEST_F(FichierEndommage, DamagedCopiesOfEveryFileNeverHangNorCrashTheTill) {
                                         "w_tcppr96.wdo", "w_caur44.wdo", "w_kq4123.wdo", "lowaff99.wdo"};
   unsigned graine = 1;
   for (const std::string& nom : noms) {
+    std::set<std::string> essayes = {sain.at(nom)};  // a damage that leaves the bytes as they were is none
     for (const auto& [quoi, abime] : abimes) {
       SCOPED_TRACE(nom + " " + quoi);
-      restaure(sain);
       const std::string abimes_octets = abime(sain.at(nom), ++graine);
+      if (!essayes.insert(abimes_octets).second) continue;
+      restaure(sain);
       write_all(nom, abimes_octets);
       const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", touches}}, erreurs),
                                      std::chrono::seconds(20));

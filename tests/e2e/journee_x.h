@@ -67,7 +67,9 @@ class JourneeX : public VenteComplete {
     // A printed document's notice stands a few seconds over whatever is shown: a person waits
     // for it to go before clicking under it.
     if (ecran != "infoobulle") attend_que([&] { return !montre("infoobulle"); }, std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The screens drawn after what was done last (a click on a window still being filled may go
+    // to a control that moves).
+    calme(std::chrono::milliseconds(150), std::chrono::seconds(3));
     controle(ecran);
     std::optional<ElementPlan> e;
     ASSERT_TRUE(attend_que([&] { return (e = element(ecran, nom, ligne, colonne)).has_value(); }))
@@ -114,15 +116,33 @@ class JourneeX : public VenteComplete {
     ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;
   }
+  // Whether the screens are still: the plan of the windows, written again at each change,
+  // unchanged for `duree` (waited for at most `limite`).
+  bool calme(std::chrono::milliseconds duree = std::chrono::milliseconds(250),
+             std::chrono::milliseconds limite = std::chrono::seconds(15)) const {
+    return attend_stable([&] { return plan_fixe(plan); }, duree, limite);
+  }
+  // Waits until the window of `ecran` has the keyboard, given it by the program or the window
+  // manager: keys typed then reach it.
+  bool a_le_clavier(const std::string& ecran) const {
+    std::string titre;
+    attend_que([&] {
+      for (const ElementPlan& e : lit_plan(plan))
+        if (e.genre == "fenetre" && e.ecran == ecran) titre = e.nom;
+      return !titre.empty();
+    });
+    return !titre.empty() && x.attend_clavier(titre);
+  }
   // The sales screen made the active window, so that keys reach it.
   void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // A key of the sales screen that opens a window: that window in place, kept as an artefact.
   void ouvre(const std::string& touche, const std::string& ecran) {
+    calme();  // what was done last drawn: a key sent while the till is still at it may be lost
     active_vente();
     ASSERT_TRUE(x.touche(touche));
     ASSERT_TRUE(attend_que([&] { return montre(ecran); })) << touche << " n'ouvre pas " << ecran << "\n"
                                                             << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    calme();
     controle(ecran);
   }
   // The lit green segments of the sales screen's amount display, in pixels of the screen.

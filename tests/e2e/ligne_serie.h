@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace e2e {
 
-// The device end of a serial line for the program, read here while it runs.
+// The device end of a serial line for the program, read here while it runs. What it received is
+// appended by the reading thread: the test reads it through lu(), under the same lock.
 struct Pty {
   Pty() {
     maitre = posix_openpt(O_RDWR | O_NOCTTY);
@@ -24,7 +26,10 @@ struct Pty {
         if (poll(&p, 1, 50) <= 0) continue;
         char b[256];
         const ssize_t n = ::read(maitre, b, sizeof b);
-        if (n > 0) recu.append(b, static_cast<size_t>(n));
+        if (n > 0) {
+          const std::lock_guard<std::mutex> verrou(garde);
+          recu.append(b, static_cast<size_t>(n));
+        }
       }
     });
   }
@@ -39,14 +44,24 @@ struct Pty {
     pollfd p{maitre, POLLIN, 0};
     char b[256];
     ssize_t n = 0;
+    const std::lock_guard<std::mutex> verrou(garde);
     while (maitre >= 0 && poll(&p, 1, 0) > 0 && (n = ::read(maitre, b, sizeof b)) > 0)
       recu.append(b, static_cast<size_t>(n));
     return recu;
   }
+  // What the line received so far, while the reader runs.
+  std::string lu() const {
+    const std::lock_guard<std::mutex> verrou(garde);
+    return recu;
+  }
   int maitre = -1;
-  std::string chemin, recu;
+  std::string chemin;
   std::atomic<bool> fin{false};
-  std::thread lecteur;
+
+ private:
+  mutable std::mutex garde;
+  std::string recu;
+  std::thread lecteur;  // last: it starts once the rest is made
 };
 
 }  // namespace e2e

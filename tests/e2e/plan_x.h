@@ -77,7 +77,8 @@ class PlanX {
     ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
         << question << "\n"
         << texte("form97", "text1") << erreurs();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The box drawn whole before its button is clicked.
+    attend_stable([&] { return plan_fixe(plan_); }, std::chrono::milliseconds(150), std::chrono::seconds(3));
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", bouton));
     ASSERT_TRUE(attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
         << question;

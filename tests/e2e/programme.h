@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/precharge.h"
+
 namespace e2e {
 
 // The paths under `dossier` (a folder or a file), itself included, that other users of the machine may read, write or
@@ -55,6 +57,7 @@ inline pid_t lance(const std::string& dossier, const std::map<std::string, std::
   if (pid == 0) {
     if (chdir(dossier.c_str()) != 0) _exit(127);
     for (auto& [k, v] : variables) setenv(k.c_str(), v.c_str(), 1);
+    if (variables.count("LD_PRELOAD")) testsupport::permet_prechargement();
     if (!freopen(erreurs.c_str(), "w", stderr)) _exit(127);
     const std::string p = programme(nom);
     std::vector<char*> argv{const_cast<char*>(p.c_str())};

@@ -497,7 +497,10 @@ class FenetresX : public Base {
       if (e.genre == "controle" && e.ecran == ecran && e.nom == nom) return e;
     return std::nullopt;
   }
-  static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  // The windows drawn after what was done last: the plan, written again at each change, still.
+  void pause() const {
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); }, std::chrono::milliseconds(150), std::chrono::seconds(3));
+  }
   void clique(const std::string& ecran, const std::string& nom) {
     std::optional<e2e::ElementPlan> e;
     ASSERT_TRUE(e2e::attend_que([&] { return (e = element(ecran, nom)).has_value(); })) << ecran << " " << nom << "\n"
@@ -763,9 +766,11 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
                               std::chrono::seconds(40)))
       << contexte();
   photo("ch_utils_relancee");
-  pause();
-  x.xdotool("search --onlyvisible --name '^Choix d.un utilisateur' windowactivate");
-  pause();
+  ASSERT_TRUE(e2e::attend_que([&] {
+    x.xdotool("search --onlyvisible --name '^Choix d.un utilisateur' windowactivate");
+    return x.attend_clavier("Choix d'un utilisateur", std::chrono::seconds(1));
+  })) << "le choix de l'utilisateur n'a pas le clavier\n"
+      << contexte();
   ASSERT_TRUE(x.touche("a"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("formcais1") && !montre("ch_utils"); })) << contexte();
   EXPECT_TRUE(e2e::attend_que([&] {
@@ -790,7 +795,14 @@ TEST_F(QuarnetCaisseX, TheOptionsChangedOnThePagesReachTheTillTheHubRestarts) {
   ASSERT_NO_FATAL_FAILURE(active("formcais1"));
   ASSERT_TRUE(x.tape(offert));
   ASSERT_TRUE(x.touche("Return"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Once its line shows on the ticket, nothing stands over the sales screen.
+  EXPECT_TRUE(e2e::attend_que([&] {
+    for (const e2e::ElementPlan& e : vue())
+      if (e.ecran == "formcais1" && e.texte.find("ECHANTILLON") != std::string::npos) return true;
+    return false;
+  })) << "la ligne de l'article offert n'est pas sur le ticket\n"
+      << contexte();
+  pause();
   EXPECT_EQ(fenetres(), std::vector<std::string>{"formcais1"}) << contexte();
   photo("formcais1_relancee");
   // What the options show, the quotes button and the invoice mark, lies under no other control.

@@ -35,6 +35,16 @@ using namespace e2e;  // the sale tests' folder, program runs and file helpers
 
 class Tables : public e2e::JourneeX {
  protected:
+  // The pixels of `z` out of the whole screen's, row by row as EcranX::pixels gives them.
+  std::vector<uint32_t> dans(const std::vector<uint32_t>& ecran, const e2e::Zone& z) const {
+    std::vector<uint32_t> out;
+    const e2e::Zone t = x.taille();
+    if (ecran.size() != static_cast<size_t>(t.l) * static_cast<size_t>(t.h)) return out;
+    for (int y = std::max(z.y, 0); y < std::min(z.y + z.h, t.h); ++y)
+      for (int c = std::max(z.x, 0); c < std::min(z.x + z.l, t.l); ++c)
+        out.push_back(ecran[static_cast<size_t>(y) * static_cast<size_t>(t.l) + static_cast<size_t>(c)]);
+    return out;
+  }
   // The room plan with tables 5 and 6.
   void ecrit_plan() {
     g.chemin_donnees = donnees;
@@ -144,10 +154,11 @@ class SoireeRestaurant : public Tables {
     ASSERT_TRUE(e2e::attend_que([&] {
       return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
     })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
-    apres_division = imprimante.recu.size();
+    apres_division = imprimante.lu().size();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
-    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.size() > apres_division; })) << "pas de sous-ticket imprimé";
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().size() > apres_division; }))
+        << "pas de sous-ticket imprimé";
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
 };
@@ -177,7 +188,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.touche("alt+F4"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -187,7 +198,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.tape("5"));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return lignes_journal() == 2; })) << lignes_journal() << read_all(erreurs);
@@ -198,7 +209,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   EXPECT_DOUBLE_EQ(vente[1].montant, 1.20);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  const size_t avant_cuisine = imprimante.recu.size();
+  const size_t avant_cuisine = imprimante.lu().size();
 
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
@@ -245,17 +256,17 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
   ASSERT_NO_FATAL_FAILURE(repond("Aucun plat n'est sélectionné", "Valider"));
-  EXPECT_EQ(imprimante.recu.find("Table:"), std::string::npos) << "ticket cuisine sans plat";
+  EXPECT_EQ(imprimante.lu().find("Table:"), std::string::npos) << "ticket cuisine sans plat";
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.recu.find("Table:") != std::string::npos; }))
+  ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().find("Table:") != std::string::npos; }))
       << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  const std::string cuisine = cp1252::decode(imprimante.recu.substr(avant_cuisine));
+  const std::string cuisine = cp1252::decode(imprimante.lu().substr(avant_cuisine));
   EXPECT_NE(cuisine.find("BAGUETTE"), std::string::npos) << cuisine;
   const std::string table_6 = read_all(donnees + "W_AT_006.xxx");
   EXPECT_NE(table_6.find("#X"), std::string::npos) << table_6;
@@ -268,7 +279,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(repond("répartition du ticket pour la table 006", "Oui"));
   size_t apres_note = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_note));
-  const std::string sous_ticket = cp1252::decode(imprimante.recu.substr(apres_note));
+  const std::string sous_ticket = cp1252::decode(imprimante.lu().substr(apres_note));
   EXPECT_NE(sous_ticket.find("1 Repas Complet           0.60"), std::string::npos) << sous_ticket;
   EXPECT_EQ(sous_ticket.find("1.20"), std::string::npos) << sous_ticket;
 
@@ -317,16 +328,16 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
     ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); })) << mode;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const size_t avant = imprimante.recu.size();
+    const size_t avant = imprimante.lu().size();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
     ASSERT_TRUE(e2e::attend_que([&] {
-      return cp1252::decode(imprimante.recu.substr(avant)).find("Réglé par : " + mode) != std::string::npos;
+      return cp1252::decode(imprimante.lu().substr(avant)).find("Réglé par : " + mode) != std::string::npos;
     })) << mode
         << "\n"
-        << cp1252::decode(imprimante.recu.substr(avant));
+        << cp1252::decode(imprimante.lu().substr(avant));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_EQ(cp1252::decode(imprimante.recu.substr(avant)).find("XXX"), std::string::npos) << mode;
+    EXPECT_EQ(cp1252::decode(imprimante.lu().substr(avant)).find("XXX"), std::string::npos) << mode;
   };
   ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
   ASSERT_NO_FATAL_FAILURE(paie(2, "ESP"));
@@ -424,7 +435,7 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
     const std::vector<std::string> f = fenetres();
     return std::find(f.begin(), f.end(), "Form14") != f.end();
   })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.tape("2"));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] {
@@ -440,11 +451,11 @@ TEST_F(SoireeRestaurant, APaidTicketSplitFromTheTicketListPrintsEachShare) {
   verifie_disposition = true;
   ASSERT_TRUE(e2e::attend_que([&] { return element("listic", "g1", 1, 2).has_value(); })) << read_all(plan);
   ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Diviser"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(calme()) << "la liste des tickets ne cesse de changer";
   const auto ticket = element("listic", "g1", 1, 2);
   ASSERT_TRUE(ticket.has_value());
   ASSERT_TRUE(x.clique(ticket->zone.centre_x(), ticket->zone.centre_y(), 2));
-  const size_t avant = imprimante.recu.size();
+  const size_t avant = imprimante.lu().size();
   size_t apres_division = 0;
   ASSERT_NO_FATAL_FAILURE(divise_en_deux_et_imprime(imprimante, apres_division));
   const std::string tout = cp1252::decode(imprimante.arrete());
@@ -466,12 +477,13 @@ class PremierSoir : public SoireeRestaurant {
     verifie_disposition = false;
   }
 
-  // The pixels of a family key's pale name band (red 255, green 224, blue 192).
-  size_t bande(int i) const {
+  // The pixels of a family key's pale name band (red 255, green 224, blue 192), in the screen's
+  // pixels when given (read once for the twenty keys), else as the screen shows them now.
+  size_t bande(int i, const std::vector<uint32_t>* ecran = nullptr) const {
     const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
     if (!e) return 0;
     size_t n = 0;
-    for (uint32_t p : x.pixels(e->zone)) {
+    for (uint32_t p : ecran ? dans(*ecran, e->zone) : x.pixels(e->zone)) {
       const int r = p >> 16 & 255, v = p >> 8 & 255, b = p & 255;
       n += r > 245 && std::abs(v - 224) < 12 && std::abs(b - 192) < 12;
     }
@@ -479,7 +491,16 @@ class PremierSoir : public SoireeRestaurant {
   }
   // Every family key shows its picture's band over a good part of its width.
   void touches_familles_en_images(const std::string& quand) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    attend_que(
+        [&] {
+          const std::vector<uint32_t> ecran = x.pixels(x.taille());
+          for (int i = 0; i < 20; ++i) {
+            const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
+            if (!e || bande(i, &ecran) <= static_cast<size_t>(e->zone.l) * 4) return false;
+          }
+          return true;
+        },
+        std::chrono::seconds(10));
     x.garde_image(prefixe + std::to_string(++images) + "_touches_familles");
     for (int i = 0; i < 20; ++i) {
       const auto e = element("formcais1", "btb(" + std::to_string(i) + ")");
@@ -561,12 +582,25 @@ TEST_F(JourneeEpicerie, TheLetterKeysCaptionsReadWholeOnTheirKeys) {
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{129, 1}}));
   session.lance(prog, plan, erreurs);
-  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
-                              std::chrono::seconds(40)))
+  ASSERT_TRUE(
+      e2e::attend_que([&] { return seul("formcais1") && texte("formcais1", "btt_rap(13)") == "Electroménager"; },
+                      std::chrono::seconds(40)))
       << texte("formcais1", "btt_rap(13)") << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
   const auto sombre = [](uint32_t p) { return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255) < 3 * 110; };
+  // The keys drawn: each caption's ink on the screen.
+  attend_que(
+      [&] {
+        const std::vector<uint32_t> ecran = x.pixels(x.taille());
+        for (int i = 0; i < 20; ++i) {
+          const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
+          if (!e) return false;
+          const std::vector<uint32_t> p = dans(ecran, e->zone);
+          if (std::count_if(p.begin(), p.end(), sombre) <= 20) return false;
+        }
+        return true;
+      },
+      std::chrono::seconds(10));
+  x.garde_image(prefixe + std::to_string(++images) + "_touches_lettres");
   for (int i = 0; i < 20; ++i) {
     const auto e = element("formcais1", "btt_rap(" + std::to_string(i) + ")");
     ASSERT_TRUE(e.has_value()) << i;
@@ -655,7 +689,7 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
       return texte("form97", "text1").find("Le lanceur qzilien") != std::string::npos;
     })) << texte("form97", "text1")
         << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    calme();
     x.garde_image(prefixe + std::to_string(++images) + "_fin_du_z");
     EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "après le Z";
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
@@ -677,7 +711,7 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
       << texte("form97", "text1") << read_all(erreurs);
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  calme();
   x.garde_image(prefixe + std::to_string(++images) + "_jour_clos");
   EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille()), "") << "le menu des outils du jour clos";
   EXPECT_EQ(journal(2).size(), 2u);

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/precharge.h"
+
 namespace testsupport {
 
 // True inside the child (the library is loaded).
@@ -29,10 +31,7 @@ inline int relance_sous_defauts(const std::string& bibliotheque, const std::map<
   const pid_t fils = ::fork();
   if (fils == 0) {
     ::setenv("LD_PRELOAD", bibliotheque.c_str(), 1);
-    // Under the address sanitizer the preloaded library comes before its runtime: allowed here.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string options = std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
-    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    permet_prechargement();
     ::setenv("CAISSE_SOUS_DEFAUTS", "1", 1);
     for (const auto& [nom, valeur] : variables) ::setenv(nom.c_str(), valeur.c_str(), 1);
     ::execl("/proc/self/exe", "test", filtre.c_str(), static_cast<char*>(nullptr));
