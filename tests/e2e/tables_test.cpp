@@ -386,14 +386,14 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
   ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const size_t avant_deux_modes = imprimante.recu.size();
+  const size_t avant_deux_modes = imprimante.lu().size();
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 2, 6));
   ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
   ASSERT_TRUE(e2e::attend_que([&] {
-    return cp1252::decode(imprimante.recu.substr(avant_deux_modes)).find("réglé en ESP") != std::string::npos;
-  })) << cp1252::decode(imprimante.recu.substr(avant_deux_modes));
+    return cp1252::decode(imprimante.lu().substr(avant_deux_modes)).find("réglé en ESP") != std::string::npos;
+  })) << cp1252::decode(imprimante.lu().substr(avant_deux_modes));
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  const std::string deux_modes = cp1252::decode(imprimante.recu.substr(avant_deux_modes));
+  const std::string deux_modes = cp1252::decode(imprimante.lu().substr(avant_deux_modes));
   EXPECT_NE(deux_modes.find("      0.20 réglé en CB"), std::string::npos) << deux_modes;
   EXPECT_NE(deux_modes.find("      0.40 réglé en ESP"), std::string::npos) << deux_modes;
   EXPECT_EQ(deux_modes.find("XXX"), std::string::npos) << deux_modes;
