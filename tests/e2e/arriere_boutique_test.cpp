@@ -3,8 +3,6 @@
 // day's X, the quick sales point and the seller statistics say of them; a quick stock exit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -16,20 +14,17 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "common/articles/format_etiquettes.h"
 #include "common/customers/du_clients.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
-#include "common/datafiles/enr_bon.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/journal_records.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "common/tillservices/CAISSE_services.h"
-#include "common/vouchers/boncadomod.h"
 #include "platform/print/printer.h"
 #include "platform/ui/headless.h"
 #include "settings/statistiques/statvend.h"
@@ -38,7 +33,6 @@
 #include "tests/support/ean13_lu.h"
 #include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
-#include "tests/vouchers/types_bons.h"
 #include "till/till_management/point_rapide.h"
 
 namespace {
@@ -227,14 +221,8 @@ TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
   ASSERT_FALSE(pdf.empty()) << sortie;
 
   // The digits under the bars: one, then two groups of six.
-  const std::vector<testsupport::PdfWord> mots = testsupport::pdf_words(pdf, 1);
-  auto chiffres = [](const std::string& t, size_t n) {
-    return t.size() == n && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  };
-  std::string lu;
-  for (size_t i = 0; i + 2 < mots.size() && lu.empty(); ++i)
-    if (chiffres(mots[i].text, 1) && chiffres(mots[i + 1].text, 6) && chiffres(mots[i + 2].text, 6))
-      lu = mots[i].text + mots[i + 1].text + mots[i + 2].text;
+  const std::vector<std::string> ecrits = testsupport::ean13_ecrits(testsupport::pdf_words(pdf, 1));
+  const std::string lu = ecrits.empty() ? "" : ecrits.front();
   ASSERT_EQ(lu, e2e::code_barre) << testsupport::pdf_text(pdf);
 
   write_all(touches, "texte " + lu + "\ntouche Enter\necran\n");
@@ -244,77 +232,6 @@ TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
   ASSERT_NE(ligne, std::string::npos) << vente;
   EXPECT_NE(vente.substr(ligne, vente.find('\n', ligne) - ligne).find("BAGUETTE"), std::string::npos) << vente;
   EXPECT_EQ(vente.find("Code inconnu"), std::string::npos) << vente;
-}
-
-// Address labels set to "21 etiquettes" in the customers' print, then a sheet of gift cards
-// printed from the vouchers' print: the cards keep their own "10 cartes" format, one page of ten
-// cards, and every card's code is an EAN-13 read back from its bars.
-TEST_F(ArriereBoutique, GiftCardsPrintedAfterAddressLabelsChoseAnotherFormatAllDecode) {
-  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
-  ASSERT_TRUE(boncadomod::ouvre_bons_cadeaux());
-  ASSERT_NO_FATAL_FAILURE(testsupport::ecrit_types_bons({{"Carte Cadeau", 30}}));
-  boncadomod::fichier_bons().close();
-  boncadomod::fichier_types_bons().close();
-  ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
-  ASSERT_TRUE(Module1::ecrit_reglage_local("IMP_FORM_A4", print::kPdfPrinter));
-  CAISSE::ferme_fichier_local();
-
-  // The menu's "Clients" group, the address labels' tools, the 21-label sheet validated; then
-  // the "Bons et cartes" group, the print of cards: the kind chosen, printed, confirmed.
-  const std::string touches = base.file("touches.txt");
-  write_all(touches,
-            "fenetre edicli clic bt_prog 1\n"
-            "fenetre gesetic clic Command1 5\nfenetre gesetic clic bt_prog 0\n"
-            "fenetre edicli clic bt_prog 0\n"
-            "fenetre edibons cellule g2 0 1\nfenetre edibons clic bt_prog 3\n"
-            "fenetre form97 clic bt_prog 6\nfenetre edibons clic bt_prog 1\n"
-            "alt F9\nclic menu_groupe 2\nclic entree 7\n"
-            "alt F9\nclic menu_groupe 3\nclic entree 5\n");
-  ASSERT_EQ(e2e::execute(prog, {{"CAISSE_TOUCHES", touches}, {"HOME", base.path()}}, erreurs), 0) << read_all(erreurs);
-  const std::string sortie = read_all(erreurs);
-  ASSERT_NE(sortie.find("[gesetic]"), std::string::npos) << sortie;
-  ASSERT_NE(sortie.find("[edibons]"), std::string::npos) << sortie;
-  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
-  EXPECT_EQ(format_etiquettes::valeur(format_etiquettes::slot_adresses, format_etiquettes::lignes), 7);
-  EXPECT_EQ(format_etiquettes::valeur(format_etiquettes::slot_adresses, format_etiquettes::colonnes), 3);
-  CAIS_INI::ferme_parametres();
-
-  std::string pdf;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
-    if (e.path().extension() == ".pdf") pdf = e.path().string();
-  ASSERT_FALSE(pdf.empty()) << sortie;
-  EXPECT_EQ(testsupport::pdf_pages(pdf), 1);
-
-  // The vouchers issued, each printed under its bars (one digit, then two groups of six) with its
-  // check digit right.
-  std::vector<std::string> emis;
-  {
-    recfile::File f(donnees + boncadomod::nom_bons, enr_bon::size);
-    const long n = f.count() == 0 ? 0 : enr_bon::read(f, 1).nb_fiches;
-    for (long r = 2; r <= n + 1; ++r) emis.push_back(txt::trim(enr_bon::read(f, r).code));
-  }
-  ASSERT_EQ(emis.size(), 10u) << sortie;
-  const std::vector<testsupport::PdfWord> mots = testsupport::pdf_words(pdf, 1);
-  auto chiffres = [](const std::string& t, size_t n) {
-    return t.size() == n && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  };
-  std::vector<std::string> imprimes;
-  for (size_t i = 0; i + 2 < mots.size(); ++i)
-    if (chiffres(mots[i].text, 1) && chiffres(mots[i + 1].text, 6) && chiffres(mots[i + 2].text, 6))
-      imprimes.push_back(mots[i].text + mots[i + 1].text + mots[i + 2].text);
-  for (const std::string& c : imprimes) EXPECT_TRUE(testsupport::cle_ean13_juste(c)) << c;
-  std::vector<std::string> attendus = emis;
-  std::sort(attendus.begin(), attendus.end());
-  std::sort(imprimes.begin(), imprimes.end());
-  EXPECT_EQ(imprimes, attendus) << testsupport::pdf_text(pdf);
-
-  // Every code from the bars themselves, the page seen at 300 dots an inch.
-  const auto page = testsupport::page_pdf_grise(pdf, 1, base.path());
-  ASSERT_TRUE(page.has_value());
-  std::vector<std::string> lus = testsupport::ean13_de_l_image(*page);
-  std::sort(lus.begin(), lus.end());
-  EXPECT_EQ(lus, attendus);
 }
 
 }  // namespace

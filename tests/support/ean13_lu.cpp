@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/pdf.h"
 
@@ -13,9 +17,16 @@ namespace {
 
 // Widths in modules of the four elements of a digit: L and R sets (space first for L, bar first
 // for R, the same widths), and the G set (the L widths reversed).
-constexpr std::array<std::array<int, 4>, 10> kLargeursL = {{{3, 2, 1, 1}, {2, 2, 2, 1}, {2, 1, 2, 2}, {1, 4, 1, 1},
-                                                           {1, 1, 3, 2}, {1, 2, 3, 1}, {1, 1, 1, 4}, {1, 3, 1, 2},
-                                                           {1, 2, 1, 3}, {3, 1, 1, 2}}};
+constexpr std::array<std::array<int, 4>, 10> kLargeursL = {{{3, 2, 1, 1},
+                                                            {2, 2, 2, 1},
+                                                            {2, 1, 2, 2},
+                                                            {1, 4, 1, 1},
+                                                            {1, 1, 3, 2},
+                                                            {1, 2, 3, 1},
+                                                            {1, 1, 1, 4},
+                                                            {1, 3, 1, 2},
+                                                            {1, 2, 1, 3},
+                                                            {3, 1, 1, 2}}};
 // The parities of digits 2 to 7 for each first digit: bit set for G, first of them the high bit.
 constexpr std::array<int, 10> kParites = {0b000000, 0b001011, 0b001101, 0b001110, 0b010011,
                                           0b011001, 0b011100, 0b010101, 0b010110, 0b011010};
@@ -105,6 +116,17 @@ bool cle_ean13_juste(const std::string& code) {
   int somme = 0;
   for (size_t k = 0; k < 12; ++k) somme += (code[k] - '0') * (k % 2 == 0 ? 1 : 3);
   return (10 - somme % 10) % 10 == code[12] - '0';
+}
+
+std::vector<std::string> ean13_ecrits(const std::vector<PdfWord>& mots) {
+  auto chiffres = [](const std::string& t, size_t n) {
+    return t.size() == n && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::vector<std::string> out;
+  for (size_t i = 0; i + 2 < mots.size(); ++i)
+    if (chiffres(mots[i].text, 1) && chiffres(mots[i + 1].text, 6) && chiffres(mots[i + 2].text, 6))
+      out.push_back(mots[i].text + mots[i + 1].text + mots[i + 2].text);
+  return out;
 }
 
 std::optional<ImageGrise> page_pdf_grise(const std::string& pdf, int page, const std::string& dossier, int dpi) {

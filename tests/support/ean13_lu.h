@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pdf.h"
+
 namespace testsupport {
 
 // A grey picture, one byte a pixel (0 black, 255 white), row after row.
 struct ImageGrise {
   int largeur = 0, hauteur = 0;
   std::vector<uint8_t> pixels;
-  uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)]; }
+  uint8_t& at(int x, int y) {
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)];
+  }
   uint8_t at(int x, int y) const {
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)];
   }
@@ -21,6 +25,10 @@ struct ImageGrise {
 
 // Whether 13 digits end with the check digit of the first twelve.
 bool cle_ean13_juste(const std::string& code);
+
+// The codes a page writes as the digits under EAN-13 bars (one digit, then two groups of six),
+// in reading order.
+std::vector<std::string> ean13_ecrits(const std::vector<PdfWord>& mots);
 
 // Page `page` (from 1) of a PDF rendered in grey at `dpi` by pdftoppm into the folder `dossier`;
 // nothing when it cannot be rendered or read.

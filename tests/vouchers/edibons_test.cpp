@@ -402,7 +402,8 @@ TEST_F(Edibons, TheBarsOfADrawnCodeReadBack) {
   // The bars of the third digit (modules 17 to 23 of 99 from the left edge) wiped out.
   const double module = 4000.0 / 99;
   for (int y = 0; y < image.hauteur; ++y)
-    for (int x = static_cast<int>((200 + 17 * module) * point); x < (200 + 24 * module) * point; ++x) image.at(x, y) = 255;
+    for (int x = static_cast<int>((200 + 17 * module) * point); x < (200 + 24 * module) * point; ++x)
+      image.at(x, y) = 255;
   EXPECT_TRUE(testsupport::ean13_de_l_image(image).empty());
 }
 
