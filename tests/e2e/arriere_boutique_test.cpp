@@ -3,7 +3,6 @@
 // day's X, the quick sales point and the seller statistics say of them; a quick stock exit.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -31,6 +30,7 @@
 #include "settings/statistiques/statvend.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/programme.h"
+#include "tests/support/ean13_lu.h"
 #include "tests/support/pdf.h"
 #include "tests/support/tempdir.h"
 #include "till/till_management/point_rapide.h"
@@ -221,14 +221,8 @@ TEST_F(ArriereBoutique, ALabelPrintedAndScannedBackSellsTheArticle) {
   ASSERT_FALSE(pdf.empty()) << sortie;
 
   // The digits under the bars: one, then two groups of six.
-  const std::vector<testsupport::PdfWord> mots = testsupport::pdf_words(pdf, 1);
-  auto chiffres = [](const std::string& t, size_t n) {
-    return t.size() == n && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  };
-  std::string lu;
-  for (size_t i = 0; i + 2 < mots.size() && lu.empty(); ++i)
-    if (chiffres(mots[i].text, 1) && chiffres(mots[i + 1].text, 6) && chiffres(mots[i + 2].text, 6))
-      lu = mots[i].text + mots[i + 1].text + mots[i + 2].text;
+  const std::vector<std::string> ecrits = testsupport::ean13_ecrits(testsupport::pdf_words(pdf, 1));
+  const std::string lu = ecrits.empty() ? "" : ecrits.front();
   ASSERT_EQ(lu, e2e::code_barre) << testsupport::pdf_text(pdf);
 
   write_all(touches, "texte " + lu + "\ntouche Enter\necran\n");

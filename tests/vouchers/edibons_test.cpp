@@ -13,6 +13,7 @@
 #include "common/documents/CBEAN13.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/vouchers/edibons_planche.h"
+#include "tests/support/ean13_lu.h"
 #include "tests/support/pdf.h"
 #include "tests/vouchers/fixture.h"
 #include "tests/vouchers/types_bons.h"
@@ -378,6 +379,32 @@ TEST_F(Edibons, DefaultBackgroundWhenTheDataFolderHasNone) {
     EXPECT_EQ(f.logo().width(), 40);
   });
   EXPECT_FALSE(std::filesystem::exists(data.file(edibons_planche::fond_par_defaut)));
+}
+
+// The reader of printed codes that the whole-program card print relies on: a code drawn by our
+// barcode drawer, laid on a picture at 300 dots an inch, reads back whole; with one digit's bars
+// wiped out, it reads as nothing.
+TEST_F(Edibons, TheBarsOfADrawnCodeReadBack) {
+  const std::vector<print::Drawn> traces = barres("3760123456784", 200, 200, 1200, 4000);
+  const double point = 300.0 / 1440;  // pixels a twip
+  testsupport::ImageGrise image;
+  image.largeur = static_cast<int>(4600 * point);
+  image.hauteur = static_cast<int>(1800 * point);
+  image.pixels.assign(static_cast<size_t>(image.largeur) * static_cast<size_t>(image.hauteur), 255);
+  for (const print::Drawn& d : traces) {
+    if (d.kind != Kind::box) continue;
+    for (int y = static_cast<int>(std::lround(d.y1 * point)); y < std::lround(d.y2 * point); ++y)
+      for (int x = static_cast<int>(std::lround(d.x1 * point)); x < std::lround(d.x2 * point); ++x)
+        if (x >= 0 && y >= 0 && x < image.largeur && y < image.hauteur) image.at(x, y) = 0;
+  }
+  EXPECT_EQ(testsupport::ean13_de_l_image(image), std::vector<std::string>{"3760123456784"});
+
+  // The bars of the third digit (modules 17 to 23 of 99 from the left edge) wiped out.
+  const double module = 4000.0 / 99;
+  for (int y = 0; y < image.hauteur; ++y)
+    for (int x = static_cast<int>((200 + 17 * module) * point); x < (200 + 24 * module) * point; ++x)
+      image.at(x, y) = 255;
+  EXPECT_TRUE(testsupport::ean13_de_l_image(image).empty());
 }
 
 }  // namespace
