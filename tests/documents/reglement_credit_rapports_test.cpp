@@ -1,6 +1,7 @@
 // One day holding a customer's credit settlement, read by the four reports of tickets and
-// takings: the day's report, the period recap, the average basket and the monthly tables give
-// the same ticket count and takings, the settlement being money received, not a sale.
+// takings: the day's report (its X and its Z), the period recap, the average basket and the
+// monthly tables give the same ticket count and takings, the settlement being money received,
+// not a sale.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -51,11 +52,15 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
     EXPECT_EQ(std::count_if(jour.begin(), jour.end(),
                             [](const std::string& l) { return l.find("(Regl:CREDIT:") != std::string::npos; }),
               2);
-    if (lettre == 'X') x = jour;
-    else {
-      ASSERT_EQ(jour.size(), x.size());
-      for (size_t k = 0; k < jour.size(); ++k)
-        if (jour[k].find("'Z'") == std::string::npos) EXPECT_EQ(jour[k], x[k]) << k;
+    if (lettre == 'X') {
+      x = jour;
+      continue;
+    }
+    ASSERT_EQ(jour.size(), x.size());
+    for (size_t k = 0; k < jour.size(); ++k) {
+      if (jour[k].find("'Z'") == std::string::npos) {
+        EXPECT_EQ(jour[k], x[k]) << k;
+      }
     }
   }
 
