@@ -289,7 +289,7 @@ class Copie {
       --t_.tickets;
     }
 
-    if (txt::instr(g.lettres_familles, txt::left(genre, 1)) > 0) vente(l, i, genre, somme);
+    if (rapport::vente_comptee(l, genre)) vente(l, i, genre, somme);
   }
 
   // A sale line's label as printed: its first 32 characters, blank-padded.

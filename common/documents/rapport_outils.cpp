@@ -119,6 +119,10 @@ int famille(const std::string& genre) {
 
 std::string genre(const enr_journal_ventes& l) { return pad(l.code, 3); }
 
+bool vente_comptee(const enr_journal_ventes& l, const std::string& genre) {
+  return est_ligne_vendue(l) && txt::instr(g.lettres_familles, txt::left(genre, 1)) > 0;
+}
+
 bool ecart(double a, double b) { return money::round(std::fabs(a - b), 6) > 0.01; }
 
 std::string marge() { return std::string(static_cast<size_t>(std::max<int>(0, g.marge_ticket)), ' '); }

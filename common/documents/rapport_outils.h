@@ -81,6 +81,10 @@ inline bool paiement_deposant(std::string_view genre) { return genre.substr(0, 3
 inline bool reglement_credit(std::string_view libelle) { return libelle_reglement_credit(libelle); }
 // The amount a settlement line names, 0 for any other line.
 inline double credit_regle(std::string_view libelle) { return credit_regle_libelle(libelle); }
+// True for a line the day's report and the period recap count as a sale: a sold line
+// (est_ligne_vendue, so never a credit settlement, whatever its kind) whose kind `genre` begins
+// with one of the letters of g.lettres_familles.
+bool vente_comptee(const enr_journal_ventes& l, const std::string& genre);
 
 // The receipt shift: g.marge_ticket blanks (never fewer than none).
 std::string marge();

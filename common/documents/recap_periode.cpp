@@ -99,7 +99,7 @@ class Recap {
       t_.credits_regles += v;
       somme += v;
     }
-    if (txt::instr(g.lettres_familles, txt::left(genre, 1)) > 0) {
+    if (rapport::vente_comptee(l, genre)) {
       somme += l.montant;
       t_.familles[rapport::famille(genre)] += l.montant;
       t_.periode += l.montant;

@@ -1,8 +1,14 @@
 // One day holding a customer's credit settlement, read by the four reports of tickets and
-// takings: the day's report, the period recap, the average basket and the monthly tables give
-// the same ticket count and takings, the settlement being money received, not a sale.
+// takings: the day's report (its X and its Z), the period recap, the average basket and the
+// monthly tables give the same ticket count and takings, the settlement being money received,
+// not a sale.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/datafiles/journal_records.h"
 #include "common/documents/rapport_outils.h"
+#include "common/stores/m_switchi.h"
 #include "settings/statistiques/panier_moyen.h"
 #include "tests/documents/rapports_fixture.h"
 #include "till/statistics/tableaux_mensuels.h"
@@ -32,10 +38,31 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
                 total(5, "ESP", 5),
             }),
             0);
-  // 20.60 of takings over 3 tickets (1, 2 and 4).
-  const std::vector<std::string> x = rapport('X');
-  EXPECT_TRUE(contient(x, "Total de la journée.      20.60"));
-  EXPECT_TRUE(contient(x, "Tickets    3 / Moyenne     6.87"));
+  // 20.60 of takings over 3 tickets (1, 2 and 4), 5 articles. The settlement lines keep the blank
+  // kind the till writes them with, which the Z's family letters hold: the Z counts them no more
+  // than the X does, prints each once, and says of the day what the X says.
+  m_switchi::ecrit_switch(109, 1);
+  std::vector<std::string> x;
+  for (const char lettre : {'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    const std::vector<std::string> jour = rapport(lettre);
+    EXPECT_TRUE(contient(jour, "Total de la journée.      20.60"));
+    EXPECT_TRUE(contient(jour, "Tickets    3 / Moyenne     6.87"));
+    EXPECT_TRUE(contient(jour, "Nb d'articles       :      5.00"));
+    EXPECT_EQ(std::count_if(jour.begin(), jour.end(),
+                            [](const std::string& l) { return l.find("(Regl:CREDIT:") != std::string::npos; }),
+              2);
+    if (lettre == 'X') {
+      x = jour;
+      continue;
+    }
+    ASSERT_EQ(jour.size(), x.size());
+    for (size_t k = 0; k < jour.size(); ++k) {
+      if (jour[k].find("'Z'") == std::string::npos) {
+        EXPECT_EQ(jour[k], x[k]) << k;
+      }
+    }
+  }
 
   const std::vector<std::string> r = recap("05-01-2025", "05-01-2025");
   EXPECT_TRUE(contient(r, "Total de la période.      20.60"));
