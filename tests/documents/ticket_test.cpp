@@ -311,8 +311,7 @@ TEST_F(Ticket, TheReprintPrintsTheArticlesWholeNameWhileTheArticleKeepsIt) {
     const std::vector<std::string> l = imprime(42);
     const auto debut = std::find(l.begin(), l.end(), "05-01-2025  -  14:32  N°: 000042");
     ASSERT_GE(std::distance(debut, l.end()), static_cast<long>(c.attendu.size()) + 2) << testing::PrintToString(l);
-    EXPECT_EQ(std::vector<std::string>(debut + 2, debut + 2 + static_cast<long>(c.attendu.size())), c.attendu)
-        << c.nom;
+    EXPECT_EQ(std::vector<std::string>(debut + 2, debut + 2 + static_cast<long>(c.attendu.size())), c.attendu) << c.nom;
   }
 }
 
