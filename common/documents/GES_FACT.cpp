@@ -55,6 +55,13 @@ void separateur() { ligne(std::string(32, '-')); }
 
 bool switch_actif(int n) { return m_switchi::lit_switch(n) != 0; }
 
+// A line of the ticket's list in its columns, under the article's whole name when it has one
+// longer than the name column.
+void imprime_colonnes(const std::string& colonnes, const enr_journal_ventes& l) {
+  for (const std::string& morceau : lignes_avec_nom(colonnes, nom_article_ligne(l.reference, l.libelle)))
+    ligne(morceau);
+}
+
 // A whole number from a decimal value, a half going to the even number.
 std::string entier(double v) {
   char b[64];
@@ -221,7 +228,10 @@ class Impression {
       else w = txt::left(w, 20) + R(montant(txt::val(txt::mid(l.marques, p + 2))), 9) + " " + signe;
     }
     const bool composant_cache = txt::instr(l.marques, "#µ") > 0 && switch_actif(66);
-    if (detail() && !w.empty() && !composant_cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
+    if (detail() && !w.empty() && !composant_cache) {
+      const std::string colonnes = txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10);
+      imprime_colonnes(colonnes, l);
+    }
     if (detail()) imprime_annotations(w, "~P~", false);
   }
 
@@ -453,7 +463,8 @@ class ImpressionFacture {
     const bool cache = !txt::trim(g.libelle_sans_detail).empty() ||
                        (switch_actif(66) && txt::instr(l.marques, "#µ") > 0);
     const std::string w = txt::pad_right(l.libelle, 40);
-    if (!cache) ligne(txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10));
+    const std::string colonnes = txt::mid(w, 1, 21) + " " + txt::mid(w, 22, 10);
+    if (!cache) imprime_colonnes(colonnes, l);
     if (!txt::trim(l.reference).empty()) imprime_article(l.reference);
     if (l.lien != 0) imprime_details(l.lien);
   }
@@ -820,6 +831,29 @@ TableTicket table_du_ticket(const std::string& texte, bool vide_avec_switch) {
   t.presente = p > 0 && !txt::trim(t.table).empty();
   t.imprimee = t.presente || (vide_avec_switch && m_switchi::lit_switch(15) != 0);
   return t;
+}
+
+std::string nom_article_ligne(const std::string& reference, const std::string& nom_ligne) {
+  const std::string court = txt::trim(txt::left(nom_ligne, 20));
+  if (txt::trim(reference).empty()) return court;
+  // The printers run inside the sale, whose look-up state stays as it stands.
+  const int32_t trouve = g.article_trouve;
+  const enr_index_cle entree = g.fiche_index;
+  const long position = g.position_cle;
+  const int32_t a = GES_ART::cherche_article_seul(reference);
+  g.article_trouve = trouve;
+  g.fiche_index = entree;
+  g.position_cle = position;
+  if (a <= 0 || !gesart::article_complet(a)) return court;
+  const enr_article fiche = enr_article::read(gesart::fichier_articles(), a + 1);
+  const std::string nom = txt::trim(fiche.designation);
+  if (txt::trim(fiche.reference) != txt::trim(reference) || txt::trim(txt::left(nom, 20)) != court) return court;
+  return nom;
+}
+
+std::vector<std::string> lignes_avec_nom(const std::string& w, const std::string& nom) {
+  if (txt::len(nom) <= 20) return {w};
+  return {txt::left(nom, 32), std::string(20, ' ') + txt::mid(w, 21)};
 }
 
 bool ligne_du_ticket(const enr_journal_ventes& l) {

@@ -110,6 +110,18 @@ struct TableTicket {
 };
 TableTicket table_du_ticket(const std::string& texte, bool vide_avec_switch = false);
 
+// The name a receipt prints for a sale line of article `reference` whose name column holds
+// `nom_ligne` (the 20 characters the journal keeps): the article's whole designation, trimmed,
+// when the article file still holds that reference and the designation's first 20 characters
+// are the line's; otherwise the line's own name, trimmed (an article deleted or renamed since:
+// a reprint prints what was sold). The key index's look-up state (g.article_trouve,
+// g.fiche_index, g.position_cle) is left as it was.
+std::string nom_article_ligne(const std::string& reference, const std::string& nom_ligne);
+// The 32-column lines of a sale line `w` whose first 20 columns are the name column: `w` as it
+// stands when `nom` fits there; otherwise `nom` cut to 32 on a line of its own, then
+// `w` with its name column blank, so that the amounts stay in their columns.
+std::vector<std::string> lignes_avec_nom(const std::string& w, const std::string& nom);
+
 // The texts of the `balise` segments ("~A~", "~P~") of a line's extension text, in order; with
 // `marque`, a leading "?", character, "?" is dropped. A segment without its closing "~" runs to
 // the end of the text.

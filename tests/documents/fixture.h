@@ -9,7 +9,10 @@
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
+#include "common/datafiles/X_CAIS_22.h"
+#include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/peripherals/fixture.h"
@@ -18,6 +21,8 @@ class DocumentsTest : public PeripheriquesTest {
  protected:
   void SetUp() override {
     PeripheriquesTest::SetUp();
+    X_CAIS_22::ferme_index();
+    gesart::ferme_fichier_articles();
     dates::set_clock([] { return dates::DateTime{{2025, 1, 5}, 14, 32, 0}; });
     // A direct printer on USB that sends nothing but the lines.
     g.ticket_usb = -1;
@@ -32,8 +37,21 @@ class DocumentsTest : public PeripheriquesTest {
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     GES_CLI::fichier_clients().close();
+    X_CAIS_22::ferme_index();
+    gesart::ferme_fichier_articles();
     dates::set_clock(nullptr);
     PeripheriquesTest::TearDown();
+  }
+
+  // An article of the file under that reference and name (the receipts read its name there).
+  static int32_t article_nomme(const std::string& reference, const std::string& nom) {
+    const int32_t n = GES_ART::cree_article(reference);
+    EXPECT_GT(n, 0);
+    renomme_article(n, nom);
+    return n;
+  }
+  static void renomme_article(int32_t n, const std::string& nom) {
+    EXPECT_TRUE(GES_ART::enregistre_article(n, [&](enr_article& a, enr_article_ext&) { a.designation = nom; }));
   }
 
   // The lines the USB printer received since the last call, without their line feeds.

@@ -287,6 +287,34 @@ TEST_F(DocumentsTest, SearchOfTheFirstLineOfATicket) {
   }
 }
 
+// The journal keeps 20 characters of a name: the reprint takes the article's whole name from the
+// article file, on a line of its own above the amount when the name column cannot hold it, and
+// prints the journal's 20 characters once the article is renamed or deleted.
+TEST_F(Ticket, TheReprintPrintsTheArticlesWholeNameWhileTheArticleKeepsIt) {
+  const int32_t n = article_nomme("LIQ1000", "Liquide vaisselle 1000 ml");
+  article_nomme("PAIN", "Pain");
+  ASSERT_GT(ecrit_journal({vente(42, "Liquide vaisselle 10", "A", 3.5, "", "", "LIQ1000"),
+                           vente(42, "Pain", "A", 1.2, "", "", "PAIN"), total(42, "ESP", 4.7)}),
+            0);
+  const std::string pain = txt::pad_right("Pain", 22) + "      1.20";
+  const std::string coupe = txt::pad_right("Liquide vaisselle 10", 22) + "      3.50";
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> attendu;
+  } cas[] = {
+      {"Liquide vaisselle 1000 ml", {"Liquide vaisselle 1000 ml", txt::pad_left("3.50", 32), pain}},
+      {"Lessive 2 kg", {coupe, pain}},
+      {"(NUL)Liquide vaisselle 1000 ml", {coupe, pain}},
+  };
+  for (const Cas& c : cas) {
+    renomme_article(n, c.nom);
+    const std::vector<std::string> l = imprime(42);
+    const auto debut = std::find(l.begin(), l.end(), "05-01-2025  -  14:32  N°: 000042");
+    ASSERT_GE(std::distance(debut, l.end()), static_cast<long>(c.attendu.size()) + 2) << testing::PrintToString(l);
+    EXPECT_EQ(std::vector<std::string>(debut + 2, debut + 2 + static_cast<long>(c.attendu.size())), c.attendu) << c.nom;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -253,6 +253,24 @@ TEST_F(TicketGraphique, OfferedLineHasNoAmountAndKeepsTheWideLabel) {
   EXPECT_FALSE(a_texte("x 0.50")) << "from the offered line on, no quantity column";
 }
 
+// The name column holds the article's whole name from the article file, cut to the column's
+// printed width; an article renamed or deleted since leaves the journal's 20 characters.
+TEST_F(TicketGraphique, TheNameColumnPrintsTheArticlesWholeName) {
+  const int32_t n = article_nomme("LIQ1000", "Liquide vaisselle 1000 ml");
+  ecrit({vente(42, "Liquide vaisselle 10", "A", 3.50, "", "", "LIQ1000"), total(42, "ESP", 3.50)});
+  for (const char* nom : {"Liquide vaisselle 1000 ml", "Lessive 2 kg", "(NUL)Liquide vaisselle 1000 ml"}) {
+    renomme_article(n, nom);
+    g.date_document = "05-01-2025";
+    g.num_ticket_document = 42;
+    print::current().set_recording(true);
+    ticketgraf::imprime_ticket_graphique();
+    const std::string attendu = txt::left(nom, 5) == "Liqui" ? nom : "Liquide vaisselle 10";
+    const std::vector<std::string> t = textes();
+    EXPECT_NE(std::find(t.begin(), t.end(), attendu), t.end()) << nom << " " << testing::PrintToString(t);
+    EXPECT_EQ(texte("Liquide").y1, texte_fin("3.50", 3800).y1) << nom;
+  }
+}
+
 TEST_F(TicketGraphique, QuantityAndUnitPriceColumns) {
   ecrit({quantite(vente(42, "Sucre", "A", 1.00), 0.5f, 2.00), vente(42, "Sel", "A", 3.00), total(42, "ESP", 4.00)});
   m_switchi::ecrit_switch(153, 1);

@@ -126,6 +126,30 @@ TEST_F(RecuTest, TicketLineRules) {
   EXPECT_EQ(corps(imprime({article("Pain", "1.20")})), std::vector<std::string>{"Pain                 +    1.20 €"});
 }
 
+// A name longer than the name column prints whole above its amounts, from the article file; an
+// article renamed or deleted since leaves the line's own 20 characters.
+TEST_F(RecuTest, TheArticlesWholeNamePrintsAboveItsAmounts) {
+  ecrit_ticket();
+  const int32_t n = article_nomme("LIQ1000", "Liquide vaisselle 1000 ml");
+  const std::vector<std::string> lignes = {lignes::article("Liquide vaisselle 10", "3.50", "A", "LIQ1000"),
+                                           lignes::article("Pain", "1.20", "A", "LIQ1000")};
+  const std::string pain = "Pain                 +    1.20 A";
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> attendues;
+  } cas[] = {
+      {"Liquide vaisselle 1000 ml", {"Liquide vaisselle 1000 ml", std::string(20, ' ') + " +    3.50 A", pain}},
+      {"Lessive 2 kg", {"Liquide vaisselle 10 +    3.50 A", pain}},
+      {"(NUL)Liquide vaisselle 1000 ml", {"Liquide vaisselle 10 +    3.50 A", pain}},
+  };
+  for (const Cas& c : cas) {
+    renomme_article(n, c.nom);
+    g.article_trouve = 77;
+    EXPECT_EQ(corps(imprime(lignes)), c.attendues) << c.nom;
+    EXPECT_EQ(g.article_trouve, 77) << "the sale's look-up is left as it stood";
+  }
+}
+
 TEST_F(RecuTest, TotalAndPayments) {
   for (int n = 1; n <= 3; ++n) mm_ficajo::ajoute_annexe_reglement("Caisse", n, n == 3 ? "CHQ7.00|ESP5.00|" : "x");
   struct Cas {

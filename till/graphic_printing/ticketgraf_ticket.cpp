@@ -171,9 +171,11 @@ class TicketGraphique {
       g.y_graphique += 200;
     }
 
-    std::string libelle = txt::left(l.libelle, 20);
     const bool commentaire = txt::left(l.libelle, 1) == "-";
     const bool article = !txt::trim(l.reference).empty();
+    // The column is cut to its printed width below, not to the journal's 20 characters.
+    std::string libelle =
+        article && !commentaire ? GES_FACT::nom_article_ligne(l.reference, l.libelle) : txt::left(l.libelle, 20);
     if (option_ticket(135) && article && l.montant == 0 && !commentaire) {
       libelle = "(Offert) " + fixe(l.quantite, 2) + " x " + libelle;
       largeur_ = kLargeurLibelle;

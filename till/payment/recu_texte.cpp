@@ -221,7 +221,13 @@ class Recu {
     if (signe == "+" || signe == "-") l = txt::left(l, 20) + " " + txt::mid(l, 21);
     if (g.valeur_param_688 != 0 && txt::mid(l, 31, 1) != "-") l = remplace(l, 32, 1, txt::left(g.devise_libelle, 1));
     if (m_switchi::lit_switch(83) == 1) l = inverse_detail(l);
-    ligne(txt::pad_right(l, 32));
+    l = txt::pad_right(l, 32);
+    if (const int r = tiret ? 0 : txt::instr(v, "#R"); r > 0) {
+      const std::string nom = GES_FACT::nom_article_ligne(txt::trim(txt::mid(v, r + 2, 15)), l);
+      for (const std::string& morceau : GES_FACT::lignes_avec_nom(l, nom)) ligne(morceau);
+    } else {
+      ligne(l);
+    }
     commentaires(o, "~P~", false);
   }
 
