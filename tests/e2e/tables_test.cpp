@@ -229,7 +229,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
   // The table and its covers shown in the top strip, "Dossiers" beside them, neither over the other.
-  EXPECT_EQ(texte("formcais1", "inforesto") + " " + texte("formcais1", "inforesto1"), "006 1");
+  const auto bandeau = [&] { return texte("formcais1", "inforesto") + " " + texte("formcais1", "inforesto1"); };
+  EXPECT_TRUE(e2e::attend_que([&] { return bandeau() == "006 1"; })) << bandeau();
   EXPECT_EQ(e2e::hors_de_place(e2e::lit_plan(plan), x.taille(),
                                {{"formcais1", "inforesto", "Label19"},
                                 {"formcais1", "inforesto1", "Label19"},
