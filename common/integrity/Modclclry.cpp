@@ -441,8 +441,7 @@ std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
   const std::string chemin = fichier_donnees(nom_magasin_cache);
   if (lecteur_magasin.sert(chemin)) {
     if (!prepare_cle(true)) return std::string(static_cast<size_t>(longueur), ' ');
-    return cp1252::decode(
-        lit_place_de(lecteur_magasin.fichier, nom_magasin_cache, enregistrement, colonne, longueur));
+    return cp1252::decode(lit_place_de(lecteur_magasin.fichier, nom_magasin_cache, enregistrement, colonne, longueur));
   }
   if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
   std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
