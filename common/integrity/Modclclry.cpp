@@ -191,9 +191,10 @@ namespace {
 // with a copy beside readable by its owner only, and kept as it is.
 void controle_suite_cle() {
   const std::string raison = protection::dommage_suite();
+  if (raison.empty()) return;
   static std::set<std::string> signales;
   const std::string chemin = protection::chemin_fichier_cle();
-  if (raison.empty() || !signales.insert(chemin + ":" + raison).second) return;
+  if (!signales.insert(chemin + ":" + raison).second) return;
   const std::string copie = reparation::copie_a_cote(chemin, 0, "endommage");
   std::error_code ec;
   if (!copie.empty())
