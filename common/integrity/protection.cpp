@@ -265,8 +265,7 @@ std::string dommage_taille(long taille) {
 std::string dommage_suite() {
   struct stat st {};
   // The file under its own name first: the search of another case asks the folder only without it.
-  if (::stat(fichier_donnees(nom_fichier_cle).c_str(), &st) != 0 && ::stat(chemin_cle().c_str(), &st) != 0)
-    return {};
+  if (::stat(fichier_donnees(nom_fichier_cle).c_str(), &st) != 0 && ::stat(chemin_cle().c_str(), &st) != 0) return {};
   return dommage_taille(static_cast<long>(st.st_size));
 }
 
