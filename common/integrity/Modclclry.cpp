@@ -83,11 +83,17 @@ long offset_place(int enregistrement, int colonne) {
   return static_cast<long>(enregistrement - 1) * longueur_entree + (colonne - 1);
 }
 
+// Deciphered bytes of a place of the store open on `f` under the name `nom`.
+std::string lit_place_de(const recfile::File& f, const std::string& nom, int enregistrement, int colonne,
+                         int longueur) {
+  std::string octets = f.read(enregistrement).substr(colonne - 1, longueur);
+  protection::chiffre(octets, nom, offset_place(enregistrement, colonne));
+  return octets;
+}
+
 // Deciphered bytes of a place of the store open on the channel.
 std::string lit_place(int enregistrement, int colonne, int longueur) {
-  std::string octets = canal.read(enregistrement).substr(colonne - 1, longueur);
-  protection::chiffre(octets, nom_canal, offset_place(enregistrement, colonne));
-  return octets;
+  return lit_place_de(canal, nom_canal, enregistrement, colonne, longueur);
 }
 
 bool ecrit_place(int enregistrement, int colonne, int longueur, std::string_view valeur) {
@@ -185,9 +191,10 @@ namespace {
 // with a copy beside readable by its owner only, and kept as it is.
 void controle_suite_cle() {
   const std::string raison = protection::dommage_suite();
+  if (raison.empty()) return;
   static std::set<std::string> signales;
   const std::string chemin = protection::chemin_fichier_cle();
-  if (raison.empty() || !signales.insert(chemin + ":" + raison).second) return;
+  if (!signales.insert(chemin + ":" + raison).second) return;
   const std::string copie = reparation::copie_a_cote(chemin, 0, "endommage");
   std::error_code ec;
   if (!copie.empty())
@@ -407,11 +414,40 @@ std::string dommage_magasin_ouvert() {
 
 }  // namespace
 
+namespace {
+
+// The store kept open for reads from one read to the next (each ticket's span reads the closure's
+// place): it serves while it is still the file its path names and holds more than the 100 bytes
+// of a lost store, the same conditions the store's opening sees; otherwise the store is opened
+// as for any other use.
+struct LecteurMagasin {
+  recfile::File fichier;
+  std::string chemin;  // fichier_donnees(nom_magasin_cache) it was opened for
+
+  bool sert(const std::string& voulu) const {
+    return fichier.is_open() && chemin == voulu && fichier.still_at_path() && fichier.size_bytes() > 100;
+  }
+  void ouvre(const std::string& voulu) {
+    fichier.close();
+    chemin.clear();
+    if (recfile::exists_at_least(voulu, 101) && fichier.open(voulu, longueur_entree)) chemin = voulu;
+  }
+};
+LecteurMagasin lecteur_magasin;
+
+}  // namespace
+
 std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
   if (!place_valide(enregistrement, colonne, longueur)) return {};
+  const std::string chemin = fichier_donnees(nom_magasin_cache);
+  if (lecteur_magasin.sert(chemin)) {
+    if (!prepare_cle(true)) return std::string(static_cast<size_t>(longueur), ' ');
+    return cp1252::decode(lit_place_de(lecteur_magasin.fichier, nom_magasin_cache, enregistrement, colonne, longueur));
+  }
   if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
   std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
   ferme_canal();
+  lecteur_magasin.ouvre(chemin);
   return v;
 }
 

@@ -264,15 +264,22 @@ std::string dommage_taille(long taille) {
 
 std::string dommage_suite() {
   struct stat st {};
-  if (::stat(chemin_cle().c_str(), &st) != 0) return {};
+  // The file under its own name first: the search of another case asks the folder only without it.
+  if (::stat(fichier_donnees(nom_fichier_cle).c_str(), &st) != 0 && ::stat(chemin_cle().c_str(), &st) != 0) return {};
   return dommage_taille(static_cast<long>(st.st_size));
 }
 
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
-  std::string chemin = chemin_cle();
+  // The file under its own name first, as chemin_cle() would name it when it is there.
+  std::string chemin = fichier_donnees(nom_fichier_cle);
   std::string octets;
-  if (!lit_fichier(chemin, octets) || octets.empty()) {
+  bool lue = lit_fichier(chemin, octets);
+  if (!lue) {
+    chemin = chemin_cle();
+    lue = lit_fichier(chemin, octets);
+  }
+  if (!lue || octets.empty()) {
     if (!creer) {
       etat.ok = false;
       erreur = "La clé de protection du dossier de données est absente.";

@@ -105,6 +105,26 @@ TEST(ProtectedStore, PlacesReadBackAndAreRewrittenAlone) {
   EXPECT_FALSE(Modclclry::ecrit_valeur_cachee(1, 120, 10, "x"));
 }
 
+// Each read sees the store its path names now: one written in place, one put in its place by
+// another post (a restore), one cut short and made anew blank.
+TEST(ProtectedStore, EachReadSeesTheStoreItsPathNamesNow) {
+  Dossier d;
+  const std::string chemin = d.fichier("WggytrE23.wdo");
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024"));
+  EXPECT_EQ(txt::rtrim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---05-03-2024");
+  const std::string du_5 = read_all(chemin);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---06-03-2024"));
+  EXPECT_EQ(txt::rtrim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---06-03-2024");
+
+  write_all(chemin + ".restaure", du_5);
+  std::filesystem::rename(chemin + ".restaure", chemin);
+  EXPECT_EQ(txt::rtrim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---05-03-2024");
+
+  std::filesystem::resize_file(chemin, 50);
+  EXPECT_EQ(Modclclry::lit_valeur_cachee(17, 5, 35), std::string(35, ' '));
+  EXPECT_EQ(taille(chemin), 32000);
+}
+
 TEST(DocumentNumbers, FollowParameterNineThenTheStore) {
   Dossier d;
   CAIS_INI::ecrit_parametre(9, "41");
