@@ -18,8 +18,8 @@ class lisdoss : public ui::Form {
   static constexpr int lignes_gardees = 2000;
   static constexpr int lignes_grille = 101;
   // The rows shown when no folder is listed: how to list one.
-  static constexpr const char* texte_liste_vide[] = {"Aucun dossier n'est listé.", "« Paramn » : une ligne par dossier,",
-                                                     "« libellé|dossier », puis « Fin »."};
+  static constexpr const char* texte_liste_vide[] = {
+      "Aucun dossier n'est listé.", "« Paramn » : une ligne par dossier,", "« libellé|dossier », puis « Fin »."};
 
   ui::Grid g1{*this, "g1"};
   ui::TextBox Text1{*this, "Text1"};
