@@ -20,6 +20,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/posts/fin_programme.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/m_switchi.h"
 #include "platform/ui/headless.h"

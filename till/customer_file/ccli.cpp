@@ -33,12 +33,22 @@ constexpr ui::Style cadre_ccli{.visible = false, .border_style = 1};
 
 // Left column: caption at 100, field at 1850; right column: caption at 8600, field at 11900. A box
 // takes no more characters than its record field keeps.
-#define TITRE_G(nom, haut, texte) ControlDef{nom, 0, Kind::label, 100, haut, 1700, 330, texte, titre_ccli}
-#define CHAMP_G(nom, haut, large, longueur) \
-  ControlDef{nom, 0, Kind::text_box, 1850, haut, large, 330, "", champ_ccli, "", {.border_style = 1, .max_length = longueur}}
-#define TITRE_D(nom, haut, texte) ControlDef{nom, 0, Kind::label, 8600, haut, 3200, 330, texte, titre_ccli}
-#define CHAMP_D(nom, haut, large, longueur) \
-  ControlDef{nom, 0, Kind::text_box, 11900, haut, large, 330, "", champ_ccli, "", {.border_style = 1, .max_length = longueur}}
+#define TITRE_G(nom, haut, texte) \
+  ControlDef { nom, 0, Kind::label, 100, (haut), 1700, 330, texte, titre_ccli }
+#define CHAMP_G(nom, haut, large, longueur)                                   \
+  ControlDef {                                                                \
+    nom, 0, Kind::text_box, 1850, (haut), (large), 330, "", champ_ccli, "", { \
+      .border_style = 1, .max_length = (longueur)                             \
+    }                                                                         \
+  }
+#define TITRE_D(nom, haut, texte) \
+  ControlDef { nom, 0, Kind::label, 8600, (haut), 3200, 330, texte, titre_ccli }
+#define CHAMP_D(nom, haut, large, longueur)                                    \
+  ControlDef {                                                                 \
+    nom, 0, Kind::text_box, 11900, (haut), (large), 330, "", champ_ccli, "", { \
+      .border_style = 1, .max_length = (longueur)                              \
+    }                                                                          \
+  }
 
 constexpr auto champs_ccli = std::to_array<ControlDef>({
     {"Label100", 0, Kind::label, 100, 180, 4000, 360, "", {"Arial", 12, true}},

@@ -45,14 +45,19 @@ constexpr ui::FontDef saisie_cclicom = {"Arial", 11};
 constexpr ui::Style texte_cclicom{.transparent = true};
 constexpr ui::Style boite_cclicom{.border_style = 1, .max_length = saisie_max_cclicom};
 
-#define LIGNE_CCLICOM(i, libelle, texte, y)                                                                    \
-  ControlDef{"Label1", i, Kind::label, 360, y, 2280, 345, libelle, legende_cclicom, "", texte_cclicom},       \
-      ControlDef{texte, 0, Kind::text_box, 2700, y - 30, 5400, 375, "", saisie_cclicom, "", boite_cclicom}
+#define LIGNE_CCLICOM(i, libelle, texte, y)                                                                 \
+  ControlDef{"Label1", (i), Kind::label, 360, (y), 2280, 345, libelle, legende_cclicom, "", texte_cclicom}, \
+      ControlDef {                                                                                          \
+    texte, 0, Kind::text_box, 2700, (y)-30, 5400, 375, "", saisie_cclicom, "", boite_cclicom                \
+  }
 #define BOUTON_CCLICOM(i, x, y)                                                                               \
-  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", {.visible = false}},                   \
-      ControlDef{"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", {.visible = false}},      \
-      ControlDef{"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", {"Arial", 9.75, true}, "",        \
-                 {.visible = false, .alignment = ui::vbCenter, .transparent = true}}
+  ControlDef{"bt_prog", (i), Kind::image, (x), (y), 1095, 1095, "", {}, "", {.visible = false}},              \
+      ControlDef{"im_prog", (i), Kind::image, (x) + 300, (y) + 90, 495, 495, "", {}, "", {.visible = false}}, \
+      ControlDef {                                                                                            \
+    "li_prog", (i), Kind::label, (x) + 30, (y) + 690, 1035, 255, "", {"Arial", 9.75, true}, "", {             \
+      .visible = false, .alignment = ui::vbCenter, .transparent = true                                        \
+    }                                                                                                         \
+  }
 
 constexpr int haut_boutons_cclicom = 7020;
 
