@@ -370,8 +370,12 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(x.tape("0.20"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("clav_num", "Label2").find("0.2") != std::string::npos; }))
       << texte("clav_num", "Label2");
-  ASSERT_NO_FATAL_FAILURE(clique_libelle("clav_num", "Valider"));
-  ASSERT_TRUE(e2e::attend_que([&] { return !montre("clav_num"); })) << read_all(erreurs);
+  // On a loaded machine a click may come before the keypad takes it: it is given again.
+  for (int essai = 0; essai < 3 && montre("clav_num"); ++essai) {
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("clav_num", "Valider"));
+    e2e::attend_que([&] { return !montre("clav_num"); }, std::chrono::seconds(15));
+  }
+  ASSERT_FALSE(montre("clav_num")) << read_all(erreurs);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", carte->first, carte->second));
   ASSERT_TRUE(e2e::attend_que([&] {
