@@ -127,9 +127,11 @@ function(caisse_test name)
     set(environment "")
   endif()
   # Unoptimised and instrumented, the sanitizer build runs the programs three to five times slower.
+  # The whole-program tests' waits grow by the same factor (tests/e2e/programme.h).
   set(limite 300)
   if(CAISSE_SANITIZERS)
     set(limite 1200)
+    set(environment "${environment};CAISSE_FACTEUR_ATTENTE=4")
   endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}${environment}"

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/programme.h"
+
 namespace e2e {
 
 // A place on the screen, in pixels.
@@ -138,7 +140,7 @@ inline std::vector<std::string> fenetres(const std::string& chemin) {
 // two loaded cores a window or a file may take seconds, and only a fault waits it out.
 inline bool attend_que(const std::function<bool()>& condition,
                        std::chrono::milliseconds limite = std::chrono::seconds(30)) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
+  const auto fin = std::chrono::steady_clock::now() + limite_du_build(limite);
   while (std::chrono::steady_clock::now() < fin) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -153,7 +155,7 @@ inline bool attend_stable(const std::function<std::string()>& valeur,
                           std::chrono::milliseconds calme = std::chrono::milliseconds(250),
                           std::chrono::milliseconds limite = std::chrono::seconds(15)) {
   using horloge = std::chrono::steady_clock;
-  const auto fin = horloge::now() + limite;
+  const auto fin = horloge::now() + limite_du_build(limite);
   std::string avant = valeur();
   auto depuis = horloge::now();
   while (horloge::now() < fin) {

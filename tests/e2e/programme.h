@@ -69,9 +69,21 @@ inline pid_t lance(const std::string& dossier, const std::map<std::string, std::
   return pid;
 }
 
+// A wait's limit as the build runs the programs: the sanitizer build, unoptimised and
+// instrumented, runs them three to five times slower, and its tests get CAISSE_FACTEUR_ATTENTE.
+template <class Duree>
+Duree limite_du_build(Duree limite) {
+  static const int facteur = [] {
+    const char* v = std::getenv("CAISSE_FACTEUR_ATTENTE");
+    const int f = v ? std::atoi(v) : 1;
+    return f > 1 ? f : 1;
+  }();
+  return limite * facteur;
+}
+
 // The exit status, or -1 when the program was still running after `limite` (it is then killed).
 inline int attend(pid_t pid, std::chrono::seconds limite) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
+  const auto fin = std::chrono::steady_clock::now() + limite_du_build(limite);
   int statut = 0;
   while (std::chrono::steady_clock::now() < fin) {
     if (waitpid(pid, &statut, WNOHANG) == pid) return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
