@@ -381,12 +381,6 @@ bool lit_marque(std::string_view t, Marque& m) {
   return true;
 }
 
-// The last document number given, as the protected store holds it; 0 when none.
-long compteur_documents() {
-  const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
-  return v.compare(0, 2, "--") == 0 ? static_cast<long>(std::atol(v.c_str() + 2)) : 0;
-}
-
 // The lowest ticket number of the total lines of whole slots `cases`; 0 when none.
 long premier_ticket_des_cases(const std::vector<Case>& cases) {
   long plus_bas = 0;
@@ -443,7 +437,7 @@ void signale_trous(Anneau& a, const std::vector<Trou>& trous, long avant, const 
 void signale_anneau_perdu(const std::string& chemin, bool absent, recfile::File& journal, recfile::File& complement,
                           long compte) {
   const long dernier = CAISSE::plus_haut_ticket(journal, compte);
-  const long compteur = compteur_documents();
+  const long compteur = Modclclry::dernier_numero_document().value_or(0);
   std::string numeros, plage;
   if (compteur > dernier) {
     plage = compteur == dernier + 1 ? "n° " + std::to_string(compteur)

@@ -592,6 +592,12 @@ bool reconstruit_magasin(std::string& compte_rendu) {
 
 void regle_numeros_hors_journal(std::function<long()> plus_haut) { numeros_hors_journal = std::move(plus_haut); }
 
+std::optional<long> dernier_numero_document() {
+  const std::string v = lit_valeur_cachee(9, 2, 8);
+  if (!txt::starts_with(v, "--")) return std::nullopt;
+  return static_cast<long>(txt::val(txt::mid(v, 3)));
+}
+
 long numero_document_suivant(const std::function<void(long)>& avant) {
   if (!ouvre_magasin_cache()) return 0;
   long n = 0;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,9 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 // never leaves a number taken and unrecorded; when `avant` throws, no number is taken (0, its
 // message in erreur()).
 long numero_document_suivant(const std::function<void(long)>& avant = {});
+// The last document number the store gave ("--" + five digits in record 9); none when its place
+// holds no number yet.
+std::optional<long> dernier_numero_document();
 // Why the protected store is damaged (its size, or a document number place that is neither blank
 // nor "--" and five digits); "" when sound or absent.
 std::string dommage_magasin();

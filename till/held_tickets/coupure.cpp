@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -109,8 +110,8 @@ bool numero_d_une_table_rendue(const enr_coupure& e) {
 
 // False when the document number store has not given `n` yet.
 bool numero_donne(int32_t n) {
-  const std::string v = Modclclry::lit_valeur_cachee(9, 2, 8);
-  return !txt::starts_with(v, "--") || n <= static_cast<int32_t>(txt::val(txt::mid(v, 3)));
+  const std::optional<long> dernier = Modclclry::dernier_numero_document();
+  return !dernier || n <= *dernier;
 }
 
 // Tickets this post validated (their power-cut entry marked "V" before this start), neither voided
