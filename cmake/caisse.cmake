@@ -14,7 +14,7 @@
 # header needs the same flags everywhere, hence -fPIC on every target (Qt asks for it anyway).
 
 add_compile_options(-fPIC -Winvalid-pch)
-if(CAISSE_UNITY_BUILD)
+if(CAISSE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A unity batch includes its sources, so GCC takes a test fixture in an anonymous namespace
   # for one declared in a header; it is not.
   add_compile_options(-Wno-subobject-linkage)

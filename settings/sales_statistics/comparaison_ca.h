@@ -41,8 +41,9 @@ struct Tableau {
   Mode mode = annees;
   Cadre cadre;
   // libelles[i][0] the label of series i, [1] and [2] the keys "yyyymmdd" of its first and last
-  // day, [4] "NON" when listed but not drawn.
-  std::array<std::array<std::string, 5>, 6> libelles{};
+  // day, [4] "NON" when listed but not drawn. The strings start empty; written with braces, this
+  // member crashes clang 14 (the sanitizer build's compiler and clang-tidy).
+  std::array<std::array<std::string, 5>, 6> libelles;
   std::array<std::array<double, 33>, 6> valeurs{};
   // Column labels 1 to M, "Total" at M + 1.
   std::array<std::string, 34> colonnes{};
