@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "tests/e2e/programme.h"
+#include "tests/support/tempdir.h"
 
 namespace e2e {
 
@@ -377,30 +379,37 @@ class EcranX {
     std::filesystem::copy_file(image_, dossier / (nom + ".xwd"), std::filesystem::copy_options::overwrite_existing, ec);
   }
 
-  // The pixels shown in a zone, as 0xRRGGBB, read from the server's frame buffer.
+  // The pixels shown in a zone, as 0xRRGGBB, read from the server's frame buffer. Only the
+  // header and the zone's rows are read: the waits read the screen at each try.
   std::vector<uint32_t> pixels(const Zone& z) const {
     std::vector<uint32_t> out;
     std::ifstream in(image_, std::ios::binary);
-    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u32 = [&](size_t o) {
-      return o + 4 <= d.size() ? (uint32_t(uint8_t(d[o])) << 24 | uint32_t(uint8_t(d[o + 1])) << 16 |
-                                  uint32_t(uint8_t(d[o + 2])) << 8 | uint32_t(uint8_t(d[o + 3])))
-                               : 0u;
-    };
     // An XWD file: its header's fields are big-endian words; the colour map follows it.
+    std::array<unsigned char, 80> e{};
+    if (!in.read(reinterpret_cast<char*>(e.data()), std::streamsize(e.size()))) return out;
+    auto u32 = [&](size_t o) {
+      return uint32_t(e[o]) << 24 | uint32_t(e[o + 1]) << 16 | uint32_t(e[o + 2]) << 8 | uint32_t(e[o + 3]);
+    };
     const uint32_t entete = u32(0), l = u32(16), h = u32(20), ordre = u32(28), bits = u32(44), par_ligne = u32(48),
                    couleurs = u32(76);
     if (bits != 32 || l == 0) return out;
     const size_t debut = entete + size_t(couleurs) * 12;
-    for (int y = z.y; y < z.y + z.h; ++y)
-      for (int x = z.x; x < z.x + z.l; ++x) {
-        if (x < 0 || y < 0 || uint32_t(x) >= l || uint32_t(y) >= h) continue;
-        const size_t o = debut + size_t(y) * par_ligne + size_t(x) * 4;
-        if (o + 4 > d.size()) continue;
+    const int64_t de_x = std::max<int64_t>(z.x, 0), a_x = std::min<int64_t>(int64_t(z.x) + z.l, l);
+    if (de_x >= a_x) return out;
+    std::vector<unsigned char> rangee(size_t(a_x - de_x) * 4);
+    for (int y = z.y; y < z.y + z.h; ++y) {
+      if (y < 0 || uint32_t(y) >= h) continue;
+      in.clear();
+      in.seekg(std::streamoff(debut + size_t(y) * par_ligne + size_t(de_x) * 4));
+      in.read(reinterpret_cast<char*>(rangee.data()), std::streamsize(rangee.size()));
+      // A frame buffer cut short gives the pixels it holds.
+      const size_t lus = size_t(std::max<std::streamsize>(in.gcount(), 0)) / 4;
+      for (size_t i = 0; i < lus; ++i) {
         uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) v |= uint32_t(uint8_t(d[o + k])) << (ordre == 0 ? 8 * k : 8 * (3 - k));
+        for (int k = 0; k < 4; ++k) v |= uint32_t(rangee[i * 4 + size_t(k)]) << (ordre == 0 ? 8 * k : 8 * (3 - k));
         out.push_back(v & 0xFFFFFF);
       }
+    }
     return out;
   }
 
@@ -449,10 +458,7 @@ class EcranX {
 };
 
 // What the plan file holds now, as a whole.
-inline std::string plan_brut(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+inline std::string plan_brut(const std::string& chemin) { return testsupport::read_all(chemin); }
 
 // The plan's text without the blinking pointer hints (see plan_vu): what changes only when the
 // screens do.

@@ -15,11 +15,16 @@
 namespace e2e {
 
 // The device end of a serial line for the program, read here while it runs. What it received is
-// appended by the reading thread: the test reads it through lu(), under the same lock.
+// appended by the reading thread: the test reads it through lu(), under the same lock. The line's
+// program end is held open here too: with no program end open (before the program opens it, after
+// it closes it) the device end reports a hang-up at once, and the reader would spin on it.
 struct Pty {
   Pty() {
     maitre = posix_openpt(O_RDWR | O_NOCTTY);
-    if (maitre >= 0 && grantpt(maitre) == 0 && unlockpt(maitre) == 0) chemin = ptsname(maitre);
+    if (maitre >= 0 && grantpt(maitre) == 0 && unlockpt(maitre) == 0) {
+      chemin = ptsname(maitre);
+      esclave = ::open(chemin.c_str(), O_RDWR | O_NOCTTY);
+    }
     lecteur = std::thread([this] {
       while (!fin) {
         pollfd p{maitre, POLLIN, 0};
@@ -35,6 +40,7 @@ struct Pty {
   }
   ~Pty() {
     arrete();
+    if (esclave >= 0) close(esclave);
     if (maitre >= 0) close(maitre);
   }
   // Stops the reader and takes what the program left unread in the line.
@@ -61,6 +67,7 @@ struct Pty {
  private:
   mutable std::mutex garde;
   std::string recu;
+  int esclave = -1;
   std::thread lecteur;  // last: it starts once the rest is made
 };
 
