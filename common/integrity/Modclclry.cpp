@@ -425,7 +425,8 @@ struct LecteurMagasin {
   std::string chemin;  // fichier_donnees(nom_magasin_cache) it was opened for
 
   bool sert(const std::string& voulu) const {
-    return fichier.is_open() && chemin == voulu && fichier.still_at_path() && fichier.size_bytes() > 100;
+    long taille = 0;
+    return fichier.is_open() && chemin == voulu && fichier.still_at_path(&taille) && taille > 100;
   }
   void ouvre(const std::string& voulu) {
     fichier.close();

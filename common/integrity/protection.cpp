@@ -175,9 +175,13 @@ bool lit_cle(std::string& octets) {
     octets = garde.octets;
     return true;
   }
-  const std::string chemin = chemin_cle();
+  // The file under its own name first, as chemin_cle() would name it when it is there.
+  std::string chemin = fichier_donnees(nom_fichier_cle);
   int fd = -1;
-  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) {
+    chemin = chemin_cle();
+    if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  }
   if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
       std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
     if (garde.niveau > 0) {
@@ -263,18 +267,53 @@ std::string dommage_taille(long taille) {
 }  // namespace
 
 std::string dommage_suite() {
+  // Kept whole by the span that holds the journal's lock: its size is the file's.
+  if (gardee() && garde.octets.size() < static_cast<size_t>(taille_lue))
+    return dommage_taille(static_cast<long>(garde.octets.size()));
   struct stat st {};
   // The file under its own name first: the search of another case asks the folder only without it.
   if (::stat(fichier_donnees(nom_fichier_cle).c_str(), &st) != 0 && ::stat(chemin_cle().c_str(), &st) != 0) return {};
   return dommage_taille(static_cast<long>(st.st_size));
 }
 
+namespace {
+
+// SHA-256 fetched once: every protected write asks charge(), which hashes the secret it reads.
+const EVP_MD* sha256() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return md ? md : EVP_sha256();
+}
+
+// The key file's bytes, secret included, through the file the span holding the journal's lock
+// opened for its numbers (read once by path in that span); false when there is none.
+bool lit_par_garde(std::string& chemin, std::string& octets) {
+  if (garde.niveau <= 0) return false;
+  if (!gardee()) {
+    std::string lus;
+    const bool lue = lit_cle(lus);
+    OPENSSL_cleanse(lus.data(), lus.size());
+    if (!lue) return false;
+  }
+  if (!gardee() || garde.fd < 0) return false;
+  octets.assign(taille_lue, '\0');
+  const ssize_t n = ::pread(garde.fd, octets.data(), octets.size(), 0);
+  if (n < 0) {
+    octets.clear();
+    return false;
+  }
+  octets.resize(static_cast<size_t>(n));
+  chemin = garde.chemin;
+  return true;
+}
+
+}  // namespace
+
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
   // The file under its own name first, as chemin_cle() would name it when it is there.
   std::string chemin = fichier_donnees(nom_fichier_cle);
   std::string octets;
-  bool lue = lit_fichier(chemin, octets);
+  bool lue = lit_par_garde(chemin, octets) || lit_fichier(chemin, octets);
   if (!lue) {
     chemin = chemin_cle();
     lue = lit_fichier(chemin, octets);
@@ -312,7 +351,7 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   Cle empreinte{};
   unsigned int taille_empreinte = 0;
   const bool empreinte_lue =
-      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, EVP_sha256(), nullptr) == 1 &&
+      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, sha256(), nullptr) == 1 &&
       taille_empreinte == empreinte.size();
   if (empreinte_lue && etat.ok && etat.empreinte == empreinte && etat.chemin == chemin &&
       etat.fichier == fichier_donnees(nom_fichier_cle)) {
@@ -340,26 +379,61 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
 // Every seal asks it: the folder's name as loaded answers without asking the file system.
 bool chargee() { return etat.ok && (etat.fichier == fichier_donnees(nom_fichier_cle) || etat.chemin == chemin_cle()); }
 
+namespace {
+
+struct LibereChiffre {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// What a thread keeps from one deciphering to the next while the key stands (the key's load
+// raises generation_mac): the file whose nonce was derived last, and a cipher context keyed once,
+// whose counter block alone is set anew for each piece.
+struct ChiffreGarde {
+  std::unique_ptr<EVP_CIPHER_CTX, LibereChiffre> ctx;
+  unsigned generation = 0;
+  bool clef_posee = false;
+  std::string nom;  // the file name as the caller gave it
+  Cle nonce{};
+};
+
+}  // namespace
+
 void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   if (!etat.ok || octets.empty()) return;
+  thread_local ChiffreGarde garde_chiffre;
+  ChiffreGarde& c = garde_chiffre;
+  {
+    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+    if (c.generation != generation_mac) {
+      c.generation = generation_mac;
+      c.clef_posee = false;
+      c.nom.clear();
+    }
+  }
   // The nonce names the file; the low 64 bits of the counter block are the block number.
-  Cle nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(),
-                   "fichier:" + txt::ucase(nom_fichier));
+  if (c.nom.empty() || c.nom != nom_fichier) {
+    c.nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(), "fichier:" + txt::ucase(nom_fichier));
+    c.nom.assign(nom_fichier);
+  }
   unsigned char iv[16];
-  std::memcpy(iv, nonce.data(), 8);
+  std::memcpy(iv, c.nonce.data(), 8);
   uint64_t bloc = static_cast<uint64_t>(offset) / 16;
   for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
   int saut = static_cast<int>(offset % 16);
 
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!c.ctx) c.ctx.reset(EVP_CIPHER_CTX_new());
+  EVP_CIPHER_CTX* ctx = c.ctx.get();
   if (!ctx) return;
-  EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv);
+  // Keyed once; then the counter block alone starts each piece again.
+  const bool init = c.clef_posee ? EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, iv) == 1
+                                 : EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv) == 1;
+  c.clef_posee = init;
+  if (!init) return;
   unsigned char tampon[16] = {0};
   int n = 0;
   if (saut > 0) EVP_EncryptUpdate(ctx, tampon, &n, tampon, saut);
   auto* p = reinterpret_cast<unsigned char*>(octets.data());
   EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(octets.size()));
-  EVP_CIPHER_CTX_free(ctx);
 }
 
 std::string sceau(std::string_view texte, std::string_view numero) {

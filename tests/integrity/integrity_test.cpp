@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,6 +19,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/sous_defauts.h"
@@ -220,6 +223,69 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
   for (const auto& [texte, numero] : std::vector<std::pair<std::string, std::string>>{
            {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"}})
     EXPECT_EQ(Modclclry::signe_ecriture(texte, numero), attendu(texte, numero)) << texte;
+}
+
+// The protected files' cipher is AES-256-CTR keyed by the folder (HMAC of the secret with
+// "caisse-chiffrement"), its counter block the first 8 bytes of the HMAC of "fichier:" and the file's
+// name in capitals, then the block number: the same bytes whatever was deciphered before, in which
+// file, at which offset, on which thread, and under the key of which folder.
+TEST(Cipher, IsAesCtrKeyedByTheFolderAndTheFileWhateverCameBefore) {
+  auto hmac = [](std::string_view cle, std::string_view texte) {
+    unsigned char out[32];
+    unsigned int n = 0;
+    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
+         texte.size(), out, &n);
+    return std::string(reinterpret_cast<const char*>(out), n);
+  };
+  auto attendu = [&](const std::string& cle_fichier, std::string octets, const std::string& nom, long offset) {
+    const std::string cle = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-chiffrement");
+    const std::string nonce = hmac(cle, "fichier:" + txt::ucase(nom));
+    unsigned char iv[16];
+    std::memcpy(iv, nonce.data(), 8);
+    const uint64_t bloc = static_cast<uint64_t>(offset) / 16;
+    for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
+    std::string flux(static_cast<size_t>(offset % 16) + octets.size(), '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, reinterpret_cast<const unsigned char*>(cle.data()), iv);
+    auto* p = reinterpret_cast<unsigned char*>(flux.data());
+    EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(flux.size()));
+    EVP_CIPHER_CTX_free(ctx);
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] ^= flux[static_cast<size_t>(offset % 16) + i];
+    return octets;
+  };
+  struct Piece {
+    const char* nom;
+    long offset;
+    size_t longueur;
+  };
+  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},   {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
+                          {"WgyytrE22.wdo", 2048, 128}, {"WggytrE23.wdo", 31, 40},  {"WgyytrE22.wdo", 0, 1}};
+  const std::string clair = "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
+                            "et davantage encore, sur plusieurs blocs de seize octets chacun.";
+  std::string premiere_cle;
+  for (int dossier = 0; dossier < 2; ++dossier) {
+    SCOPED_TRACE(dossier);
+    Dossier d;
+    ASSERT_TRUE(Modclclry::prepare_cle(true));
+    const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
+    ASSERT_GE(cle_fichier.size(), 38u);
+    EXPECT_NE(cle_fichier.substr(6, 32), premiere_cle);
+    premiere_cle = cle_fichier.substr(6, 32);
+    for (int tour = 0; tour < 2; ++tour)
+      for (const Piece& p : pieces) {
+        SCOPED_TRACE(std::string(p.nom) + " " + std::to_string(p.offset));
+        const std::string octets = clair.substr(0, p.longueur);
+        std::string ici = octets;
+        protection::chiffre(ici, p.nom, p.offset);
+        EXPECT_EQ(ici, attendu(cle_fichier, octets, p.nom, p.offset));
+        std::string ailleurs = octets;
+        std::thread([&] { protection::chiffre(ailleurs, p.nom, p.offset); }).join();
+        EXPECT_EQ(ailleurs, ici);
+        protection::chiffre(ici, p.nom, p.offset);
+        EXPECT_EQ(ici, octets);
+      }
+  }
 }
 
 namespace {
