@@ -386,8 +386,7 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1))) return Etat::refuse;
     // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
     // another writer, whole or torn.
-    if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere)
-      a.connu = false;
+    if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
   }
   std::string cases;
   if (!a.connu && !parcourt(a, cases)) return Etat::refuse;

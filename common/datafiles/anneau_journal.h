@@ -62,9 +62,8 @@ Etat etat(const recfile::File& journal);
 // not fit a slot or a write or flush failed: the slot is then undone and the caller flushes the
 // pair itself. `lignes` and `complements`, when given, are the bytes of those records as the caller
 // just wrote them in place (read back from the pair otherwise).
-bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere,
-                  VidePaire vide, std::string& erreur, std::string_view lignes = {},
-                  std::string_view complements = {});
+bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere, VidePaire vide,
+                  std::string& erreur, std::string_view lignes = {}, std::string_view complements = {});
 
 // The slot written last holds a count above the pair's: its writer may have stopped between the
 // slot and the count (rejoue tells).

@@ -425,8 +425,9 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   EVP_CIPHER_CTX* ctx = c.ctx.get();
   if (!ctx) return;
   // Keyed once; then the counter block alone starts each piece again.
-  const bool init = c.clef_posee ? EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, iv) == 1
-                                 : EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv) == 1;
+  const bool init = c.clef_posee
+                        ? EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, iv) == 1
+                        : EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv) == 1;
   c.clef_posee = init;
   if (!init) return;
   unsigned char tampon[16] = {0};

@@ -42,6 +42,15 @@ std::vector<std::string> entrees(bool (*ouvre)()) {
 
 long taille(const std::string& chemin) { return static_cast<long>(read_all(chemin).size()); }
 
+// HMAC-SHA256 of `texte` keyed by `cle`, computed apart from the code under test.
+std::string hmac_sha256(std::string_view cle, std::string_view texte) {
+  unsigned char out[32];
+  unsigned int n = 0;
+  HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
+       texte.size(), out, &n);
+  return std::string(reinterpret_cast<const char*>(out), n);
+}
+
 // The copies made beside damaged files of the folder.
 std::vector<std::string> copies_endommagees(const std::string& dossier) {
   std::vector<std::string> out;
@@ -203,16 +212,9 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
   ASSERT_TRUE(Modclclry::prepare_cle(true));
   const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
   ASSERT_GE(cle_fichier.size(), 38u);
-  auto hmac = [](std::string_view cle, std::string_view texte) {
-    unsigned char out[32];
-    unsigned int n = 0;
-    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
-         texte.size(), out, &n);
-    return std::string(reinterpret_cast<const char*>(out), n);
-  };
-  const std::string cle_sceau = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
+  const std::string cle_sceau = hmac_sha256(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
   auto attendu = [&](const std::string& texte, const std::string& numero) {
-    const std::string h = hmac(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
+    const std::string h = hmac_sha256(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
     uint64_t v = 0;
     for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(h[static_cast<size_t>(i)]);
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -230,16 +232,9 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
 // name in capitals, then the block number: the same bytes whatever was deciphered before, in which
 // file, at which offset, on which thread, and under the key of which folder.
 TEST(Cipher, IsAesCtrKeyedByTheFolderAndTheFileWhateverCameBefore) {
-  auto hmac = [](std::string_view cle, std::string_view texte) {
-    unsigned char out[32];
-    unsigned int n = 0;
-    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
-         texte.size(), out, &n);
-    return std::string(reinterpret_cast<const char*>(out), n);
-  };
   auto attendu = [&](const std::string& cle_fichier, std::string octets, const std::string& nom, long offset) {
-    const std::string cle = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-chiffrement");
-    const std::string nonce = hmac(cle, "fichier:" + txt::ucase(nom));
+    const std::string cle = hmac_sha256(std::string_view(cle_fichier).substr(6, 32), "caisse-chiffrement");
+    const std::string nonce = hmac_sha256(cle, "fichier:" + txt::ucase(nom));
     unsigned char iv[16];
     std::memcpy(iv, nonce.data(), 8);
     const uint64_t bloc = static_cast<uint64_t>(offset) / 16;
@@ -259,10 +254,11 @@ TEST(Cipher, IsAesCtrKeyedByTheFolderAndTheFileWhateverCameBefore) {
     long offset;
     size_t longueur;
   };
-  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},   {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
-                          {"WgyytrE22.wdo", 2048, 128}, {"WggytrE23.wdo", 31, 40},  {"WgyytrE22.wdo", 0, 1}};
-  const std::string clair = "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
-                            "et davantage encore, sur plusieurs blocs de seize octets chacun.";
+  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},     {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
+                          {"WgyytrE22.wdo", 2048, 128}, {"WggytrE23.wdo", 31, 40},    {"WgyytrE22.wdo", 0, 1}};
+  const std::string clair =
+      "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
+      "et davantage encore, sur plusieurs blocs de seize octets chacun.";
   std::string premiere_cle;
   for (int dossier = 0; dossier < 2; ++dossier) {
     SCOPED_TRACE(dossier);

@@ -164,16 +164,7 @@ TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
 // ends; a span ended without termine() leaves them past the count, undone at the next opening.
 TEST(SalesJournal, ASpanSeesTheLinesItAppendsBeforeTheyAreCounted) {
   const auto ligne = [](long n, const char* libelle, const char* type) {
-    enr_journal_ventes l;
-    l.date = "05-03-2024";
-    l.heure = "14:07";
-    l.libelle = libelle;
-    l.type = type;
-    l.code = std::string(type) == "L" ? "A" : "ESP";
-    l.montant = 2.5;
-    l.num_ticket = static_cast<int32_t>(n);
-    l.marques = "0203:000000:";
-    return l;
+    return testjournal::ligne_ticket(static_cast<int32_t>(n), libelle, type, 2.5);
   };
   const auto complement = [](const enr_journal_ventes& l, long n) {
     enr_journal_ventes_ext e;
