@@ -765,7 +765,7 @@ enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
   return enr_journal_ventes::read(journal_, n + 1);
 }
 
-bool EcritureJournal::retient(std::string& attente, long n, int longueur, const std::string& octets) const {
+bool EcritureJournal::retient(std::string& attente, long n, int longueur, const std::string& octets) {
   if (!reservee_ || n <= publiees_ || n > a_publier_ || octets.size() != static_cast<size_t>(longueur)) return false;
   const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(longueur);
   if (ou > attente.size()) return false;
@@ -780,11 +780,12 @@ bool EcritureJournal::ecrit_attente() {
   std::string lignes = std::move(lignes_attente_), complements = std::move(complements_attente_);
   lignes_attente_.clear();
   complements_attente_.clear();
-  if (!lignes.empty() && !journal_.write_records(publiees_ + 1 + 1, lignes)) {
+  const long premier = publiees_ + 2;  // the record of line publiees_ + 1
+  if (!lignes.empty() && !journal_.write_records(premier, lignes)) {
     attente_perdue_ = true;
     return echec(journal_.error());
   }
-  if (!complements.empty() && !complement_.write_records(publiees_ + 1 + 1, complements)) {
+  if (!complements.empty() && !complement_.write_records(premier, complements)) {
     attente_perdue_ = true;
     return echec(complement_.error());
   }

@@ -201,7 +201,7 @@ class EcritureJournal {
   bool ecrit_attente();
   // Holds back the record of line n appended past the count into `attente` (the records of lines
   // publiees_ + 1 onward, one after another); false when it does not follow them.
-  bool retient(std::string& attente, long n, int longueur, const std::string& octets) const;
+  bool retient(std::string& attente, long n, int longueur, const std::string& octets);
 
   recfile::File journal_;
   recfile::File complement_;
