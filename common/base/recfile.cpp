@@ -39,9 +39,11 @@ std::string errno_text() { return std::strerror(errno); }
 
 std::string join(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
-  std::string out(folder);
-  if (out.back() != '/') out += '/';
   while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  out += folder;
+  if (out.back() != '/') out += '/';
   out += name;
   return out;
 }
@@ -489,9 +491,17 @@ void put_f64(std::string& rec, int offset, double v) {
 void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
   if (offset < 0 || width <= 0) return;
   if (rec.size() < static_cast<size_t>(offset + width)) rec.resize(offset + width, ' ');
-  std::string b = cp1252::encode(utf8);
-  b.resize(static_cast<size_t>(width), ' ');
-  rec.replace(static_cast<size_t>(offset), static_cast<size_t>(width), b);
+  const auto w = static_cast<size_t>(width);
+  // Plain ASCII is the same bytes in the code page: copied in place, cut or padded with blanks.
+  std::string b;
+  if (!cp1252::ascii(utf8)) {
+    b = cp1252::encode(utf8);
+    utf8 = b;
+  }
+  const size_t n = std::min(utf8.size(), w);
+  char* champ = rec.data() + offset;
+  std::memcpy(champ, utf8.data(), n);
+  std::memset(champ + n, ' ', w - n);
 }
 
 std::string get_text(std::string_view rec, int offset, int width) {

@@ -136,8 +136,8 @@ std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_c
 // are copied in.
 struct Garde {
   int niveau = 0;
-  std::string fichier;  // fichier_donnees(nom_fichier_cle) the bytes were read for
-  std::string chemin;   // its resolved path
+  std::string dossier;  // g.chemin_donnees the bytes were read for: the file is its nom_fichier_cle
+  std::string chemin;   // that file's resolved path
   std::string octets;   // empty until read
   int fd = -1;          // the file as read, open for the writes of the span when it can be
 };
@@ -148,7 +148,7 @@ void ferme_garde() {
   garde.fd = -1;
 }
 
-bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.fichier == fichier_donnees(nom_fichier_cle); }
+bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.dossier == g.chemin_donnees; }
 
 // With `garde_fd`, the file is opened for writing too and left open there (-1 when only reading
 // was allowed).
@@ -187,7 +187,7 @@ bool lit_cle(std::string& octets) {
     if (garde.niveau > 0) {
       ferme_garde();
       garde.fd = fd;
-      garde.fichier = fichier_donnees(nom_fichier_cle);
+      garde.dossier = g.chemin_donnees;
       garde.chemin = chemin;
       garde.octets = octets;
       std::fill_n(garde.octets.begin() + offset_secret, taille_secret, '\0');
@@ -439,28 +439,35 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
 
 std::string sceau(std::string_view texte, std::string_view numero) {
   if (!etat.ok) return {};
-  const std::string numero_1252 = cp1252::encode(numero);
-  const std::string texte_1252 = cp1252::encode(texte);
-  Cle h = hmac_sceau({numero_1252, "\x1f", texte_1252});
+  // Sealed in the code page the records use; plain ASCII is the same bytes, hashed as it stands.
+  std::string numero_1252, texte_1252;
+  if (!cp1252::ascii(numero)) numero = numero_1252 = cp1252::encode(numero);
+  if (!cp1252::ascii(texte)) texte = texte_1252 = cp1252::encode(texte);
+  Cle h = hmac_sceau({numero, "\x1f", texte});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;
   for (int i = 0; i < 8; ++i) v = (v << 8) | h[i];
-  std::string out;
-  for (int i = 0; i < 10; ++i) {
-    out += alphabet[v % 62];
+  std::string out(10, ' ');
+  for (char& c : out) {
+    c = alphabet[v % 62];
     v /= 62;
   }
   return out;
 }
 
 long lit_nombre(Nombre quel) {
-  std::string octets;
   const int offset = offset_nombre(quel);
-  if (!lit_cle(octets) || octets.size() < static_cast<size_t>(offset + 4)) return 0;
+  // The bytes kept for the span are read where they lie: their secret is blanked already.
+  std::string lus;
+  const bool copie = !gardee();
+  if (copie && !lit_cle(lus)) return 0;
+  const std::string& octets = copie ? lus : garde.octets;
+  long n = 0;
   // A file made before a number had its place holds blanks there.
-  long n = octets.compare(offset, 4, "    ") == 0 ? 0 : recfile::get_i32(octets, offset);
-  OPENSSL_cleanse(octets.data(), octets.size());
+  if (octets.size() >= static_cast<size_t>(offset + 4) && octets.compare(offset, 4, "    ") != 0)
+    n = recfile::get_i32(octets, offset);
+  if (copie) OPENSSL_cleanse(lus.data(), lus.size());
   return n < 0 ? 0 : n;
 }
 

@@ -433,6 +433,33 @@ TEST(Seal, ExtensionTextSealedWithoutTagsControlsOrPadding) {
   EXPECT_NE(Modclclry::texte_sceau(l, "~P~Bien cuit~\x01x"), scelle);
 }
 
+// A line sealed before it is written checks as it is stored, whatever its texts hold: cut to their
+// fields' widths, accents, control bytes, tags, nothing.
+TEST_F(JournalScelle, LinesSealedAsWrittenCheckAsStored) {
+  const std::string longue(400, 'x');
+  std::string accents;
+  while (accents.size() < 700) accents += "Crème brûlée à l'œuf ";
+  const std::pair<std::string, std::string> cas[] = {
+      {"Café", ""},
+      {longue, longue},
+      {accents, accents},
+      {"Thé", std::string("~P~Bien\0cuit~\x01 \x1f", 16)},
+      {"Pain", "~P~Bien cuit~ ~E=SOL04-03-2024100.00|~ ~X=SOL05-03-2024"},
+      {std::string(39, 'y') + "é", std::string(331, 'z') + "é"},
+  };
+  for (const auto& [libelle, texte] : cas) {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    const long n = span.reserve_ligne();
+    const enr_journal_ventes l = testjournal::ligne_ticket(104, libelle, "T", 2.5);
+    enr_journal_ventes_ext e;
+    e.texte = texte;
+    e.sceau = Modclclry::sceau_ligne(l, e, n);
+    ASSERT_TRUE(span.ecrit_ligne(n, l) && span.ecrit_complement(n, e) && span.termine());
+  }
+  EXPECT_EQ(signales(), std::vector<long>{});
+}
+
 // The start checks the lines written since its last check: a line changed after its check waits
 // for the pre-closure checks; a new changed line is named, told and written as an event.
 TEST_F(JournalScelle, StartChecksTheNewLinesAndWritesTheFinding) {
