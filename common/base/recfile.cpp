@@ -39,9 +39,11 @@ std::string errno_text() { return std::strerror(errno); }
 
 std::string join(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
-  std::string out(folder);
-  if (out.back() != '/') out += '/';
   while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  out += folder;
+  if (out.back() != '/') out += '/';
   out += name;
   return out;
 }
@@ -79,8 +81,11 @@ File::File(File&& o) noexcept
       reclen_(o.reclen_),
       path_(std::move(o.path_)),
       error_(std::move(o.error_)),
-      read_failed_(o.read_failed_) {
+      read_failed_(o.read_failed_),
+      identity_known_(o.identity_known_),
+      identity_(o.identity_) {
   o.fd_ = -1;
+  o.identity_known_ = false;
 }
 
 File& File::operator=(File&& o) noexcept {
@@ -91,7 +96,10 @@ File& File::operator=(File&& o) noexcept {
     path_ = std::move(o.path_);
     error_ = std::move(o.error_);
     read_failed_ = o.read_failed_;
+    identity_known_ = o.identity_known_;
+    identity_ = o.identity_;
     o.fd_ = -1;
+    o.identity_known_ = false;
   }
   return *this;
 }
@@ -113,25 +121,60 @@ bool File::open(const std::string& path, int record_length, unsigned create_mode
 void File::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  identity_known_ = false;
+  identity_ = Identity{};
 }
 
 long File::size_bytes() const {
+  if (fd_ < 0) return 0;
+  // The size alone: a file whose times were read since its last write has them set again, finely,
+  // by the next one, which then marks its inode for the next flush to write too.
+  struct statx sx {};
+  if (::statx(fd_, "", AT_EMPTY_PATH, STATX_SIZE, &sx) == 0) return static_cast<long>(sx.stx_size);
   struct stat st;
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  if (errno != ENOSYS || ::fstat(fd_, &st) != 0) return 0;
   return static_cast<long>(st.st_size);
 }
 
-bool File::still_at_path() const {
-  struct stat ouvert {};
-  if (fd_ < 0 || ::fstat(fd_, &ouvert) != 0) return false;
+const File::Identity& File::identity() const {
+  if (identity_known_ || fd_ < 0) return identity_;
+  struct statx sx {};
+  if (::statx(fd_, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0) {
+    identity_.dev_major = sx.stx_dev_major;
+    identity_.dev_minor = sx.stx_dev_minor;
+    identity_.ino = sx.stx_ino;
+    identity_.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
+    identity_.birth_sec = identity_.has_birth ? sx.stx_btime.tv_sec : 0;
+    identity_.birth_nsec = identity_.has_birth ? sx.stx_btime.tv_nsec : 0;
+    identity_known_ = true;
+  } else if (errno == ENOSYS) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return identity_;
+    identity_.dev_major = major(st.st_dev);
+    identity_.dev_minor = minor(st.st_dev);
+    identity_.ino = st.st_ino;
+    identity_known_ = true;
+  }
+  return identity_;
+}
+
+bool File::still_at_path(long* size) const {
+  if (fd_ < 0) return false;
+  const Identity& ouvert = identity();
+  if (!identity_known_) return false;
   // The path asked of the file server, not of this post's cache: a file replaced on another post
   // is seen at once.
   struct statx nomme {};
-  if (::statx(AT_FDCWD, path_.c_str(), AT_STATX_FORCE_SYNC, STATX_INO, &nomme) == 0)
-    return ouvert.st_dev == makedev(nomme.stx_dev_major, nomme.stx_dev_minor) && ouvert.st_ino == nomme.stx_ino;
+  if (::statx(AT_FDCWD, path_.c_str(), AT_STATX_FORCE_SYNC, STATX_INO | STATX_SIZE, &nomme) == 0) {
+    if (size) *size = static_cast<long>(nomme.stx_size);
+    return ouvert.dev_major == nomme.stx_dev_major && ouvert.dev_minor == nomme.stx_dev_minor &&
+           ouvert.ino == nomme.stx_ino;
+  }
   if (errno != ENOSYS) return false;
   struct stat st {};
-  return ::stat(path_.c_str(), &st) == 0 && ouvert.st_dev == st.st_dev && ouvert.st_ino == st.st_ino;
+  if (::stat(path_.c_str(), &st) != 0) return false;
+  if (size) *size = static_cast<long>(st.st_size);
+  return makedev(ouvert.dev_major, ouvert.dev_minor) == st.st_dev && ouvert.ino == st.st_ino;
 }
 
 long File::count() const { return reclen_ > 0 ? size_bytes() / reclen_ : 0; }
@@ -182,10 +225,22 @@ bool File::write(long n, std::string_view bytes) {
   }
   std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
   rec.resize(static_cast<size_t>(reclen_), ' ');
-  off_t at = static_cast<off_t>(n - 1) * reclen_;
+  return write_at(static_cast<off_t>(n - 1) * reclen_, rec);
+}
+
+bool File::write_records(long n, std::string_view bytes) {
+  if (read_failed_) return false;
+  if (fd_ < 0 || n < 1 || reclen_ <= 0 || bytes.size() % static_cast<size_t>(reclen_) != 0) {
+    error_ = "Écriture impossible dans " + path_;
+    return false;
+  }
+  return write_at(static_cast<off_t>(n - 1) * reclen_, bytes);
+}
+
+bool File::write_at(off_t at, std::string_view bytes) {
   size_t done = 0;
-  while (done < rec.size()) {
-    ssize_t w = ::pwrite(fd_, rec.data() + done, rec.size() - done, at + done);
+  while (done < bytes.size()) {
+    ssize_t w = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
       error_ = "Écriture impossible dans " + path_ + " : " + errno_text();
@@ -436,9 +491,17 @@ void put_f64(std::string& rec, int offset, double v) {
 void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
   if (offset < 0 || width <= 0) return;
   if (rec.size() < static_cast<size_t>(offset + width)) rec.resize(offset + width, ' ');
-  std::string b = cp1252::encode(utf8);
-  b.resize(static_cast<size_t>(width), ' ');
-  rec.replace(static_cast<size_t>(offset), static_cast<size_t>(width), b);
+  const auto w = static_cast<size_t>(width);
+  // Plain ASCII is the same bytes in the code page: copied in place, cut or padded with blanks.
+  std::string b;
+  if (!cp1252::ascii(utf8)) {
+    b = cp1252::encode(utf8);
+    utf8 = b;
+  }
+  const size_t n = std::min(utf8.size(), w);
+  char* champ = rec.data() + offset;
+  std::memcpy(champ, utf8.data(), n);
+  std::memset(champ + n, ' ', w - n);
 }
 
 std::string get_text(std::string_view rec, int offset, int width) {

@@ -3,6 +3,8 @@
 // their folder (a folder copied from a Windows post mixes cases).
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -45,8 +47,20 @@ class File {
 
   long size_bytes() const;
   // True while the open file is still the one its path names: a file replaced whole by a rename
-  // (sys::replace_file_synced) leaves earlier openers on the old one.
-  bool still_at_path() const;
+  // (sys::replace_file_synced) leaves earlier openers on the old one. With `size`, the size of
+  // the file found there, read by the same call.
+  bool still_at_path(long* size = nullptr) const;
+  // The open file's own device, inode and birth time (birth time 0 where the file system keeps
+  // none), asked once per opening: a file's identity never changes while it is open. All 0 when
+  // it is not open or cannot be asked.
+  struct Identity {
+    unsigned dev_major = 0, dev_minor = 0;
+    unsigned long long ino = 0;
+    bool has_birth = false;
+    long long birth_sec = 0;
+    unsigned birth_nsec = 0;
+  };
+  const Identity& identity() const;
   // Whole records in the file.
   long count() const;
 
@@ -59,6 +73,8 @@ class File {
   bool read_failed() const { return read_failed_; }
   // Writes record n, cut or blank-padded to the record length. False on a write error.
   bool write(long n, std::string_view bytes);
+  // Writes records n, n + 1, ... in one write: `bytes` holds whole records, one after another.
+  bool write_records(long n, std::string_view bytes);
 
   // Counted append: under the file's lock, reads the int32 count at `count_offset` of record 1,
   // raises it, writes `item` as record count + 1, then record 1 with the count. Returns the new
@@ -97,8 +113,11 @@ class File {
   std::string path_;
   mutable std::string error_;
   mutable bool read_failed_ = false;
+  mutable bool identity_known_ = false;
+  mutable Identity identity_;
 
   void fail_read(const std::string& what) const;
+  bool write_at(off_t at, std::string_view bytes);
 };
 
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its

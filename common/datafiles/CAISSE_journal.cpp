@@ -64,10 +64,10 @@ class PaireGardee {
   // The kept handles of `journal` and `complement` into `j` and `c`; false when none are kept.
   bool prend(const std::string& journal, const std::string& complement, recfile::File& j, recfile::File& c) {
     std::lock_guard<std::mutex> l(m_);
-    if (pid_ != ::getpid()) {
+    if (pid_ != sys::process_id()) {
       journal_.close();  // the parent's descriptions: closing ours leaves the parent's lock as it is
       complement_.close();
-      pid_ = ::getpid();
+      pid_ = sys::process_id();
     }
     if (!journal_.is_open() || !complement_.is_open() || journal_.path() != journal || complement_.path() != complement)
       return false;
@@ -78,14 +78,14 @@ class PaireGardee {
   void rend(recfile::File& j, recfile::File& c) {
     if (!j.is_open() || !c.is_open()) return;
     std::lock_guard<std::mutex> l(m_);
-    if (pid_ != ::getpid()) return;
+    if (pid_ != sys::process_id()) return;
     journal_ = std::move(j);
     complement_ = std::move(c);
   }
 
  private:
   std::mutex m_;
-  pid_t pid_ = ::getpid();
+  pid_t pid_ = sys::process_id();
   recfile::File journal_;
   recfile::File complement_;
 };
@@ -103,12 +103,12 @@ class Videur {
   static Videur* du_processus() {
     static Videur* v = nullptr;
     static pid_t pid = 0;
-    if (v == nullptr || pid != ::getpid()) {
+    if (v == nullptr || pid != sys::process_id()) {
       try {
         auto* nouveau = new Videur;  // kept to the end of the process, as its thread
         std::thread([nouveau] { nouveau->boucle(); }).detach();
         v = nouveau;
-        pid = ::getpid();
+        pid = sys::process_id();
       } catch (const std::exception&) {
         return nullptr;  // no thread to be had: the caller flushes both files in turn
       }
@@ -174,16 +174,16 @@ PaireSurDisque& paire_sur_disque() {
 bool paire_sure(const std::string& chemin) {
   PaireSurDisque& p = paire_sur_disque();
   std::lock_guard<std::mutex> l(p.m);
-  return p.pid == ::getpid() && p.chemin == chemin;
+  return p.pid == sys::process_id() && p.chemin == chemin;
 }
 
 void note_paire(const std::string& chemin, bool sur_disque) {
   PaireSurDisque& p = paire_sur_disque();
   std::lock_guard<std::mutex> l(p.m);
   if (sur_disque) {
-    p.pid = ::getpid();
+    p.pid = sys::process_id();
     p.chemin = chemin;
-  } else if (p.chemin == chemin || p.pid != ::getpid()) {
+  } else if (p.chemin == chemin || p.pid != sys::process_id()) {
     p.pid = 0;
     p.chemin.clear();
   }
@@ -210,7 +210,7 @@ bool premier_verrou(const std::string& chemin) {
   static std::mutex m;
   static auto* vus = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
   std::lock_guard<std::mutex> l(m);
-  const std::pair<pid_t, std::string> cle{::getpid(), chemin};
+  const std::pair<pid_t, std::string> cle{sys::process_id(), chemin};
   if (std::find(vus->begin(), vus->end(), cle) != vus->end()) return false;
   vus->push_back(cle);
   return true;
@@ -513,7 +513,7 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
   static auto* faits = new std::vector<std::pair<pid_t, std::string>>;  // kept to the end of the process
   {
     std::lock_guard<std::mutex> l(m);
-    const std::pair<pid_t, std::string> cle{::getpid(), dossier};
+    const std::pair<pid_t, std::string> cle{sys::process_id(), dossier};
     if (std::find(faits->begin(), faits->end(), cle) != faits->end()) return 0;
     faits->push_back(cle);
   }
@@ -670,6 +670,8 @@ EcritureJournal::EcritureJournal(int delai_ms) {
 // A span left without termine() publishes nothing: the lines it wrote past the count are undone
 // at the next opening.
 EcritureJournal::~EcritureJournal() {
+  // Left as every write would have left them: past the count, undone at the next opening.
+  if (ok()) ecrit_attente();
   libere();
   paire_gardee().rend(journal_, complement_);
 }
@@ -756,7 +758,38 @@ long EcritureJournal::reserve_lignes(long nombre) {
 }
 
 enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
+  const size_t taille = static_cast<size_t>(enr_journal_ventes::size);
+  if (reservee_ && n > publiees_ && static_cast<size_t>(n - publiees_) * taille <= lignes_attente_.size())
+    return enr_journal_ventes::decode(
+        std::string_view(lignes_attente_).substr(static_cast<size_t>(n - publiees_ - 1) * taille, taille));
   return enr_journal_ventes::read(journal_, n + 1);
+}
+
+bool EcritureJournal::retient(std::string& attente, long n, int longueur, const std::string& octets) {
+  if (!reservee_ || n <= publiees_ || n > a_publier_ || octets.size() != static_cast<size_t>(longueur)) return false;
+  const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(longueur);
+  if (ou > attente.size()) return false;
+  if (ou == attente.size())
+    attente += octets;
+  else
+    attente.replace(ou, octets.size(), octets);
+  return true;
+}
+
+bool EcritureJournal::ecrit_attente() {
+  std::string lignes = std::move(lignes_attente_), complements = std::move(complements_attente_);
+  lignes_attente_.clear();
+  complements_attente_.clear();
+  const long premier = publiees_ + 2;  // the record of line publiees_ + 1
+  if (!lignes.empty() && !journal_.write_records(premier, lignes)) {
+    attente_perdue_ = true;
+    return echec(journal_.error());
+  }
+  if (!complements.empty() && !complement_.write_records(premier, complements)) {
+    attente_perdue_ = true;
+    return echec(complement_.error());
+  }
+  return true;
 }
 
 bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
@@ -766,6 +799,10 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   // The Z records its closure under this lock: a line appended now on its day would be in no Z.
   if (reservee_ && n > publiees_ && !date_ouverte(ligne.date)) return false;
   if ((!reservee_ || n <= publiees_) && !ferme_anneau()) return false;
+  // An appended line that follows the ones held back waits for termine(); any other is written now,
+  // after them.
+  if (!journal_.read_failed() && retient(lignes_attente_, n, enr_journal_ventes::size, ligne.encode())) return true;
+  if (!ecrit_attente()) return false;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
@@ -784,6 +821,10 @@ bool EcritureJournal::date_ouverte(const std::string& date) {
 }
 
 enr_journal_ventes_ext EcritureJournal::lit_complement(long n) const {
+  const size_t taille = static_cast<size_t>(enr_journal_ventes_ext::size);
+  if (reservee_ && n > publiees_ && static_cast<size_t>(n - publiees_) * taille <= complements_attente_.size())
+    return enr_journal_ventes_ext::decode(
+        std::string_view(complements_attente_).substr(static_cast<size_t>(n - publiees_ - 1) * taille, taille));
   return enr_journal_ventes_ext::read(complement_, n + 1);
 }
 
@@ -791,7 +832,11 @@ bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& com
   if (!ok()) return false;
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if ((!reservee_ || n <= publiees_ || n > a_publier_) && !ferme_anneau()) return false;
-  if (!complement.write(complement_, n + 1)) return echec(complement_.error());
+  if (complement_.read_failed() ||
+      !retient(complements_attente_, n, enr_journal_ventes_ext::size, complement.encode())) {
+    if (!ecrit_attente()) return false;
+    if (!complement.write(complement_, n + 1)) return echec(complement_.error());
+  }
   std::string s = txt::trim(complement.sceau);
   if (s.size() == 10 && s[0] != '#' && n > derniere_scellee_) {
     derniere_scellee_ = n;
@@ -822,7 +867,16 @@ bool EcritureJournal::termine() {
   // files) before the span is done.
   // Under the lock only this span writes the header: the one its first reservation read stands.
   const long publiees = reservee_ ? publiees_ : nombre_lignes();
-  bool ok = true;
+  // The appended records held back, each file's in one write; the ring takes the same bytes when
+  // they are the whole ticket.
+  const size_t nombre = reservee_ && a_publier_ > publiees_ ? static_cast<size_t>(a_publier_ - publiees_) : 0;
+  std::string lignes, complements;
+  if (nombre > 0 && lignes_attente_.size() == nombre * enr_journal_ventes::size &&
+      complements_attente_.size() == nombre * enr_journal_ventes_ext::size) {
+    lignes = lignes_attente_;
+    complements = complements_attente_;
+  }
+  bool ok = ecrit_attente() && !attente_perdue_;
   bool durable = false;
   std::string raison;
   // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before
@@ -832,7 +886,7 @@ bool EcritureJournal::termine() {
   // straight to disk with it, so that a ring lost in a power cut is told at the restart.
   bool vidage_refuse = false;
   bool marquee = false;
-  const bool ajout = reelle_ && !directe_ && reservee_ && a_publier_ > publiees_;
+  const bool ajout = ok && reelle_ && !directe_ && reservee_ && a_publier_ > publiees_;
   const bool sure = ajout && paire_sure(journal_.path());
   if (ajout) {
     const std::string voulue = anneau_journal::marque(journal_, complement_);
@@ -842,7 +896,8 @@ bool EcritureJournal::termine() {
     if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
   }
   if (marquee && sure && anneau_journal::etat(journal_) == anneau_journal::Etat::utilisable) {
-    if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison)) {
+    if (anneau_journal::ecrit_ticket(journal_, complement_, publiees_ + 1, a_publier_, vide_sur_disque, raison, lignes,
+                                     complements)) {
       durable = true;
       ok = publie();
       // A count not written leaves the slot dead, so that the ticket written again counts once.
@@ -856,7 +911,7 @@ bool EcritureJournal::termine() {
       raison.clear();  // a long ticket goes straight to disk: no fault
     }
   }
-  if (!durable && !vidage_refuse) {
+  if (!durable && !vidage_refuse && ok) {
     ok = publie();
     if (ok) ok = vide_sur_disque(journal_, complement_);
     if (ok && reelle_ && reservee_ && a_publier_ > publiees_) note_paire(journal_.path(), true);
@@ -874,6 +929,7 @@ bool EcritureJournal::termine() {
   if (ok) note_scellement();
   a_publier_ = 0;
   reservee_ = false;
+  attente_perdue_ = false;
   libere();
   return ok;
 }

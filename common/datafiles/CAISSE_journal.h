@@ -168,10 +168,12 @@ class EcritureJournal {
   // The pair's handles, for a caller that reads or changes the files itself: the ring is closed
   // first (ferme_anneau), since what the caller writes is no appended ticket.
   recfile::File& journal() {
+    ecrit_attente();
     ferme_anneau();
     return journal_;
   }
   recfile::File& complement() {
+    ecrit_attente();
     ferme_anneau();
     return complement_;
   }
@@ -194,6 +196,12 @@ class EcritureJournal {
   // Writes the count of the reserved lines into the header read by the first reservation.
   bool publie();
   void libere();
+  // The appended lines and extension records held back are written in place, each file's in one
+  // write (false, erreur(), when one failed: termine() then fails).
+  bool ecrit_attente();
+  // Holds back the record of line n appended past the count into `attente` (the records of lines
+  // publiees_ + 1 onward, one after another); false when it does not follow them.
+  bool retient(std::string& attente, long n, int longueur, const std::string& octets);
 
   recfile::File journal_;
   recfile::File complement_;
@@ -208,6 +216,11 @@ class EcritureJournal {
   bool directe_ = false;   // the pair changed or handed out: the ticket is flushed, not ringed
   bool jour_clos_ = false;    // a line was refused: its day is closed
   std::string date_ouverte_;  // the date of the span's last appended line, found open
+  // The lines appended past the count and their extension records, from line publiees_ + 1, not
+  // yet written in place: termine() writes each file's in one go, then hands them to the ring.
+  std::string lignes_attente_;
+  std::string complements_attente_;
+  bool attente_perdue_ = false;  // a write of them failed: the ticket is not done
   std::string erreur_;
 };
 

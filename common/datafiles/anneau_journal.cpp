@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -121,28 +122,47 @@ void fnv(uint64_t& h, const unsigned char* p, size_t n) {
   }
 }
 
-// `h` takes in the device, inode and birth time of the file at `chemin`; false when it is absent.
-bool melange_fichier(uint64_t& h, const std::string& chemin) {
+// `h` takes in a file's device, inode and birth time.
+void melange_identite(uint64_t& h, const recfile::File::Identity& id) {
   const auto melange = [&h](uint64_t v) {
     unsigned char morceaux[8];
     for (int i = 0; i < 8; ++i) morceaux[i] = static_cast<unsigned char>(v >> (8 * i));
     fnv(h, morceaux, sizeof morceaux);
   };
+  melange((static_cast<uint64_t>(id.dev_major) << 32) | id.dev_minor);
+  melange(id.ino);
+  if (id.has_birth) {
+    melange(static_cast<uint64_t>(id.birth_sec));
+    melange(id.birth_nsec);
+  }
+}
+
+// The same for the file at `chemin`; false when it is absent.
+bool melange_fichier(uint64_t& h, const std::string& chemin) {
   struct statx sx {};
   if (::statx(AT_FDCWD, chemin.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return false;
-  melange((static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor);
-  melange(sx.stx_ino);
-  if (sx.stx_mask & STATX_BTIME) {
-    melange(static_cast<uint64_t>(sx.stx_btime.tv_sec));
-    melange(sx.stx_btime.tv_nsec);
-  }
+  recfile::File::Identity id;
+  id.dev_major = sx.stx_dev_major;
+  id.dev_minor = sx.stx_dev_minor;
+  id.ino = sx.stx_ino;
+  id.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
+  id.birth_sec = sx.stx_btime.tv_sec;
+  id.birth_nsec = sx.stx_btime.tv_nsec;
+  melange_identite(h, id);
   return true;
 }
 
+// The pair's identity from its open files, asked of the file system once per opening: under the
+// journal's lock the span's files are the ones their paths name (a pair kept from an earlier span
+// is checked against its paths when the lock is taken), and a slot names the files its ticket was
+// written into.
 uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
   uint64_t h = fnv_depart;
-  for (const recfile::File* f : {&journal, &complement})
-    if (!melange_fichier(h, f->path())) return 0;
+  for (const recfile::File* f : {&journal, &complement}) {
+    const recfile::File::Identity& id = f->identity();
+    if (id.ino == 0) return 0;
+    melange_identite(h, id);
+  }
   return h;
 }
 
@@ -198,6 +218,21 @@ off_t position_case(uint64_t sequence) {
   return static_cast<off_t>(cases_entete + static_cast<long>(sequence % nombre_cases)) * taille_case;
 }
 
+// The device, inode and size of the file at `chemin` into `st` (its other fields left as they
+// are); false, errno set, when it cannot be asked. Its times are not asked: a file whose times were
+// read since its last write has them set again, finely, by the next one, and its flush then
+// writes its inode too (ext4 without journal): every ticket would pay a second write to the disk.
+bool taille_et_inode(const std::string& chemin, struct stat& st) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, chemin.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE, &sx) == 0) {
+    st.st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    st.st_ino = sx.stx_ino;
+    st.st_size = static_cast<off_t>(sx.stx_size);
+    return true;
+  }
+  return errno == ENOSYS && ::stat(chemin.c_str(), &st) == 0;
+}
+
 // What this process knows of the ring it uses, checked against the file at every span.
 struct Anneau {
   std::mutex m;
@@ -219,6 +254,7 @@ struct Anneau {
   long compte_derniere = 0;
   uint64_t identite = 0;   // the ring file's own (device, inode, birth time)
   std::string endommage;   // the damage told, for this path
+  std::string tampon;      // the headers and one slot, as the last span's check read them
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
 };
 
@@ -288,8 +324,8 @@ bool parcourt(Anneau& a, std::string& cases) {
 
 // The ring of the journal's folder opened and its state known; `cree` makes it when absent.
 Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
-  if (a.pid != ::getpid()) {
-    a.pid = ::getpid();
+  if (a.pid != sys::process_id()) {
+    a.pid = sys::process_id();
     a.connu = false;  // a child shares the description; what it knows is checked again
     a.verrou_verifie = 0;
   }
@@ -300,15 +336,19 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   auto r = a.reseau.find(dossier);
   if (r == a.reseau.end()) r = a.reseau.emplace(dossier, dossier_reseau(journal.path())).first;
   if (!r->second.empty()) return Etat::refuse;
-  const std::string chemin = recfile::resolve(recfile::join(dossier, nom_anneau));
+  // The ring under its own name first: resolve() would answer that name, and searches the folder
+  // for another case only when it is not there.
+  std::string chemin = recfile::join(dossier, nom_anneau);
   struct stat st{};
-  if (::stat(chemin.c_str(), &st) != 0) {
+  const bool sous_son_nom = taille_et_inode(chemin, st);
+  if (!sous_son_nom) chemin = recfile::resolve(chemin);
+  if (!sous_son_nom && !taille_et_inode(chemin, st)) {
     oublie(a);
     if (errno != ENOENT || !cree) return errno == ENOENT ? Etat::absent : Etat::refuse;
     std::string neuf(static_cast<size_t>(taille_anneau), '\0');
     const std::string e = entete(1);
     std::memcpy(neuf.data(), e.data(), e.size());
-    if (!sys::replace_file_synced(chemin, neuf) || ::stat(chemin.c_str(), &st) != 0) return Etat::refuse;
+    if (!sys::replace_file_synced(chemin, neuf) || !taille_et_inode(chemin, st)) return Etat::refuse;
   }
   if (a.fd < 0 || a.chemin != chemin || st.st_dev != a.dev || st.st_ino != a.ino) {
     oublie(a);
@@ -326,9 +366,11 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     signale_dommage(a, "taille de " + std::to_string(st.st_size) + " octets au lieu de " + std::to_string(taille_anneau));
     return Etat::endommage;
   }
-  std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0');
-  if (!lit_tout(a.fd, tetes.data(), tetes.size(), 0)) return Etat::refuse;
-  const uint64_t e0 = epoque_entete(tetes.data()), e1 = epoque_entete(tetes.data() + taille_case);
+  // The headers and the slot after the last one, read at every span into buffers kept for it.
+  a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
+  char* tetes = a.tampon.data();
+  if (!lit_tout(a.fd, tetes, static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
+  const uint64_t e0 = epoque_entete(tetes), e1 = epoque_entete(tetes + taille_case);
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
     return Etat::endommage;
@@ -339,10 +381,12 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   a.copie = e1 > e0 ? 1 : 0;
   // Another writer of this machine wrote past what this process knows: read the slots again.
   if (a.connu) {
-    std::string suivante(taille_case, '\0');
+    char* suivante = tetes + static_cast<size_t>(cases_entete) * taille_case;
     Case c;
-    if (!lit_tout(a.fd, suivante.data(), suivante.size(), position_case(a.derniere + 1))) return Etat::refuse;
-    if (lit_case(suivante.data(), c) && c.sequence > a.derniere) a.connu = false;
+    if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1))) return Etat::refuse;
+    // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
+    // another writer, whole or torn.
+    if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
   }
   std::string cases;
   if (!a.connu && !parcourt(a, cases)) return Etat::refuse;
@@ -373,11 +417,16 @@ std::string texte_marque(const Marque& m) { return tag_marque + hexa(m.anneau) +
 bool lit_marque(std::string_view t, Marque& m) {
   const size_t n = sizeof tag_marque - 1;
   if (t.size() < n + 48 || t.compare(0, n, tag_marque) != 0) return false;
-  for (size_t i = n; i < n + 48; ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
-  m.anneau = std::stoull(std::string(t.substr(n, 16)), nullptr, 16);
-  m.paire = std::stoull(std::string(t.substr(n + 16, 16)), nullptr, 16);
-  m.demarrage = std::stoull(std::string(t.substr(n + 32, 16)), nullptr, 16);
+  uint64_t v[3] = {0, 0, 0};
+  for (size_t i = 0; i < 48; ++i) {
+    const auto c = static_cast<unsigned char>(t[n + i]);
+    if (!std::isxdigit(c)) return false;
+    const unsigned chiffre = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    v[i / 16] = (v[i / 16] << 4) | chiffre;
+  }
+  m.anneau = v[0];
+  m.paire = v[1];
+  m.demarrage = v[2];
   return true;
 }
 
@@ -546,7 +595,7 @@ Etat etat(const recfile::File& journal) {
 }
 
 bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere, VidePaire vide,
-                  std::string& erreur) {
+                  std::string& erreur, std::string_view lignes, std::string_view complements) {
   const long nombre = derniere - premiere + 1;
   if (nombre < 1 || nombre > lignes_par_case()) {
     erreur = "Le ticket de " + std::to_string(nombre) + " lignes ne tient pas dans une case de l'anneau.";
@@ -567,11 +616,17 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
     }
     a.videe = sequence - 1;
   }
-  const std::string lignes = journal.read_records(premiere + 1, nombre);
-  const std::string complements = complement.read_records(premiere + 1, nombre);
-  if (journal.read_failed() || complement.read_failed()) {
-    erreur = journal.error() + complement.error();
-    return false;
+  std::string relues, complements_relus;
+  if (lignes.size() != static_cast<size_t>(nombre) * enr_journal_ventes::size ||
+      complements.size() != static_cast<size_t>(nombre) * enr_journal_ventes_ext::size) {
+    relues = journal.read_records(premiere + 1, nombre);
+    complements_relus = complement.read_records(premiere + 1, nombre);
+    if (journal.read_failed() || complement.read_failed()) {
+      erreur = journal.error() + complement.error();
+      return false;
+    }
+    lignes = relues;
+    complements = complements_relus;
   }
   std::string c(taille_case, '\0');
   const uint32_t longueur = static_cast<uint32_t>(kDonnees + nombre * longueur_paire - 4);

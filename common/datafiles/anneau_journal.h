@@ -60,9 +60,10 @@ Etat etat(const recfile::File& journal);
 // in place, into its slot, the count `derniere` with it, and forces the ring to disk; the pair is
 // first flushed when the slot is due for it. False (with `erreur`, in French) when the ticket does
 // not fit a slot or a write or flush failed: the slot is then undone and the caller flushes the
-// pair itself.
-bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere,
-                  VidePaire vide, std::string& erreur);
+// pair itself. `lignes` and `complements`, when given, are the bytes of those records as the caller
+// just wrote them in place (read back from the pair otherwise).
+bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premiere, long derniere, VidePaire vide,
+                  std::string& erreur, std::string_view lignes = {}, std::string_view complements = {});
 
 // The slot written last holds a count above the pair's: its writer may have stopped between the
 // slot and the count (rejoue tells).

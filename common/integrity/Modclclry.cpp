@@ -17,6 +17,7 @@
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -425,7 +426,8 @@ struct LecteurMagasin {
   std::string chemin;  // fichier_donnees(nom_magasin_cache) it was opened for
 
   bool sert(const std::string& voulu) const {
-    return fichier.is_open() && chemin == voulu && fichier.still_at_path() && fichier.size_bytes() > 100;
+    long taille = 0;
+    return fichier.is_open() && chemin == voulu && fichier.still_at_path(&taille) && taille > 100;
   }
   void ouvre(const std::string& voulu) {
     fichier.close();
@@ -694,14 +696,16 @@ std::string complement_scelle_stocke(std::string t) {
   t.resize(fin);
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return txt::trim(sans_etiquettes_cloture(txt::replace(t, " ~E=SOL", " ~X=SOL")));
+  if (t.find(" ~E=SOL") != std::string::npos) t = txt::replace(t, " ~E=SOL", " ~X=SOL");
+  return txt::trim(sans_etiquettes_cloture(t));
 }
 
 // The extension text `texte` as it would be stored.
 std::string texte_complement_stocke(std::string_view texte) {
-  enr_journal_ventes_ext e;
-  e.texte = std::string(texte);
-  return enr_journal_ventes_ext::decode(e.encode()).texte;
+  // Its field alone: the other fields of the record leave its bytes as they are.
+  std::string champ;
+  rec::put(champ, &enr_journal_ventes_ext::texte, texte);
+  return rec::get(champ, &enr_journal_ventes_ext::texte);
 }
 
 // The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
@@ -749,8 +753,9 @@ std::string texte_reglement_scelle(const enr_journal_ventes& l) {
 // The text a seal covers over every field, from the line and its extension text as stored.
 std::string texte_sceau_stocke(const LigneStockee& s, const std::string& complement_stocke) {
   std::string t = texte_sceau_ligne_seule(s);
-  if (s.l.type != "L") t += "|" + s.l.code;
-  return t + "|" + complement_scelle_stocke(complement_stocke);
+  if (s.l.type != "L") (t += '|') += s.l.code;
+  (t += '|') += complement_scelle_stocke(complement_stocke);
+  return t;
 }
 
 // The text the seal of line `n` covers, by the rule it was sealed with, from the line and its

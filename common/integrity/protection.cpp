@@ -136,8 +136,8 @@ std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_c
 // are copied in.
 struct Garde {
   int niveau = 0;
-  std::string fichier;  // fichier_donnees(nom_fichier_cle) the bytes were read for
-  std::string chemin;   // its resolved path
+  std::string dossier;  // g.chemin_donnees the bytes were read for: the file is its nom_fichier_cle
+  std::string chemin;   // that file's resolved path
   std::string octets;   // empty until read
   int fd = -1;          // the file as read, open for the writes of the span when it can be
 };
@@ -148,7 +148,7 @@ void ferme_garde() {
   garde.fd = -1;
 }
 
-bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.fichier == fichier_donnees(nom_fichier_cle); }
+bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.dossier == g.chemin_donnees; }
 
 // With `garde_fd`, the file is opened for writing too and left open there (-1 when only reading
 // was allowed).
@@ -175,15 +175,19 @@ bool lit_cle(std::string& octets) {
     octets = garde.octets;
     return true;
   }
-  const std::string chemin = chemin_cle();
+  // The file under its own name first, as chemin_cle() would name it when it is there.
+  std::string chemin = fichier_donnees(nom_fichier_cle);
   int fd = -1;
-  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) {
+    chemin = chemin_cle();
+    if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  }
   if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
       std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
     if (garde.niveau > 0) {
       ferme_garde();
       garde.fd = fd;
-      garde.fichier = fichier_donnees(nom_fichier_cle);
+      garde.dossier = g.chemin_donnees;
       garde.chemin = chemin;
       garde.octets = octets;
       std::fill_n(garde.octets.begin() + offset_secret, taille_secret, '\0');
@@ -263,18 +267,53 @@ std::string dommage_taille(long taille) {
 }  // namespace
 
 std::string dommage_suite() {
+  // Kept whole by the span that holds the journal's lock: its size is the file's.
+  if (gardee() && garde.octets.size() < static_cast<size_t>(taille_lue))
+    return dommage_taille(static_cast<long>(garde.octets.size()));
   struct stat st {};
   // The file under its own name first: the search of another case asks the folder only without it.
   if (::stat(fichier_donnees(nom_fichier_cle).c_str(), &st) != 0 && ::stat(chemin_cle().c_str(), &st) != 0) return {};
   return dommage_taille(static_cast<long>(st.st_size));
 }
 
+namespace {
+
+// SHA-256 fetched once: every protected write asks charge(), which hashes the secret it reads.
+const EVP_MD* sha256() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return md ? md : EVP_sha256();
+}
+
+// The key file's bytes, secret included, through the file the span holding the journal's lock
+// opened for its numbers (read once by path in that span); false when there is none.
+bool lit_par_garde(std::string& chemin, std::string& octets) {
+  if (garde.niveau <= 0) return false;
+  if (!gardee()) {
+    std::string lus;
+    const bool lue = lit_cle(lus);
+    OPENSSL_cleanse(lus.data(), lus.size());
+    if (!lue) return false;
+  }
+  if (!gardee() || garde.fd < 0) return false;
+  octets.assign(taille_lue, '\0');
+  const ssize_t n = ::pread(garde.fd, octets.data(), octets.size(), 0);
+  if (n < 0) {
+    octets.clear();
+    return false;
+  }
+  octets.resize(static_cast<size_t>(n));
+  chemin = garde.chemin;
+  return true;
+}
+
+}  // namespace
+
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
   // The file under its own name first, as chemin_cle() would name it when it is there.
   std::string chemin = fichier_donnees(nom_fichier_cle);
   std::string octets;
-  bool lue = lit_fichier(chemin, octets);
+  bool lue = lit_par_garde(chemin, octets) || lit_fichier(chemin, octets);
   if (!lue) {
     chemin = chemin_cle();
     lue = lit_fichier(chemin, octets);
@@ -312,7 +351,7 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   Cle empreinte{};
   unsigned int taille_empreinte = 0;
   const bool empreinte_lue =
-      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, EVP_sha256(), nullptr) == 1 &&
+      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, sha256(), nullptr) == 1 &&
       taille_empreinte == empreinte.size();
   if (empreinte_lue && etat.ok && etat.empreinte == empreinte && etat.chemin == chemin &&
       etat.fichier == fichier_donnees(nom_fichier_cle)) {
@@ -340,52 +379,95 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
 // Every seal asks it: the folder's name as loaded answers without asking the file system.
 bool chargee() { return etat.ok && (etat.fichier == fichier_donnees(nom_fichier_cle) || etat.chemin == chemin_cle()); }
 
+namespace {
+
+struct LibereChiffre {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// What a thread keeps from one deciphering to the next while the key stands (the key's load
+// raises generation_mac): the file whose nonce was derived last, and a cipher context keyed once,
+// whose counter block alone is set anew for each piece.
+struct ChiffreGarde {
+  std::unique_ptr<EVP_CIPHER_CTX, LibereChiffre> ctx;
+  unsigned generation = 0;
+  bool clef_posee = false;
+  std::string nom;  // the file name as the caller gave it
+  Cle nonce{};
+};
+
+}  // namespace
+
 void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   if (!etat.ok || octets.empty()) return;
+  thread_local ChiffreGarde garde_chiffre;
+  ChiffreGarde& c = garde_chiffre;
+  {
+    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+    if (c.generation != generation_mac) {
+      c.generation = generation_mac;
+      c.clef_posee = false;
+      c.nom.clear();
+    }
+  }
   // The nonce names the file; the low 64 bits of the counter block are the block number.
-  Cle nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(),
-                   "fichier:" + txt::ucase(nom_fichier));
+  if (c.nom.empty() || c.nom != nom_fichier) {
+    c.nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(), "fichier:" + txt::ucase(nom_fichier));
+    c.nom.assign(nom_fichier);
+  }
   unsigned char iv[16];
-  std::memcpy(iv, nonce.data(), 8);
+  std::memcpy(iv, c.nonce.data(), 8);
   uint64_t bloc = static_cast<uint64_t>(offset) / 16;
   for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
   int saut = static_cast<int>(offset % 16);
 
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!c.ctx) c.ctx.reset(EVP_CIPHER_CTX_new());
+  EVP_CIPHER_CTX* ctx = c.ctx.get();
   if (!ctx) return;
-  EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv);
+  // Keyed once; then the counter block alone starts each piece again.
+  const bool init = c.clef_posee
+                        ? EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, iv) == 1
+                        : EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv) == 1;
+  c.clef_posee = init;
+  if (!init) return;
   unsigned char tampon[16] = {0};
   int n = 0;
   if (saut > 0) EVP_EncryptUpdate(ctx, tampon, &n, tampon, saut);
   auto* p = reinterpret_cast<unsigned char*>(octets.data());
   EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(octets.size()));
-  EVP_CIPHER_CTX_free(ctx);
 }
 
 std::string sceau(std::string_view texte, std::string_view numero) {
   if (!etat.ok) return {};
-  const std::string numero_1252 = cp1252::encode(numero);
-  const std::string texte_1252 = cp1252::encode(texte);
-  Cle h = hmac_sceau({numero_1252, "\x1f", texte_1252});
+  // Sealed in the code page the records use; plain ASCII is the same bytes, hashed as it stands.
+  std::string numero_1252, texte_1252;
+  if (!cp1252::ascii(numero)) numero = numero_1252 = cp1252::encode(numero);
+  if (!cp1252::ascii(texte)) texte = texte_1252 = cp1252::encode(texte);
+  Cle h = hmac_sceau({numero, "\x1f", texte});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;
   for (int i = 0; i < 8; ++i) v = (v << 8) | h[i];
-  std::string out;
-  for (int i = 0; i < 10; ++i) {
-    out += alphabet[v % 62];
+  std::string out(10, ' ');
+  for (char& c : out) {
+    c = alphabet[v % 62];
     v /= 62;
   }
   return out;
 }
 
 long lit_nombre(Nombre quel) {
-  std::string octets;
   const int offset = offset_nombre(quel);
-  if (!lit_cle(octets) || octets.size() < static_cast<size_t>(offset + 4)) return 0;
+  // The bytes kept for the span are read where they lie: their secret is blanked already.
+  std::string lus;
+  const bool copie = !gardee();
+  if (copie && !lit_cle(lus)) return 0;
+  const std::string& octets = copie ? lus : garde.octets;
+  long n = 0;
   // A file made before a number had its place holds blanks there.
-  long n = octets.compare(offset, 4, "    ") == 0 ? 0 : recfile::get_i32(octets, offset);
-  OPENSSL_cleanse(octets.data(), octets.size());
+  if (octets.size() >= static_cast<size_t>(offset + 4) && octets.compare(offset, 4, "    ") != 0)
+    n = recfile::get_i32(octets, offset);
+  if (copie) OPENSSL_cleanse(lus.data(), lus.size());
   return n < 0 ? 0 : n;
 }
 

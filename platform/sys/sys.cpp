@@ -4,22 +4,43 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "platform/picture/picture.h"
 #include "platform/sys/modes_prives.h"
 
 namespace sys {
+
+namespace {
+
+std::atomic<pid_t> pid_connu{0};
+void oublie_pid() { pid_connu.store(0, std::memory_order_relaxed); }
+
+}  // namespace
+
+int process_id() {
+  pid_t p = pid_connu.load(std::memory_order_relaxed);
+  if (p != 0) return p;
+  // Told before the first id is kept, so that every fork() after it clears the child's copy.
+  static std::once_flag enregistre;
+  std::call_once(enregistre, [] { ::pthread_atfork(nullptr, nullptr, oublie_pid); });
+  p = ::getpid();
+  pid_connu.store(p, std::memory_order_relaxed);
+  return p;
+}
 
 namespace {
 

@@ -16,6 +16,10 @@ namespace sys {
 
 // ---- Programs
 
+// This process's id, asked of the system once and again in a child of fork(): the journal's
+// writers ask it at every ticket to tell their own handles from a parent's.
+int process_id();
+
 // The folder of the suite's programs: the folder of the running executable until set.
 std::string bin_folder();
 void set_bin_folder(const std::string& folder);

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,6 +19,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/sous_defauts.h"
@@ -38,6 +41,15 @@ std::vector<std::string> entrees(bool (*ouvre)()) {
 }
 
 long taille(const std::string& chemin) { return static_cast<long>(read_all(chemin).size()); }
+
+// HMAC-SHA256 of `texte` keyed by `cle`, computed apart from the code under test.
+std::string hmac_sha256(std::string_view cle, std::string_view texte) {
+  unsigned char out[32];
+  unsigned int n = 0;
+  HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
+       texte.size(), out, &n);
+  return std::string(reinterpret_cast<const char*>(out), n);
+}
 
 // The copies made beside damaged files of the folder.
 std::vector<std::string> copies_endommagees(const std::string& dossier) {
@@ -200,16 +212,9 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
   ASSERT_TRUE(Modclclry::prepare_cle(true));
   const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
   ASSERT_GE(cle_fichier.size(), 38u);
-  auto hmac = [](std::string_view cle, std::string_view texte) {
-    unsigned char out[32];
-    unsigned int n = 0;
-    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
-         texte.size(), out, &n);
-    return std::string(reinterpret_cast<const char*>(out), n);
-  };
-  const std::string cle_sceau = hmac(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
+  const std::string cle_sceau = hmac_sha256(std::string_view(cle_fichier).substr(6, 32), "caisse-sceau");
   auto attendu = [&](const std::string& texte, const std::string& numero) {
-    const std::string h = hmac(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
+    const std::string h = hmac_sha256(cle_sceau, numero + "\x1f" + cp1252::encode(texte));
     uint64_t v = 0;
     for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(h[static_cast<size_t>(i)]);
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -220,6 +225,63 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
   for (const auto& [texte, numero] : std::vector<std::pair<std::string, std::string>>{
            {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"}})
     EXPECT_EQ(Modclclry::signe_ecriture(texte, numero), attendu(texte, numero)) << texte;
+}
+
+// The protected files' cipher is AES-256-CTR keyed by the folder (HMAC of the secret with
+// "caisse-chiffrement"), its counter block the first 8 bytes of the HMAC of "fichier:" and the file's
+// name in capitals, then the block number: the same bytes whatever was deciphered before, in which
+// file, at which offset, on which thread, and under the key of which folder.
+TEST(Cipher, IsAesCtrKeyedByTheFolderAndTheFileWhateverCameBefore) {
+  auto attendu = [&](const std::string& cle_fichier, std::string octets, const std::string& nom, long offset) {
+    const std::string cle = hmac_sha256(std::string_view(cle_fichier).substr(6, 32), "caisse-chiffrement");
+    const std::string nonce = hmac_sha256(cle, "fichier:" + txt::ucase(nom));
+    unsigned char iv[16];
+    std::memcpy(iv, nonce.data(), 8);
+    const uint64_t bloc = static_cast<uint64_t>(offset) / 16;
+    for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
+    std::string flux(static_cast<size_t>(offset % 16) + octets.size(), '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, reinterpret_cast<const unsigned char*>(cle.data()), iv);
+    auto* p = reinterpret_cast<unsigned char*>(flux.data());
+    EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(flux.size()));
+    EVP_CIPHER_CTX_free(ctx);
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] ^= flux[static_cast<size_t>(offset % 16) + i];
+    return octets;
+  };
+  struct Piece {
+    const char* nom;
+    long offset;
+    size_t longueur;
+  };
+  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},     {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
+                          {"WgyytrE22.wdo", 2048, 128}, {"WggytrE23.wdo", 31, 40},    {"WgyytrE22.wdo", 0, 1}};
+  const std::string clair =
+      "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
+      "et davantage encore, sur plusieurs blocs de seize octets chacun.";
+  std::string premiere_cle;
+  for (int dossier = 0; dossier < 2; ++dossier) {
+    SCOPED_TRACE(dossier);
+    Dossier d;
+    ASSERT_TRUE(Modclclry::prepare_cle(true));
+    const std::string cle_fichier = read_all(d.fichier("WgsecrE21.wdo"));
+    ASSERT_GE(cle_fichier.size(), 38u);
+    EXPECT_NE(cle_fichier.substr(6, 32), premiere_cle);
+    premiere_cle = cle_fichier.substr(6, 32);
+    for (int tour = 0; tour < 2; ++tour)
+      for (const Piece& p : pieces) {
+        SCOPED_TRACE(std::string(p.nom) + " " + std::to_string(p.offset));
+        const std::string octets = clair.substr(0, p.longueur);
+        std::string ici = octets;
+        protection::chiffre(ici, p.nom, p.offset);
+        EXPECT_EQ(ici, attendu(cle_fichier, octets, p.nom, p.offset));
+        std::string ailleurs = octets;
+        std::thread([&] { protection::chiffre(ailleurs, p.nom, p.offset); }).join();
+        EXPECT_EQ(ailleurs, ici);
+        protection::chiffre(ici, p.nom, p.offset);
+        EXPECT_EQ(ici, octets);
+      }
+  }
 }
 
 namespace {
@@ -369,6 +431,33 @@ TEST(Seal, ExtensionTextSealedWithoutTagsControlsOrPadding) {
                             "~P~Bien cuit~ ~E=SOL04-03-2024100.00|~\x03", "  ~P~Bien cuit~ ~X=SOL05-03-2024"})
     EXPECT_EQ(Modclclry::texte_sceau(l, texte), scelle) << texte;
   EXPECT_NE(Modclclry::texte_sceau(l, "~P~Bien cuit~\x01x"), scelle);
+}
+
+// A line sealed before it is written checks as it is stored, whatever its texts hold: cut to their
+// fields' widths, accents, control bytes, tags, nothing.
+TEST_F(JournalScelle, LinesSealedAsWrittenCheckAsStored) {
+  const std::string longue(400, 'x');
+  std::string accents;
+  while (accents.size() < 700) accents += "Crème brûlée à l'œuf ";
+  const std::pair<std::string, std::string> cas[] = {
+      {"Café", ""},
+      {longue, longue},
+      {accents, accents},
+      {"Thé", std::string("~P~Bien\0cuit~\x01 \x1f", 16)},
+      {"Pain", "~P~Bien cuit~ ~E=SOL04-03-2024100.00|~ ~X=SOL05-03-2024"},
+      {std::string(39, 'y') + "é", std::string(331, 'z') + "é"},
+  };
+  for (const auto& [libelle, texte] : cas) {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    const long n = span.reserve_ligne();
+    const enr_journal_ventes l = testjournal::ligne_ticket(104, libelle, "T", 2.5);
+    enr_journal_ventes_ext e;
+    e.texte = texte;
+    e.sceau = Modclclry::sceau_ligne(l, e, n);
+    ASSERT_TRUE(span.ecrit_ligne(n, l) && span.ecrit_complement(n, e) && span.termine());
+  }
+  EXPECT_EQ(signales(), std::vector<long>{});
 }
 
 // The start checks the lines written since its last check: a line changed after its check waits

@@ -159,6 +159,98 @@ TEST(SalesJournal, RecordsPastTheCountAreUndoneWithAnEvent) {
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());
 }
 
+// The lines a span appends are read back by the span before they are counted, whatever the order
+// they were written in, and stand in the files as written once the span hands its handles out or
+// ends; a span ended without termine() leaves them past the count, undone at the next opening.
+TEST(SalesJournal, ASpanSeesTheLinesItAppendsBeforeTheyAreCounted) {
+  const auto ligne = [](long n, const char* libelle, const char* type) {
+    return testjournal::ligne_ticket(static_cast<int32_t>(n), libelle, type, 2.5);
+  };
+  const auto complement = [](const enr_journal_ventes& l, long n) {
+    enr_journal_ventes_ext e;
+    e.texte = "~A~ ligne " + std::to_string(n) + "~";
+    e.sceau = Modclclry::sceau_ligne(l, e, n);
+    return e;
+  };
+  // How the lines 3 to 5 of a second ticket (the first one went straight to disk, the second
+  // through the ring) are written: in order; the fourth line rewritten before the end; the
+  // extension records first, backwards; with the journal's handle asked for in between.
+  struct Cas {
+    const char* nom;
+    std::vector<long> ordre;  // lines written in turn (a line written twice takes its last text)
+    bool poignee;             // the caller asks for the journal's handle after the first write
+  };
+  const Cas cas[] = {{"dans l'ordre", {3, 4, 5}, false},
+                     {"ligne réécrite", {3, 4, 5, 4}, false},
+                     {"à rebours", {5, 4, 3}, false},
+                     {"poignée demandée", {3, 4, 5}, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Dossier d;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+    std::map<long, std::pair<enr_journal_ventes, enr_journal_ventes_ext>> ecrites;
+    {
+      CAISSE::EcritureJournal span;
+      ASSERT_TRUE(span.ok());
+      ASSERT_EQ(span.reserve_lignes(3), 3);
+      for (size_t i = 0; i < c.ordre.size(); ++i) {
+        const long n = c.ordre[i];
+        const enr_journal_ventes l = ligne(n, i < 3 ? "Pain" : "Lait", n == 5 ? "T" : "L");
+        const enr_journal_ventes_ext e = complement(l, n);
+        if (std::string(c.nom) == "à rebours") {
+          ASSERT_TRUE(span.ecrit_complement(n, e));
+          ASSERT_TRUE(span.ecrit_ligne(n, l));
+        } else {
+          ASSERT_TRUE(span.ecrit_ligne(n, l));
+          ASSERT_TRUE(span.ecrit_complement(n, e));
+        }
+        ecrites[n] = {l, e};
+        if (c.poignee && i == 0) {
+          const std::string j = span.journal().read(n + 1);
+          EXPECT_EQ(j, l.encode());
+        }
+        for (const auto& [k, v] : ecrites) {
+          EXPECT_EQ(span.lit_ligne(k).encode(), v.first.encode()) << k;
+          EXPECT_EQ(span.lit_complement(k).encode(), v.second.encode()) << k;
+        }
+      }
+      ASSERT_TRUE(span.termine()) << span.erreur();
+    }
+    const std::string j = read_all(d.fichier("W_CAI028.WDO"));
+    const std::string x = read_all(d.fichier("W_CSIS28.WDO"));
+    ASSERT_EQ(j.size(), 6u * 192);
+    ASSERT_EQ(x.size(), 6u * 384);
+    EXPECT_EQ(recfile::get_i32(j, 118), 5);
+    for (const auto& [k, v] : ecrites) {
+      EXPECT_EQ(j.substr(static_cast<size_t>(k) * 192, 192), v.first.encode()) << k;
+      EXPECT_EQ(x.substr(static_cast<size_t>(k) * 384, 384), v.second.encode()) << k;
+    }
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    EXPECT_TRUE(Modclclry::verifie_scellement().empty());
+  }
+  // Left without termine(): the lines stand past the count, as each write left them, and the next
+  // opening undoes them with its event.
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_EQ(span.reserve_lignes(2), 1);
+    for (long n = 1; n <= 2; ++n) {
+      const enr_journal_ventes l = ligne(n, "Pain", "L");
+      ASSERT_TRUE(span.ecrit_ligne(n, l));
+      ASSERT_TRUE(span.ecrit_complement(n, complement(l, n)));
+    }
+  }
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 3u * 192);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")).size(), 3u * 384);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  EXPECT_EQ(CAISSE::nombre_lignes_journal(), 0);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")).size(), 192u);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::left(Modclclry::lit_entree_journal("0"), 2), Modclclry::code_ecriture_interrompue);
+}
+
 // The file checks count the whole sealed tickets written past the count, and only them: a ticket
 // whose total line is missing, or a line whose seal fails, ends what is counted; what follows is
 // undone as an interrupted write, unless it holds sealed lines (a damaged journal, kept).

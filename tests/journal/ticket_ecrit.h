@@ -60,6 +60,21 @@ inline std::function<void()> remet_le_dossier(const Dossier& d) {
   };
 }
 
+// A line of ticket `numero` as the validation writes it on 05-03-2024 at 14:07 for post 3: an
+// article "L" (code "A") or a total "T" (paid "ESP").
+inline enr_journal_ventes ligne_ticket(int32_t numero, const std::string& libelle, const char* type, double montant) {
+  enr_journal_ventes l;
+  l.date = "05-03-2024";
+  l.heure = "14:07";
+  l.libelle = libelle;
+  l.type = type;
+  l.code = std::string(type) == "L" ? "A" : "ESP";
+  l.montant = montant;
+  l.num_ticket = numero;
+  l.marques = "0203:000000:";
+  return l;
+}
+
 // A ticket: `articles` as "L" lines, then one total line "T"; each sealed as the till does.
 // Returns the line numbers written, empty on failure.
 inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::string>& articles,
@@ -69,17 +84,7 @@ inline std::vector<long> ecrit_ticket(int32_t numero, const std::vector<std::str
   if (!span.ok()) return {};
   auto ecrit = [&](const std::string& libelle, const char* type, double montant) {
     long n = span.reserve_ligne();
-    enr_journal_ventes l;
-    l.date = "05-03-2024";
-    l.heure = "14:07";
-    l.libelle = libelle;
-    l.type = type;
-    l.code = std::string(type) == "L" ? "A" : "ESP";
-    l.montant = montant;
-    l.num_ticket = numero;
-    char m[16];
-    std::snprintf(m, sizeof m, "0203:%06d:", 0);
-    l.marques = m;
+    const enr_journal_ventes l = ligne_ticket(numero, libelle, type, montant);
     if (!span.ecrit_ligne(n, l)) return false;
     CAISSE::vide_complement();
     g.enr_csis.sceau = Modclclry::sceau_ligne(l, g.enr_csis, n);

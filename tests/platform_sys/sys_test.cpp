@@ -119,6 +119,28 @@ TEST(SingleInstance, SameProcessKeepsItsLock) {
   EXPECT_EQ(stat(dir.file("quarnet.lock").c_str(), &st), 0);
 }
 
+// The id kept for this process is the child's own in a child of fork(), at every depth, asked
+// before the fork or not.
+TEST(ProcessId, AChildOfForkHasItsOwn) {
+  EXPECT_EQ(sys::process_id(), getpid());
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    if (sys::process_id() != getpid()) _exit(1);
+    const pid_t petit = fork();
+    if (petit < 0) _exit(2);
+    if (petit == 0) _exit(sys::process_id() == getpid() ? 0 : 3);
+    int statut = 0;
+    if (waitpid(petit, &statut, 0) != petit || !WIFEXITED(statut)) _exit(4);
+    _exit(WEXITSTATUS(statut));
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  EXPECT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  EXPECT_EQ(sys::process_id(), getpid());
+}
+
 // Copies on several posts hold a data folder's mark together, by the byte-range lock of the record
 // files (never a flock, which NFS 4 refuses on the probe's read-only handle); a probe sees it held
 // from another process and from this one, not before.
