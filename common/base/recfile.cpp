@@ -174,18 +174,22 @@ void File::fail_read(const std::string& what) const {
 }
 
 bool File::write(long n, std::string_view bytes) {
+  std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
+  rec.resize(static_cast<size_t>(reclen_), ' ');
+  return write_records(n, rec);
+}
+
+bool File::write_records(long n, std::string_view records) {
   // A failed read gave zeros, not the data: nothing computed from it is written.
   if (read_failed_) return false;
-  if (fd_ < 0 || n < 1) {
+  if (fd_ < 0 || n < 1 || (reclen_ > 0 && records.size() % static_cast<size_t>(reclen_) != 0)) {
     error_ = "Écriture impossible dans " + path_;
     return false;
   }
-  std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
-  rec.resize(static_cast<size_t>(reclen_), ' ');
   off_t at = static_cast<off_t>(n - 1) * reclen_;
   size_t done = 0;
-  while (done < rec.size()) {
-    ssize_t w = ::pwrite(fd_, rec.data() + done, rec.size() - done, at + done);
+  while (done < records.size()) {
+    ssize_t w = ::pwrite(fd_, records.data() + done, records.size() - done, at + done);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
       error_ = "Écriture impossible dans " + path_ + " : " + errno_text();

@@ -59,6 +59,9 @@ class File {
   bool read_failed() const { return read_failed_; }
   // Writes record n, cut or blank-padded to the record length. False on a write error.
   bool write(long n, std::string_view bytes);
+  // Records n onwards in one write: `records` holds whole records one after the other (a
+  // rewriter of many records in turn). False on a write error or a size that is not whole records.
+  bool write_records(long n, std::string_view records);
 
   // Counted append: under the file's lock, reads the int32 count at `count_offset` of record 1,
   // raises it, writes `item` as record count + 1, then record 1 with the count. Returns the new
