@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -286,9 +287,8 @@ void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
   // Blank to the last key of the second page: a family that shrank keeps no key of before.
   const std::string vide = touche_vide_reindex().encode();
   for (int k = k_max + 1; k <= kToucheMaxReindex; ++k) cles += vide;
-  // The family's keys in one write.
+  // The family's keys in one write; flushed with the other families'.
   touches.write_records(2, cles);
-  touches.flush();
 }
 
 }  // namespace
@@ -303,12 +303,16 @@ void reindex::reparti_touches() {
     familles = articles_familles_reindex();
     lues = true;
   });
+  std::vector<std::string> ecrites;
   for (int i = 0; i < kFamillesReindex; ++i) {
     etape([&] { corrige_cle_famille_reindex(cles, i); });
     g.famille_touches = std::string(1, static_cast<char>('a' + i));
     if (!CAISSE::ouvre_touches_famille()) continue;
-    if (lues) etape([&] { remplit_touches_reindex(familles[static_cast<size_t>(i)]); });
+    if (!lues) continue;
+    etape([&] { remplit_touches_reindex(familles[static_cast<size_t>(i)]); });
+    ecrites.push_back(CAISSE::fichier_touches_famille().path());
   }
+  recfile::flush_together(ecrites);
   cles.flush();
 }
 

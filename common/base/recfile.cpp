@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/text.h"
@@ -296,6 +298,27 @@ File::Lock File::lock(int timeout_ms) {
     error_ = "Verrouillage impossible de " + path_ + " : " + std::strerror(err);
   }
   return Lock();
+}
+
+bool flush_together(const std::vector<std::string>& paths) {
+  std::vector<int> fds;
+  bool ok = true;
+  for (const std::string& p : paths) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ok = false;
+    else fds.push_back(fd);
+  }
+  std::vector<char> flushed(fds.size(), 0);
+  std::vector<std::thread> threads;
+  threads.reserve(fds.size());
+  for (size_t i = 0; i < fds.size(); ++i)
+    threads.emplace_back([&flushed, &fds, i] { flushed[i] = ::fdatasync(fds[i]) == 0; });
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < fds.size(); ++i) {
+    ok = ok && flushed[i];
+    ::close(fds[i]);
+  }
+  return ok;
 }
 
 std::string unshared_locks(const std::string& path) {

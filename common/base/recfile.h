@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace recfile {
 
@@ -103,6 +104,10 @@ class File {
 
   void fail_read(const std::string& what) const;
 };
+
+// Forces the files at `paths` to disk, their flushes overlapping (the file system commits them
+// together, so the whole waits about one flush); false when one could not be opened or flushed.
+bool flush_together(const std::vector<std::string>& paths);
 
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
 // folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second
