@@ -329,6 +329,15 @@ TEST(RecordFile, ManyRecordsInOneWrite) {
   EXPECT_FALSE(t.write_records(1, "xxxx"));
 }
 
+TEST(RecordFile, FilesFlushedTogetherTellAFileThatIsNotThere) {
+  TempDir dir;
+  recfile::File a(dir.file("a.wdo"), 4), b(dir.file("b.wdo"), 4);
+  ASSERT_TRUE(a.write(1, "aaaa") && b.write(2, "bbbb"));
+  EXPECT_TRUE(recfile::flush_together({a.path(), b.path()}));
+  EXPECT_TRUE(recfile::flush_together({}));
+  EXPECT_FALSE(recfile::flush_together({a.path(), dir.file("absent.wdo")}));
+}
+
 TEST(Globals, DataFileNamesTakeTheDataFolderPrefix) {
   g.chemin_donnees = "/srv/donnees/";
   EXPECT_EQ(fichier_donnees("W_CAI028.WDO"), "/srv/donnees/W_CAI028.WDO");
