@@ -260,7 +260,8 @@ std::array<std::vector<ArticleTouche>, kFamillesReindex> articles_familles_reind
     if (f < 0) continue;
     if (txt::starts_with(a.reference, "99") && !bons) continue;
     if (sans_nd && txt::instr(a.designation, "(ND)") > 0) continue;
-    familles[static_cast<size_t>(f)].push_back({txt::lcase(txt::pad_right(a.reference, 15) + txt::left(a.designation, 30)), i});
+    familles[static_cast<size_t>(f)].push_back(
+        {txt::lcase(txt::pad_right(a.reference, 15) + txt::left(a.designation, 30)), i});
   }
   for (std::vector<ArticleTouche>& v : familles)
     std::stable_sort(v.begin(), v.end(), [](const ArticleTouche& x, const ArticleTouche& y) { return x.tri < y.tri; });

@@ -305,8 +305,10 @@ bool flush_together(const std::vector<std::string>& paths) {
   bool ok = true;
   for (const std::string& p : paths) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ok = false;
-    else fds.push_back(fd);
+    if (fd < 0)
+      ok = false;
+    else
+      fds.push_back(fd);
   }
   std::vector<char> flushed(fds.size(), 0);
   std::vector<std::thread> threads;

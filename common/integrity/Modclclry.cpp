@@ -393,7 +393,8 @@ bool evenement_journalise(const std::vector<std::string>& textes) {
     return std::find(textes.begin(), textes.end(), texte_recherche(octets)) != textes.end();
   };
   TextesLus& t = textes_lus();
-  if (!meme_fichier(t, chemin, f)) return parcourt_evenements(f, [&](long, const std::string& o) { return cherche(o); });
+  if (!meme_fichier(t, chemin, f))
+    return parcourt_evenements(f, [&](long, const std::string& o) { return cherche(o); });
   // The entries read at start whose digest is one of the texts, each read again to compare it whole.
   for (const std::string& x : textes) {
     const uint64_t e = empreinte_texte(x);

@@ -101,7 +101,7 @@ std::string forme_editions(const recfile::File& f) {
     if (f.read_failed()) return "ses enregistrements ne peuvent pas être lus : " + f.error();
     for (long i = 0; i < n; ++i) {
       const std::string_view r = std::string_view(bloc).substr(static_cast<size_t>(i * f.record_length()),
-                                                                static_cast<size_t>(f.record_length()));
+                                                               static_cast<size_t>(f.record_length()));
       if (std::any_of(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(std::min(nombres, r.size())), illisible) ||
           (r.size() > fin && std::any_of(r.begin() + static_cast<std::ptrdiff_t>(fin), r.end(), illisible)))
         return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";

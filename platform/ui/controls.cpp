@@ -314,7 +314,8 @@ void PictureBox::print(std::string_view text) {
   touch();
 }
 bool PictureBox::save_bmp(const std::string& path) const {
-  if (made().empty()) return pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back).save_bmp(path);
+  if (made().empty())
+    return pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back).save_bmp(path);
   return st_.picture.save_bmp(path);
 }
 void PictureBox::apply(const ControlDef& def, const Font& form_font) {

@@ -248,7 +248,8 @@ TEST_F(FichiersDemarrage, TheEditionsFileIsJudgedByItsRecordsTexts) {
     std::string un = ecrit;
     un[static_cast<size_t>(40 * 2048 + o.place)] = '\x07';
     write_all(c, un);
-    EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()), o.dommage ? "son enregistrement 41 ne contient pas du texte" : "")
+    EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()),
+              o.dommage ? "son enregistrement 41 ne contient pas du texte" : "")
         << o.place;
   }
   restaure();
