@@ -88,7 +88,7 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
   }
 }
 BENCHMARK(DemarrageReelJusquAuxVentes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-const objectifs::Temps kObjectifDemarrageReel{"DemarrageReelJusquAuxVentes", 500,
+const objectifs::Temps kObjectifDemarrageReel{"DemarrageReelJusquAuxVentes", 150,
                                               "premier démarrage réel jusqu'à la fenêtre de vente (Xvfb)"};
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
@@ -179,18 +181,18 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
   rec::put(tete, &enr_index_cle::type, 1);
   if (!index.write(1, tete) || !index.flush()) return echec("écrit");
   // Entry 1 stays a blank entry that sorts first: an entry left there from before would sit
-  // unsorted inside the sorted part.
-  if (!enr_index_cle{}.write(index, 2)) return echec("réécrit");
-  for (size_t k = 0; k < e.size(); ++k) {
+  // unsorted inside the sorted part. Then the sorted entries and the tail, in one write.
+  std::string entrees = enr_index_cle{}.encode();
+  entrees.reserve(static_cast<size_t>(enr_index_cle::size) * (1 + e.size() + queue.size()));
+  for (const Entree& x : e) {
     enr_index_cle r;
-    r.cle = e[k].cle;
-    r.numero = e[k].numero;
-    r.type = e[k].type;
-    if (!r.write(index, static_cast<long>(k) + 3)) return echec("réécrit");
+    r.cle = x.cle;
+    r.numero = x.numero;
+    r.type = x.type;
+    entrees += r.encode();
   }
-  for (size_t k = 0; k < queue.size(); ++k)
-    if (!index.write(static_cast<long>(e.size() + k) + 3, queue[k])) return echec("réécrit");
-  if (!index.flush()) return echec("réécrit");
+  for (const std::string& q : queue) entrees += q;
+  if (!index.write_records(2, entrees) || !index.flush()) return echec("réécrit");
   const auto triees = static_cast<int32_t>(e.size()) + 1;
   rec::put(tete, &enr_index_cle::numero, triees + static_cast<int32_t>(queue.size()));
   rec::put(tete, &enr_index_cle::type, triees);
@@ -229,28 +231,41 @@ struct ArticleTouche {
   int32_t numero = 0;
 };
 
-// The live articles of family `lettre` ("XX" composed ones by the letter at 210 of their
-// companion), without "99" references unless switch 23, without "(ND)" ones under switch 58.
-std::vector<ArticleTouche> articles_famille_reindex(char lettre) {
+constexpr int kFamillesReindex = 20;
+
+// The family (0 for "A" to 19 for "T") of an article whose family code is `code` ("XX" composed
+// ones by the letter at 210 of their companion, read only for them); -1 for none of them.
+int famille_reindex(const std::string& code, const std::function<std::string()>& complement) {
+  auto rang = [](char lettre) { return lettre >= 'A' && lettre < 'A' + kFamillesReindex ? lettre - 'A' : -1; };
+  if (!code.empty() && rang(code[0]) >= 0) return rang(code[0]);
+  if (txt::trim(code) != "XX") return -1;
+  const std::string lettre = txt::mid(complement(), 210, 1);
+  return lettre.size() == 1 ? rang(lettre[0]) : -1;
+}
+
+// The live articles of each family, in one pass over the article file, without "99" references
+// unless switch 23, without "(ND)" ones under switch 58; each family's sorted.
+std::array<std::vector<ArticleTouche>, kFamillesReindex> articles_familles_reindex() {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
   const bool bons = m_switchi::lit_switch(23) == 1;
   const bool sans_nd = m_switchi::lit_switch(58) != 0;
-  std::vector<ArticleTouche> v;
+  std::array<std::vector<ArticleTouche>, kFamillesReindex> familles;
   const int32_t n = enr_article::read(articles, 1).nb_fiches;
   for (int32_t i = 1; i <= n && i + 1 <= articles.count(); ++i) {
     const enr_article a = enr_article::read(articles, i + 1);
     if (!vivant_reindex(a.designation)) continue;
-    bool dedans = !a.code_famille.empty() && a.code_famille[0] == lettre;
-    if (!dedans && txt::trim(a.code_famille) == "XX")
-      dedans = txt::mid(enr_article_ext::read(companions, i + 1).zone_complement, 210, 1) == std::string(1, lettre);
-    if (!dedans) continue;
+    const int f =
+        famille_reindex(a.code_famille, [&] { return enr_article_ext::read(companions, i + 1).zone_complement; });
+    if (f < 0) continue;
     if (txt::starts_with(a.reference, "99") && !bons) continue;
     if (sans_nd && txt::instr(a.designation, "(ND)") > 0) continue;
-    v.push_back({txt::lcase(txt::pad_right(a.reference, 15) + txt::left(a.designation, 30)), i});
+    familles[static_cast<size_t>(f)].push_back(
+        {txt::lcase(txt::pad_right(a.reference, 15) + txt::left(a.designation, 30)), i});
   }
-  std::stable_sort(v.begin(), v.end(), [](const ArticleTouche& x, const ArticleTouche& y) { return x.tri < y.tri; });
-  return v;
+  for (std::vector<ArticleTouche>& v : familles)
+    std::stable_sort(v.begin(), v.end(), [](const ArticleTouche& x, const ArticleTouche& y) { return x.tri < y.tri; });
+  return familles;
 }
 
 void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
@@ -258,6 +273,8 @@ void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
   const int k_max = std::min<int>(kToucheMaxReindex, static_cast<int>(v.size()));
+  std::string cles;
+  cles.reserve(static_cast<size_t>(enr_article::size) * kToucheMaxReindex);
   for (int k = 1; k <= k_max; ++k) {
     const int32_t n = v[static_cast<size_t>(k - 1)].numero;
     enr_article t = enr_article::read(articles, n + 1);
@@ -266,12 +283,13 @@ void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
     t.date_entree = " ";
     t.no_memo_notes = static_cast<int32_t>(txt::val(lit_sous_champ(options, options_article::couleur_touche)));
     t.zone_infos = txt::trim(t.designation) + " (Tarif : " + formate_montant(t.prix_vente, g.format_montant) + ")";
-    t.write(touches, k + 1);
+    cles += t.encode();
   }
   // Blank to the last key of the second page: a family that shrank keeps no key of before.
   const std::string vide = touche_vide_reindex().encode();
-  for (int k = k_max + 1; k <= kToucheMaxReindex; ++k) touches.write(k + 1, vide);
-  touches.flush();
+  for (int k = k_max + 1; k <= kToucheMaxReindex; ++k) cles += vide;
+  // The family's keys in one write; flushed with the other families'.
+  touches.write_records(2, cles);
 }
 
 }  // namespace
@@ -279,13 +297,23 @@ void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
 void reindex::reparti_touches() {
   if (!CAIS_INI::ouvre_touches_rapides()) return;
   recfile::File& cles = CAIS_INI::fichier_touches_rapides();
-  for (int i = 0; i < 20; ++i) {
-    const char lettre = static_cast<char>('A' + i);
+  // An article file that cannot be read leaves every family's keys as they were.
+  std::array<std::vector<ArticleTouche>, kFamillesReindex> familles;
+  bool lues = false;
+  etape([&] {
+    familles = articles_familles_reindex();
+    lues = true;
+  });
+  std::vector<std::string> ecrites;
+  for (int i = 0; i < kFamillesReindex; ++i) {
     etape([&] { corrige_cle_famille_reindex(cles, i); });
     g.famille_touches = std::string(1, static_cast<char>('a' + i));
     if (!CAISSE::ouvre_touches_famille()) continue;
-    etape([&] { remplit_touches_reindex(articles_famille_reindex(lettre)); });
+    if (!lues) continue;
+    etape([&] { remplit_touches_reindex(familles[static_cast<size_t>(i)]); });
+    ecrites.push_back(CAISSE::fichier_touches_famille().path());
   }
+  recfile::flush_together(ecrites);
   cles.flush();
 }
 

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "common/base/cp1252.h"
 #include "common/base/text.h"
@@ -217,24 +219,19 @@ void File::fail_read(const std::string& what) const {
 }
 
 bool File::write(long n, std::string_view bytes) {
-  // A failed read gave zeros, not the data: nothing computed from it is written.
-  if (read_failed_) return false;
-  if (fd_ < 0 || n < 1) {
-    error_ = "Écriture impossible dans " + path_;
-    return false;
-  }
   std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
   rec.resize(static_cast<size_t>(reclen_), ' ');
-  return write_at(static_cast<off_t>(n - 1) * reclen_, rec);
+  return write_records(n, rec);
 }
 
-bool File::write_records(long n, std::string_view bytes) {
+bool File::write_records(long n, std::string_view records) {
+  // A failed read gave zeros, not the data: nothing computed from it is written.
   if (read_failed_) return false;
-  if (fd_ < 0 || n < 1 || reclen_ <= 0 || bytes.size() % static_cast<size_t>(reclen_) != 0) {
+  if (fd_ < 0 || n < 1 || (reclen_ > 0 && records.size() % static_cast<size_t>(reclen_) != 0)) {
     error_ = "Écriture impossible dans " + path_;
     return false;
   }
-  return write_at(static_cast<off_t>(n - 1) * reclen_, bytes);
+  return write_at(static_cast<off_t>(n - 1) * reclen_, records);
 }
 
 bool File::write_at(off_t at, std::string_view bytes) {
@@ -347,6 +344,29 @@ File::Lock File::lock(int timeout_ms) {
     error_ = "Verrouillage impossible de " + path_ + " : " + std::strerror(err);
   }
   return Lock();
+}
+
+bool flush_together(const std::vector<std::string>& paths) {
+  std::vector<int> fds;
+  bool ok = true;
+  for (const std::string& p : paths) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+      ok = false;
+    else
+      fds.push_back(fd);
+  }
+  std::vector<char> flushed(fds.size(), 0);
+  std::vector<std::thread> threads;
+  threads.reserve(fds.size());
+  for (size_t i = 0; i < fds.size(); ++i)
+    threads.emplace_back([&flushed, &fds, i] { flushed[i] = ::fdatasync(fds[i]) == 0; });
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < fds.size(); ++i) {
+    ok = ok && flushed[i];
+    ::close(fds[i]);
+  }
+  return ok;
 }
 
 std::string unshared_locks(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace recfile {
 
@@ -73,8 +74,9 @@ class File {
   bool read_failed() const { return read_failed_; }
   // Writes record n, cut or blank-padded to the record length. False on a write error.
   bool write(long n, std::string_view bytes);
-  // Writes records n, n + 1, ... in one write: `bytes` holds whole records, one after another.
-  bool write_records(long n, std::string_view bytes);
+  // Records n onwards in one write: `records` holds whole records one after the other (a
+  // rewriter of many records in turn). False on a write error or a size that is not whole records.
+  bool write_records(long n, std::string_view records);
 
   // Counted append: under the file's lock, reads the int32 count at `count_offset` of record 1,
   // raises it, writes `item` as record count + 1, then record 1 with the count. Returns the new
@@ -119,6 +121,10 @@ class File {
   void fail_read(const std::string& what) const;
   bool write_at(off_t at, std::string_view bytes);
 };
+
+// Forces the files at `paths` to disk, their flushes overlapping (the file system commits them
+// together, so the whole waits about one flush); false when one could not be opened or flushed.
+bool flush_together(const std::vector<std::string>& paths);
 
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
 // folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second

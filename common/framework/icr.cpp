@@ -13,7 +13,7 @@ std::vector<ui::ControlDef> table() {
   for (int i = 0; i < icr::nombre_bxm; ++i) t.push_back({"bxm", i, ui::Kind::image, 0, 0, 1095, 1095});
   for (int etat = 0; etat <= 200; etat += 100)
     for (int genre = 0; genre <= 15; ++genre)
-      if (!images::image_table(etat + genre).empty())
+      if (images::image_table_existe(etat + genre))
         t.push_back({"plll", etat + genre, ui::Kind::image, 0, 0, 1140, 1140});
   for (int i = 0; i < 3; ++i) t.push_back({"cuisi", i, ui::Kind::image, 0, 0, 300, 300});
   for (int i = 0; i < 4; ++i) t.push_back({"icsexe", i, ui::Kind::image, 0, 0, 360, 360});

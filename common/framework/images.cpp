@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "common/base/globals.h"
@@ -767,7 +768,7 @@ pic::Colour assombrie(pic::Colour c, int pourcent) {
 }
 
 // A raised face: the colour, a light top-left edge and a dark bottom-right edge.
-pic::Picture face_relief(int w, int h, pic::Colour c, bool arrondie) {
+pic::Picture dessine_face_relief(int w, int h, pic::Colour c, bool arrondie) {
   pic::Picture p(w, h, pic::rgb(255, 255, 255));
   p.rectangle(0, 0, w, h, c, true);
   for (int y = h / 2; y < h - 2; ++y) p.line(2, y, w - 3, y, assombrie(c, 8 * (y - h / 2) / (h / 2 + 1)));
@@ -782,6 +783,14 @@ pic::Picture face_relief(int w, int h, pic::Colour c, bool arrondie) {
   p.line(1, 1, 1, h - 2, pic::rgb(255, 255, 255));
   p.rectangle(0, 0, w, h, assombrie(c, 45), false, 2);
   return p;
+}
+
+// Kept once drawn: the resource forms ask for the same few faces again and again.
+pic::Picture face_relief(int w, int h, pic::Colour c, bool arrondie) {
+  static std::map<std::tuple<int, int, pic::Colour, bool>, pic::Picture> faites;
+  const auto cle = std::make_tuple(w, h, c, arrondie);
+  if (auto it = faites.find(cle); it != faites.end()) return it->second;
+  return faites[cle] = dessine_face_relief(w, h, c, arrondie);
 }
 
 }  // namespace
@@ -866,11 +875,14 @@ pic::Picture dessine_table(int genre, int etat) {
 
 }  // namespace
 
-pic::Picture image_table(int n) {
+bool image_table_existe(int n) {
   const int genre = n % 100, etat = n / 100;
-  if (n < 0 || genre > 15 || etat > 2) return pic::Picture();
-  if (etat > 0 && genre >= 9 && genre <= 14) return pic::Picture();
-  return dessine_table(genre, etat);
+  return n >= 0 && genre <= 15 && etat <= 2 && !(etat > 0 && genre >= 9 && genre <= 14);
+}
+
+pic::Picture image_table(int n) {
+  if (!image_table_existe(n)) return pic::Picture();
+  return dessine_table(n % 100, n / 100);
 }
 
 pic::Picture statut_cuisine(int statut) {

@@ -44,6 +44,8 @@ pic::Picture cle(int taille);
 // The restaurant's table pictures: kind k (0 to 15) free, k + 100 open, k + 200 waiting for its
 // payment; kinds 9 to 14 have only their free picture (an empty picture for the others).
 pic::Picture image_table(int n);
+// Whether image_table(n) draws a picture, without drawing it.
+bool image_table_existe(int n);
 // The kitchen status of a dish: 0 not sent, 1 chosen for sending, 2 already sent.
 pic::Picture statut_cuisine(int statut);
 // A person's sex code: 0 man, 1 woman, 2 boy, 3 girl (a figure, smaller for a child).

@@ -1,7 +1,10 @@
 #include "common/integrity/Modclclry.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -10,8 +13,11 @@
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/base/cp1252.h"
@@ -285,22 +291,65 @@ bool entree_en_forme(const std::string& e) {
          static_cast<unsigned char>(e[12]) >= 'A';
 }
 
-// Gives the deciphered entries of the event journal open in `f` to `voit`, read in blocks, until
-// it answers true (true then); false at the end or when a block cannot be read.
-bool parcourt_evenements(const recfile::File& f, const std::function<bool(long, const std::string&)>& voit) {
+// Gives the deciphered entries of the event journal open in `f` from entry `premiere` to `voit`,
+// read in blocks, until it answers true (true then); false at the end or when a block cannot be read.
+bool parcourt_evenements(const recfile::File& f, const std::function<bool(long, const std::string&)>& voit,
+                         long premiere = 1) {
   const long n = f.count();
   constexpr long par_lecture = 512;
-  for (long debut = 1; debut <= n; debut += par_lecture) {
+  for (long debut = std::max(1L, premiere); debut <= n; debut += par_lecture) {
     const long nombre = std::min(par_lecture, n - debut + 1);
-    const std::string bloc = f.read_records(debut, nombre);
+    std::string bloc = f.read_records(debut, nombre);
     if (f.read_failed()) return false;
-    for (long k = 0; k < nombre; ++k) {
-      std::string octets = bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree);
-      protection::chiffre(octets, nom_journal_evenements, (debut + k - 1) * longueur_entree);
-      if (voit(debut + k, octets)) return true;
-    }
+    // The cipher runs on from entry to entry: the block is deciphered in one go.
+    protection::chiffre(bloc, nom_journal_evenements, (debut - 1) * longueur_entree);
+    for (long k = 0; k < nombre; ++k)
+      if (voit(debut + k, bloc.substr(static_cast<size_t>(k * longueur_entree), longueur_entree))) return true;
   }
   return false;
+}
+
+// An entry's text as the searches compare it: its code and its text without the time stamp.
+std::string texte_recherche(const std::string& octets) {
+  const std::string e = txt::rtrim(cp1252::decode(octets));
+  return txt::left(e, 2) + txt::trim(txt::mid(e, 15));
+}
+
+uint64_t empreinte_texte(std::string_view t) {
+  uint64_t h = 1469598103934665603ULL;  // FNV-1a
+  for (unsigned char c : t) h = (h ^ c) * 1099511628211ULL;
+  return h;
+}
+
+// What the start's damage pass read of the event journal, kept against the file and its entries:
+// each entry's text by its digest, so that the searches after it (the password events) read only
+// the entries a digest names, then those written since. A file replaced, cut or renamed starts over.
+struct TextesLus {
+  std::string chemin;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  long lues = 0;
+  std::vector<std::pair<uint64_t, long>> empreintes;  // sorted
+};
+
+TextesLus& textes_lus() {
+  static TextesLus t;
+  return t;
+}
+
+bool meme_fichier(const TextesLus& t, const std::string& chemin, const recfile::File& f) {
+  struct stat st {};
+  return !t.chemin.empty() && t.chemin == chemin && ::stat(chemin.c_str(), &st) == 0 && st.st_dev == t.dev &&
+         st.st_ino == t.ino && f.count() >= t.lues;
+}
+
+void note_textes_lus(const std::string& chemin, long lues, std::vector<std::pair<uint64_t, long>> empreintes) {
+  struct stat st {};
+  TextesLus& t = textes_lus();
+  t = TextesLus{};
+  if (::stat(chemin.c_str(), &st) != 0) return;
+  std::sort(empreintes.begin(), empreintes.end());
+  t = TextesLus{chemin, st.st_dev, st.st_ino, lues, std::move(empreintes)};
 }
 
 std::string dommage_journal_evenements(const std::string& chemin) {
@@ -317,13 +366,20 @@ std::string dommage_journal_evenements(const std::string& chemin) {
            std::to_string(longueur_entree) + " octets";
   if (!protection::chargee() && !prepare_cle(false)) return {};  // without the secret its entries cannot be read
   long illisible = 0;
-  parcourt_evenements(f, [&](long k, const std::string& octets) {
-    if (entree_en_forme(octets)) return false;
+  std::vector<std::pair<uint64_t, long>> empreintes;
+  empreintes.reserve(static_cast<size_t>(f.count()));
+  const bool coupe = parcourt_evenements(f, [&](long k, const std::string& octets) {
+    if (entree_en_forme(octets)) {
+      empreintes.emplace_back(empreinte_texte(texte_recherche(octets)), k);
+      return false;
+    }
     illisible = k;
     return true;
   });
+  textes_lus() = TextesLus{};
   if (illisible > 0)
     return "son entrée " + std::to_string(illisible) + " sur " + std::to_string(f.count()) + " est illisible";
+  if (!coupe && !f.read_failed()) note_textes_lus(chemin, static_cast<long>(empreintes.size()), std::move(empreintes));
   return {};
 }
 
@@ -334,11 +390,40 @@ bool evenement_journalise(const std::vector<std::string>& textes) {
   recfile::File f;
   if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return false;
   if (!protection::chargee() && !prepare_cle(false)) return false;
-  return parcourt_evenements(f, [&](long, const std::string& octets) {
-    const std::string e = txt::rtrim(cp1252::decode(octets));
-    const std::string texte = txt::left(e, 2) + txt::trim(txt::mid(e, 15));
-    return std::find(textes.begin(), textes.end(), texte) != textes.end();
-  });
+  auto cherche = [&](const std::string& octets) {
+    return std::find(textes.begin(), textes.end(), texte_recherche(octets)) != textes.end();
+  };
+  TextesLus& t = textes_lus();
+  if (!meme_fichier(t, chemin, f))
+    return parcourt_evenements(f, [&](long, const std::string& o) { return cherche(o); });
+  // The entries read at start whose digest is one of the texts, each read again to compare it whole.
+  for (const std::string& x : textes) {
+    const uint64_t e = empreinte_texte(x);
+    for (auto it = std::lower_bound(t.empreintes.begin(), t.empreintes.end(), std::make_pair(e, 0L));
+         it != t.empreintes.end() && it->first == e; ++it) {
+      std::string o = f.read(it->second);
+      protection::chiffre(o, nom_journal_evenements, (it->second - 1) * longueur_entree);
+      if (!f.read_failed() && cherche(o)) return true;
+    }
+  }
+  // Then the entries written since, noted in turn.
+  const long avant = t.lues;
+  bool trouve = false;
+  parcourt_evenements(
+      f,
+      [&](long k, const std::string& o) {
+        t.empreintes.emplace_back(empreinte_texte(texte_recherche(o)), k);
+        t.lues = k;
+        trouve = trouve || cherche(o);
+        return false;
+      },
+      avant + 1);
+  if (f.read_failed()) {
+    t = TextesLus{};
+  } else if (t.lues > avant) {
+    std::sort(t.empreintes.begin(), t.empreintes.end());
+  }
+  return trouve;
 }
 
 std::string controle_journal_evenements() {

@@ -230,7 +230,8 @@ void icc::load() {
   static const std::vector<ControlDef> controles = table();
   apply(controles);
 
-  for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture(images::icone_bouton(i));
+  // Drawn when a screen first asks: the start shows few of them.
+  for (int i = 0; i < nombre_p11; ++i) p11[i].set_picture_later([i] { return images::icone_bouton(i); });
   // Two pairs of ticks, off then on: 0 and 1, 2 and 3.
   for (int k = 0; k < 4; ++k) oui[k].set_picture(images::coche(k % 2 == 1));
   for (int k = 0; k < 5; ++k) ppxx[k].set_picture(etat_critere_icc(k));

@@ -1,12 +1,14 @@
 #include "common/startup/fichiers_magasin.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <string_view>
 #include <system_error>
 
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/articles/Cb_speciaux.h"
@@ -83,18 +85,26 @@ std::string forme_index(const recfile::File& f) {
 // characters, line ends and tabs (NUL bytes are read as blanks). Random bytes put control
 // characters in every record.
 std::string forme_editions(const recfile::File& f) {
-  auto illisible = [](unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
+  // Judged on the stored bytes of the text fields, as their reading gives them: a NUL is read as a
+  // blank, and a byte of 128 or more is a letter of the code page.
+  auto illisible = [](char o) {
+    const auto c = static_cast<unsigned char>(o);
+    return c != 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  };
+  // The two numbers between the long text and the last field are no text.
+  constexpr auto nombres = static_cast<size_t>(rec::offset_of(&enr_memo_long::nombre));
+  constexpr auto fin = static_cast<size_t>(rec::offset_of(&enr_memo_long::zone_fin));
   constexpr long par_lecture = 64;
   for (long premier = 1; premier <= f.count(); premier += par_lecture) {
     const long n = std::min(par_lecture, f.count() - premier + 1);
     const std::string bloc = f.read_records(premier, n);
     if (f.read_failed()) return "ses enregistrements ne peuvent pas être lus : " + f.error();
     for (long i = 0; i < n; ++i) {
-      const enr_memo_long m = enr_memo_long::decode(std::string_view(bloc).substr(
-          static_cast<size_t>(i * f.record_length()), static_cast<size_t>(f.record_length())));
-      for (const std::string* t : {&m.cle, &m.zone_15, &m.texte, &m.zone_fin})
-        if (std::any_of(t->begin(), t->end(), illisible))
-          return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
+      const std::string_view r = std::string_view(bloc).substr(static_cast<size_t>(i * f.record_length()),
+                                                               static_cast<size_t>(f.record_length()));
+      if (std::any_of(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(std::min(nombres, r.size())), illisible) ||
+          (r.size() > fin && std::any_of(r.begin() + static_cast<std::ptrdiff_t>(fin), r.end(), illisible)))
+        return "son enregistrement " + std::to_string(premier + i) + " ne contient pas du texte";
     }
   }
   return {};

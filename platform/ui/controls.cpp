@@ -178,6 +178,7 @@ PictureBox::PictureBox(Form& f, std::string name, int index, Kind kind) : Contro
 }
 
 void PictureBox::set_picture(const pic::Picture& p) {
+  st_.later = nullptr;
   st_.picture = p;
   // An image that does not stretch takes its picture's size, as picture boxes do with auto_size.
   if ((st_.auto_size || (kind() == Kind::image && !st_.stretch)) && !p.empty()) {
@@ -185,6 +186,27 @@ void PictureBox::set_picture(const pic::Picture& p) {
     s_.height = p.height() * kTwipsPerPixel;
   }
   touch();
+}
+
+void PictureBox::set_picture_later(std::function<pic::Picture()> make) {
+  if (st_.auto_size || (kind() == Kind::image && !st_.stretch)) {
+    set_picture(make());
+    return;
+  }
+  st_.picture = pic::Picture();
+  st_.later = std::move(make);
+  touch();
+}
+
+const pic::Picture& PictureBox::made() const {
+  if (st_.later) {
+    // Reading draws what was left for later; the picture is the one set then, so this is no change.
+    State& st = const_cast<PictureBox*>(this)->st_;
+    const std::function<pic::Picture()> make = std::move(st.later);
+    st.later = nullptr;
+    st.picture = make();
+  }
+  return st_.picture;
 }
 
 bool PictureBox::load_picture(const std::string& path) {
@@ -195,6 +217,7 @@ bool PictureBox::load_picture(const std::string& path) {
 }
 
 void PictureBox::ensure_surface() {
+  made();
   if (st_.picture.empty())
     st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
 }
@@ -206,6 +229,7 @@ void PictureBox::note(Drawn d) {
   recorded_.push_back(std::move(d));
 }
 void PictureBox::cls() {
+  st_.later = nullptr;
   st_.picture = pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back);
   current_x = current_y = 0;
   note({.kind = Drawn::Kind::clear});
@@ -217,7 +241,7 @@ void PictureBox::pset(int x, int y, Colour c) {
   touch();
 }
 Colour PictureBox::point(int x, int y) const {
-  if (st_.picture.empty()) return x >= 0 && y >= 0 && x < s_.width && y < s_.height ? s_.back : -1;
+  if (made().empty()) return x >= 0 && y >= 0 && x < s_.width && y < s_.height ? s_.back : -1;
   return st_.picture.point(px(x), px(y));
 }
 void PictureBox::line(int x1, int y1, int x2, int y2, Colour c) {
@@ -290,7 +314,8 @@ void PictureBox::print(std::string_view text) {
   touch();
 }
 bool PictureBox::save_bmp(const std::string& path) const {
-  if (st_.picture.empty()) return pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back).save_bmp(path);
+  if (made().empty())
+    return pic::Picture(std::max(1, px(s_.width)), std::max(1, px(s_.height)), s_.back).save_bmp(path);
   return st_.picture.save_bmp(path);
 }
 void PictureBox::apply(const ControlDef& def, const Font& form_font) {

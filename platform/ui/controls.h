@@ -2,6 +2,7 @@
 // it and reports the user's acts back through the events of ui::Control.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,8 +100,12 @@ class Button : public Control {
 class PictureBox : public Control {
  public:
   PictureBox(Form& f, std::string name, int index = 0, Kind kind = Kind::picture_box);
-  const pic::Picture& picture() const { return st_.picture; }
+  const pic::Picture& picture() const { return made(); }
   void set_picture(const pic::Picture& p);
+  // The picture `make` draws, drawn when first read or drawn over: a resource form's many icons
+  // cost nothing until a screen asks for one. A control whose size follows its picture (auto
+  // size, an image that does not stretch) takes it at once.
+  void set_picture_later(std::function<pic::Picture()> make);
   // Loads a picture file; false and an empty picture when it cannot be read.
   bool load_picture(const std::string& path);
   void clear_picture() { set_picture(pic::Picture()); }
@@ -165,7 +170,7 @@ class PictureBox : public Control {
   const std::vector<Drawn>& recorded() const { return recorded_; }
   bool save_bmp(const std::string& path) const;
   // The surface as drawn (the loaded picture with the drawing over it).
-  const pic::Picture& surface() const { return st_.picture; }
+  const pic::Picture& surface() const { return made(); }
 
   bool can_focus() const override { return kind() == Kind::picture_box; }
   void apply(const ControlDef& def, const Font& form_font) override;
@@ -173,8 +178,11 @@ class PictureBox : public Control {
 
  private:
   void ensure_surface();
+  // The picture, drawn first when it was left for later.
+  const pic::Picture& made() const;
   struct State {
     pic::Picture picture;
+    std::function<pic::Picture()> later;
     bool stretch = false, auto_size = false;
     Colour fill_colour = 0;
     int draw_width = 1;

@@ -336,6 +336,32 @@ TEST_F(RepartitionTouches, EachFamilyGetsItsArticlesInOrderThenBlankKeys) {
   EXPECT_EQ(g.famille_touches, "c");
 }
 
+// Each of the 20 families gets its own articles from the one walk of the article file: by the
+// first letter of the family code, a composed one ("XX") by its companion's letter; a code or a
+// letter past "T" gives none.
+TEST_F(RepartitionTouches, EveryFamilyGetsItsOwnArticlesFromOneWalk) {
+  for (int f = 0; f < 20; ++f) {
+    const std::string lettre(1, static_cast<char>('A' + f));
+    ajoute({.reference = "P" + lettre, .designation = "Propre", .famille = lettre + " "});
+    const int compose = ajoute({.reference = "M" + lettre, .designation = "Compose", .famille = "XX"});
+    enr_article_ext e = complement(compose);
+    ecrit_sous_champ(e.zone_complement, {210, 1}, lettre);
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), compose + 1));
+  }
+  ajoute({.reference = "HORS", .designation = "Hors", .famille = "U "});
+  const int perdu = ajoute({.reference = "MZ", .designation = "Compose", .famille = "XX"});
+  enr_article_ext e = complement(perdu);
+  ecrit_sous_champ(e.zone_complement, {210, 1}, "Z");
+  ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), perdu + 1));
+
+  lance();
+  for (int f = 0; f < 20; ++f) {
+    const char c = static_cast<char>('a' + f);
+    const std::string lettre(1, static_cast<char>('A' + f));
+    EXPECT_EQ(references(c, 1, 3), (std::vector<std::string>{"M" + lettre, "P" + lettre, ""})) << lettre;
+  }
+}
+
 TEST_F(RepartitionTouches, AFamilyKeepsTheFirst48AndNoStaleKeyWhenItShrinks) {
   for (int i = 1; i <= 60; ++i) ajoute({.reference = "R" + txt::zeros(i, 2)});
   lance();

@@ -307,6 +307,37 @@ TEST(RecordFile, ManyRecordsInOneRead) {
   EXPECT_NE(t.error().find("Lecture impossible du fichier " + tube), std::string::npos) << t.error();
 }
 
+// Records written many at a time: the same file as one by one; a size that is not whole records,
+// or a file whose read failed, writes nothing.
+TEST(RecordFile, ManyRecordsInOneWrite) {
+  TempDir dir;
+  recfile::File un(dir.file("un.wdo"), 4), tous(dir.file("tous.wdo"), 4);
+  for (long n = 1; n <= 4; ++n) ASSERT_TRUE(un.write(n + 1, std::string(4, static_cast<char>('a' + n))));
+  ASSERT_TRUE(tous.write_records(2, "bbbbccccddddeeee"));
+  EXPECT_EQ(testsupport::read_all(tous.path()), testsupport::read_all(un.path()));
+  EXPECT_EQ(tous.count(), 5);
+  EXPECT_TRUE(tous.write_records(3, ""));
+  EXPECT_FALSE(tous.write_records(3, "xxxxxx"));
+  EXPECT_FALSE(tous.write_records(0, "xxxx"));
+  EXPECT_EQ(tous.read(3), "cccc");
+
+  const std::string tube = dir.file("tube.wdo");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  recfile::File t(tube, 4);
+  t.read(1);
+  ASSERT_TRUE(t.read_failed());
+  EXPECT_FALSE(t.write_records(1, "xxxx"));
+}
+
+TEST(RecordFile, FilesFlushedTogetherTellAFileThatIsNotThere) {
+  TempDir dir;
+  recfile::File a(dir.file("a.wdo"), 4), b(dir.file("b.wdo"), 4);
+  ASSERT_TRUE(a.write(1, "aaaa") && b.write(2, "bbbb"));
+  EXPECT_TRUE(recfile::flush_together({a.path(), b.path()}));
+  EXPECT_TRUE(recfile::flush_together({}));
+  EXPECT_FALSE(recfile::flush_together({a.path(), dir.file("absent.wdo")}));
+}
+
 TEST(Globals, DataFileNamesTakeTheDataFolderPrefix) {
   g.chemin_donnees = "/srv/donnees/";
   EXPECT_EQ(fichier_donnees("W_CAI028.WDO"), "/srv/donnees/W_CAI028.WDO");

@@ -237,6 +237,21 @@ TEST_F(FichiersDemarrage, TheEditionsFileIsJudgedByItsRecordsTexts) {
   abime.replace(199 * 2048 + 100, 200, bruit_demarrage(200, 5));  // random bytes inside one record
   write_all(c, abime);
   EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()), "son enregistrement 200 ne contient pas du texte");
+  // A control character in any text field is told, from the first byte of the record to its last;
+  // the two numbers between the long text and the last field may hold any byte.
+  struct Octet {
+    int place;
+    bool dommage;
+  };
+  for (const Octet o : {Octet{0, true}, Octet{15, true}, Octet{24, true}, Octet{2023, true}, Octet{2024, false},
+                        Octet{2031, false}, Octet{2032, true}, Octet{2047, true}}) {
+    std::string un = ecrit;
+    un[static_cast<size_t>(40 * 2048 + o.place)] = '\x07';
+    write_all(c, un);
+    EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()),
+              o.dommage ? "son enregistrement 41 ne contient pas du texte" : "")
+        << o.place;
+  }
   restaure();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/framework/bouton_prog.h"
+#include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "fixture.h"
 #include "platform/picture/picture.h"
@@ -120,6 +121,17 @@ TEST_F(DessinTouches, AFamilyKeyShowsItsIconItsColourOrItsOwnPicture) {
     EXPECT_EQ(e.legende.caption(), c.legende) << c.icone << c.image;
     EXPECT_EQ(e.face.picture().width(), c.largeur_image) << c.icone << c.image;
   }
+}
+
+// The table pictures said to exist are those drawn, over every number the restaurant may ask;
+// a face kept once drawn is handed out as a copy that its user may draw over.
+TEST(ImagesGardees, TablesSaidToExistAreDrawnAndKeptFacesStayUntouched) {
+  for (int n = -1; n <= 320; ++n) EXPECT_EQ(images::image_table_existe(n), !images::image_table(n).empty()) << n;
+  pic::Picture face = images::face_touche_fonction(3);
+  const pic::Colour avant = face.point(20, 20);
+  face.set_point(20, 20, pic::rgb(1, 2, 3));
+  EXPECT_EQ(images::face_touche_fonction(3).point(20, 20), avant);
+  EXPECT_EQ(images::face_touche_fonction(3).width(), 109);
 }
 
 }  // namespace

@@ -79,6 +79,34 @@ TEST(ProtectedJournals, EventsAppendEncipheredAndReadBack) {
   EXPECT_EQ(read_all(d.fichier("WgyytrE22.wdo")).find("Purge"), std::string::npos);
 }
 
+// The start's damage pass reads each event once; a search after it finds what the journal holds:
+// an entry past the first block read, one this post wrote since, one another process appended, and
+// nothing in a journal put in its place without them.
+TEST(ProtectedJournals, ASearchAfterTheDamagePassFindsWhatTheJournalHolds) {
+  Dossier d;
+  const std::string cherche = "C8Modification du mot de passe technique", ici = "C8Choix du mot de passe technique",
+                    ailleurs = "M9Purge de la caisse";
+  for (int k = 1; k <= 530; ++k)
+    ASSERT_TRUE(Modclclry::journalise_evenement(k == 520 ? cherche : "M9Ouverture " + std::to_string(k)));
+  const std::string sans = d.fichier("sans.wdo");
+  write_all(sans, read_all(d.fichier("WgyytrE22.wdo")).substr(0, 519 * 128));
+  EXPECT_EQ(Modclclry::controle_journal_evenements(), "");
+  EXPECT_TRUE(Modclclry::evenement_journalise({cherche}));
+  EXPECT_TRUE(Modclclry::evenement_journalise({"M9Ouverture 3", cherche}));
+  EXPECT_FALSE(Modclclry::evenement_journalise({ici, ailleurs}));
+  ASSERT_TRUE(Modclclry::journalise_evenement(ici));
+  EXPECT_TRUE(Modclclry::evenement_journalise({ici}));
+  const pid_t pid = fork();
+  if (pid == 0) _exit(Modclclry::journalise_evenement(ailleurs) ? 0 : 1);
+  int etat = 0;
+  ASSERT_EQ(waitpid(pid, &etat, 0), pid);
+  ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  EXPECT_TRUE(Modclclry::evenement_journalise({ailleurs}));
+  std::filesystem::rename(sans, d.fichier("WgyytrE22.wdo"));
+  EXPECT_FALSE(Modclclry::evenement_journalise({cherche}));
+  EXPECT_TRUE(Modclclry::evenement_journalise({"M9Ouverture 519"}));
+}
+
 TEST(ProtectedJournals, ClosureTagsRouteWithoutTheirTag) {
   Dossier d;
   Modclclry::journalise_evenement("A1Recalcul des stocks");

@@ -11,6 +11,7 @@ struct Board : ui::Form {
   Board() : Form("board") {}
   ui::Grid grille{*this, "grille"};
   ui::PictureBox dessin{*this, "dessin"};
+  ui::Image vignette{*this, "vignette"};
   ui::ListBox liste{*this, "liste"};
   ui::ComboBox combo{*this, "combo"};
   ui::OptionButton opt1{*this, "opt1"}, opt2{*this, "opt2"}, opt3{*this, "opt3"};
@@ -99,6 +100,42 @@ TEST_F(ControlsTest, DrawingSurfaceReadsBackAndSavesBmp) {
   ASSERT_TRUE(back.load(dir.file("d.bmp")));
   EXPECT_EQ(back.width(), 100);
   EXPECT_EQ(back.point(10, 10), ui::rgb(255, 0, 0));
+}
+
+// A picture left for later is drawn once, when first read or drawn over, and is then the one
+// set; a picture set meanwhile replaces it undrawn. An image whose size follows its picture takes
+// it at once.
+TEST_F(ControlsTest, APictureLeftForLaterIsDrawnOnceWhenFirstRead) {
+  int faites = 0;
+  auto rouge = [&faites] {
+    ++faites;
+    return pic::Picture(4, 4, ui::rgb(255, 0, 0));
+  };
+  ui::PictureBox& p = b.dessin;
+  p.move(0, 0, 1500, 1500);
+  p.set_picture_later(rouge);
+  EXPECT_EQ(faites, 0);
+  EXPECT_EQ(p.picture().width(), 4);
+  EXPECT_EQ(p.point(15, 15), ui::rgb(255, 0, 0));
+  EXPECT_EQ(p.surface().point(0, 0), ui::rgb(255, 0, 0));
+  EXPECT_EQ(faites, 1);
+
+  p.set_picture_later(rouge);
+  p.pset(15, 15, ui::rgb(0, 0, 255));
+  EXPECT_EQ(faites, 2);
+  EXPECT_EQ(p.point(15, 15), ui::rgb(0, 0, 255));
+  EXPECT_EQ(p.point(30, 30), ui::rgb(255, 0, 0));
+
+  p.set_picture_later(rouge);
+  p.set_picture(pic::Picture(2, 2, ui::rgb(0, 255, 0)));
+  EXPECT_EQ(p.point(0, 0), ui::rgb(0, 255, 0));
+  p.set_picture_later(rouge);
+  p.cls();
+  EXPECT_EQ(faites, 2);
+
+  b.vignette.set_picture_later(rouge);
+  EXPECT_EQ(faites, 3);
+  EXPECT_EQ(b.vignette.width(), 4 * 15);
 }
 
 // A dotted line leaves every other pixel; back to solid, the line is whole again.

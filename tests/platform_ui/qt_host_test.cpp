@@ -155,7 +155,8 @@ TEST_F(QtHostTest, ControlsSitAtTheirScaledPlaces) {
   EXPECT_EQ(label->geometry(), QRect(200, 40, 400, 40));
   EXPECT_EQ(static_cast<QLabel*>(label)->text(), "Article");
   EXPECT_EQ(ui::qt_window(host, p)->size(), QSize(960, 600));
-  EXPECT_FALSE(w(p.Label2)->isVisible());
+  // A hidden control gets its widget when first shown.
+  EXPECT_EQ(w(p.Label2), nullptr);
   p.Label2.set_visible(true);
   p.Label1.set_left(3000);
   host.sync();

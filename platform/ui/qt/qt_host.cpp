@@ -985,7 +985,11 @@ struct QtHost::Impl : QObject {
     std::vector<std::pair<std::vector<int>, QWidget*>> order;
     for (Control* c : f.controls()) {
       if (c->kind() == Kind::timer) continue;
-      Entry& e = d.widgets[c];
+      // A hidden control gets its widget when first shown: the many hidden controls of a screen
+      // (keys of other pages, panels of other modes) cost nothing until then.
+      const auto trouve = d.widgets.find(c);
+      if ((trouve == d.widgets.end() || !trouve->second.widget) && !c->shown()) continue;
+      Entry& e = trouve != d.widgets.end() ? trouve->second : d.widgets[c];
       if (!e.widget) {
         e.widget = make(*c, d);
         e.kind = c->kind();
