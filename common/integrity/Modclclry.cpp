@@ -379,7 +379,10 @@ std::string dommage_journal_evenements(const std::string& chemin) {
   textes_lus() = TextesLus{};
   if (illisible > 0)
     return "son entrée " + std::to_string(illisible) + " sur " + std::to_string(f.count()) + " est illisible";
-  if (!coupe && !f.read_failed()) note_textes_lus(chemin, static_cast<long>(empreintes.size()), std::move(empreintes));
+  if (!coupe && !f.read_failed()) {
+    const long lues = static_cast<long>(empreintes.size());
+    note_textes_lus(chemin, lues, std::move(empreintes));
+  }
   return {};
 }
 
