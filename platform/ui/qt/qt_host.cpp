@@ -1041,7 +1041,7 @@ struct QtHost::Impl : QObject {
   //   cellule  <form> <grid> row col x y w h <text shown>
   //   remplacee <form> <control> x y w h <picture name>   a picture shown as our generic stand-in
   void write_plan() {
-    static const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
+    const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
     if (!chemin || !*chemin) return;
     std::string plan;
     auto place = [](const QWidget* w, const QRect& r) {
