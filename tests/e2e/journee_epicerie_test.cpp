@@ -447,7 +447,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
     // The till the launcher started ends too before the next day's start (on a loaded machine a
     // click may come before the menu takes it: it is given again).
     const auto parti = [&] { return x.fenetres_visibles().find("Menu Outils") == std::string::npos; };
-    for (int essai = 0; essai < 3 && !parti(); ++essai) {
+    for (int essai = 0; essai < 3 && (essai == 0 || !parti()); ++essai) {
       ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Quitter"));
       e2e::attend_que(parti, std::chrono::seconds(20));
     }
