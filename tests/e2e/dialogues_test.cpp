@@ -180,8 +180,12 @@ TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
   ASSERT_TRUE(e2e::attend_que([&] { return tickets() == 2; })) << tickets() << read_all(erreurs);
 
   ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }));
-  active_vente();
-  ASSERT_TRUE(x.touche("F11"));
+  // A key given while the till still ends the sale may be lost: it is given again.
+  for (int essai = 0; essai < 3 && !vue.montre("surtick"); ++essai) {
+    active_vente();
+    ASSERT_TRUE(x.touche("F11"));
+    e2e::attend_que([&] { return vue.montre("surtick"); }, std::chrono::seconds(4));
+  }
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("surtick"));
   ASSERT_NO_FATAL_FAILURE(vue.clique("surtick", "Image7"));
   ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("clotcaiss"); })) << read_all(erreurs);

@@ -342,19 +342,33 @@ class EcranX {
   }
 
   // What a command run on this screen writes (stopped past the time limit of xdotool's).
-  std::string sortie_de(const std::string& c) const {
+  // What the command writes; `reussi`, when given, tells whether it ended with status 0.
+  std::string sortie_de(const std::string& c, bool* reussi = nullptr) const {
     std::string out;
+    int statut = -1;
     if (FILE* p =
             popen((sur_ecran("timeout " + std::to_string(limite_x.count()) + " " + c) + " 2>/dev/null").c_str(), "r")) {
       char buf[256];
       while (fgets(buf, sizeof buf, p)) out += buf;
-      pclose(p);
+      statut = pclose(p);
     }
+    if (reussi) *reussi = statut == 0;
     return out;
   }
 
-  // The names of the windows shown with a name, one a line.
-  std::string fenetres_visibles() const { return sortie_de("xdotool search --onlyvisible --name '.' getwindowname %@"); }
+  // The names of the windows shown with a name, one a line. A window that goes while they are
+  // read ends the reading short (xdotool stops at the window it can no longer name, and writes
+  // none): it is read again, a few times (none shown at all fails the same way).
+  std::string fenetres_visibles() const {
+    std::string out;
+    for (int essai = 0; essai < 4; ++essai) {
+      bool reussi = false;
+      out = sortie_de("xdotool search --onlyvisible --name '.' getwindowname %@", &reussi);
+      if (reussi) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return out;
+  }
 
   // A click (or a double click) at this point of the screen.
   bool clique(int x, int y, int fois = 1) const {

@@ -433,11 +433,21 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   controle("apres_z");
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   if (lanceur) {
+    // On the closed day the sales screen stands a moment over the menu before it unloads: a
+    // click given then would land on it. The menu is alone once the sales screen has come and
+    // gone (a sales screen missed between two readings leaves the menu alone all the same).
+    bool vente_vue = false;
+    e2e::attend_que(
+        [&] {
+          vente_vue = vente_vue || montre("formcais1");
+          return vente_vue && seul("form2");
+        },
+        std::chrono::seconds(10));
     ASSERT_TRUE(e2e::attend_que([&] { return seul("form2"); })) << read_all(erreurs);
     // The till the launcher started ends too before the next day's start (on a loaded machine a
     // click may come before the menu takes it: it is given again).
     const auto parti = [&] { return x.fenetres_visibles().find("Menu Outils") == std::string::npos; };
-    for (int essai = 0; essai < 3 && !parti(); ++essai) {
+    for (int essai = 0; essai < 3 && (essai == 0 || !parti()); ++essai) {
       ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Quitter"));
       e2e::attend_que(parti, std::chrono::seconds(20));
     }

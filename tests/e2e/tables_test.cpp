@@ -225,6 +225,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(e2e::attend_que([&] { return texte("plant", "couverts") == "1"; })) << texte("plant", "couverts");
   ASSERT_NO_FATAL_FAILURE(clique("plant", "nmpp(2)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_TRUE(a_le_clavier("formcais1")) << "l'écran de vente n'a pas le clavier";
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
@@ -366,7 +367,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(carte && especes);
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "Label29"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("clav_num"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(a_le_clavier("clav_num")) << "le clavier numérique n'a pas le clavier";
   ASSERT_TRUE(x.tape("0.20"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("clav_num", "Label2").find("0.2") != std::string::npos; }))
       << texte("clav_num", "Label2");

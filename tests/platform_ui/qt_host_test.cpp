@@ -2,12 +2,16 @@
 // modal forms on a nested loop, timers, the grid.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 
 #include "platform/ui/qt/qt_widgets.h"
 #include "platform/ui/ui.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -220,6 +225,53 @@ TEST_F(QtHostTest, ModalFormRunsUntilUnloadedByItsTimer) {
 }
 
 // A dialog that fails: at its load, or on its timer once open.
+// The plan of the windows asked for (CAISSE_PLAN_FENETRES) before the host is built.
+struct PlanDemande {
+  testsupport::TempDir dossier;
+  const std::string plan = dossier.file("plan.txt");
+  PlanDemande() { setenv("CAISSE_PLAN_FENETRES", plan.c_str(), 1); }
+  ~PlanDemande() { unsetenv("CAISSE_PLAN_FENETRES"); }
+};
+
+class QtPlan : public PlanDemande, public QtHostTest {
+ protected:
+  bool plan_du_panneau() const { return testsupport::read_all(plan).rfind("fenetre\tpanel\t", 0) == 0; }
+};
+
+// Another program of the suite writes its windows into the same plan file: while the active
+// window is not this program's (a bare window stands for the other program's), its own events (a
+// timer here) leave that plan alone; once this program's window is active again, or once the
+// other program's plan shows no window, its own plan is back.
+TEST_F(QtPlan, AnotherProgramsPlanIsTakenBackOnlyByTheActiveWindowOrOnceItShowsNone) {
+  p.show();
+  QWidget* fenetre = ui::qt_window(host, p);
+  const auto active = [&](QWindow* w) {
+    w->requestActivate();
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w; }, 5000);
+  };
+  ASSERT_TRUE(active(fenetre->windowHandle()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return plan_du_panneau(); }, 5000)) << testsupport::read_all(plan);
+  QWindow autre_programme;
+  autre_programme.setGeometry(0, 0, 800, 600);
+  autre_programme.show();
+  ASSERT_TRUE(active(&autre_programme));
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  const std::string autre = "fenetre\tautre\tAutre programme\t0\t0\t800\t600\n";
+  testsupport::write_all(plan, autre);
+  p.ticks = 0;
+  p.Timer1.set_enabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.ticks >= 5; }, 5000));
+  EXPECT_EQ(testsupport::read_all(plan), autre);
+
+  ASSERT_TRUE(active(fenetre->windowHandle()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return plan_du_panneau(); }, 5000)) << testsupport::read_all(plan);
+
+  ASSERT_TRUE(active(&autre_programme));
+  testsupport::write_all(plan, "");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return plan_du_panneau(); }, 5000)) << testsupport::read_all(plan);
+  p.Timer1.set_enabled(false);
+}
+
 constexpr ui::ControlDef kFautive[] = {
     {"Timer1", 0, Kind::timer, 0, 0, 0, 0, "", {}, "", {.enabled = false, .interval = 20}},
 };

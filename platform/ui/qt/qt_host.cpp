@@ -1045,7 +1045,7 @@ struct QtHost::Impl : QObject {
   //   cellule  <form> <grid> row col x y w h <text shown>
   //   remplacee <form> <control> x y w h <picture name>   a picture shown as our generic stand-in
   void write_plan() {
-    static const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
+    const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
     if (!chemin || !*chemin) return;
     std::string plan;
     auto place = [](const QWidget* w, const QRect& r) {
@@ -1100,13 +1100,17 @@ struct QtHost::Impl : QObject {
         }
       }
     }
-    // A program of the suite started from this one writes the same file while its windows are up:
-    // once it has, the plan is written again even when this program's windows did not change.
+    // A program of the suite started from this one writes the same file while its windows are up.
+    // This program's plan, unchanged, is written back over it only by the program whose window is
+    // active (the one the keys go to), or once the file shows no window (that program ended):
+    // rewritten from any other, the plan of the window on top would give way to the one below it.
     static std::string dernier;
     if (plan == dernier) {
       std::ifstream in(chemin, std::ios::binary);
       const std::string ecrit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       if (ecrit == dernier) return;
+      const bool fenetre = ecrit.rfind("fenetre\t", 0) == 0 || ecrit.find("\nfenetre\t") != std::string::npos;
+      if (fenetre && !QApplication::activeWindow()) return;
     }
     dernier = plan;
     const std::string provisoire = std::string(chemin) + ".tmp";
@@ -1238,8 +1242,9 @@ struct QtHost::Impl : QObject {
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
-    // Back from another program's window: the plan is this program's again.
-    if (type == QEvent::WindowActivate) write_plan();
+    // Back from another program's window: the plan is this program's again. Once per window (Qt
+    // hands the event on to each of its controls).
+    if (type == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) write_plan();
     if (!key && !mouse && type != QEvent::FocusIn) return false;
     Form* f = nullptr;
     Control* c = control_of(o, &f);
@@ -1318,17 +1323,14 @@ QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std
     else if (p == vbArrowQuestion) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
     else if (p == vbHourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   });
-  // Another program of the suite may write its last plan, with no window, after this one's window
-  // took the focus back as the other ended: the program whose window is active then writes its
-  // own again. A plan that shows windows is left to the program that shows them. Only while the
-  // plan is asked for.
+  // Another program of the suite writes the same plan file: its last plan, with no window, after
+  // this one's window took the focus back as it ended, or its own while this program, losing the
+  // focus to it, still answered its activation. The program whose window is active writes its own
+  // again. Only while the plan is asked for.
   if (const char* plan = std::getenv("CAISSE_PLAN_FENETRES"); plan && *plan) {
     auto* veille = new QTimer(d_.get());
-    QObject::connect(veille, &QTimer::timeout, d_.get(), [this, chemin = std::string(plan)] {
-      if (!QApplication::activeWindow() || d_->syncing) return;
-      std::ifstream in(chemin, std::ios::binary);
-      const std::string ecrit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (ecrit.rfind("fenetre\t", 0) != 0 && ecrit.find("\nfenetre\t") == std::string::npos) d_->write_plan();
+    QObject::connect(veille, &QTimer::timeout, d_.get(), [this] {
+      if (QApplication::activeWindow() && !d_->syncing) d_->write_plan();
     });
     veille->start(300);
   }
