@@ -168,6 +168,15 @@ bool lit_fichier(const std::string& chemin, std::string& octets, int* garde_fd =
   return true;
 }
 
+// The key file read under its own name first, then under the name chemin_cle() finds in another
+// case (it searches the folder only then); `chemin` names the file last tried.
+bool lit_fichier_cle(std::string& chemin, std::string& octets, int* garde_fd = nullptr) {
+  chemin = fichier_donnees(nom_fichier_cle);
+  if (lit_fichier(chemin, octets, garde_fd)) return true;
+  chemin = chemin_cle();
+  return lit_fichier(chemin, octets, garde_fd);
+}
+
 // The key file's bytes when it holds its tag and secret: the numbers after them are read from a
 // sound file only.
 bool lit_cle(std::string& octets) {
@@ -175,13 +184,9 @@ bool lit_cle(std::string& octets) {
     octets = garde.octets;
     return true;
   }
-  // The file under its own name first, as chemin_cle() would name it when it is there.
-  std::string chemin = fichier_donnees(nom_fichier_cle);
+  std::string chemin;
   int fd = -1;
-  if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) {
-    chemin = chemin_cle();
-    if (!lit_fichier(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
-  }
+  if (!lit_fichier_cle(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
   if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
       std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
     if (garde.niveau > 0) {
@@ -310,14 +315,8 @@ bool lit_par_garde(std::string& chemin, std::string& octets) {
 
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
-  // The file under its own name first, as chemin_cle() would name it when it is there.
-  std::string chemin = fichier_donnees(nom_fichier_cle);
-  std::string octets;
-  bool lue = lit_par_garde(chemin, octets) || lit_fichier(chemin, octets);
-  if (!lue) {
-    chemin = chemin_cle();
-    lue = lit_fichier(chemin, octets);
-  }
+  std::string chemin, octets;
+  bool lue = lit_par_garde(chemin, octets) || lit_fichier_cle(chemin, octets);
   if (!lue || octets.empty()) {
     if (!creer) {
       etat.ok = false;
