@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/base/etape.h"
@@ -50,6 +51,17 @@ constexpr int kParametreReindex = 2020;
 constexpr int kParametreRepartition = 2016;
 
 bool vivant_reindex(std::string_view nom) { return !txt::starts_with(nom, "(NUL)"); }
+
+// True when records n onwards of `f` already hold `records` (whole records), so that a rebuild
+// finding them there leaves the file and the disk alone. False when the file is shorter or a read
+// fails (the file then refuses the writes that follow, and says why).
+bool contient_deja(const recfile::File& f, long n, std::string_view records) {
+  const auto longueur = static_cast<size_t>(f.record_length());
+  if (!f.is_open() || n < 1 || longueur == 0 || records.size() % longueur != 0) return false;
+  const long nombre = static_cast<long>(records.size() / longueur);
+  if (f.size_bytes() < (n - 1 + nombre) * f.record_length()) return false;
+  return f.read_records(n, nombre) == records && !f.read_failed();
+}
 
 }  // namespace
 
@@ -169,17 +181,6 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
              index.error() + ". Il ne trouve plus aucun code et sera reconstruit au prochain démarrage.";
     return false;
   };
-  // The rebuild is asked of the next start before the index is emptied: a kill from here on
-  // leaves an index the next start rebuilds, never one that finds no code for good.
-  if (!CAIS_INI::ecrit_parametre(kParametreReindex, "")) {
-    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) + ") n'a pas pu être préparé : " +
-             CAIS_INI::erreur_parametres() + ". Il n'est pas reconstruit.";
-    return false;
-  }
-  // Until the counts are written, the index finds nothing.
-  rec::put(tete, &enr_index_cle::numero, 1);
-  rec::put(tete, &enr_index_cle::type, 1);
-  if (!index.write(1, tete) || !index.flush()) return echec("écrit");
   // Entry 1 stays a blank entry that sorts first: an entry left there from before would sit
   // unsorted inside the sorted part. Then the sorted entries and the tail, in one write.
   std::string entrees = enr_index_cle{}.encode();
@@ -192,11 +193,25 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
     entrees += r.encode();
   }
   for (const std::string& q : queue) entrees += q;
-  if (!index.write_records(2, entrees) || !index.flush()) return echec("réécrit");
   const auto triees = static_cast<int32_t>(e.size()) + 1;
-  rec::put(tete, &enr_index_cle::numero, triees + static_cast<int32_t>(queue.size()));
-  rec::put(tete, &enr_index_cle::type, triees);
-  if (!index.write(1, tete) || !index.flush()) return echec("réécrit");
+  std::string tete_ecrite = tete;
+  rec::put(tete_ecrite, &enr_index_cle::numero, triees + static_cast<int32_t>(queue.size()));
+  rec::put(tete_ecrite, &enr_index_cle::type, triees);
+  // An index that already holds every entry and its counts is left alone: nothing to write or wait for.
+  if (contient_deja(index, 1, tete_ecrite + entrees)) return true;
+  // The rebuild is asked of the next start before the index is emptied: a kill from here on
+  // leaves an index the next start rebuilds, never one that finds no code for good.
+  if (!CAIS_INI::ecrit_parametre(kParametreReindex, "")) {
+    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) + ") n'a pas pu être préparé : " +
+             CAIS_INI::erreur_parametres() + ". Il n'est pas reconstruit.";
+    return false;
+  }
+  // Until the counts are written, the index finds nothing.
+  rec::put(tete, &enr_index_cle::numero, 1);
+  rec::put(tete, &enr_index_cle::type, 1);
+  if (!index.write(1, tete) || !index.flush()) return echec("écrit");
+  if (!index.write_records(2, entrees) || !index.flush()) return echec("réécrit");
+  if (!index.write(1, tete_ecrite) || !index.flush()) return echec("réécrit");
   if (!CAIS_INI::ecrit_parametre(kParametreReindex, reindexation)) return echec("terminé");
   return true;
 }
@@ -217,13 +232,16 @@ enr_article touche_vide_reindex() {
 }
 
 // The family key of family i: its name from the family's when empty, one blank for "[]", empty
-// for a picture key ("#G#" at 71 of its free text).
-void corrige_cle_famille_reindex(recfile::File& cles, int i) {
+// for a picture key ("#G#" at 71 of its free text). True when the key was written: one already so
+// is left alone.
+bool corrige_cle_famille_reindex(recfile::File& cles, int i) {
   enr_article cle = enr_article::read(cles, i + 2);
   if (txt::trim(cle.designation).empty()) cle.designation = txt::trim(CAIS_INI::lit_parametre(100 + i));
   if (txt::trim(cle.designation) == "[]") cle.designation = " ";
   if (txt::mid(txt::pad_right(cle.zone_infos, 101), 71, 3) == "#G#") cle.designation = "";
+  if (contient_deja(cles, i + 2, cle.encode())) return false;
   cle.write(cles, i + 2);
+  return true;
 }
 
 struct ArticleTouche {
@@ -268,7 +286,8 @@ std::array<std::vector<ArticleTouche>, kFamillesReindex> articles_familles_reind
   return familles;
 }
 
-void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
+// True when the family's keys were written: keys already as they would be written are left alone.
+bool remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
   recfile::File& touches = CAISSE::fichier_touches_famille();
   recfile::File& articles = gesart::fichier_articles();
   recfile::File& companions = gesart::fichier_articles_ext();
@@ -289,7 +308,9 @@ void remplit_touches_reindex(const std::vector<ArticleTouche>& v) {
   const std::string vide = touche_vide_reindex().encode();
   for (int k = k_max + 1; k <= kToucheMaxReindex; ++k) cles += vide;
   // The family's keys in one write; flushed with the other families'.
+  if (contient_deja(touches, 2, cles)) return false;
   touches.write_records(2, cles);
+  return true;
 }
 
 }  // namespace
@@ -304,17 +325,20 @@ void reindex::reparti_touches() {
     familles = articles_familles_reindex();
     lues = true;
   });
+  // Only the files written are flushed: a start that finds every key as it was waits on no disk.
   std::vector<std::string> ecrites;
+  bool cles_ecrites = false;
   for (int i = 0; i < kFamillesReindex; ++i) {
-    etape([&] { corrige_cle_famille_reindex(cles, i); });
+    etape([&] { cles_ecrites = corrige_cle_famille_reindex(cles, i) || cles_ecrites; });
     g.famille_touches = std::string(1, static_cast<char>('a' + i));
     if (!CAISSE::ouvre_touches_famille()) continue;
     if (!lues) continue;
-    etape([&] { remplit_touches_reindex(familles[static_cast<size_t>(i)]); });
-    ecrites.push_back(CAISSE::fichier_touches_famille().path());
+    bool ecrite = false;
+    etape([&] { ecrite = remplit_touches_reindex(familles[static_cast<size_t>(i)]); });
+    if (ecrite) ecrites.push_back(CAISSE::fichier_touches_famille().path());
   }
-  recfile::flush_together(ecrites);
-  cles.flush();
+  if (!ecrites.empty()) recfile::flush_together(ecrites);
+  if (cles_ecrites) cles.flush();
 }
 
 void reindex::reconstruit() {

@@ -47,7 +47,8 @@ class reindex : public ui::Form {
   // 2020 is blank while they are written, so that a write cut short leaves an index that finds
   // nothing and is rebuilt at the next start; then a blank entry 1, the sorted entries, the
   // entries other posts appended past `avant` (the count when the loading began; -1 keeps none)
-  // as the tail, the counts, parameter 2020 put back. False with a French reason in `erreur`.
+  // as the tail, the counts, parameter 2020 put back. An index that already holds all of it is
+  // left as it is. False with a French reason in `erreur`.
   static bool ecrit_index(std::vector<Entree> e, long avant, std::string& erreur);
   // False once a run of the screen could not write the index it rebuilt (the screen told why).
   static bool& index_ecrit();

@@ -686,6 +686,7 @@ bool EcritureJournal::ferme_anneau() {
 long EcritureJournal::rejoue_anneau() {
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
+  if (n != 0) ecrit_ = true;
   if (const std::string e = texte_lecture_impossible(journal_, complement_); n < 0 && !e.empty()) erreur_ = e;
   if (n > 0)
     Modclclry::journalise_evenement(std::string(Modclclry::code_ecriture_interrompue) + std::to_string(n) +
@@ -794,6 +795,7 @@ bool EcritureJournal::ecrit_attente() {
 
 bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if (!ok()) return false;
+  ecrit_ = true;
   if (n < 1 || (n > a_publier_ && n > nombre_lignes()))
     return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   // The Z records its closure under this lock: a line appended now on its day would be in no Z.
@@ -830,6 +832,7 @@ enr_journal_ventes_ext EcritureJournal::lit_complement(long n) const {
 
 bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& complement) {
   if (!ok()) return false;
+  ecrit_ = true;
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if ((!reservee_ || n <= publiees_ || n > a_publier_) && !ferme_anneau()) return false;
   if (complement_.read_failed() ||
@@ -913,7 +916,7 @@ bool EcritureJournal::termine() {
   }
   if (!durable && !vidage_refuse && ok) {
     ok = publie();
-    if (ok) ok = vide_sur_disque(journal_, complement_);
+    if (ok && (ecrit_ || nombre > 0)) ok = vide_sur_disque(journal_, complement_);
     if (ok && reelle_ && reservee_ && a_publier_ > publiees_) note_paire(journal_.path(), true);
     if (!raison.empty()) signale_anneau(raison, ok);
   }
@@ -930,6 +933,7 @@ bool EcritureJournal::termine() {
   a_publier_ = 0;
   reservee_ = false;
   attente_perdue_ = false;
+  ecrit_ = false;
   libere();
   return ok;
 }

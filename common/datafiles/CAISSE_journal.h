@@ -162,19 +162,33 @@ class EcritureJournal {
   // sealed line and releases the lock. A ticket is done only once this returned true. A ticket
   // that only appends lines to the data folder's journal on a local disk is made durable by its
   // slot of the write-ahead ring (common/datafiles/anneau_journal.h), flushed once, the pair
-  // written in place; any other ticket forces both files of the pair to disk.
+  // written in place; any other ticket forces both files of the pair to disk. A span that wrote
+  // nothing (a reader) waits on no disk.
   bool termine();
 
-  // The pair's handles, for a caller that reads or changes the files itself: the ring is closed
-  // first (ferme_anneau), since what the caller writes is no appended ticket.
+  // The pair's handles, for a caller that changes the files itself: the ring is closed first
+  // (ferme_anneau), since what the caller writes is no appended ticket, and termine() forces the
+  // pair to disk.
   recfile::File& journal() {
+    ecrit_ = true;
     ecrit_attente();
     ferme_anneau();
     return journal_;
   }
   recfile::File& complement() {
+    ecrit_ = true;
     ecrit_attente();
     ferme_anneau();
+    return complement_;
+  }
+  // The same handles for a caller that only reads them: a span that wrote nothing ends without
+  // waiting on the disk.
+  const recfile::File& journal_lu() {
+    ecrit_attente();
+    return journal_;
+  }
+  const recfile::File& complement_lu() {
+    ecrit_attente();
     return complement_;
   }
   bool paire_reelle() const { return reelle_; }
@@ -221,6 +235,7 @@ class EcritureJournal {
   std::string lignes_attente_;
   std::string complements_attente_;
   bool attente_perdue_ = false;  // a write of them failed: the ticket is not done
+  bool ecrit_ = false;  // a record written or a handle handed out for writing: termine() flushes
   std::string erreur_;
 };
 

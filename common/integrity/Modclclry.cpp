@@ -610,7 +610,7 @@ long plus_haut_numero_journal(std::string& erreur_lecture) {
     return -1;
   }
   long plus_haut = 0;
-  const long n = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  const long n = std::min(span.nombre_lignes(), span.journal_lu().count() - 1);
   for (long k = 1; k <= n; ++k) plus_haut = std::max<long>(plus_haut, span.lit_ligne(k).num_ticket);
   span.termine();
   return plus_haut;
@@ -1204,7 +1204,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   }
   c.fait = true;
   long lignes = span.nombre_lignes();
-  long presentes = std::max(0L, std::min(lignes, span.journal().count() - 1));
+  long presentes = std::max(0L, std::min(lignes, span.journal_lu().count() - 1));
   long scellees = derniere_ligne_scellee();
   if (presentes < scellees)
     out.push_back({presentes + 2, "Journal raccourci : " + std::to_string(presentes) +
@@ -1221,7 +1221,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   // After a report's walk, only a few lines are read here: small blocks, unless past days are
   // checked too.
   const long par_bloc = vues && (passe == 0 || passe + 256 > vues->premiere) ? 32 : 1024;
-  LectureParBlocs journal(span.journal(), par_bloc), complement(span.complement(), par_bloc);
+  LectureParBlocs journal(span.journal_lu(), par_bloc), complement(span.complement_lu(), par_bloc);
   // The finding on line n, "" when its seal checks: each record read once, in blocks, and its
   // seal text built from its stored bytes.
   auto constat = [&](long n) -> std::string {
@@ -1254,7 +1254,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     out.push_back({scellees + 1, nom_ligne(scellees) + "ce n'est plus la ligne scellée en dernier (sceau conservé "
                                                         "avec la clé différent)."});
   // A read refused or cut short checked nothing: told as such, never as lines changed.
-  for (const recfile::File* f : {&span.journal(), &span.complement()})
+  for (const recfile::File* f : {&span.journal_lu(), &span.complement_lu()})
     if (f->read_failed()) {
       c.fait = false;
       out.assign(1, {0, f->error() + "."});

@@ -77,7 +77,7 @@ bool verifie_marques(const std::function<void()>& avance, DerniereCloture& resul
     erreur = span.erreur();
     return false;
   }
-  const long n = std::min(span.nombre_lignes(), span.journal().count() - 1);
+  const long n = std::min(span.nombre_lignes(), span.journal_lu().count() - 1);
   std::string meilleure_cle;
   for (long k = 1; k <= n; ++k) {
     if (avance) avance();

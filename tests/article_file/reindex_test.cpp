@@ -1,12 +1,17 @@
 // The key index rebuild: every code of the live articles and customers, sorted, findable, the
 // old entries gone; the highest internal article number in parameter 3.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/articles/reindex.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
@@ -55,6 +60,20 @@ class Reindex : public FicheArticle {
     ::waitpid(pid, &etat, 0);
     return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
   }
+  // The names among `noms` of the data folder whose file `travail` wrote: each is given an old time
+  // first, which any write replaces.
+  std::vector<std::string> ecrits_par(const std::vector<std::string>& noms, const std::function<void()>& travail) {
+    const timespec ancien[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const std::string& n : noms) EXPECT_EQ(::utimensat(AT_FDCWD, fichier(n).c_str(), ancien, 0), 0) << n;
+    travail();
+    std::vector<std::string> ecrits;
+    for (const std::string& n : noms) {
+      struct stat st {};
+      if (::stat(fichier(n).c_str(), &st) != 0 || st.st_mtim.tv_sec != ancien[1].tv_sec) ecrits.push_back(n);
+    }
+    return ecrits;
+  }
+  std::string fichier(const std::string& nom) const { return recfile::resolve(donnees.file(nom)); }
   static std::vector<reindex::Entree> entrees_r(int de, int a) {
     std::vector<reindex::Entree> e;
     for (int k = de; k <= a; ++k) e.push_back({"AR" + txt::zeros(k, 5), k, 0});
@@ -251,10 +270,11 @@ TEST_F(Reindex, AStopBeforeTheRebuildIsAskedLeavesTheIndexWhole) {
   CAIS_INI::ferme_parametres();
   X_CAIS_22::ferme_index();
 
-  // Parameter 2020 lies past this size, the index's first records before it.
+  // Parameter 2020 lies past this size, the index's first records before it. One key more: an
+  // index already as rebuilt would be left alone.
   ASSERT_TRUE(sous_limite(2000 * 20, [&] {
     std::string raison;
-    return !reindex::ecrit_index(entrees_r(1, 3), reindex::entrees_index(), raison);
+    return !reindex::ecrit_index(entrees_r(1, 4), reindex::entrees_index(), raison);
   }));
   X_CAIS_22::ferme_index();
   CAIS_INI::ferme_parametres();
@@ -262,6 +282,26 @@ TEST_F(Reindex, AStopBeforeTheRebuildIsAskedLeavesTheIndexWhole) {
   EXPECT_TRUE(reconstruction_demandee || comptes().second > 1)
       << "the index finds nothing and the next start would not rebuild it";
   EXPECT_EQ(comptes(), std::make_pair(4, 4));
+}
+
+// An index that already holds what a rebuild writes is left alone; one that differs, by another
+// key or by a byte changed in the file, is written again.
+TEST_F(Reindex, AnIndexAlreadyAsRebuiltIsLeftAlone) {
+  std::string erreur;
+  ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, 300), -1, erreur)) << erreur;
+  const std::vector<std::string> nom{X_CAIS_22::nom_index};
+  const auto reecrit = [&](int a) {
+    return ecrits_par(nom, [&] { ASSERT_TRUE(reindex::ecrit_index(entrees_r(1, a), -1, erreur)) << erreur; });
+  };
+  EXPECT_TRUE(reecrit(300).empty());
+  EXPECT_EQ(reecrit(301), nom);
+  X_CAIS_22::ferme_index();
+  std::string octets = testsupport::read_all(fichier(X_CAIS_22::nom_index));
+  octets[200 * enr_index_cle::size + 3] ^= 1;
+  testsupport::write_all(fichier(X_CAIS_22::nom_index), octets);
+  EXPECT_EQ(reecrit(301), nom);
+  EXPECT_EQ(comptes(), std::make_pair(302, 302));
+  EXPECT_EQ(GES_ART::cherche_article("R00199"), 199);
 }
 
 class RepartitionTouches : public Reindex {
@@ -375,6 +415,30 @@ TEST_F(RepartitionTouches, AFamilyKeepsTheFirst48AndNoStaleKeyWhenItShrinks) {
   lance();
   EXPECT_EQ(txt::trim(touche('a', 10).reference), "R10");
   for (int k : {11, 25, 48}) EXPECT_EQ(txt::trim(touche('a', k).reference), "") << k;
+}
+
+// A run that finds every key as it would write it leaves the 20 families' files and the family
+// keys alone; a family whose article changed, or whose file was changed since, is written again.
+TEST_F(RepartitionTouches, KeysAlreadyInPlaceAreLeftAlone) {
+  const int pomme = ajoute({.reference = "POMME", .designation = "Pomme"});
+  ajoute({.reference = "BANANE", .designation = "Banane", .famille = "C "});
+  lance();
+  std::vector<std::string> noms{CAIS_INI::nom_touches_rapides};
+  for (char f = 'a'; f <= 't'; ++f) noms.push_back(CAISSE::nom_touches_famille(std::string(1, f)));
+  EXPECT_TRUE(ecrits_par(noms, [&] { lance(); }).empty());
+
+  enr_article a = article(pomme);
+  a.prix_vente = 2.5;
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), pomme + 1));
+  EXPECT_EQ(ecrits_par(noms, [&] { lance(); }), (std::vector<std::string>{"w_caia48.wdo"}));
+  EXPECT_NE(touche('a', 1).zone_infos.find("2.50"), std::string::npos) << touche('a', 1).zone_infos;
+
+  CAISSE::ferme_touches_famille();
+  std::string octets = testsupport::read_all(fichier("w_caic48.wdo"));
+  octets[2 * enr_article::size + 5] ^= 1;  // key 2, blank
+  testsupport::write_all(fichier("w_caic48.wdo"), octets);
+  EXPECT_EQ(ecrits_par(noms, [&] { lance(); }), (std::vector<std::string>{"w_caic48.wdo"}));
+  EXPECT_EQ(references('c', 1, 2), (std::vector<std::string>{"BANANE", ""}));
 }
 
 }  // namespace

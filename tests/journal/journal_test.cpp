@@ -16,8 +16,10 @@
 #include "common/datafiles/index_jour.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "common/integrity/protection.h"
 #include "tests/journal/ticket_ecrit.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/sous_defauts.h"
 
 using testjournal::Dossier;
 using testjournal::ecrit_ticket;
@@ -640,4 +642,74 @@ TEST(SharedAppends, ATicketPublishedWhileAnOpeningLooksIsNoDamage) {
     EXPECT_EQ(f.path().filename().string().find("endommage"), std::string::npos) << f.path();
   EXPECT_EQ(ecrit_ticket(3, {"Sel"}).size(), 2u);
   EXPECT_EQ(CAISSE::nombre_lignes_journal(), 7);
+}
+
+// A span forces the pair to disk only when something was written through it: a reader waits on
+// no disk, and every way of writing still has the pair flushed before termine() says done. The
+// pair's flushes are refused here, so a span that flushes fails.
+TEST(JournalSpan, OnlyASpanThatWroteFlushesThePair) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE, {{"CAISSE_ECHEC_APPELS", "vidage"}}), 0);
+    return;
+  }
+  using Span = CAISSE::EcritureJournal;
+  struct Cas {
+    const char* nom;
+    bool ecrit;
+    std::function<bool(Span&)> fait;
+  };
+  const Cas cas[] = {
+      {"lines read", false,
+       [](Span& s) { return txt::trim(s.lit_ligne(1).libelle) == "Pain" && !txt::trim(s.lit_complement(2).sceau).empty(); }},
+      {"handles read", false, [](Span& s) { return s.journal_lu().count() == 3 && s.complement_lu().read(3).size() == 384; }},
+      {"journal() written", true, [](Span& s) { return s.journal().write(2, s.journal().read(2)); }},
+      {"complement() written", true, [](Span& s) { return s.complement().write(2, s.complement().read(2)); }},
+      {"line rewritten", true, [](Span& s) { return s.ecrit_ligne(1, s.lit_ligne(1)); }},
+      {"extension rewritten", true, [](Span& s) { return s.ecrit_complement(1, s.lit_complement(1)); }},
+      {"line appended", true,
+       [](Span& s) {
+         const long n = s.reserve_ligne();
+         return n == 3 && s.ecrit_ligne(n, testjournal::ligne_ticket(2, "Lait", "L", 1));
+       }},
+  };
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO,W_CSIS28.WDO", 1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Span s;
+    ASSERT_TRUE(s.ok()) << s.erreur();
+    ASSERT_TRUE(c.fait(s)) << s.erreur();
+    EXPECT_EQ(s.termine(), !c.ecrit) << s.erreur();
+  }
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  if (::testing::Test::HasFailure()) _exit(1);
+}
+
+// The seal check of every start reads the journal under its lock and waits on no disk: the one
+// flush refused here is met by the next writer, not by the check.
+TEST(JournalSpan, TheStartsSealCheckLeavesTheDiskAlone) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                {{"CAISSE_ECHEC_APPELS", "vidage"}, {"CAISSE_ECHEC_FOIS", "1"}}),
+              0);
+    return;
+  }
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain", "Lait"}).size(), 3u);
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+  EXPECT_TRUE(Modclclry::verifie_nouvelles_lignes().empty());
+  EXPECT_EQ(protection::lit_nombre(protection::Nombre::derniere_verifiee), 3) << "the lines were checked";
+  {
+    CAISSE::EcritureJournal s;
+    ASSERT_TRUE(s.journal().write(2, s.journal().read(2)));
+    EXPECT_FALSE(s.termine()) << "the refused flush is met by the writer";
+  }
+  CAISSE::EcritureJournal s;
+  ASSERT_TRUE(s.journal().write(2, s.journal().read(2)));
+  EXPECT_TRUE(s.termine()) << s.erreur();
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  if (::testing::Test::HasFailure()) _exit(1);
 }
