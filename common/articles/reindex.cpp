@@ -202,8 +202,8 @@ bool reindex::ecrit_index(std::vector<Entree> e, long avant, std::string& erreur
   // The rebuild is asked of the next start before the index is emptied: a kill from here on
   // leaves an index the next start rebuilds, never one that finds no code for good.
   if (!CAIS_INI::ecrit_parametre(kParametreReindex, "")) {
-    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) + ") n'a pas pu être préparé : " +
-             CAIS_INI::erreur_parametres() + ". Il n'est pas reconstruit.";
+    erreur = "Le fichier d'index (" + std::string(X_CAIS_22::nom_index) +
+             ") n'a pas pu être préparé : " + CAIS_INI::erreur_parametres() + ". Il n'est pas reconstruit.";
     return false;
   }
   // Until the counts are written, the index finds nothing.

@@ -235,7 +235,8 @@ class EcritureJournal {
   std::string lignes_attente_;
   std::string complements_attente_;
   bool attente_perdue_ = false;  // a write of them failed: the ticket is not done
-  bool ecrit_ = false;  // a record written or a handle handed out for writing: termine() flushes
+  // A record written, or a handle handed out for writing: termine() forces the pair to disk.
+  bool ecrit_ = false;
   std::string erreur_;
 };
 

@@ -660,8 +660,11 @@ TEST(JournalSpan, OnlyASpanThatWroteFlushesThePair) {
   };
   const Cas cas[] = {
       {"lines read", false,
-       [](Span& s) { return txt::trim(s.lit_ligne(1).libelle) == "Pain" && !txt::trim(s.lit_complement(2).sceau).empty(); }},
-      {"handles read", false, [](Span& s) { return s.journal_lu().count() == 3 && s.complement_lu().read(3).size() == 384; }},
+       [](Span& s) {
+         return txt::trim(s.lit_ligne(1).libelle) == "Pain" && !txt::trim(s.lit_complement(2).sceau).empty();
+       }},
+      {"handles read", false,
+       [](Span& s) { return s.journal_lu().count() == 3 && s.complement_lu().read(3).size() == 384; }},
       {"journal() written", true, [](Span& s) { return s.journal().write(2, s.journal().read(2)); }},
       {"complement() written", true, [](Span& s) { return s.complement().write(2, s.complement().read(2)); }},
       {"line rewritten", true, [](Span& s) { return s.ecrit_ligne(1, s.lit_ligne(1)); }},
