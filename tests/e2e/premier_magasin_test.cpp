@@ -273,18 +273,17 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
     // or around it.
     const int fx = famille->zone.x + famille->zone.l - 8, fy = famille->zone.centre_y();
     const Zone autour{famille->zone.x, famille->zone.y - 80, famille->zone.l, famille->zone.h + 160};
+    const auto image_autour = [&] {
+      const std::vector<uint32_t> p = x.pixels(autour);
+      return std::string(reinterpret_cast<const char*>(p.data()), p.size() * sizeof(uint32_t));
+    };
     ASSERT_TRUE(x.xdotool("mousemove " + std::to_string(fx) + " " + std::to_string(fy)));
-    e2e::attend_stable([&] {
-      const std::vector<uint32_t> p = x.pixels(autour);
-      return std::string(reinterpret_cast<const char*>(p.data()), p.size() * sizeof(uint32_t));
-    });
-    const std::vector<uint32_t> avant_liste = x.pixels(autour);
+    e2e::attend_stable(image_autour);
+    const std::string avant_liste = image_autour();
     ASSERT_TRUE(x.clique(fx, fy));
-    EXPECT_TRUE(e2e::attend_que([&] { return x.pixels(autour) != avant_liste; })) << "la liste des familles ne s'ouvre pas";
-    e2e::attend_stable([&] {
-      const std::vector<uint32_t> p = x.pixels(autour);
-      return std::string(reinterpret_cast<const char*>(p.data()), p.size() * sizeof(uint32_t));
-    });
+    EXPECT_TRUE(e2e::attend_que([&] { return image_autour() != avant_liste; }))
+        << "la liste des familles ne s'ouvre pas";
+    e2e::attend_stable(image_autour);
     ASSERT_TRUE(x.touche("Return"));  // the first family, A
   }
   attend_texte("Form5", "Combo1", "A : Alimentation");

@@ -289,7 +289,8 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(e2e::attend_que([&] {
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
     return j.is_open() && j.count() >= 3;
-  })) << "la vente n'est pas au journal\n" << read_all(erreurs);
+  })) << "la vente n'est pas au journal\n"
+      << read_all(erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste();
   active_vente();
   ASSERT_TRUE(x.touche("alt+F9"));

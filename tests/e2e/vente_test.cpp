@@ -242,7 +242,8 @@ class VenteSousX : public VenteComplete {
     if (!pret) kill(pid, SIGTERM);
     ASSERT_TRUE(pret) << read_all(erreurs);
     // The windows in their places: what is shown, and where, unchanged a moment.
-    e2e::attend_stable([&] { return fenetres_visibles() + sortie_de("xdotool " + ecran_vente + " getwindowgeometry"); });
+    e2e::attend_stable(
+        [&] { return fenetres_visibles() + sortie_de("xdotool " + ecran_vente + " getwindowgeometry"); });
     // One screen: the sales screen alone is shown, no customer display standing over it (after
     // the sale, the notice of its printed document aside).
     const auto un_ecran = [&](const char* quand) {
