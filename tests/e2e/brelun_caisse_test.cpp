@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <thread>
 
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -268,9 +268,7 @@ TEST_F(BrelunCaisse, ASecondCopyShowsTheMessageAndTheFirstRunsOn) {
   const pid_t premier = lance(prog, {{"QT_QPA_PLATFORM", "offscreen"}, {"CAISSE_DONNEES_DEFAUT", donnees}},
                               base.file("premier.txt"));
   // The first copy holds the lock from its second step and has its folder once the stamp is written.
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (parametre(donnees, 2372).empty() && std::chrono::steady_clock::now() < fin)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  e2e::attend_que([&] { return !parametre(donnees, 2372).empty(); });
   ASSERT_FALSE(parametre(donnees, 2372).empty()) << read_all(base.file("premier.txt"));
 
   const std::string erreurs = base.file("second.txt");

@@ -9,7 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <chrono>
+#include <string>
 
 #include "common/base/dates.h"
 #include "common/base/recfile.h"
@@ -17,6 +18,7 @@
 #include "platform/sys/sys.h"
 #include "tests/display/fixture.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -82,10 +84,8 @@ TEST_F(Companions, Tolv05ArchivesThenTheTillOpensTheArchive) {
   ASSERT_EQ(lance("tolv05", prog, {"double 1"}), 0) << read_all(erreurs);
   // The till runs on its own: its lines join the archiver's.
   std::string texte;
-  for (int i = 0; i < 900 && texte.find("[formcais1] prête") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    texte = read_all(erreurs);
-  }
+  e2e::attend_que([&] { return (texte = read_all(erreurs)).find("[formcais1] prête") != std::string::npos; },
+                  std::chrono::seconds(90));
   EXPECT_NE(texte.find("[formcais1] prête"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("[bienvenu010]"), std::string::npos) << texte;  // no first run
 }
@@ -100,14 +100,11 @@ TEST_F(Companions, TheLauncherStartsTheTill) {
     else fs::remove(prog + "Qzi-Zip.ini");
     ASSERT_EQ(lance("qzilien", prog, {}), 0) << read_all(erreurs);
     std::string texte;
-    for (int i = 0; i < 900 && texte.find("[formcais1] prête") == std::string::npos; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      texte = read_all(erreurs);
-    }
+    e2e::attend_que([&] { return (texte = read_all(erreurs)).find("[formcais1] prête") != std::string::npos; },
+                    std::chrono::seconds(90));
     EXPECT_NE(texte.find("[formcais1] prête"), std::string::npos) << reglages << texte;
     // The till ends on its own once its sales screen is prepared: its lock is free again.
-    for (int i = 0; i < 300 && sys::instance_running(prog, "Brelun_Caisse"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    e2e::attend_que([&] { return !sys::instance_running(prog, "Brelun_Caisse"); });
   }
 }
 

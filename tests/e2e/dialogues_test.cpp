@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,7 +48,8 @@ class Dialogues : public e2e::VenteComplete {
   void attend_fenetre(const std::string& ecran, const std::vector<std::array<std::string, 3>>& apart = {}) {
     ASSERT_TRUE(e2e::attend_que([&] { return vue.montre(ecran); }))
         << ecran << "\n" << x.fenetres_visibles() << testsupport::read_all(plan).substr(0, 2000) << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Drawn in its place: the plan, written again at each change, still.
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
     x.garde_image("dialogues_" + std::to_string(++images) + "_" + ecran);
     EXPECT_EQ(e2e::hors_de_place(vue.vue(), x.taille(), apart), "") << ecran;
   }

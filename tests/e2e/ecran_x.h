@@ -502,4 +502,13 @@ inline bool attend_nouveau_plan(const std::string& chemin, const std::string& av
   return true;
 }
 
+// The name of the window a click at (px, py) on `x` goes to: the topmost of the windows the
+// window manager manages that holds the point ("" when none does).
+inline std::string fenetre_sous(const EcranX& x, int px, int py) {
+  const std::vector<EcranX::FenetreX> pile = x.fenetres_empilees();
+  for (auto f = pile.rbegin(); f != pile.rend(); ++f)
+    if (px >= f->zone.x && py >= f->zone.y && px < f->zone.x + f->zone.l && py < f->zone.y + f->zone.h) return f->nom;
+  return "";
+}
+
 }  // namespace e2e

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <string>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -509,19 +511,29 @@ TEST_F(FichierEndommage, TheCoherenceCheckTheXAndTheZNameEveryTamperedLine) {
                 "fenetre doubleoui clic fond 0\nfenetre doubleoui clic fond 1\nfenetre doubleoui clic bt_prog 0\n"
                 "fenetre ticv clic Image2\nfenetre ticv clic Image1\ntouche F11\n");
   };
-  // After a Z the till ends through its launcher, which starts it again in the program folder:
-  // the next run waits until neither has run for two seconds (within twenty).
-  auto attend_relance = [&] {
-    using std::chrono::steady_clock;
-    const auto fin = steady_clock::now() + std::chrono::seconds(20);
-    auto calme = steady_clock::now();
-    while (steady_clock::now() < fin) {
-      if (sys::instance_running(prog, "qzilien") || sys::instance_running(prog, "Brelun_Caisse"))
-        calme = steady_clock::now();
-      if (steady_clock::now() - calme > std::chrono::seconds(2)) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // After a Z the till ends through its launcher, which starts it again in the program folder.
+  // Each starts the next there before it ends: the next run waits until no program runs in that
+  // folder (the test runs elsewhere) and neither lock is held (within twenty seconds).
+  auto dans_le_dossier = [&] {
+    std::error_code ec;
+    const fs::path dossier = fs::canonical(prog, ec);
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+      const std::string nom = e.path().filename().string();
+      if (nom.empty() || nom.find_first_not_of("0123456789") != std::string::npos || std::stol(nom) == getpid())
+        continue;
+      std::error_code el;
+      if (fs::read_symlink(e.path() / "cwd", el) == dossier && !el) return true;
     }
-    ADD_FAILURE() << "le lanceur ou la caisse relancée tourne encore";
+    return false;
+  };
+  auto attend_relance = [&] {
+    EXPECT_TRUE(e2e::attend_que(
+        [&] {
+          return !dans_le_dossier() && !sys::instance_running(prog, "qzilien") &&
+                 !sys::instance_running(prog, "Brelun_Caisse");
+        },
+        std::chrono::seconds(20)))
+        << "le lanceur ou la caisse relancée tourne encore";
   };
   // The past day closed by its Z.
   z(4);

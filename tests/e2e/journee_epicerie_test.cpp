@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/dates.h"
@@ -157,7 +156,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   CAISSE::ferme_fichier_local();
   lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  calme();
   controle("vente");
 
   // The first ticket by every way of entry: the baguette's code scanned, the croissant on its
@@ -196,12 +195,12 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   // After the sale, a visit to the tools menu and back: the amount display stays lit on the next
   // ticket.
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  calme();
   controle("apres_paiement");
   ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  calme();
   controle("apres_outils");
   ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
   EXPECT_TRUE(e2e::attend_que([&] { return segments_allumes() > 100; })) << "afficheur noir : " << segments_allumes();
@@ -280,7 +279,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   }
   ASSERT_NO_FATAL_FAILURE(clique_libelle("edibons", "Fin"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("edibons"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_NO_FATAL_FAILURE(pret("form2"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
 
@@ -342,13 +341,13 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_DOUBLE_EQ(lignes[9].montant, -1.20);
   EXPECT_EQ(lignes[10].type, "T");
   EXPECT_DOUBLE_EQ(lignes[10].montant, -1.20);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  calme();
   controle("apres_avoir");
   if (montre("listic")) {
     ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
   }
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_NO_FATAL_FAILURE(disparue("Liste des derniers tickets"));
   // The credit note itself is no sale: a credit note of it is refused before any question, and
   // nothing is written.
   if (!montre("listic")) {
@@ -373,7 +372,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   controle("avoir_d_avoir");
   ASSERT_NO_FATAL_FAILURE(clique_libelle("listic", "Fin"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("listic"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  ASSERT_NO_FATAL_FAILURE(disparue("Liste des derniers tickets"));
   if (montre("form2")) {
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
   }
@@ -429,7 +428,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
       [&] { return texte("form97", "text1").find(lanceur ? clos : "Le lanceur qzilien") != std::string::npos; },
       std::chrono::seconds(40)))
       << texte("form97", "text1") << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  calme();
   controle("apres_z");
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   if (lanceur) {
@@ -473,7 +472,10 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
       << x.fenetres_visibles() << read_all(erreurs);
   // The new day's first start backs the folder up (tolv07, which rewrites the plan as it ends).
   e2e::attend_que([&] { return std::filesystem::exists(prog + "dernqzip.txt"); }, std::chrono::seconds(30));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_TRUE(e2e::attend_que([&] { return !sys::instance_running(prog, "tolv07"); }, std::chrono::seconds(30)))
+      << "la sauvegarde du jour tourne encore";
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(plan) << read_all(erreurs);
+  calme();
   active_vente();
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
@@ -501,7 +503,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_TRUE(x.touche("F2"));
   ASSERT_NO_FATAL_FAILURE(repond("Entrez la référence du cheque", "Valider", "CHQ 0042"));
   ASSERT_TRUE(e2e::attend_que([&] { return montre("tm6000"); })) << texte("form97", "text1") << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  calme();
   controle("tm6000");
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +123,13 @@ class JourneeX : public VenteComplete {
              std::chrono::milliseconds limite = std::chrono::seconds(15)) const {
     return attend_stable([&] { return plan_fixe(plan); }, duree, limite);
   }
+  // After an act whose sign is a change of the screens: waits until they differ from `avant`
+  // (plan_fixe before the act), at most `limite`, then until they are still. True when they changed.
+  bool change(const std::string& avant, std::chrono::milliseconds limite = std::chrono::seconds(15)) const {
+    if (!attend_que([&] { return plan_fixe(plan) != avant; }, limite)) return false;
+    calme();
+    return true;
+  }
   // Waits until the window of `ecran` has the keyboard, given it by the program or the window
   // manager: keys typed then reach it.
   bool a_le_clavier(const std::string& ecran) const {
@@ -132,6 +140,26 @@ class JourneeX : public VenteComplete {
       return !titre.empty();
     });
     return !titre.empty() && x.attend_clavier(titre);
+  }
+  // The window of `ecran` ready for a person's next act: shown, given the keyboard (a window
+  // closed over it is gone from the X screen, the input back to this one), the screens still.
+  void pret(const std::string& ecran) {
+    ASSERT_TRUE(attend_que([&] { return montre(ecran); })) << ecran << "\n" << read_all(erreurs);
+    ASSERT_TRUE(a_le_clavier(ecran)) << ecran << " n'a pas le clavier\n" << x.fenetres_visibles();
+    calme();
+  }
+  // Once the plan no longer shows a window: waits until the X screen no longer shows it either
+  // (by its caption `titre`), then until the screens are still; what was under it is on top.
+  void disparue(const std::string& titre) {
+    ASSERT_TRUE(attend_que([&] {
+      std::istringstream vues(x.fenetres_visibles());
+      for (std::string l; std::getline(vues, l);)
+        if (l == titre) return false;
+      return true;
+    })) << titre
+        << " reste à l'écran\n"
+        << x.fenetres_visibles();
+    calme();
   }
   // The sales screen made the active window, so that keys reach it.
   void active_vente() { x.donne_clavier("Brelun Caisse"); }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/recfile.h"
@@ -53,7 +52,8 @@ class Lisible : public VenteComplete {
     return e ? txt::trim(e->texte) : "(absent)";
   }
   void garde(const std::string& nom) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Drawn in its place: the plan, written again at each change, still.
+    attend_stable([&] { return plan_fixe(plan); });
     x.garde_image("lisible_" + std::to_string(++images) + "_" + nom);
     EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << nom;
   }

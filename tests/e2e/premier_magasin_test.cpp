@@ -7,11 +7,13 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
+#include <vector>
+#include <optional>
 
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -77,10 +79,30 @@ class PremierMagasin : public ::testing::Test {
       return false;
     })) << quoi << "\n" << contexte();
     pause();
-    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y(), fois));
+    // Where the still screens show it now, under the pointer its own window: a window just
+    // closed over it may still stand on the X screen a moment, and would take the click.
+    for (const ElementPlan& c : vue())
+      if (choisit(c)) {
+        e = c;
+        break;
+      }
+    std::string titre;
+    for (const ElementPlan& f : vue())
+      if (f.genre == "fenetre" && f.ecran == e->ecran) titre = f.nom;
+    const int cx = e->zone.centre_x(), cy = e->zone.centre_y();
+    std::string sous;
+    if (!titre.empty()) {
+      EXPECT_TRUE(e2e::attend_que([&] { return (sous = e2e::fenetre_sous(x, cx, cy)).rfind(titre, 0) == 0; },
+                                  std::chrono::seconds(10)))
+          << quoi << " : sous le pointeur « " << sous << " » au lieu de « " << titre << " »\n"
+          << x.fenetres_visibles();
+    }
+    ASSERT_TRUE(x.clique(cx, cy, fois));
   }
-  // A person's pace between two acts: a window just closed may still hold the input a moment.
-  static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  // A person's pace between two acts: the screens drawn after what was done last.
+  void pause() const {
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); }, std::chrono::milliseconds(150), std::chrono::seconds(3));
+  }
   // The screen's control by its name.
   void clique(const std::string& ecran, const std::string& nom) {
     clique_premier([&](const ElementPlan& c) { return c.genre == "controle" && c.ecran == ecran && c.nom == nom; },
@@ -247,8 +269,21 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   {
     const auto famille = element("Form5", "Combo1");
     ASSERT_TRUE(famille) << contexte();
-    ASSERT_TRUE(x.clique(famille->zone.x + famille->zone.l - 8, famille->zone.centre_y()));  // its arrow
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Its arrow clicked once the pointer's passing has been drawn: the list it opens shows over
+    // or around it.
+    const int fx = famille->zone.x + famille->zone.l - 8, fy = famille->zone.centre_y();
+    const Zone autour{famille->zone.x, famille->zone.y - 80, famille->zone.l, famille->zone.h + 160};
+    const auto image_autour = [&] {
+      const std::vector<uint32_t> p = x.pixels(autour);
+      return std::string(reinterpret_cast<const char*>(p.data()), p.size() * sizeof(uint32_t));
+    };
+    ASSERT_TRUE(x.xdotool("mousemove " + std::to_string(fx) + " " + std::to_string(fy)));
+    e2e::attend_stable(image_autour);
+    const std::string avant_liste = image_autour();
+    ASSERT_TRUE(x.clique(fx, fy));
+    EXPECT_TRUE(e2e::attend_que([&] { return image_autour() != avant_liste; }))
+        << "la liste des familles ne s'ouvre pas";
+    e2e::attend_stable(image_autour);
     ASSERT_TRUE(x.touche("Return"));  // the first family, A
   }
   attend_texte("Form5", "Combo1", "A : Alimentation");
@@ -279,7 +314,7 @@ TEST_F(PremierMagasin, ANewShopIsSetUpStocksAnArticleAndSellsItInRealWindows) {
   })) << contexte();
   ASSERT_NO_FATAL_FAILURE(clique_libelle("Form5", "Fin"));
   ASSERT_NO_FATAL_FAILURE(attend_fermeture("Form5"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the menu takes the input back once the card is gone
+  // The menu takes the input back once the card is gone from the X screen (see clique_premier).
   ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Retour"));
   ASSERT_TRUE(e2e::attend_que([&] { return fenetres() == std::vector<std::string>{"formcais1"}; })) << contexte();
 

@@ -363,11 +363,12 @@ TEST_F(QuarnetE2e, TheLoyaltyRulesStartedByTheTillAreShownAndSavedByFin) {
   sys::set_bin_folder(fs::path(e2e::programme("Quarnet")).parent_path().string());
   const CAISSE::Lancement l = CAISSE::lance_parametrage("256");
   std::string parametres;
-  for (int i = 0; l.ok && i < 600 && parametres.size() < 43 * 20; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    parametres = read_all(donnees + "w_cai020.wdo");
-    if (parametres.size() >= 43 * 20 && parametres.substr(42 * 20, 5) != "4:01 ") parametres.clear();
-  }
+  if (l.ok)
+    e2e::attend_que([&] {
+      parametres = read_all(donnees + "w_cai020.wdo");
+      if (parametres.size() >= 43 * 20 && parametres.substr(42 * 20, 5) != "4:01 ") parametres.clear();
+      return parametres.size() >= 43 * 20;
+    });
   unsetenv("CAISSE_SANS_ECRAN");
   sys::set_bin_folder("");
   fs::current_path(avant);

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -143,23 +142,32 @@ TEST_F(Tables, TheKitchenTicketOfATableHoldsItsDishes) {
 class SoireeRestaurant : public Tables {
  protected:
   SoireeRestaurant() { prefixe = "restaurant_"; }
+  // The split screen's count of its receipts printed, read before one is asked.
+  std::string imprimes() const { return texte("sepatic", "nb_imprimes"); }
+  // After a sub-receipt confirmed: the split screen counts it once the printer has been sent it
+  // whole (what the line's reader has not taken yet follows at once).
+  void attend_impression(const Pty& imprimante, const std::string& avant) {
+    ASSERT_TRUE(e2e::attend_que([&] { return imprimes() != avant; })) << "ticket divisé non compté : " << avant;
+    e2e::attend_stable([&] { return imprimante.lu(); }, std::chrono::milliseconds(150), std::chrono::seconds(5));
+  }
   // On the split screen just opened: the 1.20 ticket divided between two persons, then the first
   // one's share printed once its 0.60 shows. `apres_division`: what the printer had received
   // once the division was made.
   void divise_en_deux_et_imprime(Pty& imprimante, size_t& apres_division) {
     ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "bt_prog(4)").has_value(); })) << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(4)"));
     ASSERT_NO_FATAL_FAILURE(repond("Nombre de personnes", "Valider"));
     ASSERT_TRUE(e2e::attend_que([&] {
       return element("sepatic", "g2", 2, 1) && txt::trim(element("sepatic", "g2", 2, 1)->texte) == "0.60";
     })) << (element("sepatic", "g2", 2, 1) ? element("sepatic", "g2", 2, 1)->texte : "(absent)");
     apres_division = imprimante.lu().size();
+    const std::string imprimes_avant = imprimes();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
     ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().size() > apres_division; }))
         << "pas de sous-ticket imprimé";
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(attend_impression(imprimante, imprimes_avant));
   }
 };
 
@@ -191,13 +199,16 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.touche("alt+F4"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  EXPECT_EQ(lignes_journal(), 0) << "payé sans règlement";
-  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+  calme();
   controle("rendu_ferme");
+  // F3 again: the till takes it once it has done with the close, so that once the change window
+  // shows again a payment from the close would be in the journal.
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
-  ASSERT_TRUE(e2e::attend_que([&] { return montre("Form14"); })) << read_all(erreurs);
+  const bool rendu_rouvert = e2e::attend_que([&] { return montre("Form14"); });
+  EXPECT_EQ(lignes_journal(), 0) << "payé sans règlement";
+  EXPECT_EQ(texte("formcais1", "ppu2"), "1.20");
+  ASSERT_TRUE(rendu_rouvert) << read_all(erreurs);
   ASSERT_TRUE(a_le_clavier("Form14")) << "la fenêtre du rendu n'a pas le clavier";
   ASSERT_TRUE(x.tape("5"));
   ASSERT_TRUE(x.touche("Return"));
@@ -208,13 +219,15 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   EXPECT_EQ(txt::trim(vente[1].code), "ESP");
   EXPECT_DOUBLE_EQ(vente[1].montant, 1.20);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  const size_t avant_cuisine = imprimante.lu().size();
 
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));
   // The covers 1 to 8 in view whole, no scroll bar over them, once the covers window shows them.
   ASSERT_TRUE(e2e::attend_que([&] { return element("plant", "g1", 0, 7).has_value(); })) << read_all(erreurs);
+  // The till took the click once done with the sale: its receipt has been sent whole, and what
+  // the printer gets from now on is the kitchen's.
+  e2e::attend_stable([&] { return imprimante.lu(); }, std::chrono::milliseconds(150), std::chrono::seconds(5));
+  const size_t avant_cuisine = imprimante.lu().size();
   for (int c = 0; c < 8; ++c) {
     const auto couvert = element("plant", "g1", 0, c);
     ASSERT_TRUE(couvert.has_value()) << c;
@@ -248,23 +261,26 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     return plat && plat->texte.find("BAGUETTE") != std::string::npos;
   })) << read_all(plan);
   // The dish's comment asked for: the panel shows what was rung, not the line's tags.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("plant"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 1));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("Commentaire") != std::string::npos; }))
       << texte("form97", "text1");
   EXPECT_EQ(texte("plant", "detail"), "1 x BAGUETTE  1.20");
   ASSERT_NO_FATAL_FAILURE(repond("Commentaire", "Annuler"));
   // "Imprime" before any dish is chosen: no kitchen ticket, the waiter is told how to choose.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("plant"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
   ASSERT_NO_FATAL_FAILURE(repond("Aucun plat n'est sélectionné", "Valider"));
   EXPECT_EQ(imprimante.lu().find("Table:"), std::string::npos) << "ticket cuisine sans plat";
+  // The dish chosen by its status (a picture, not in the plan): the till takes "Imprime" after
+  // that click, and a choice it missed shows as the message above instead of a kitchen ticket.
+  ASSERT_NO_FATAL_FAILURE(pret("plant"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "g2", 1, 3));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(10)"));
   ASSERT_TRUE(e2e::attend_que([&] { return imprimante.lu().find("Table:") != std::string::npos; }))
       << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  e2e::attend_stable([&] { return imprimante.lu(); }, std::chrono::milliseconds(150), std::chrono::seconds(5));
+  ASSERT_NO_FATAL_FAILURE(pret("plant"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(9)"));
   ASSERT_NO_FATAL_FAILURE(clique("plant", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
@@ -290,7 +306,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 1, 2));
   ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
       << read_all(plan);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
   x.garde_image(prefixe + std::to_string(++images) + "_sepatic_reglement");
   std::vector<std::array<std::string, 3>> apart;
   for (const char* entete : {"Label1(2)", "montant_ticket", "Label1(3)", "num_table", "Label1(4)", "nb_couverts"})
@@ -313,7 +329,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
       ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 2));
       ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
           << read_all(plan);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
     }
     int rang = -1, colonne = -1;
     for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
@@ -329,8 +345,10 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     })) << mode;
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
     ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); })) << mode;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
+    e2e::attend_stable([&] { return imprimante.lu(); }, std::chrono::milliseconds(150), std::chrono::seconds(5));
     const size_t avant = imprimante.lu().size();
+    const std::string imprimes_avant = imprimes();
     ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", personne, 6));
     ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
     ASSERT_TRUE(e2e::attend_que([&] {
@@ -338,7 +356,7 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     })) << mode
         << "\n"
         << cp1252::decode(imprimante.lu().substr(avant));
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(attend_impression(imprimante, imprimes_avant));
     EXPECT_EQ(cp1252::decode(imprimante.lu().substr(avant)).find("XXX"), std::string::npos) << mode;
   };
   ASSERT_NO_FATAL_FAILURE(paie(1, "CB"));
@@ -354,9 +372,10 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 2, 2));
   ASSERT_TRUE(e2e::attend_que([&] { return element("sepatic", "Frame2") && element("sepatic", "g3", 0, 1); }))
       << read_all(plan);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
+  const std::string avant_effacer = e2e::plan_fixe(plan);
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(6)"));  // "Effacer": the share's payment cleared
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(change(avant_effacer)) << "« Effacer » ne change rien";
   const auto cellule_mode = [&](const std::string& mode) {
     for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
       if (e.genre == "cellule" && e.ecran == "sepatic" && e.nom == "g3" && txt::trim(e.texte) == mode)
@@ -377,13 +396,13 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
     e2e::attend_que([&] { return !montre("clav_num"); }, std::chrono::seconds(15));
   }
   ASSERT_FALSE(montre("clav_num")) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", carte->first, carte->second));
   ASSERT_TRUE(e2e::attend_que([&] {
     const auto m = element("sepatic", "g3", carte->first, carte->second + 1);
     return m && txt::trim(m->texte) == "0.20";
   }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g3", especes->first, especes->second));
   ASSERT_TRUE(e2e::attend_que([&] {
     const auto m = element("sepatic", "g3", especes->first, especes->second + 1);
@@ -391,14 +410,16 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   }));
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(5)"));
   ASSERT_TRUE(e2e::attend_que([&] { return !element("sepatic", "Frame2"); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(pret("sepatic"));
+  e2e::attend_stable([&] { return imprimante.lu(); }, std::chrono::milliseconds(150), std::chrono::seconds(5));
   const size_t avant_deux_modes = imprimante.lu().size();
+  const std::string imprimes_avant = imprimes();
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "g2", 2, 6));
   ASSERT_NO_FATAL_FAILURE(repond("impression du ticket divisé", "Oui"));
   ASSERT_TRUE(e2e::attend_que([&] {
     return cp1252::decode(imprimante.lu().substr(avant_deux_modes)).find("réglé en ESP") != std::string::npos;
   })) << cp1252::decode(imprimante.lu().substr(avant_deux_modes));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_NO_FATAL_FAILURE(attend_impression(imprimante, imprimes_avant));
   const std::string deux_modes = cp1252::decode(imprimante.lu().substr(avant_deux_modes));
   EXPECT_NE(deux_modes.find("      0.20 réglé en CB"), std::string::npos) << deux_modes;
   EXPECT_NE(deux_modes.find("      0.40 réglé en ESP"), std::string::npos) << deux_modes;
@@ -409,9 +430,9 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   // the bill's pending total.
   ASSERT_NO_FATAL_FAILURE(clique("sepatic", "bt_prog(0)"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_NO_FATAL_FAILURE(pret("formcais1"));
   controle("apres_repartition");
-  EXPECT_EQ(texte("formcais1", "ppu2"), "0.00");
+  EXPECT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "0.00"; })) << texte("formcais1", "ppu2");
   EXPECT_EQ(texte("formcais1", "Label2").find("XXX"), std::string::npos) << texte("formcais1", "Label2");
   const std::vector<enr_journal_ventes> note = journal(4);
   ASSERT_FALSE(note.empty());

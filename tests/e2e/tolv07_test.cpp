@@ -19,6 +19,7 @@
 #include "backup/zip/zip_dossiers.h"
 #include "common/base/globals.h"
 #include "common/stores/inter_logg.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/programme.h"
 #include "tests/support/tempdir.h"
 
@@ -127,8 +128,9 @@ TEST_F(E2eTolv07, DailyRequestThenManualBackup) {
     EXPECT_EQ(e2e::ouverts_aux_autres(f), std::vector<std::string>{}) << f;
 
   // The manual backup, the till ended: its archive, then line 3 started.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   write_all(prog + "Qzi-Zip.ini", donnees.substr(0, donnees.size() - 1) + "\r\n\r\n#L#brelun_caisse.exe\r\n");
+  // The newer request is served: this one, written after the daily one.
+  ASSERT_FALSE(fs::last_write_time(prog + "Vaultra.ini") > fs::last_write_time(prog + "Qzi-Zip.ini"));
   ASSERT_EQ(lance("tolv07", bin_essai()), 0) << read_all(base.file("erreurs.txt"));
   EXPECT_TRUE(attend_fichier(prog + "lance.txt"));
   bool qzisav = false;
@@ -189,7 +191,9 @@ TEST_F(E2eTolv07, LauncherStartsOnlyTheSuiteProgramOfLineThree) {
     if (c.lance) {
       EXPECT_TRUE(attend_fichier(prog + "lance.txt")) << c.ligne3;
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the launcher started it before it ended
+      // What the launcher starts is started before it ends and carries its variables: once no
+      // such program runs, one started would have written its file.
+      EXPECT_TRUE(e2e::attend_que([&] { return e2e::lances_avec("CAISSE_BIN_DIR", bin).empty(); })) << c.ligne3;
       EXPECT_FALSE(fs::exists(prog + "lance.txt")) << c.ligne3;
     }
   }

@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/journal_records.h"
@@ -48,6 +47,19 @@ class TouchesVente : public e2e::VenteComplete {
   }
   bool seul_ecran_vente() const { return fenetres() == std::vector<std::string>{"formcais1"}; }
   bool en_vie() const { return waitpid(pid, nullptr, WNOHANG) == 0; }
+  // Waits until the window of `ecran` has the keyboard (given it by the program or the window
+  // manager), then until the screens are still: keys and clicks then reach it.
+  bool pret(const std::string& ecran) const {
+    std::string titre;
+    e2e::attend_que([&] {
+      for (const ElementPlan& e : e2e::lit_plan(plan))
+        if (e.genre == "fenetre" && e.ecran == ecran) titre = e.nom;
+      return !titre.empty();
+    });
+    const bool clavier = !titre.empty() && x.attend_clavier(titre);
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+    return clavier;
+  }
   void active_vente() { x.donne_clavier("Brelun Caisse"); }
   // Closes what the key opened: Escape on each window in turn, or its close box (through the
   // window manager) for the windows that give Escape no meaning, back to the sales screen alone.
@@ -274,19 +286,30 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
   ASSERT_TRUE(x.touche("F3"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() && j.count() >= 3;
+  })) << "la vente n'est pas au journal\n"
+      << read_all(erreurs);
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(10))) << liste();
   active_vente();
   ASSERT_TRUE(x.touche("alt+F9"));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form2"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(pret("form2")) << "le menu des outils n'a pas le clavier";
   ASSERT_TRUE(clique([](const ElementPlan& e) { return e.nom == "menu_groupe(0)"; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  ASSERT_TRUE(clique([](const ElementPlan& e) {
+  const auto entree = [](const ElementPlan& e) {
     return e.nom.rfind("entree(", 0) == 0 && txt::trim(e.texte) == "Etat des ventes en Global";
-  }));
+  };
+  // The group's entries shown in the menu, drawn in their places.
+  ASSERT_TRUE(e2e::attend_que([&] {
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre == "controle" && e.ecran == "form2" && entree(e)) return true;
+    return false;
+  })) << read_all(plan);
+  e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+  ASSERT_TRUE(clique(entree));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_TRUE(pret("form59")) << "l'état des ventes n'a pas le clavier";
   ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
 
   // The sales screen's "Etat détaillé" key of the F9 panel: today's report computed at opening.
@@ -313,7 +336,7 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
   const ElementPlan cle = *cle_etat();
   ASSERT_TRUE(x.clique(cle.zone.centre_x(), cle.zone.centre_y()));
   ASSERT_TRUE(e2e::attend_que([&] { return ouverte("form59"); })) << read_all(erreurs);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(pret("form59")) << "l'état détaillé n'a pas le clavier";
   ASSERT_NO_FATAL_FAILURE(ferme_par_echap());
 }
 

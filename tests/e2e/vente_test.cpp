@@ -16,7 +16,8 @@
 #include <atomic>
 #include <map>
 #include <regex>
-#include <thread>
+#include <sstream>
+#include <string>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
@@ -240,11 +241,20 @@ class VenteSousX : public VenteComplete {
     const bool pret = e2e::attend_que([&] { return xdotool(ecran_vente); }, e2e::limite_x);
     if (!pret) kill(pid, SIGTERM);
     ASSERT_TRUE(pret) << read_all(erreurs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // One screen: the sales screen alone is shown, no customer display standing over it.
-    const std::string vues = fenetres_visibles();
-    EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << vues;
-    EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << vues;
+    // The windows in their places: what is shown, and where, unchanged a moment.
+    e2e::attend_stable(
+        [&] { return fenetres_visibles() + sortie_de("xdotool " + ecran_vente + " getwindowgeometry"); });
+    // One screen: the sales screen alone is shown, no customer display standing over it (after
+    // the sale, the notice of its printed document aside).
+    const auto un_ecran = [&](const char* quand) {
+      std::string vues;
+      std::istringstream lignes(fenetres_visibles());
+      for (std::string l; std::getline(lignes, l);)
+        if (l != "Information !") vues += l + "\n";
+      EXPECT_EQ(vues.find("Brelun Caisse"), 0u) << quand << "\n" << vues;
+      EXPECT_EQ(std::count(vues.begin(), vues.end(), '\n'), 1) << quand << "\n" << vues;
+    };
+    un_ecran("au démarrage");
     if (sur_ecran) sur_ecran();
     const bool clavier = x.donne_clavier("Brelun Caisse");
     const std::string sans_clavier = clavier ? ""
@@ -261,6 +271,8 @@ class VenteSousX : public VenteComplete {
       lignes = j.is_open() ? j.count() : 0;
       return !tape || lignes >= 3;
     });
+    // The till has long done with its start once it has sold: still no other window.
+    un_ecran("après la vente");
     kill(pid, SIGTERM);
     e2e::attend(pid, std::chrono::seconds(10));
     ASSERT_TRUE(clavier) << sans_clavier;
