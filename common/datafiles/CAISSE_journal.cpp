@@ -915,7 +915,9 @@ bool EcritureJournal::termine() {
     }
   }
   if (!durable && !vidage_refuse && ok) {
-    ok = publie();
+    // Appended records reach the disk before the count that publishes them: the two files' flushes
+    // end apart, and a power cut between them must never leave a count over records one lacks.
+    ok = (!reservee_ || a_publier_ <= publiees_ || vide_sur_disque(journal_, complement_)) && publie();
     if (ok && (ecrit_ || nombre > 0)) ok = vide_sur_disque(journal_, complement_);
     if (ok && reelle_ && reservee_ && a_publier_ > publiees_) note_paire(journal_.path(), true);
     if (!raison.empty()) signale_anneau(raison, ok);
@@ -1016,7 +1018,8 @@ long publie_tickets_entiers(std::string& compte_rendu) {
   if (fin > lignes) {
     std::string tete = j.read(1);
     rec::put(tete, &enr_journal_ventes::num_ticket, static_cast<int32_t>(fin));
-    if (!j.write(1, tete) || !vide_sur_disque(j, ext)) {
+    // The records on disk before the count over them, as termine() does.
+    if (!vide_sur_disque(j, ext) || !j.write(1, tete) || !vide_sur_disque(j, ext)) {
       compte_rendu = "Le journal des ventes n'a pas pu être écrit : " + j.error();
       return -1;
     }

@@ -2,6 +2,7 @@
 // written in place; after a stop, a power cut (the pair's unflushed writes lost) or a failed write
 // of the ring, the opening leaves the pair whole and paired, each ticket there once.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -402,6 +403,106 @@ TEST(WriteAheadRing, TicketsStoppedAtEachWriteOfTheRingLeaveThePairWholeAndPaire
   });
   EXPECT_GT(points, 10);
   EXPECT_EQ(vues, (std::set<long>{0, 2, 5}));
+}
+
+// A power cut at any write or flush of a process's tickets, its first one (flushed straight to
+// disk) and those around the pair's periodic flush: the opening after it finds every ticket told
+// done before the cut, at most the one being written besides, no hole, every seal checking.
+TEST(WriteAheadRing, APowerCutAtAnyWriteOfTheTicketsLosesNoTicketToldDone) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  for (int t = 1; t < anneau_journal::tickets_entre_vidages; ++t) ASSERT_EQ(ecrit_ticket(t, {"Pain"}).size(), 2u);
+  const long lignes_avant = kDirect + 2 * (anneau_journal::tickets_entre_vidages - 1);
+  // Past the next periodic flush of the pair.
+  const int tickets = anneau_journal::tickets_entre_vidages + 4;
+  // The tickets the child was told done, seen by the parent after the cut.
+  auto* faits =
+      static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(faits, MAP_FAILED);
+  const auto remet = testjournal::remet_le_dossier(d);
+  const auto prepare = [&] {
+    remet();
+    *faits = 0;
+  };
+  const auto travail = [&] {
+    for (int t = 0; t < tickets; ++t) {
+      if (ecrit_ticket(100 + t, {"Café"}).size() != 2) _exit(1);
+      *faits = t + 1;
+    }
+  };
+  long coupures = 0;
+  const long points = testsupport::coupe_a_chaque_ecriture(
+      prepare, travail,
+      [&](long k) {
+        d.avertissements.clear();
+        anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+        ASSERT_TRUE(CAISSE::ouvre_journal());
+        const long lignes = CAISSE::nombre_lignes_journal();
+        EXPECT_GE(lignes, lignes_avant + 2L * *faits) << *faits << " tickets told done";
+        EXPECT_LE(lignes, lignes_avant + 2L * (*faits + 1));
+        for (const std::string& a : d.avertissements) ADD_FAILURE() << a;
+        verifie_paire(d, lignes);
+        anneau_journal::regle_demarrage("");
+        ++coupures;
+      },
+      testsupport::Coupure::perd);
+  ::munmap(faits, sizeof(int));
+  EXPECT_GT(points, 2L * tickets);
+  EXPECT_EQ(coupures, points);
+}
+
+// The file checks count the whole sealed tickets a stopped writer left past the count, its records
+// still in the page cache: a power cut at any write or flush of that leaves the count over records
+// both files hold, or the count as it was.
+TEST(WriteAheadRing, APowerCutWhileTheChecksCountLeftTicketsLeavesNoCountOverLostRecords) {
+  Dossier d;
+  const bool actif = anneau_journal::actif();
+  anneau_journal::regle_actif(false);
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  for (int32_t t = 1; t <= 2; ++t) ASSERT_EQ(ecrit_ticket(t, {"Pain", "Lait"}).size(), 3u);
+  const auto prepare = testjournal::remet_le_dossier(d);
+  // The third ticket's lines 7 to 9 as its writer made them, then the folder as before it.
+  ASSERT_EQ(ecrit_ticket(3, {"Pain", "Lait"}).size(), 3u);
+  std::string lignes, complements;
+  {
+    recfile::File j(d.fichier("W_CAI028.WDO"), kLigne), c(d.fichier("W_CSIS28.WDO"), kComplement);
+    lignes = j.read_records(8, 3);
+    complements = c.read_records(8, 3);
+  }
+  ASSERT_EQ(lignes.size(), 3u * kLigne);
+  ASSERT_EQ(complements.size(), 3u * kComplement);
+  prepare();
+  const auto travail = [&] {
+    // The stopped writer's records, never flushed, then the checks that count them.
+    {
+      recfile::File j(d.fichier("W_CAI028.WDO"), kLigne), c(d.fichier("W_CSIS28.WDO"), kComplement);
+      for (long i = 0; i < 3; ++i)
+        if (!j.write(8 + i, std::string_view(lignes).substr(i * kLigne, kLigne)) ||
+            !c.write(8 + i, std::string_view(complements).substr(i * kComplement, kComplement)))
+          _exit(1);
+    }
+    std::string compte_rendu;
+    if (!CAISSE::ouvre_journal(false) || CAISSE::publie_tickets_entiers(compte_rendu) != 9) _exit(1);
+  };
+  long coupures = 0;
+  const long points = testsupport::coupe_a_chaque_ecriture(
+      prepare, travail,
+      [&](long k) {
+        SCOPED_TRACE("coupure " + std::to_string(k));
+        d.avertissements.clear();
+        ASSERT_TRUE(CAISSE::ouvre_journal());
+        const long compte = CAISSE::nombre_lignes_journal();
+        EXPECT_TRUE(compte == 6 || compte == 9) << compte;
+        for (const std::string& a : d.avertissements) ADD_FAILURE() << a;
+        verifie_paire(d, compte);
+        ++coupures;
+      },
+      testsupport::Coupure::perd);
+  EXPECT_GT(points, 3L);
+  EXPECT_EQ(coupures, points);
+  anneau_journal::regle_actif(actif);
 }
 
 // The ring's writes or flush refused (a full disk, a failing device): the ticket goes straight to
