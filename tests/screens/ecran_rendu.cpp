@@ -449,7 +449,10 @@ std::string verifie(const std::string& nom, ui::Form& f, const std::function<voi
   QDir().mkpath(dossier);
   const std::vector<std::pair<int, int>> tailles =
       ecrans.empty() ? std::vector<std::pair<int, int>>{{1280, 1024}, {1920, 1080}} : ecrans;
-  for (const auto& [largeur, hauteur] : tailles) {
+  for (const auto& taille : tailles) {
+    // Plain names, not a structured binding: the lambdas below capture them (clang-tidy's
+    // clang 14 refuses a captured binding).
+    const int largeur = taille.first, hauteur = taille.second;
     ui::QtHost host(0, largeur, hauteur);
     ui::set_host(&host);
     images::noms_remplaces().clear();
