@@ -20,6 +20,12 @@
 #include "common/base/enr_graphique.h"
 
 struct Globals {
+  // Defined in globals.cpp: a unit that resets `g` (g = Globals{}) calls them instead of
+  // compiling the move and the destruction of every field again. Globals stays an aggregate.
+  ~Globals();
+  Globals& operator=(const Globals&);
+  Globals& operator=(Globals&&);
+
   // Folder of the running program (its current folder at start), ending in "/".
   std::string chemin_programme;
   // Data-folder prefix, ending in the native separator; every shared file name starts with it.

@@ -10,8 +10,10 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/dates.h"
@@ -25,6 +27,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
+#include "platform/picture/picture.h"
 #include "platform/ui/qt/qt_widgets.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
@@ -343,6 +346,36 @@ TEST_F(Comportement, TheCorrectionGridPlacesItsPicturesAndKeepsItsHeader) {
     EXPECT_FALSE(t->isRowHidden(1));
     f.unload();
   }));
+}
+
+// The screens' pictures are written by the suite's own PNG writer: they read back point for
+// point, whether the picture fits one IDAT chunk or needs several, and a file that cannot be made
+// is said so.
+TEST(ImagesEcrans, ThePngReadsBackPointForPoint) {
+  ecrans::application();
+  testsupport::TempDir dossier;
+  for (const auto& [largeur, hauteur] : std::vector<std::pair<int, int>>{{7, 5}, {1, 1}, {301, 257}}) {
+    SCOPED_TRACE(std::to_string(largeur) + "x" + std::to_string(hauteur));
+    pic::Picture image(largeur, hauteur);
+    uint32_t graine = 12345;  // noise: the compressed rows overflow the writer's buffer
+    for (int y = 0; y < hauteur; ++y)
+      for (int x = 0; x < largeur; ++x) {
+        graine = graine * 1103515245u + 12345u;
+        image.set_point(x, y, static_cast<pic::Colour>((graine >> 8) & 0xFFFFFF));
+      }
+    const std::string chemin = dossier.file("image.png");
+    ASSERT_TRUE(ecrans::ecrit_png(image, chemin));
+    pic::Picture relue;
+    ASSERT_TRUE(relue.load(chemin));
+    ASSERT_EQ(relue.width(), largeur);
+    ASSERT_EQ(relue.height(), hauteur);
+    int differents = 0;
+    for (int y = 0; y < hauteur; ++y)
+      for (int x = 0; x < largeur; ++x) differents += relue.point(x, y) != image.point(x, y);
+    EXPECT_EQ(differents, 0);
+  }
+  EXPECT_FALSE(ecrans::ecrit_png(pic::Picture(2, 2), dossier.file("absent/image.png")));
+  EXPECT_FALSE(ecrans::ecrit_png(pic::Picture(), dossier.file("vide.png")));
 }
 
 }  // namespace

@@ -13,14 +13,21 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <zlib.h>
+
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "common/framework/images.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/picture/picture.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/qt/qt_widgets.h"
 
@@ -376,6 +383,63 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
   return out.str();
 }
 
+namespace {
+
+void octets_be(std::vector<unsigned char>& out, uint32_t v) {
+  for (int decalage = 24; decalage >= 0; decalage -= 8) out.push_back(static_cast<unsigned char>(v >> decalage));
+}
+
+// One chunk: its length, its type and data, their CRC.
+bool ecrit_morceau(std::FILE* f, const char (&type)[5], const unsigned char* data, uInt taille) {
+  std::vector<unsigned char> tete;
+  octets_be(tete, taille);
+  tete.insert(tete.end(), type, type + 4);
+  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
+  if (taille > 0) crc = crc32(crc, data, taille);
+  std::vector<unsigned char> queue;
+  octets_be(queue, static_cast<uint32_t>(crc));
+  return std::fwrite(tete.data(), 1, tete.size(), f) == tete.size() &&
+         (taille == 0 || std::fwrite(data, 1, taille, f) == taille) && std::fwrite(queue.data(), 1, 4, f) == 4;
+}
+
+}  // namespace
+
+bool ecrit_png(const pic::Picture& image, const std::string& chemin) {
+  if (image.empty()) return false;
+  const QImage rgb = static_cast<const QImage*>(image.native())->convertToFormat(QImage::Format_RGB888);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "wb"), &std::fclose);
+  if (!f) return false;
+  static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> ihdr;
+  octets_be(ihdr, static_cast<uint32_t>(rgb.width()));
+  octets_be(ihdr, static_cast<uint32_t>(rgb.height()));
+  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filter method, no interlace
+  bool ok = std::fwrite(signature, 1, sizeof signature, f.get()) == sizeof signature &&
+            ecrit_morceau(f.get(), "IHDR", ihdr.data(), static_cast<uInt>(ihdr.size()));
+  z_stream z{};
+  if (!ok || deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+  const auto largeur = static_cast<size_t>(rgb.width()) * 3;
+  std::vector<unsigned char> ligne(largeur + 1, 0);  // each row: filter type 0 (none), then its pixels
+  std::vector<unsigned char> sortie(1 << 16);
+  for (int y = 0; ok && y <= rgb.height(); ++y) {
+    const bool fin = y == rgb.height();
+    if (!fin) std::copy_n(rgb.constScanLine(y), largeur, ligne.begin() + 1);
+    z.next_in = fin ? nullptr : ligne.data();
+    z.avail_in = fin ? 0 : static_cast<uInt>(ligne.size());
+    int etat = Z_OK;
+    do {
+      z.next_out = sortie.data();
+      z.avail_out = static_cast<uInt>(sortie.size());
+      etat = deflate(&z, fin ? Z_FINISH : Z_NO_FLUSH);
+      const auto n = static_cast<uInt>(sortie.size() - z.avail_out);
+      if (etat == Z_STREAM_ERROR || (n > 0 && !ecrit_morceau(f.get(), "IDAT", sortie.data(), n))) ok = false;
+    } while (ok && (fin ? etat != Z_STREAM_END : z.avail_out == 0));
+  }
+  deflateEnd(&z);
+  ok = ok && ecrit_morceau(f.get(), "IEND", nullptr, 0);
+  return std::fclose(f.release()) == 0 && ok;
+}
+
 std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
                     const std::set<std::string>& permises, const std::function<void()>& avant_controle,
                     const std::vector<std::pair<int, int>>& ecrans) {
@@ -385,7 +449,10 @@ std::string verifie(const std::string& nom, ui::Form& f, const std::function<voi
   QDir().mkpath(dossier);
   const std::vector<std::pair<int, int>> tailles =
       ecrans.empty() ? std::vector<std::pair<int, int>>{{1280, 1024}, {1920, 1080}} : ecrans;
-  for (const auto& [largeur, hauteur] : tailles) {
+  for (const auto& taille : tailles) {
+    // Plain names, not a structured binding: the lambdas below capture them (clang-tidy's
+    // clang 14 refuses a captured binding).
+    const int largeur = taille.first, hauteur = taille.second;
     ui::QtHost host(0, largeur, hauteur);
     ui::set_host(&host);
     images::noms_remplaces().clear();
@@ -399,7 +466,7 @@ std::string verifie(const std::string& nom, ui::Form& f, const std::function<voi
       QCoreApplication::processEvents();
       fautes = controle(nom, f, permises);
       const std::string png = (dossier + QStringLiteral("/%1_%2x%3.png").arg(QString::fromStdString(nom)).arg(largeur).arg(hauteur)).toStdString();
-      host.grab(f).save_png(png);
+      ecrit_png(host.grab(f), png);
     };
     QTimer guet;
     guet.setInterval(30);

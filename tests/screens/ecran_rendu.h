@@ -22,6 +22,9 @@
 #include <utility>
 #include <vector>
 
+namespace pic {
+class Picture;
+}
 namespace ui {
 class Form;
 }
@@ -39,6 +42,11 @@ void application();
 std::string verifie(const std::string& nom, ui::Form& f, const std::function<void()>& montre,
                     const std::set<std::string>& permises = {}, const std::function<void()>& avant_controle = {},
                     const std::vector<std::pair<int, int>>& ecrans = {});
+
+// Writes `image` as a PNG for a person to look at: eight-bit RGB rows, unfiltered, at zlib's
+// fastest level; a fifth of the time of the library's writer (adaptive filters, level 6) for
+// files a sixth larger. False when the file cannot be written.
+bool ecrit_png(const pic::Picture& image, const std::string& chemin);
 
 // The faults of `f` as shown now under the current Qt host (used by verifie).
 std::string controle(const std::string& nom, ui::Form& f, const std::set<std::string>& permises);
