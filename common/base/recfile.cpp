@@ -138,23 +138,37 @@ long File::size_bytes() const {
   return static_cast<long>(st.st_size);
 }
 
+bool File::identity_of(int fd, Identity& id) {
+  id = Identity{};
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0) {
+    id.dev_major = sx.stx_dev_major;
+    id.dev_minor = sx.stx_dev_minor;
+    id.ino = sx.stx_ino;
+    id.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
+    id.birth_sec = id.has_birth ? sx.stx_btime.tv_sec : 0;
+    id.birth_nsec = id.has_birth ? sx.stx_btime.tv_nsec : 0;
+    return true;
+  }
+  if (errno != ENOSYS) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  id.dev_major = major(st.st_dev);
+  id.dev_minor = minor(st.st_dev);
+  id.ino = st.st_ino;
+  return true;
+}
+
+bool File::same_file(const Identity& a, const Identity& b) {
+  return a.dev_major == b.dev_major && a.dev_minor == b.dev_minor && a.ino == b.ino &&
+         (!a.has_birth || !b.has_birth || (a.birth_sec == b.birth_sec && a.birth_nsec == b.birth_nsec));
+}
+
 const File::Identity& File::identity() const {
   if (identity_known_ || fd_ < 0) return identity_;
-  struct statx sx {};
-  if (::statx(fd_, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0) {
-    identity_.dev_major = sx.stx_dev_major;
-    identity_.dev_minor = sx.stx_dev_minor;
-    identity_.ino = sx.stx_ino;
-    identity_.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
-    identity_.birth_sec = identity_.has_birth ? sx.stx_btime.tv_sec : 0;
-    identity_.birth_nsec = identity_.has_birth ? sx.stx_btime.tv_nsec : 0;
-    identity_known_ = true;
-  } else if (errno == ENOSYS) {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) return identity_;
-    identity_.dev_major = major(st.st_dev);
-    identity_.dev_minor = minor(st.st_dev);
-    identity_.ino = st.st_ino;
+  Identity id;
+  if (identity_of(fd_, id)) {
+    identity_ = id;
     identity_known_ = true;
   }
   return identity_;

@@ -62,6 +62,10 @@ class File {
     unsigned birth_nsec = 0;
   };
   const Identity& identity() const;
+  // The identity of the open file `fd`, as identity() asks it; false when it cannot be asked.
+  static bool identity_of(int fd, Identity& id);
+  // True when `a` and `b` name one file (device, inode, and birth time where both have one).
+  static bool same_file(const Identity& a, const Identity& b);
   // Whole records in the file.
   long count() const;
 

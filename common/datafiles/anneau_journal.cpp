@@ -137,17 +137,10 @@ void melange_identite(uint64_t& h, const recfile::File::Identity& id) {
   }
 }
 
-// The same for the file at `chemin`; false when it is absent.
-bool melange_fichier(uint64_t& h, const std::string& chemin) {
-  struct statx sx {};
-  if (::statx(AT_FDCWD, chemin.c_str(), 0, STATX_INO | STATX_BTIME, &sx) != 0) return false;
+// The same for the open file `fd`; false when it cannot be asked.
+bool melange_fichier(uint64_t& h, int fd) {
   recfile::File::Identity id;
-  id.dev_major = sx.stx_dev_major;
-  id.dev_minor = sx.stx_dev_minor;
-  id.ino = sx.stx_ino;
-  id.has_birth = (sx.stx_mask & STATX_BTIME) != 0;
-  id.birth_sec = sx.stx_btime.tv_sec;
-  id.birth_nsec = sx.stx_btime.tv_nsec;
+  if (!recfile::File::identity_of(fd, id)) return false;
   melange_identite(h, id);
   return true;
 }
@@ -360,7 +353,7 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     a.dev = st.st_dev;
     a.ino = st.st_ino;
     a.identite = fnv_depart;
-    if (!melange_fichier(a.identite, chemin)) a.identite = 0;
+    if (!melange_fichier(a.identite, a.fd)) a.identite = 0;
   }
   if (st.st_size != taille_anneau) {
     signale_dommage(a, "taille de " + std::to_string(st.st_size) + " octets au lieu de " + std::to_string(taille_anneau));

@@ -1,7 +1,5 @@
 #include "common/integrity/Modclclry.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -326,8 +324,7 @@ uint64_t empreinte_texte(std::string_view t) {
 // the entries a digest names, then those written since. A file replaced, cut or renamed starts over.
 struct TextesLus {
   std::string chemin;
-  dev_t dev = 0;
-  ino_t ino = 0;
+  recfile::File::Identity fichier;
   long lues = 0;
   std::vector<std::pair<uint64_t, long>> empreintes;  // sorted
 };
@@ -337,19 +334,19 @@ TextesLus& textes_lus() {
   return t;
 }
 
+// `f`, just opened at `chemin`, is the file the digest was made of, with all its entries.
 bool meme_fichier(const TextesLus& t, const std::string& chemin, const recfile::File& f) {
-  struct stat st {};
-  return !t.chemin.empty() && t.chemin == chemin && ::stat(chemin.c_str(), &st) == 0 && st.st_dev == t.dev &&
-         st.st_ino == t.ino && f.count() >= t.lues;
+  return !t.chemin.empty() && t.chemin == chemin && f.identity().ino != 0 &&
+         recfile::File::same_file(f.identity(), t.fichier) && f.count() >= t.lues;
 }
 
-void note_textes_lus(const std::string& chemin, long lues, std::vector<std::pair<uint64_t, long>> empreintes) {
-  struct stat st {};
+void note_textes_lus(const std::string& chemin, const recfile::File& f, long lues,
+                     std::vector<std::pair<uint64_t, long>> empreintes) {
   TextesLus& t = textes_lus();
   t = TextesLus{};
-  if (::stat(chemin.c_str(), &st) != 0) return;
+  if (f.identity().ino == 0) return;
   std::sort(empreintes.begin(), empreintes.end());
-  t = TextesLus{chemin, st.st_dev, st.st_ino, lues, std::move(empreintes)};
+  t = TextesLus{chemin, f.identity(), lues, std::move(empreintes)};
 }
 
 std::string dommage_journal_evenements(const std::string& chemin) {
@@ -381,7 +378,7 @@ std::string dommage_journal_evenements(const std::string& chemin) {
     return "son entrée " + std::to_string(illisible) + " sur " + std::to_string(f.count()) + " est illisible";
   if (!coupe && !f.read_failed()) {
     const long lues = static_cast<long>(empreintes.size());
-    note_textes_lus(chemin, lues, std::move(empreintes));
+    note_textes_lus(chemin, f, lues, std::move(empreintes));
   }
   return {};
 }
