@@ -1,21 +1,23 @@
 #include "common/integrity/protection.h"
 
 #include <fcntl.h>
-#include <openssl/core_names.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/params.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -54,19 +56,65 @@ int offset_nombre(Nombre quel) {
 
 using Cle = std::array<unsigned char, 32>;
 
-struct LibereMac {
-  void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
+// HMAC-SHA256 under one key, its inner and outer key blocks hashed already: a seal starts from
+// copies of them and hashes its own bytes alone. `ok` false when the library refused them.
+struct EtatsHmac {
+  SHA256_CTX interieur{};
+  SHA256_CTX exterieur{};
+  bool ok = false;
 };
-using ContexteMac = std::unique_ptr<EVP_MAC_CTX, LibereMac>;
+static_assert(sizeof(Cle) <= SHA256_CBLOCK, "the key fits one block as it stands");
+
+// SHA-256's own context is the cheapest way to these bytes: OpenSSL 3 still ships it, marked
+// deprecated in favour of the provider layer whose dispatch costs a seal more than its hashing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+EtatsHmac etats_hmac(const Cle& cle) {
+  EtatsHmac e;
+  unsigned char interieur[SHA256_CBLOCK], exterieur[SHA256_CBLOCK];
+  for (size_t i = 0; i < SHA256_CBLOCK; ++i) {
+    const unsigned char k = i < cle.size() ? cle[i] : 0;
+    interieur[i] = static_cast<unsigned char>(k ^ 0x36);
+    exterieur[i] = static_cast<unsigned char>(k ^ 0x5c);
+  }
+  e.ok = SHA256_Init(&e.interieur) == 1 && SHA256_Update(&e.interieur, interieur, sizeof interieur) == 1 &&
+         SHA256_Init(&e.exterieur) == 1 && SHA256_Update(&e.exterieur, exterieur, sizeof exterieur) == 1;
+  OPENSSL_cleanse(interieur, sizeof interieur);
+  OPENSSL_cleanse(exterieur, sizeof exterieur);
+  return e;
+}
+
+// The HMAC of the pieces of `morceaux` one after another from the states `e`; false when the
+// library refused.
+bool hmac_depuis(const EtatsHmac& e, std::initializer_list<std::string_view> morceaux, Cle& out) {
+  Cle interne{};
+  SHA256_CTX c = e.interieur;
+  bool ok = e.ok;
+  for (std::string_view m : morceaux) ok = ok && SHA256_Update(&c, m.data(), m.size()) == 1;
+  ok = ok && SHA256_Final(interne.data(), &c) == 1;
+  c = e.exterieur;
+  ok = ok && SHA256_Update(&c, interne.data(), interne.size()) == 1 && SHA256_Final(out.data(), &c) == 1;
+  OPENSSL_cleanse(&c, sizeof c);
+  return ok;
+}
+
+// SHA-256 of the secret read: every protected write asks charge(), which compares it.
+bool empreinte_secret(const unsigned char* secret, Cle& out) {
+  return SHA256(secret, taille_secret, out.data()) != nullptr;
+}
+
+#pragma GCC diagnostic pop
 
 struct Etat {
+  std::string dossier;  // g.chemin_donnees when they were derived
   std::string fichier;  // fichier_donnees(nom_fichier_cle) when they were derived
   std::string chemin;   // key file the keys were derived from
   Cle cle_chiffre{};
   Cle cle_sceau{};
-  // HMAC-SHA256 keyed once with cle_sceau: a check seals thousands of lines, and fetching the
-  // algorithm and keying it anew for each would cost as much as the hashing itself.
-  ContexteMac mac_sceau;
+  // The seal key's states: a check seals thousands of lines, and keying HMAC anew for each would
+  // cost as much as the hashing itself.
+  EtatsHmac hmac_sceau;
   Cle empreinte{};  // SHA-256 of the secret they were derived from
   bool ok = false;
 };
@@ -80,53 +128,38 @@ Cle hmac(const unsigned char* cle, size_t taille_cle, std::string_view donnees) 
   return out;
 }
 
-// A context keyed with `cle`; null when the library refuses (the one-shot HMAC then serves).
-ContexteMac contexte_mac(const Cle& cle) {
-  EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-  if (!mac) return nullptr;
-  ContexteMac ctx(EVP_MAC_CTX_new(mac));
-  EVP_MAC_free(mac);  // the context holds its own reference
-  if (!ctx) return nullptr;
-  char sha256[] = "SHA256";
-  const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha256, 0),
-                               OSSL_PARAM_construct_end()};
-  if (EVP_MAC_init(ctx.get(), cle.data(), cle.size(), params) != 1) return nullptr;
-  return ctx;
-}
+// The keys change under cle_prise, which then raises generation_cle: each thread keeps copies of
+// what it uses and takes them again, under the lock, only when the generation moved (a report's
+// walk checks seals on threads of their own).
+std::mutex cle_prise;
+std::atomic<unsigned> generation_cle{0};
 
-// HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another: the kept context
-// started again with its key (a null key keeps the one set), else the one-shot function over them
-// joined.
-// Each thread seals with its own copy of the kept context, taken again when the key is loaded
-// again: a report's walk checks seals on threads of their own.
-std::mutex mac_sceau_pris;
-unsigned generation_mac = 0;  // raised at each key load, under mac_sceau_pris
+// True when what a thread copied at generation `copiee` is still the key's.
+bool generation_tenue(unsigned copiee) { return copiee == generation_cle.load(std::memory_order_acquire); }
 
-struct CopieMac {
-  ContexteMac ctx;
-  unsigned generation = 0;
-};
-
-Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
-  thread_local CopieMac copie;
-  {
-    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
-    if (copie.generation != generation_mac) {
-      copie.ctx.reset(etat.mac_sceau ? EVP_MAC_CTX_dup(etat.mac_sceau.get()) : nullptr);
-      copie.generation = generation_mac;
-    }
-  }
-  Cle out{};
-  size_t n = 0;
-  EVP_MAC_CTX* ctx = copie.ctx.get();
-  bool ok = ctx && EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1;
-  for (std::string_view m : morceaux)
-    ok = ok && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(m.data()), m.size()) == 1;
-  if (ok && EVP_MAC_final(ctx, out.data(), &n, out.size()) == 1 && n == out.size()) return out;
+// HMAC-SHA256 with the seal key over the pieces of `morceaux` one after another, by the one-shot
+// function over them joined: the seal's path when the kept states cannot serve.
+Cle hmac_sceau_direct(std::initializer_list<std::string_view> morceaux) {
   std::string donnees;
   for (std::string_view m : morceaux) donnees += m;
-  const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+  const std::lock_guard<std::mutex> pris(cle_prise);
   return hmac(etat.cle_sceau.data(), etat.cle_sceau.size(), donnees);
+}
+
+// The same from this thread's copy of the seal key's states.
+Cle hmac_sceau(std::initializer_list<std::string_view> morceaux) {
+  struct Copie {
+    EtatsHmac etats;
+    unsigned generation = 0;
+  };
+  thread_local Copie copie;
+  if (!generation_tenue(copie.generation)) {
+    const std::lock_guard<std::mutex> pris(cle_prise);
+    copie.etats = etat.hmac_sceau;
+    copie.generation = generation_cle.load(std::memory_order_relaxed);
+  }
+  Cle out{};
+  return hmac_depuis(copie.etats, morceaux, out) ? out : hmac_sceau_direct(morceaux);
 }
 
 std::string chemin_cle() { return recfile::resolve(fichier_donnees(nom_fichier_cle)); }
@@ -283,12 +316,6 @@ std::string dommage_suite() {
 
 namespace {
 
-// SHA-256 fetched once: every protected write asks charge(), which hashes the secret it reads.
-const EVP_MD* sha256() {
-  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-  return md ? md : EVP_sha256();
-}
-
 // The key file's bytes, secret included, through the file the span holding the journal's lock
 // opened for its numbers (read once by path in that span); false when there is none.
 bool lit_par_garde(std::string& chemin, std::string& octets) {
@@ -348,26 +375,23 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   const auto* secret = reinterpret_cast<const unsigned char*>(octets.data() + offset_secret);
   // The same secret in the same file: the keys derived from it stand (every protected write asks).
   Cle empreinte{};
-  unsigned int taille_empreinte = 0;
-  const bool empreinte_lue =
-      EVP_Digest(secret, taille_secret, empreinte.data(), &taille_empreinte, sha256(), nullptr) == 1 &&
-      taille_empreinte == empreinte.size();
+  const bool empreinte_lue = empreinte_secret(secret, empreinte);
   if (empreinte_lue && etat.ok && etat.empreinte == empreinte && etat.chemin == chemin &&
       etat.fichier == fichier_donnees(nom_fichier_cle)) {
     OPENSSL_cleanse(octets.data(), octets.size());
     return true;
   }
   const Cle cle_sceau = hmac(secret, taille_secret, "caisse-sceau");
-  ContexteMac mac = contexte_mac(cle_sceau);
+  const EtatsHmac etats = etats_hmac(cle_sceau);
   {
-    // A seal being made on another thread keeps the context it uses until it is done.
-    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
+    const std::lock_guard<std::mutex> pris(cle_prise);
     etat.cle_chiffre = hmac(secret, taille_secret, "caisse-chiffrement");
     etat.cle_sceau = cle_sceau;
-    etat.mac_sceau = std::move(mac);
-    ++generation_mac;
+    etat.hmac_sceau = etats;
+    generation_cle.fetch_add(1, std::memory_order_release);
   }
   OPENSSL_cleanse(octets.data(), octets.size());
+  etat.dossier = g.chemin_donnees;
   etat.fichier = fichier_donnees(nom_fichier_cle);
   etat.chemin = chemin;
   etat.empreinte = empreinte_lue ? empreinte : Cle{};
@@ -375,8 +399,12 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   return true;
 }
 
-// Every seal asks it: the folder's name as loaded answers without asking the file system.
-bool chargee() { return etat.ok && (etat.fichier == fichier_donnees(nom_fichier_cle) || etat.chemin == chemin_cle()); }
+// Every seal asks it: the folder's name as loaded answers without asking the file system, and
+// the folder named as it was needs no path made.
+bool chargee() {
+  return etat.ok && (etat.dossier == g.chemin_donnees || etat.fichier == fichier_donnees(nom_fichier_cle) ||
+                     etat.chemin == chemin_cle());
+}
 
 namespace {
 
@@ -385,7 +413,7 @@ struct LibereChiffre {
 };
 
 // What a thread keeps from one deciphering to the next while the key stands (the key's load
-// raises generation_mac): the file whose nonce was derived last, and a cipher context keyed once,
+// raises generation_cle): the file whose nonce was derived last, and a cipher context keyed once,
 // whose counter block alone is set anew for each piece.
 struct ChiffreGarde {
   std::unique_ptr<EVP_CIPHER_CTX, LibereChiffre> ctx;
@@ -401,13 +429,11 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   if (!etat.ok || octets.empty()) return;
   thread_local ChiffreGarde garde_chiffre;
   ChiffreGarde& c = garde_chiffre;
-  {
-    const std::lock_guard<std::mutex> pris(mac_sceau_pris);
-    if (c.generation != generation_mac) {
-      c.generation = generation_mac;
-      c.clef_posee = false;
-      c.nom.clear();
-    }
+  if (!generation_tenue(c.generation)) {
+    const std::lock_guard<std::mutex> pris(cle_prise);
+    c.generation = generation_cle.load(std::memory_order_relaxed);
+    c.clef_posee = false;
+    c.nom.clear();
   }
   // The nonce names the file; the low 64 bits of the counter block are the block number.
   if (c.nom.empty() || c.nom != nom_fichier) {
@@ -436,13 +462,16 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
   EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(octets.size()));
 }
 
-std::string sceau(std::string_view texte, std::string_view numero) {
+namespace {
+
+std::string scelle(std::string_view texte, std::string_view numero,
+                   Cle (*mac)(std::initializer_list<std::string_view>)) {
   if (!etat.ok) return {};
   // Sealed in the code page the records use; plain ASCII is the same bytes, hashed as it stands.
   std::string numero_1252, texte_1252;
   if (!cp1252::ascii(numero)) numero = numero_1252 = cp1252::encode(numero);
   if (!cp1252::ascii(texte)) texte = texte_1252 = cp1252::encode(texte);
-  Cle h = hmac_sceau({numero, "\x1f", texte});
+  const Cle h = mac({numero, "\x1f", texte});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;
@@ -453,6 +482,14 @@ std::string sceau(std::string_view texte, std::string_view numero) {
     v /= 62;
   }
   return out;
+}
+
+}  // namespace
+
+std::string sceau(std::string_view texte, std::string_view numero) { return scelle(texte, numero, hmac_sceau); }
+
+std::string sceau_direct(std::string_view texte, std::string_view numero) {
+  return scelle(texte, numero, hmac_sceau_direct);
 }
 
 long lit_nombre(Nombre quel) {

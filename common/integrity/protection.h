@@ -40,6 +40,9 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset);
 // Ten letters and digits: HMAC-SHA256 with the seal key over the number and the text, both
 // as Windows-1252 bytes. "" when no secret is loaded.
 std::string sceau(std::string_view texte, std::string_view numero);
+// The same seal by the one-shot HMAC over the pieces joined, without the states kept for the key:
+// the path sceau() takes when the library refuses those.
+std::string sceau_direct(std::string_view texte, std::string_view numero);
 
 // Line numbers kept in the secret's file after it: the last journal line sealed, the last one
 // whose seal the start checked, the range of lines whose extension was rebuilt without seal, and

@@ -2,13 +2,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -250,9 +255,72 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
     for (int i = 0; i < 10; ++i, v /= 62) s += alphabet[v % 62];
     return s;
   };
-  for (const auto& [texte, numero] : std::vector<std::pair<std::string, std::string>>{
-           {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"}})
-    EXPECT_EQ(Modclclry::signe_ecriture(texte, numero), attendu(texte, numero)) << texte;
+  std::vector<std::pair<std::string, std::string>> cas{
+      {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"},
+      {"a", "7"}, {"€", "7"}, {std::string(5000, 'y'), "42"}, {"é" + std::string(60, 'z') + "€", "123456"}};
+  // Number, separator and text of 55 to 65 bytes and of two blocks give or take one: where SHA-256
+  // pads into one more block.
+  for (size_t octets : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 127u, 128u, 129u}) {
+    cas.push_back({std::string(octets - 2, 'q'), "7"});
+    cas.push_back({std::string(octets - 7, 'q'), "123456"});
+    cas.push_back({"é" + std::string(octets - 3, 'q'), "7"});  // one byte in Windows-1252
+  }
+  for (const auto& [texte, numero] : cas) {
+    SCOPED_TRACE(texte.size());
+    const std::string s = Modclclry::signe_ecriture(texte, numero);
+    EXPECT_EQ(s, attendu(texte, numero)) << texte;
+    // The one-shot path the seal falls back on gives the same ten characters.
+    EXPECT_EQ(protection::sceau_direct(texte, numero), s) << texte;
+    std::string ailleurs;
+    std::thread([&] { ailleurs = protection::sceau(texte, numero); }).join();
+    EXPECT_EQ(ailleurs, s) << texte;
+  }
+}
+
+// A thread that seals keeps what it needs of the key between seals: a key loaded again, by
+// another thread and for another folder, is the one its next seal uses.
+TEST(Seal, AKeyLoadedAgainSealsOnEveryThread) {
+  std::mutex m;
+  std::condition_variable cv;
+  std::function<void()> tache;
+  bool fini = false;
+  std::thread fil([&] {
+    std::unique_lock<std::mutex> l(m);
+    for (;;) {
+      cv.wait(l, [&] { return tache || fini; });
+      if (!tache) return;
+      tache();
+      tache = nullptr;
+      cv.notify_all();
+    }
+  });
+  // The seal the thread makes of `texte` now.
+  auto sur_le_fil = [&](const std::string& texte) {
+    std::string s = "(pas de réponse)";
+    std::unique_lock<std::mutex> l(m);
+    tache = [&] { s = protection::sceau(texte, "7"); };
+    cv.notify_all();
+    EXPECT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return !tache; }));
+    return s;
+  };
+  std::vector<std::string> vus;
+  for (int dossier = 0; dossier < 3; ++dossier) {
+    SCOPED_TRACE(dossier);
+    Dossier d;
+    ASSERT_TRUE(Modclclry::prepare_cle(true));
+    for (const std::string texte : {"Café crème", "Thé"}) {
+      const std::string ici = protection::sceau(texte, "7");
+      EXPECT_EQ(sur_le_fil(texte), ici);
+      EXPECT_EQ(std::count(vus.begin(), vus.end(), ici), 0);
+      vus.push_back(ici);
+    }
+  }
+  {
+    std::lock_guard<std::mutex> l(m);
+    fini = true;
+  }
+  cv.notify_all();
+  fil.join();
 }
 
 // The protected files' cipher is AES-256-CTR keyed by the folder (HMAC of the secret with
