@@ -782,15 +782,20 @@ std::string complement_scelle_stocke(std::string t) {
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
   if (t.find(" ~E=SOL") != std::string::npos) t = txt::replace(t, " ~E=SOL", " ~X=SOL");
+  // Most texts hold no tag: trimmed as they stand.
+  if (t.find(" ~X=SOL") == std::string::npos) return txt::trim(t);
   return txt::trim(sans_etiquettes_cloture(t));
 }
 
 // The extension text `texte` as it would be stored.
 std::string texte_complement_stocke(std::string_view texte) {
-  // Its field alone: the other fields of the record leave its bytes as they are.
-  std::string champ;
-  rec::put(champ, &enr_journal_ventes_ext::texte, texte);
-  return rec::get(champ, &enr_journal_ventes_ext::texte);
+  // Its field alone, written and read as the record's are: the other fields leave its bytes as they are.
+  constexpr int largeur =
+      rec::offset_of(&enr_journal_ventes_ext::zone_1) - rec::offset_of(&enr_journal_ventes_ext::texte);
+  std::string champ, lu;
+  recfile::put_text(champ, 0, largeur, texte);
+  recfile::get_text(lu, champ, 0, largeur);
+  return lu;
 }
 
 // The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
