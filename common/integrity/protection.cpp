@@ -102,7 +102,8 @@ bool hmac_depuis(const EtatsHmac& e, std::initializer_list<std::string_view> mor
 // SHA-256 of the secret read: every protected write asks charge(), which compares it.
 bool empreinte_secret(const unsigned char* secret, Cle& out) {
   SHA256_CTX c;
-  const bool ok = SHA256_Init(&c) == 1 && SHA256_Update(&c, secret, taille_secret) == 1 && SHA256_Final(out.data(), &c) == 1;
+  const bool ok =
+      SHA256_Init(&c) == 1 && SHA256_Update(&c, secret, taille_secret) == 1 && SHA256_Final(out.data(), &c) == 1;
   OPENSSL_cleanse(&c, sizeof c);
   return ok;
 }

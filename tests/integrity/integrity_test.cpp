@@ -255,9 +255,14 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
     for (int i = 0; i < 10; ++i, v /= 62) s += alphabet[v % 62];
     return s;
   };
-  std::vector<std::pair<std::string, std::string>> cas{
-      {"05-03-2024|14:07|Café crème", "7"}, {"", "1"}, {std::string(400, 'x'), "123456"}, {"Thé", "7"},
-      {"a", "7"}, {"€", "7"}, {std::string(5000, 'y'), "42"}, {"é" + std::string(60, 'z') + "€", "123456"}};
+  std::vector<std::pair<std::string, std::string>> cas{{"05-03-2024|14:07|Café crème", "7"},
+                                                       {"", "1"},
+                                                       {std::string(400, 'x'), "123456"},
+                                                       {"Thé", "7"},
+                                                       {"a", "7"},
+                                                       {"€", "7"},
+                                                       {std::string(5000, 'y'), "42"},
+                                                       {"é" + std::string(60, 'z') + "€", "123456"}};
   // Number, separator and text of 55 to 65 bytes and of two blocks give or take one: where SHA-256
   // pads into one more block.
   for (size_t octets : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 127u, 128u, 129u}) {
