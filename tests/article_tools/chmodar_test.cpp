@@ -27,7 +27,7 @@ class Chmodar : public DepotTest {
   }
   void TearDown() override {
     bbignote::ferme_fichiers();
-    VenteTest::TearDown();
+    DepotTest::TearDown();
   }
   void ouvre(const std::function<void(chmodar&, ui::Driver&)>& actions) {
     host->respond("chmodar", [&](ui::Driver& d) { actions(ui::the<chmodar>(), d); });
