@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
@@ -419,6 +420,93 @@ void OptionButton::copy_from(const Control& o) {
 
 // ---- ListBox and ComboBox
 
+std::pair<size_t, int> ListItems::find(int i) const {
+  const auto b = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) - 1;
+  return {b, i - starts_[b]};
+}
+uint32_t ListItems::id(int i) const {
+  const auto [b, off] = find(i);
+  return blocks_[b][static_cast<size_t>(off)];
+}
+
+void ListItems::insert(int i, std::string_view text) {
+  uint32_t place = 0;
+  if (free_.empty()) {
+    place = static_cast<uint32_t>(store_.size());
+    store_.emplace_back();
+  } else {
+    place = free_.back();
+    free_.pop_back();
+  }
+  store_[place].text_ = std::string(text);
+  store_[place].key_ = lower(text);
+  if (blocks_.empty()) {
+    blocks_.emplace_back();
+    starts_.push_back(0);
+  }
+  // The end of the list is the end of its last block.
+  const auto [b, off] = i == count_ ? std::pair{blocks_.size() - 1, static_cast<int>(blocks_.back().size())} : find(i);
+  std::vector<uint32_t>& block = blocks_[b];
+  block.insert(block.begin() + off, place);
+  for (size_t k = b + 1; k < starts_.size(); ++k) ++starts_[k];
+  ++count_;
+  if (block.size() > 2 * kBlock) {
+    std::vector<uint32_t> tail(block.begin() + kBlock, block.end());
+    block.resize(kBlock);
+    const int start = starts_[b] + kBlock;
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(tail));
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(b) + 1, start);
+  }
+}
+
+void ListItems::erase(int i) {
+  const auto [b, off] = find(i);
+  std::vector<uint32_t>& block = blocks_[b];
+  const uint32_t place = block[static_cast<size_t>(off)];
+  block.erase(block.begin() + off);
+  for (size_t k = b + 1; k < starts_.size(); ++k) --starts_[k];
+  if (block.empty()) {
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(b));
+  }
+  store_[place] = Item{};
+  free_.push_back(place);
+  if (--count_ == 0) clear();
+}
+
+void ListItems::clear() {
+  store_.clear();
+  free_.clear();
+  blocks_.clear();
+  starts_.clear();
+  count_ = 0;
+}
+
+void ListItems::set_text(int i, std::string_view text) {
+  Item& it = (*this)[i];
+  it.text_ = std::string(text);
+  it.key_ = lower(text);
+}
+
+namespace {
+// Where a sorted list takes a new item of key `key`: after the last one that does not sort after
+// it. The search halves as std::upper_bound does, so that a list whose items are out of order (a
+// text changed in place, the flag set after the fill) takes it where it always has.
+int sorted_position(const ListItems& items, const std::string& key) {
+  int first = 0;
+  for (int len = items.size(); len > 0;) {
+    const int half = len >> 1;
+    if (key < items[first + half].key()) {
+      len = half;
+    } else {
+      first += half + 1;
+      len -= half + 1;
+    }
+  }
+  return first;
+}
+}  // namespace
+
 ListBox::ListBox(Form& f, std::string name, int index, Kind kind) : Control(f, std::move(name), index, kind) {
   s_.back = colour_window;
   s_.border_style = 1;
@@ -428,16 +516,12 @@ void ListBox::add_item(std::string_view item, int at) {
   int n = list_count();
   int pos = n;
   if (st_.sorted) {
-    // The items are in order: after the last one that does not sort after the new one.
-    const std::string key = lower(item);
-    pos = static_cast<int>(std::upper_bound(st_.items.begin(), st_.items.end(), key,
-                                            [](const std::string& k, const Item& it) { return k < lower(it.text); }) -
-                           st_.items.begin());
+    pos = sorted_position(st_.items, lower(item));
   } else if (at >= 0) {
     if (at > n) throw Error(full_name() + " : position " + std::to_string(at) + " hors de la liste");
     pos = at;
   }
-  st_.items.insert(st_.items.begin() + pos, Item{std::string(item)});
+  st_.items.insert(pos, item);
   if (st_.list_index >= pos) ++st_.list_index;
   st_.new_index = pos;
   touch();
@@ -445,7 +529,7 @@ void ListBox::add_item(std::string_view item, int at) {
 
 void ListBox::remove_item(int i) {
   if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
-  st_.items.erase(st_.items.begin() + i);
+  st_.items.erase(i);
   if (st_.list_index == i) st_.list_index = -1;
   else if (st_.list_index > i) --st_.list_index;
   touch();
@@ -458,10 +542,10 @@ void ListBox::clear() {
   touch();
 }
 
-std::string ListBox::list(int i) const { return i >= 0 && i < list_count() ? st_.items[i].text : std::string(); }
+std::string ListBox::list(int i) const { return i >= 0 && i < list_count() ? st_.items[i].text() : std::string(); }
 void ListBox::set_list(int i, std::string_view v) {
   if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
-  st_.items[i].text = std::string(v);
+  st_.items.set_text(i, v);
   touch();
 }
 int ListBox::item_data(int i) const {
@@ -475,13 +559,13 @@ void ListBox::set_item_data(int i, int v) {
 void ListBox::set_list_index(int i) {
   if (i < -1 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
   if (st_.multi_select == 0)
-    for (auto& it : st_.items) it.selected = false;
+    for (int k = 0; k < list_count(); ++k) st_.items[k].selected = false;
   if (i >= 0) st_.items[i].selected = true;
   bool changed = st_.list_index != i;
   st_.list_index = i;
   touch();
   // A combo box shows the chosen item in its edit part, as a classic combo box does.
-  if (i >= 0 && kind() == Kind::combo_box) set_text(st_.items[i].text);
+  if (i >= 0 && kind() == Kind::combo_box) set_text(st_.items[i].text());
   if (changed) fire(on_click);
 }
 bool ListBox::selected(int i) const { return i >= 0 && i < list_count() && st_.items[i].selected; }
@@ -497,12 +581,15 @@ void ListBox::set_selected(int i, bool v) {
   touch();
 }
 int ListBox::sel_count() const {
-  return static_cast<int>(std::count_if(st_.items.begin(), st_.items.end(), [](const Item& it) { return it.selected; }));
+  int n = 0;
+  for (int i = 0; i < list_count(); ++i) n += st_.items[i].selected ? 1 : 0;
+  return n;
 }
 std::string ListBox::text() const { return list(st_.list_index); }
 void ListBox::set_text(std::string_view v) {
+  const std::string key = lower(v);
   for (int i = 0; i < list_count(); ++i)
-    if (lower(st_.items[i].text) == lower(v)) return set_list_index(i);
+    if (st_.items[i].key() == key) return set_list_index(i);
 }
 void ListBox::default_key_down(int key_code, int) {
   int n = list_count();

@@ -2,9 +2,13 @@
 // it and reports the user's acts back through the events of ui::Control.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/picture/picture.h"
@@ -289,6 +293,47 @@ class OptionButton : public Control {
   UI_DESIGN_STATE()
 };
 
+// The items of a list box in their order. Their places in one store sit in blocks of positions,
+// so that putting an item in at a position or taking one out moves a block's places, not the whole
+// list's items: a sorted list of tens of thousands of items fills without moving them again and
+// again.
+class ListItems {
+ public:
+  class Item {
+   public:
+    const std::string& text() const { return text_; }
+    // The text in lower case, by which a sorted list orders its items; kept with the text.
+    const std::string& key() const { return key_; }
+    int data = 0;
+    bool selected = false;
+
+   private:
+    friend class ListItems;
+    std::string text_, key_;
+  };
+
+  int size() const { return count_; }
+  Item& operator[](int i) { return store_[id(i)]; }
+  const Item& operator[](int i) const { return store_[id(i)]; }
+  // Puts a new item of text `text` at position i (0 to size()).
+  void insert(int i, std::string_view text);
+  void erase(int i);
+  void clear();
+  void set_text(int i, std::string_view text);
+
+ private:
+  static constexpr int kBlock = 512;  // a block splits past twice this
+  std::vector<Item> store_;           // every item, in no order; freed places wait in free_
+  std::vector<uint32_t> free_;
+  std::vector<std::vector<uint32_t>> blocks_;  // the places in store_, block after block
+  std::vector<int> starts_;                    // the position of each block's first item
+  int count_ = 0;
+
+  // The block holding position i, and i's offset in it.
+  std::pair<size_t, int> find(int i) const;
+  uint32_t id(int i) const;
+};
+
 // List box, also the list part of combo boxes and file lists.
 class ListBox : public Control {
  public:
@@ -297,7 +342,7 @@ class ListBox : public Control {
   void add_item(std::string_view item, int at = -1);
   void remove_item(int i);
   void clear();
-  int list_count() const { return static_cast<int>(st_.items.size()); }
+  int list_count() const { return st_.items.size(); }
   std::string list(int i) const;
   void set_list(int i, std::string_view v);
   int item_data(int i) const;
@@ -323,9 +368,8 @@ class ListBox : public Control {
   void copy_from(const Control& o) override;
 
  private:
-  struct Item { std::string text; int data = 0; bool selected = false; };
   struct State {
-    std::vector<Item> items;
+    ListItems items;
     int list_index = -1, top_index = 0, multi_select = 0, new_index = -1;
     bool sorted = false;
   } st_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/bbignote.h"
@@ -25,7 +27,7 @@ class Chmodar : public DepotTest {
   }
   void TearDown() override {
     bbignote::ferme_fichiers();
-    VenteTest::TearDown();
+    DepotTest::TearDown();
   }
   void ouvre(const std::function<void(chmodar&, ui::Driver&)>& actions) {
     host->respond("chmodar", [&](ui::Driver& d) { actions(ui::the<chmodar>(), d); });
@@ -339,6 +341,38 @@ TEST_F(Recherche, WalksTheMatchesWithTheirZonesNoteAndCustomer) {
     d.key(ui::vbKeyEscape);
   });
   EXPECT_TRUE(messages.empty());
+}
+
+// The matches of one ticket share its total line; a total line, a line without a reference and a
+// text without the criterion are no match; lines the count names past the file's end are blank.
+TEST_F(Recherche, EachMatchNamesTheFirstTotalLineAfterIt) {
+  vendu(1, "TV", "{C1}=Abc1{}}}");
+  vendu(1, "CABLE", "{C1}=xyz{}}}");
+  vendu(1, "", "{C1}=abc sans reference{}}}");
+  vendu(1, "PRISE", "{C2}=ABC4{}}}");
+  enr_memo_court a;
+  a.texte = "{C1}=abc total{}}}";
+  ASSERT_TRUE(a.write(annexe, ++annexes + 1));
+  enr_journal_ventes t;
+  t.type = "T";
+  t.num_ticket = 1;
+  t.lien = annexes;
+  ASSERT_TRUE(t.write(journal, ++lignes + 1));
+  compte();
+  vendu(2, "TV", "{C1}=abc6{}}}");
+  vendu(2, "CABLE", "");
+  total(2, 0, "");
+  vendu(3, "TV", "{C1}=abc9{}}}");
+  enr_journal_ventes tete;
+  tete.num_ticket = lignes + 2;
+  ASSERT_TRUE(tete.write(journal, 1));
+
+  EXPECT_EQ(zones_speciales::recherche("ABC"), 4);
+  const std::vector<std::string> attendu = {"00000001:00000005::{C1}=Abc1{}}}", "00000004:00000005::{C2}=ABC4{}}}",
+                                            "00000006:00000008::{C1}=abc6{}}}", "00000009:00000000::{C1}=abc9{}}}", ""};
+  for (size_t k = 0; k < attendu.size(); ++k) EXPECT_EQ(g.colonnes_impression[k + 1], attendu[k]) << k + 1;
+  EXPECT_EQ(g.compteur_travail, 4);
+  EXPECT_EQ(g.entier_travail, 1);
 }
 
 TEST_F(Recherche, NoMatchAndAFullList) {

@@ -1,6 +1,13 @@
 // Control models: grid, drawing surface, lists, option groups, file lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/ui/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/support/tempdir.h"
@@ -195,6 +202,224 @@ TEST_F(ControlsTest, ListsSortWithoutCaseAndKeepItemData) {
   EXPECT_EQ(vu_au_clic, "Chèque");
   b.combo.set_list_index(-1);
   EXPECT_EQ(b.combo.text(), "Chèque");
+}
+
+// The items of a list joined by "|".
+std::string items(const ui::ListBox& l) {
+  std::string out;
+  for (int i = 0; i < l.list_count(); ++i) out += (i ? "|" : "") + l.list(i);
+  return out;
+}
+
+TEST_F(ControlsTest, ListsKeepTheirOrderThroughEveryChange) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::ListBox&)> steps;
+    const char* order;
+    int list_index, new_index;
+  };
+  const Case cases[] = {
+      {"equal keys in the order they came",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"pomme", "Abricot", "POMME", "abricot", "Pomme"}) l.add_item(s);
+       },
+       "Abricot|abricot|pomme|POMME|Pomme", -1, 4},
+      // Only ASCII letters are lowered: the accented ones sort by their bytes, after "z".
+      {"accents and case",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"zèbre", "Élan", "école", "Eau", "abc", "ÉLAN"}) l.add_item(s);
+       },
+       "abc|Eau|zèbre|Élan|ÉLAN|école", -1, 4},
+      {"at a position when not sorted",
+       [](ui::ListBox& l) {
+         l.add_item("a");
+         l.add_item("b");
+         l.add_item("c", 1);
+         l.add_item("d", 0);
+         l.add_item("e", 4);
+         l.add_item("f", -1);
+       },
+       "d|a|c|b|e|f", -1, 5},
+      {"a sorted list ignores the position",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         l.add_item("b");
+         l.add_item("a", 1);
+       },
+       "a|b", -1, 0},
+      {"removed then added",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"c", "a", "b"}) l.add_item(s);
+         l.remove_item(1);
+         l.add_item("B");
+       },
+       "a|B|c", -1, 1},
+      // Items out of order take a new one where the halving search finds its place.
+      {"sorted set after the fill",
+       [](ui::ListBox& l) {
+         for (const char* s : {"c", "a", "b"}) l.add_item(s);
+         l.set_sorted(true);
+         l.add_item("bb");
+         l.add_item("a0");
+       },
+       "c|a|a0|b|bb", -1, 2},
+      {"a text changed in place",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"a", "b", "c"}) l.add_item(s);
+         l.set_list(0, "z");
+         l.add_item("a");
+         l.set_text("Z");
+       },
+       "a|z|b|c", 1, 0},
+      {"sorted cleared by the flag",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"b", "a"}) l.add_item(s);
+         l.set_sorted(false);
+         l.add_item("0");
+       },
+       "a|b|0", -1, 2},
+      {"the chosen item follows its place",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"b", "d"}) l.add_item(s);
+         l.set_list_index(1);
+         l.add_item("a");
+         l.add_item("e");
+         l.add_item("D");
+         l.remove_item(0);
+       },
+       "b|d|D|e", 1, 3},
+      {"cleared then filled",
+       [](ui::ListBox& l) {
+         l.set_sorted(true);
+         for (const char* s : {"b", "a"}) l.add_item(s);
+         l.set_list_index(0);
+         l.clear();
+         l.add_item("c");
+         l.add_item("C");
+       },
+       "c|C", -1, 1},
+  };
+  b.liste.on_click = {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ListBox& l = b.liste;
+    l.clear();
+    l.set_sorted(false);
+    c.steps(l);
+    EXPECT_EQ(items(l), c.order);
+    EXPECT_EQ(l.list_index(), c.list_index);
+    EXPECT_EQ(l.new_index(), c.new_index);
+  }
+  b.liste.clear();
+  b.liste.set_sorted(false);
+  b.liste.add_item("a");
+  EXPECT_THROW(b.liste.add_item("b", 2), ui::Error);
+  EXPECT_THROW(b.liste.remove_item(1), ui::Error);
+  EXPECT_EQ(items(b.liste), "a");
+}
+
+// A list of thousands of items, changed at random, against the plain list it must match: every
+// item in its place with its data and its mark, the same chosen and new indices.
+TEST_F(ControlsTest, ALongListMatchesThePlainListItReplaces) {
+  struct Plain {
+    struct Item {
+      std::string text;
+      int data = 0;
+      bool selected = false;
+    };
+    std::vector<Item> items;
+    int list_index = -1, new_index = -1;
+    bool sorted = false;
+    static std::string lower(std::string s) {
+      for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return s;
+    }
+    void add(const std::string& t, int at) {
+      int pos = static_cast<int>(items.size());
+      if (sorted)
+        pos =
+            static_cast<int>(std::upper_bound(items.begin(), items.end(), lower(t),
+                                              [](const std::string& k, const Item& it) { return k < lower(it.text); }) -
+                             items.begin());
+      else if (at >= 0)
+        pos = at;
+      items.insert(items.begin() + pos, Item{t});
+      if (list_index >= pos) ++list_index;
+      new_index = pos;
+    }
+    void remove(int i) {
+      items.erase(items.begin() + i);
+      if (list_index == i)
+        list_index = -1;
+      else if (list_index > i)
+        --list_index;
+    }
+  } plain;
+  ui::ListBox& l = b.liste;
+  l.set_multi_select(1);
+  std::mt19937 random(20240514);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const char* const letters[] = {"a", "A", "b", "B", "c", "é", "É", " "};
+  auto text = [&] {
+    std::string t;
+    for (int k = 1 + pick(3); k > 0; --k) t += letters[pick(8)];
+    return t;
+  };
+  auto same = [&] {
+    ASSERT_EQ(l.list_count(), static_cast<int>(plain.items.size()));
+    for (int i = 0; i < l.list_count(); ++i) {
+      const auto& it = plain.items[static_cast<size_t>(i)];
+      ASSERT_EQ(l.list(i), it.text) << i;
+      ASSERT_EQ(l.item_data(i), it.data) << i;
+      ASSERT_EQ(l.selected(i), it.selected) << i;
+    }
+    ASSERT_EQ(l.list_index(), plain.list_index);
+    ASSERT_EQ(l.new_index(), plain.new_index);
+  };
+  for (int step = 1; step <= 8000; ++step) {
+    const int n = l.list_count(), kind = pick(100);
+    if (step == 4000) {
+      l.clear();
+      plain.items.clear();
+      plain.list_index = -1;
+    } else if (kind < 75 || n == 0) {
+      const std::string t = text();
+      const int at = pick(3) == 0 ? -1 : pick(n + 1);
+      l.add_item(t, at);
+      l.set_item_data(l.new_index(), step);
+      plain.add(t, at);
+      plain.items[static_cast<size_t>(plain.new_index)].data = step;
+    } else if (kind < 87) {
+      const int i = pick(n);
+      l.remove_item(i);
+      plain.remove(i);
+    } else if (kind < 93) {
+      const int i = pick(n);
+      const std::string t = text();
+      l.set_list(i, t);
+      plain.items[static_cast<size_t>(i)].text = t;
+    } else if (kind < 96) {
+      const int i = pick(n);
+      l.set_selected(i, true);
+      plain.items[static_cast<size_t>(i)].selected = true;
+      plain.list_index = i;
+    } else if (kind < 97) {
+      plain.sorted = !plain.sorted;
+      l.set_sorted(plain.sorted);
+    }
+    if (step % 500 == 0) {
+      same();
+      if (HasFatalFailure()) break;
+    }
+  }
+  same();
+  l.set_multi_select(0);
 }
 
 TEST_F(ControlsTest, OptionButtonsExcludeEachOtherWithinTheirContainer) {

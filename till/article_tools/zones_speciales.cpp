@@ -1,8 +1,10 @@
 #include "till/article_tools/zones_speciales.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -20,6 +22,13 @@ namespace {
 std::string chemin_lecture(const std::string& nom, int longueur) {
   const std::string chemin = recfile::resolve(fichier_donnees(nom));
   return recfile::exists_at_least(chemin, longueur) ? chemin : std::string();
+}
+
+// A text field of a whole record read in place, as decoding the record gives it.
+template <class R>
+std::string texte_lu(std::string_view enregistrement, std::string R::*champ) {
+  const std::string_view octets = rec::span(enregistrement, champ);
+  return recfile::get_text(octets, 0, static_cast<int>(octets.size()));
 }
 
 std::string adresse(const enr_fiche& f) {
@@ -56,21 +65,29 @@ int recherche(std::string_view critere) {
   const std::string chemin_annexe = chemin_lecture(mm_ficajo::nom_annexe_lignes, enr_memo_court::size);
   if (chemin.empty() || chemin_annexe.empty()) return 0;
   rapport::LectureBlocs journal(chemin, enr_journal_ventes::size);
+  rapport::LectureBlocs suite(chemin, enr_journal_ventes::size);  // the walk ahead to a total line
   rapport::LectureBlocs annexe(chemin_annexe, enr_memo_court::size);
   const long n = std::max<long>(0, rec::get(journal.enregistrement(1), &enr_journal_ventes::num_ticket));
   int trouves = 0;
+  // The first total line after the last match and the last line looked at on the way there: the
+  // matches of one ticket share its total, and the journal is walked ahead once in all.
+  long total = 0, vu = 0;
   for (long i = 1; i <= n && trouves < nombre_maxi; ++i) {
-    const enr_journal_ventes l = enr_journal_ventes::decode(journal.enregistrement(i + 1));
-    if (l.lien == 0 || txt::trim(l.reference).empty() || l.type == "T") continue;
-    const std::string texte = enr_memo_court::decode(annexe.enregistrement(l.lien + 1)).texte;
+    // The fields that rule a line out are read in place: most lines are.
+    const std::string_view ligne = journal.enregistrement(i + 1);
+    const int32_t lien = recfile::get_i32(rec::span(ligne, &enr_journal_ventes::lien), 0);
+    if (lien == 0 || ligne_de_total(ligne) || txt::trim(texte_lu(ligne, &enr_journal_ventes::reference)).empty())
+      continue;
+    const std::string texte = texte_lu(annexe.enregistrement(lien + 1), &enr_memo_court::texte);
     if (txt::instr(txt::lcase(texte), aiguille) == 0) continue;
     // The ticket's total line follows its lines; none when the journal ends first.
-    long total = 0;
-    for (long t = i + 1; t <= n; ++t)
-      if (enr_journal_ventes::decode(journal.enregistrement(t + 1)).type == "T") {
-        total = t;
-        break;
+    if (total <= i) {
+      total = 0;
+      for (long t = std::max(i, vu) + 1; t <= n && total == 0; ++t) {
+        vu = t;
+        if (ligne_de_total(suite.enregistrement(t + 1))) total = t;
       }
+    }
     g.colonnes_impression[static_cast<size_t>(++trouves)] =
         txt::zeros(i, 8) + ":" + txt::zeros(total, 8) + "::" + txt::trim(texte);
   }

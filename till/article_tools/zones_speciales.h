@@ -23,8 +23,8 @@ std::array<std::optional<std::string>, 6> valeurs(std::string_view texte);
 // Searches the lines of the data folder's journal (the total lines left aside) whose annex text,
 // in lower case, holds the criterion trimmed and in lower case. Each match goes into
 // g.colonnes_impression from entry 1: the line's index on 8 digits, ":", the index of the
-// ticket's total line on 8 digits (the first "T" line after it; the last line of the journal when
-// none follows), "::" and the annex text trimmed. Stops at nombre_maxi matches. Sets
+// ticket's total line on 8 digits (the first "T" line after it; 0 when none follows), "::" and
+// the annex text trimmed. Stops at nombre_maxi matches. Sets
 // g.compteur_travail to the count and g.entier_travail to 1 (0 when nothing matched); an empty
 // criterion searches nothing.
 int recherche(std::string_view critere);
