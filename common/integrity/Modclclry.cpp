@@ -789,13 +789,10 @@ std::string complement_scelle_stocke(std::string t) {
 
 // The extension text `texte` as it would be stored.
 std::string texte_complement_stocke(std::string_view texte) {
-  // Its field alone, written and read as the record's are: the other fields leave its bytes as they are.
-  constexpr int largeur =
-      rec::offset_of(&enr_journal_ventes_ext::zone_1) - rec::offset_of(&enr_journal_ventes_ext::texte);
-  std::string champ, lu;
-  recfile::put_text(champ, 0, largeur, texte);
-  recfile::get_text(lu, champ, 0, largeur);
-  return lu;
+  // Its field alone, written and read through the record's layout: the other fields leave its bytes as they are.
+  std::string champ;
+  rec::put(champ, &enr_journal_ventes_ext::texte, texte);
+  return rec::get(champ, &enr_journal_ventes_ext::texte);
 }
 
 // The first line of a sealing rule kept with the secret. A folder sealed by an earlier version

@@ -24,13 +24,6 @@ std::string chemin_lecture(const std::string& nom, int longueur) {
   return recfile::exists_at_least(chemin, longueur) ? chemin : std::string();
 }
 
-// A text field of a whole record read in place, as decoding the record gives it.
-template <class R>
-std::string texte_lu(std::string_view enregistrement, std::string R::*champ) {
-  const std::string_view octets = rec::span(enregistrement, champ);
-  return recfile::get_text(octets, 0, static_cast<int>(octets.size()));
-}
-
 std::string adresse(const enr_fiche& f) {
   return txt::trim(f.nom) + g.crlf + txt::trim(f.adresse_1) + g.crlf + txt::trim(f.adresse_2) + g.crlf +
          txt::trim(f.adresse_3);
@@ -76,9 +69,9 @@ int recherche(std::string_view critere) {
     // The fields that rule a line out are read in place: most lines are.
     const std::string_view ligne = journal.enregistrement(i + 1);
     const int32_t lien = recfile::get_i32(rec::span(ligne, &enr_journal_ventes::lien), 0);
-    if (lien == 0 || ligne_de_total(ligne) || txt::trim(texte_lu(ligne, &enr_journal_ventes::reference)).empty())
+    if (lien == 0 || ligne_de_total(ligne) || txt::trim(rec::get(ligne, &enr_journal_ventes::reference)).empty())
       continue;
-    const std::string texte = texte_lu(annexe.enregistrement(lien + 1), &enr_memo_court::texte);
+    const std::string texte = rec::get(annexe.enregistrement(lien + 1), &enr_memo_court::texte);
     if (txt::instr(txt::lcase(texte), aiguille) == 0) continue;
     // The ticket's total line follows its lines; none when the journal ends first.
     if (total <= i) {
