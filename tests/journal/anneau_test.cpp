@@ -471,6 +471,32 @@ TEST(WriteAheadRing, APowerCutAtAnyWriteOfTheTicketsLosesNoTicketToldDone) {
   EXPECT_EQ(coupures, points);
 }
 
+// A writer of this machine stopped between its ticket's slot and its count: the next ticket of a
+// program already running counts that ticket first and follows it, never over its lines.
+TEST(WriteAheadRing, ATicketLeftUncountedByAnotherProgramIsCountedBeforeTheNextOne) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  {
+    // The count as before the other program's last ticket, its slot written.
+    recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+    std::string tete = j.read(1);
+    ASSERT_EQ(recfile::get_i32(tete, 118), kDirect + 7);
+    recfile::put_i32(tete, 118, static_cast<int32_t>(kDirect) + 4);
+    ASSERT_TRUE(j.write(1, tete));
+  }
+  EXPECT_EQ(ecrit_ticket(4, {"Sel"}), (std::vector<long>{kDirect + 8, kDirect + 9}));
+  verifie_paire(d, kDirect + 9);
+  EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+}
+
 // A ring made by an earlier version, with fewer slots, holding tickets the pair on disk lacks (a
 // power cut) or that the pair holds in the page cache alone (the same boot): the program's opening
 // writes them back, closes the ring and makes it anew with nombre_cases. The program stopped or
