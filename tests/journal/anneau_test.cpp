@@ -511,21 +511,48 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     ASSERT_TRUE(CAISSE::ouvre_journal());
     premier_ticket();
     ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
-    ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
-    ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+    // Another program's first ticket goes straight to disk with the mark naming the ring, its next
+    // one through the ring.
+    const pid_t pid = fork();
+    if (pid == 0) _exit(ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const long lignes_anneau = kDirect + 7;
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     const std::string vieux = anneau_d_avant(read_all(d.fichier(anneau_journal::nom_anneau)));
     write_all(d.fichier(anneau_journal::nom_anneau), vieux);
     if (coupure) {
-      // The disk holds the pair as the first ticket flushed it.
-      std::string j = read_all(d.fichier("W_CAI028.WDO")).substr(0, (kDirect + 1) * kLigne);
-      recfile::put_i32(j, 118, static_cast<int32_t>(kDirect));
+      // The disk holds the pair as the other program's first ticket flushed it.
+      std::string j = read_all(d.fichier("W_CAI028.WDO")).substr(0, (kDirect + 6) * kLigne);
+      recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 5);
       write_all(d.fichier("W_CAI028.WDO"), j);
-      write_all(d.fichier("W_CSIS28.WDO"), read_all(d.fichier("W_CSIS28.WDO")).substr(0, (kDirect + 1) * kComplement));
+      write_all(d.fichier("W_CSIS28.WDO"), read_all(d.fichier("W_CSIS28.WDO")).substr(0, (kDirect + 6) * kComplement));
     }
-    const auto prepare = testjournal::remet_le_dossier(d);
+    const auto marque = [&d] {
+      recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+      return txt::rtrim(rec::get(j.read(1), &enr_journal_ventes::marques));
+    };
+    ASSERT_EQ(marque().substr(0, 6), "#ANTI#");
+    ASSERT_NE(marque().substr(6, 16), std::string(16, '0')) << "the mark names the ring file";
+    const auto restaure = testjournal::remet_le_dossier(d);
+    // The folder as above, its ring the file made anew by a run before, if any: the pair's mark names
+    // that file.
+    const auto prepare = [&] {
+      restaure();
+      recfile::File j(d.fichier("W_CAI028.WDO"), kLigne), c(d.fichier("W_CSIS28.WDO"), kComplement);
+      // Under the journal's lock, as every writer asks the ring.
+      recfile::File::Lock verrou = j.lock(10000);
+      ASSERT_TRUE(verrou.owns());
+      anneau_journal::verrou_change();
+      std::string tete = j.read(1);
+      const std::string m = anneau_journal::marque(j, c);
+      anneau_journal::verrou_change();
+      if (m.empty()) ADD_FAILURE() << "ring unusable";
+      rec::put(tete, &enr_journal_ventes::marques, m);
+      if (!j.write(1, tete)) ADD_FAILURE() << j.error();
+    };
     const std::string boot = coupure ? "après la coupure" : "";
     // The tickets the child was told done, seen by the parent after its stop.
     auto* faits =
@@ -537,7 +564,9 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     };
     const auto travail = [&] {
       anneau_journal::regle_demarrage(boot);
-      if (!CAISSE::ouvre_journal()) _exit(1);
+      // Every program's start, then the till's opening.
+      std::string erreur;
+      if (CAISSE::rejoue_anneau_dossier(d.donnees.path(), erreur) < 0 || !CAISSE::ouvre_journal()) _exit(1);
       for (int t = 0; t < 2; ++t) {
         if (ecrit_ticket(10 + t, {"Thé"}).size() != 2) _exit(1);
         *faits = t + 1;
@@ -550,9 +579,11 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
       const size_t taille = read_all(d.fichier(anneau_journal::nom_anneau)).size();
       EXPECT_TRUE(taille == vieux.size() || taille == static_cast<size_t>(anneau_journal::taille_anneau)) << taille;
       tailles.insert(taille);
+      const long slottees = anneau_journal::compte_a_rejouer(d.donnees.path());
       d.avertissements.clear();
       ASSERT_TRUE(CAISSE::ouvre_journal());
       const long lignes = CAISSE::nombre_lignes_journal();
+      EXPECT_GE(lignes, slottees);
       EXPECT_GE(lignes, lignes_anneau + 2L * *faits) << *faits << " tickets told done";
       EXPECT_LE(lignes, lignes_anneau + 2L * (*faits + 1));
       for (const std::string& a : d.avertissements) ADD_FAILURE() << a;
@@ -577,13 +608,12 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     // Run whole, then a power cut losing the pair's write of the last ticket: the new ring served it
     // (the process's first ticket went straight to disk), the restart writes it back and tells nothing.
     remet();
-    const pid_t pid = fork();
-    if (pid == 0) {
+    const pid_t entier = fork();
+    if (entier == 0) {
       travail();
       _exit(0);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(waitpid(entier, &status, 0), entier);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)).size(), static_cast<size_t>(anneau_journal::taille_anneau));
     const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
