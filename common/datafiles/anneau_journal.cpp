@@ -837,7 +837,7 @@ long compte_a_rejouer(const std::string& dossier) {
   if (a.fd < 0) return 0;
   std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0'), cases;
   long compte = 0;
-  struct stat st{};
+  struct stat st {};
   a.cases = ::fstat(a.fd, &st) == 0 ? cases_de_taille(st.st_size) : 0;
   if (a.cases > 0 && lit_tout(a.fd, tetes.data(), tetes.size(), 0)) {
     a.epoque = std::max(epoque_entete(tetes.data(), a.cases), epoque_entete(tetes.data() + taille_case, a.cases));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,12 +70,21 @@ std::map<std::string, std::string> autres_fichiers(const Dossier& d) {
   return out;
 }
 
+// `travail` done by another program of this machine (a child process), which must end well.
+void dans_un_autre_programme(const std::function<bool()>& travail) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(travail() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // The ring `anneau` as an earlier version made it: nombre_cases_avant slots, its headers saying so.
 // Its slots of sequences below nombre_cases_avant stand where that ring has them.
 std::string anneau_d_avant(const std::string& anneau) {
-  std::string vieux = anneau.substr(
-      0, static_cast<size_t>(anneau_journal::cases_entete + anneau_journal::nombre_cases_avant) *
-             anneau_journal::taille_case);
+  std::string vieux =
+      anneau.substr(0, static_cast<size_t>(anneau_journal::cases_entete + anneau_journal::nombre_cases_avant) *
+                           anneau_journal::taille_case);
   for (int copie = 0; copie < anneau_journal::cases_entete; ++copie) {
     const int o = copie * anneau_journal::taille_case;
     if (vieux.compare(static_cast<size_t>(o) + 4, 8, "CAISANTI") != 0) continue;
@@ -293,15 +303,10 @@ TEST(WriteAheadRing, ARingLostInAPowerCutIsToldWithTheNumbersItMayHaveHeld) {
     ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
     const auto avant = autres_fichiers(d);
     // A program's first ticket goes straight to disk with the mark naming the ring, made by now.
-    const pid_t pid = fork();
-    if (pid == 0)
-      _exit(ecrit_ticket(3, {"Café"}).size() == 2 && ecrit_ticket(4, {"Thé"}).size() == 2 &&
-                    ecrit_ticket(5, {"Sel", "Sucre"}).size() == 3
-                ? 0
-                : 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    dans_un_autre_programme([] {
+      return ecrit_ticket(3, {"Café"}).size() == 2 && ecrit_ticket(4, {"Thé"}).size() == 2 &&
+             ecrit_ticket(5, {"Sel", "Sucre"}).size() == 3;
+    });
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     // The disk holds the pair as ticket 3 flushed it: the ring's tickets 4 and 5 are lost with it,
@@ -479,11 +484,8 @@ TEST(WriteAheadRing, ATicketLeftUncountedByAnotherProgramIsCountedBeforeTheNextO
   ASSERT_TRUE(CAISSE::ouvre_journal());
   premier_ticket();
   ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
-  const pid_t pid = fork();
-  if (pid == 0) _exit(ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3 ? 0 : 1);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  dans_un_autre_programme(
+      [] { return ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3; });
   {
     // The count as before the other program's last ticket, its slot written.
     recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
@@ -513,11 +515,8 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
     // Another program's first ticket goes straight to disk with the mark naming the ring, its next
     // one through the ring.
-    const pid_t pid = fork();
-    if (pid == 0) _exit(ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2 ? 0 : 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    dans_un_autre_programme(
+        [] { return ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2; });
     const long lignes_anneau = kDirect + 7;
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
@@ -608,14 +607,12 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     // Run whole, then a power cut losing the pair's write of the last ticket: the new ring served it
     // (the process's first ticket went straight to disk), the restart writes it back and tells nothing.
     remet();
-    const pid_t entier = fork();
-    if (entier == 0) {
+    dans_un_autre_programme([&] {
       travail();
-      _exit(0);
-    }
-    ASSERT_EQ(waitpid(entier, &status, 0), entier);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)).size(), static_cast<size_t>(anneau_journal::taille_anneau));
+      return true;
+    });
+    EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)).size(),
+              static_cast<size_t>(anneau_journal::taille_anneau));
     const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
     std::string j = journal.substr(0, static_cast<size_t>(lignes_anneau + 3) * kLigne);
     recfile::put_i32(j, 118, static_cast<int32_t>(lignes_anneau + 2));
@@ -646,16 +643,12 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeStaysWhileThePairCannotBeFlushed) {
   CAISSE::fichier_complement().close();
   const std::string vieux = anneau_d_avant(read_all(d.fichier(anneau_journal::nom_anneau)));
   write_all(d.fichier(anneau_journal::nom_anneau), vieux);
-  const auto ouvre_dans_un_programme = [&](bool refuse) {
-    const pid_t pid = fork();
-    if (pid == 0) {
+  const auto ouvre_dans_un_programme = [](bool refuse) {
+    dans_un_autre_programme([refuse] {
       if (refuse) ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
       CAISSE::ouvre_journal();
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
+      return true;
+    });
   };
   ouvre_dans_un_programme(true);
   EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), vieux);
