@@ -662,7 +662,8 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   // After a power cut the pair on disk may lack tickets whose slots were flushed: the first lock of
   // every program writes them back before anything reads the pair; later, a writer stopped between
   // its slot and its count leaves the slot written last ahead of the count.
-  if (reelle_ && (premier_verrou(journal_.path()) || anneau_journal::dernier_ticket_non_compte(journal_)) &&
+  if (reelle_ &&
+      (premier_verrou(journal_.path()) || anneau_journal::dernier_ticket_non_compte(journal_, &tete_verrou_)) &&
       rejoue_anneau() < 0)
     libere();
 }
@@ -684,6 +685,7 @@ bool EcritureJournal::ferme_anneau() {
 }
 
 long EcritureJournal::rejoue_anneau() {
+  tete_verrou_.clear();
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
   if (n != 0) ecrit_ = true;
@@ -708,6 +710,7 @@ bool EcritureJournal::ouvre_paire() {
 }
 
 void EcritureJournal::libere() {
+  tete_verrou_.clear();
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
@@ -727,9 +730,11 @@ long EcritureJournal::reserve_ligne() {
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   // Under the lock only this span writes the pair: checked and counted once, the next lines follow.
   if (reservee_) return ++a_publier_;
-  // The header and the size are read once: termine() writes the count into the header read here.
+  // The header and the size are read once: termine() writes the count into the header read here
+  // (the one the lock's check read, when nothing wrote the journal since).
   const long taille = journal_.size_bytes();
-  const std::string tete = journal_.read(1);
+  const std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
+  tete_verrou_.clear();
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   const std::string d = reelle_ ? dommage_journal(taille, tete, &complement_, Modclclry::derniere_ligne_scellee())
                                 : dommage_journal(taille, tete, nullptr, 0);

@@ -171,6 +171,7 @@ class EcritureJournal {
   // pair to disk.
   recfile::File& journal() {
     ecrit_ = true;
+    tete_verrou_.clear();
     ecrit_attente();
     ferme_anneau();
     return journal_;
@@ -226,6 +227,7 @@ class EcritureJournal {
   long a_publier_ = 0;  // last line reserved, published by termine()
   bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
   std::string tete_;       // journal record 1 as that reservation read it
+  std::string tete_verrou_;  // journal record 1 as the lock's check read it, until the journal is written
   long publiees_ = 0;      // the count it held
   bool directe_ = false;   // the pair changed or handed out: the ticket is flushed, not ringed
   bool jour_clos_ = false;    // a line was refused: its day is closed

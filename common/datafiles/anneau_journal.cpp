@@ -65,22 +65,22 @@ uint32_t somme(const char* p, size_t n) {
   return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(p), static_cast<uInt>(n)));
 }
 
-std::string entete(uint64_t epoque) {
+std::string entete(uint64_t epoque, int cases) {
   std::string e(taille_case, '\0');
   std::memcpy(&e[kEnteteMarque], marque_entete, 8);
   met_u32(&e[kEnteteVersion], 1);
-  met_u32(&e[kEnteteCases], nombre_cases);
+  met_u32(&e[kEnteteCases], static_cast<uint32_t>(cases));
   met_u32(&e[kEnteteTaille], taille_case);
   met_u64(&e[kEnteteEpoque], epoque);
   met_u32(&e[kEnteteCrc], somme(&e[4], kEnteteFin - 4));
   return e;
 }
 
-// The epoch of a whole header, 0 for a torn or foreign one.
-uint64_t epoque_entete(const char* e) {
+// The epoch of a whole header of a ring of `cases` slots, 0 for a torn or foreign one.
+uint64_t epoque_entete(const char* e, int cases) {
   if (lit_u32(e + kEnteteCrc) != somme(e + 4, kEnteteFin - 4)) return 0;
   if (std::memcmp(e + kEnteteMarque, marque_entete, 8) != 0 || lit_u32(e + kEnteteVersion) != 1 ||
-      lit_u32(e + kEnteteCases) != static_cast<uint32_t>(nombre_cases) ||
+      lit_u32(e + kEnteteCases) != static_cast<uint32_t>(cases) ||
       lit_u32(e + kEnteteTaille) != static_cast<uint32_t>(taille_case))
     return 0;
   return lit_u64(e + kEnteteEpoque);
@@ -207,8 +207,24 @@ bool lit_tout(int fd, char* p, size_t n, off_t a) {
   return true;
 }
 
-off_t position_case(uint64_t sequence) {
-  return static_cast<off_t>(cases_entete + static_cast<long>(sequence % nombre_cases)) * taille_case;
+off_t position_case(uint64_t sequence, int cases) {
+  return static_cast<off_t>(cases_entete + static_cast<long>(sequence % static_cast<uint64_t>(cases))) * taille_case;
+}
+
+// The slots of a ring file of `taille` bytes: nombre_cases, or nombre_cases_avant for a ring made by
+// an earlier version; 0 for any other size.
+int cases_de_taille(off_t taille) {
+  for (const int cases : {nombre_cases, nombre_cases_avant})
+    if (taille == static_cast<off_t>(cases_entete + cases) * taille_case) return cases;
+  return 0;
+}
+
+// A ring file as made: its headers at epoch 1, its slots empty.
+std::string anneau_neuf() {
+  std::string neuf(static_cast<size_t>(taille_anneau), '\0');
+  const std::string e = entete(1, nombre_cases);
+  std::memcpy(neuf.data(), e.data(), e.size());
+  return neuf;
 }
 
 // The device, inode and size of the file at `chemin` into `st` (its other fields left as they
@@ -236,6 +252,7 @@ struct Anneau {
   ino_t ino = 0;
   uint64_t epoque = 0;
   int copie = 0;           // the header copy holding the epoch
+  int cases = nombre_cases;  // the slots of the file, from its size
   bool connu = false;      // the fields below read from the slots
   // Checked against the file since the journal's lock was taken: no other writer meets the ring
   // until it is released, so the state stands for the rest of the span.
@@ -294,11 +311,11 @@ std::string tickets_des_cases(const std::vector<Case>& cases) {
 
 // Reads the slots once: the highest sequence, and the flush mark of the current epoch.
 bool parcourt(Anneau& a, std::string& cases) {
-  cases.assign(static_cast<size_t>(nombre_cases) * taille_case, '\0');
+  cases.assign(static_cast<size_t>(a.cases) * taille_case, '\0');
   if (!lit_tout(a.fd, cases.data(), cases.size(), static_cast<off_t>(cases_entete) * taille_case)) return false;
   uint64_t plus_haute = 0, courante = 0;
   Case derniere;
-  for (int k = 0; k < nombre_cases; ++k) {
+  for (int k = 0; k < a.cases; ++k) {
     Case c;
     if (!lit_case(&cases[static_cast<size_t>(k) * taille_case], c)) continue;
     plus_haute = std::max(plus_haute, c.sequence);
@@ -338,10 +355,7 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   if (!sous_son_nom && !taille_et_inode(chemin, st)) {
     oublie(a);
     if (errno != ENOENT || !cree) return errno == ENOENT ? Etat::absent : Etat::refuse;
-    std::string neuf(static_cast<size_t>(taille_anneau), '\0');
-    const std::string e = entete(1);
-    std::memcpy(neuf.data(), e.data(), e.size());
-    if (!sys::replace_file_synced(chemin, neuf) || !taille_et_inode(chemin, st)) return Etat::refuse;
+    if (!sys::replace_file_synced(chemin, anneau_neuf()) || !taille_et_inode(chemin, st)) return Etat::refuse;
   }
   if (a.fd < 0 || a.chemin != chemin || st.st_dev != a.dev || st.st_ino != a.ino) {
     oublie(a);
@@ -355,15 +369,18 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     a.identite = fnv_depart;
     if (!melange_fichier(a.identite, a.fd)) a.identite = 0;
   }
-  if (st.st_size != taille_anneau) {
+  const int slots = cases_de_taille(st.st_size);
+  if (slots != a.cases) a.connu = false;
+  if (slots == 0) {
     signale_dommage(a, "taille de " + std::to_string(st.st_size) + " octets au lieu de " + std::to_string(taille_anneau));
     return Etat::endommage;
   }
+  a.cases = slots;
   // The headers and the slot after the last one, read at every span into buffers kept for it.
   a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
   char* tetes = a.tampon.data();
   if (!lit_tout(a.fd, tetes, static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
-  const uint64_t e0 = epoque_entete(tetes), e1 = epoque_entete(tetes + taille_case);
+  const uint64_t e0 = epoque_entete(tetes, a.cases), e1 = epoque_entete(tetes + taille_case, a.cases);
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
     return Etat::endommage;
@@ -376,7 +393,7 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   if (a.connu) {
     char* suivante = tetes + static_cast<size_t>(cases_entete) * taille_case;
     Case c;
-    if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1))) return Etat::refuse;
+    if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1, a.cases))) return Etat::refuse;
     // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
     // another writer, whole or torn.
     if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
@@ -532,7 +549,7 @@ bool controle_marque(Anneau& a, Etat e, recfile::File& journal, recfile::File& c
 
 bool ecrit_epoque(Anneau& a, std::string& erreur) {
   const int autre = 1 - a.copie;
-  const std::string e = entete(a.epoque + 1);
+  const std::string e = entete(a.epoque + 1, a.cases);
   if (!ecrit_tout(a.fd, e.data(), e.size(), static_cast<off_t>(autre) * taille_case) || ::fdatasync(a.fd) != 0) {
     erreur = "L'anneau " + a.chemin + " n'a pas pu être fermé : " + errno_texte(errno);
     a.connu = false;
@@ -602,7 +619,7 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   }
   const uint64_t sequence = a.derniere + 1;
   // The pair reaches the disk every few tickets, and always before a slot is used again.
-  if (sequence - 1 - a.videe >= static_cast<uint64_t>(tickets_entre_vidages)) {
+  if (sequence - 1 - a.videe >= static_cast<uint64_t>(a.cases / 2)) {
     if (!vide(journal, complement)) {
       erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
       return false;
@@ -636,7 +653,7 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   std::memcpy(&c[kDonnees], lignes.data(), lignes.size());
   std::memcpy(&c[kDonnees + lignes.size()], complements.data(), complements.size());
   met_u32(&c[kCrc], somme(&c[4], longueur));
-  const off_t ou = position_case(sequence);
+  const off_t ou = position_case(sequence, a.cases);
   if (!ecrit_tout(a.fd, c.data(), c.size(), ou) || ::fdatasync(a.fd) != 0) {
     const int e = errno;
     // A slot that may stand in the page cache is undone: its ticket is told as not written.
@@ -651,20 +668,22 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   return true;
 }
 
-bool dernier_ticket_non_compte(recfile::File& journal) {
+bool dernier_ticket_non_compte(recfile::File& journal, std::string* tete) {
+  if (tete) tete->clear();
   if (!actif()) return false;
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);
   if (prepare(a, journal, false) != Etat::utilisable || a.derniere <= a.videe) return false;
-  return a.compte_derniere > rec::get(journal.read(1), &enr_journal_ventes::num_ticket);
+  const std::string lue = journal.read(1);
+  if (tete && !journal.read_failed() && lue.size() == static_cast<size_t>(enr_journal_ventes::size)) *tete = lue;
+  return a.compte_derniere > rec::get(lue, &enr_journal_ventes::num_ticket);
 }
 
-long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
-           bool coupure_seule) {
-  // A ring left by a run with it on is replayed even when this run leaves it off.
-  Anneau& a = anneau();
-  std::lock_guard<std::mutex> l(a.m);
-  const Etat e = prepare(a, journal, false);
+namespace {
+
+// rejoue's replay, on the ring `a` found as `e`.
+long rejoue_cases(Anneau& a, Etat e, recfile::File& journal, recfile::File& complement, VidePaire vide,
+                  std::string& erreur, bool coupure_seule) {
   if ((e == Etat::absent || e == Etat::utilisable) && !controle_marque(a, e, journal, complement, vide, erreur))
     return -1;
   if (e != Etat::utilisable) return 0;
@@ -693,7 +712,7 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
            std::memcmp(complements.data(), c.donnees + lignes.size(), complements.size()) == 0;
   };
   std::vector<Case> a_rejouer;
-  for (int k = 0; k < nombre_cases; ++k) {
+  for (int k = 0; k < a.cases; ++k) {
     Case c;
     if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe &&
         c.identite == ident && (c.demarrage != demarrage() || (!coupure_seule && compte_seul_manque(c))))
@@ -744,6 +763,53 @@ long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, s
   return ecrites;
 }
 
+// The pair flushed and the ring closed when a slot is pending.
+bool ferme_cases(Anneau& a, recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur) {
+  if (a.derniere <= a.videe) return true;
+  if (!vide(journal, complement)) {
+    erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
+    return false;
+  }
+  return ecrit_epoque(a, erreur);
+}
+
+// A ring of fewer slots than nombre_cases, nothing left to replay: closed, then made anew in one
+// rename. The pair's mark names no ring file first (a mark written before the ring was made covers
+// any), on disk before the rename, so that a power cut after it tells no ring replaced. False when
+// a step failed: the old ring, closed or not, stays as it was and serves.
+bool agrandit(Anneau& a, recfile::File& journal, recfile::File& complement, VidePaire vide) {
+  std::string erreur;
+  if (!ferme_cases(a, journal, complement, vide, erreur)) return false;
+  if (journal.size_bytes() >= enr_journal_ventes::size) {
+    std::string tete = journal.read(1);
+    Marque m;
+    if (journal.read_failed()) return false;
+    if (lit_marque(rec::get(tete, &enr_journal_ventes::marques), m) && m.anneau != 0) {
+      m.anneau = 0;
+      rec::put(tete, &enr_journal_ventes::marques, texte_marque(m));
+      if (!journal.write(1, tete) || !vide(journal, complement)) return false;
+    }
+  }
+  if (!sys::replace_file_synced(a.chemin, anneau_neuf())) return false;
+  oublie(a);
+  a.verrou_verifie = 0;
+  return true;
+}
+
+}  // namespace
+
+long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
+            bool coupure_seule) {
+  // A ring left by a run with it on is replayed even when this run leaves it off.
+  Anneau& a = anneau();
+  std::lock_guard<std::mutex> l(a.m);
+  const Etat e = prepare(a, journal, false);
+  const long ecrites = rejoue_cases(a, e, journal, complement, vide, erreur, coupure_seule);
+  if (ecrites >= 0 && e == Etat::utilisable && !coupure_seule && actif() && a.fd >= 0 && a.cases < nombre_cases)
+    agrandit(a, journal, complement, vide);
+  return ecrites;
+}
+
 std::string marque(const recfile::File& journal, const recfile::File& complement) {
   if (!actif()) return {};
   Anneau& a = anneau();
@@ -771,10 +837,12 @@ long compte_a_rejouer(const std::string& dossier) {
   if (a.fd < 0) return 0;
   std::string tetes(static_cast<size_t>(cases_entete) * taille_case, '\0'), cases;
   long compte = 0;
-  if (lit_tout(a.fd, tetes.data(), tetes.size(), 0)) {
-    a.epoque = std::max(epoque_entete(tetes.data()), epoque_entete(tetes.data() + taille_case));
+  struct stat st {};
+  a.cases = ::fstat(a.fd, &st) == 0 ? cases_de_taille(st.st_size) : 0;
+  if (a.cases > 0 && lit_tout(a.fd, tetes.data(), tetes.size(), 0)) {
+    a.epoque = std::max(epoque_entete(tetes.data(), a.cases), epoque_entete(tetes.data() + taille_case, a.cases));
     if (a.epoque > 0 && parcourt(a, cases))
-      for (int k = 0; k < nombre_cases; ++k) {
+      for (int k = 0; k < a.cases; ++k) {
         Case c;
         if (lit_case(&cases[static_cast<size_t>(k) * taille_case], c) && c.epoque == a.epoque && c.sequence > a.videe)
           compte = std::max(compte, c.compte);
@@ -787,12 +855,7 @@ long compte_a_rejouer(const std::string& dossier) {
 bool ferme(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur) {
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);
-  if (prepare(a, journal, false) != Etat::utilisable || a.derniere <= a.videe) return true;
-  if (!vide(journal, complement)) {
-    erreur = "Le journal des ventes n'a pas pu être écrit sur le disque : " + journal.error() + complement.error();
-    return false;
-  }
-  return ecrit_epoque(a, erreur);
+  return prepare(a, journal, false) != Etat::utilisable || ferme_cases(a, journal, complement, vide, erreur);
 }
 
 }  // namespace anneau_journal

@@ -20,13 +20,16 @@ namespace anneau_journal {
 
 inline constexpr const char* nom_anneau = "W_ANTI28.WDO";
 inline constexpr int taille_case = 4096;
-inline constexpr int nombre_cases = 64;
+inline constexpr int nombre_cases = 256;
+// The slots of a ring made by an earlier version: still read and replayed, then made anew with
+// nombre_cases at the first lock of a program (rejoue).
+inline constexpr int nombre_cases_avant = 64;
 // Headers: two copies of the epoch, the one written last alone changes on a close.
 inline constexpr int cases_entete = 2;
 inline constexpr long taille_anneau = static_cast<long>(cases_entete + nombre_cases) * taille_case;
-// Tickets written through the ring between two flushes of the pair (below nombre_cases: the pair
-// reaches the disk before any slot is used again).
-inline constexpr int tickets_entre_vidages = 32;
+// Tickets written through the ring between two flushes of the pair: half its slots, so that the
+// pair reaches the disk before any slot is used again (a ring of nombre_cases_avant: half of those).
+inline constexpr int tickets_entre_vidages = nombre_cases / 2;
 // The lines one slot holds, with their extension records.
 int lignes_par_case();
 
@@ -66,8 +69,9 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
                   std::string& erreur, std::string_view lignes = {}, std::string_view complements = {});
 
 // The slot written last holds a count above the pair's: its writer may have stopped between the
-// slot and the count (rejoue tells).
-bool dernier_ticket_non_compte(recfile::File& journal);
+// slot and the count (rejoue tells). `tete`, when given, takes journal record 1 as read for it
+// ("" when it was not read, or not whole).
+bool dernier_ticket_non_compte(recfile::File& journal, std::string* tete = nullptr);
 
 // Writes back into the pair every whole slot of the current epoch past the last flush of the pair
 // that an earlier boot of the machine wrote (a power cut lost the page cache), and the last slot
@@ -79,8 +83,10 @@ bool dernier_ticket_non_compte(recfile::File& journal);
 // replaced is told, with the numbers given after its last ticket, and its mark taken off. Within one boot nothing else
 // is written back: the page cache holds the pair as its writers left it, a line changed since by hand included. With
 // `coupure_seule` (a program's start, before its journal is opened): the slots of an earlier boot alone, the ring left
-// open, so that the journal's opening writes them again, closes the ring and notes the event. The lines written back,
-// or -1 when a write failed (`erreur` tells, in French).
+// open, so that the journal's opening writes them again, closes the ring and notes the event. Without it, a ring of
+// nombre_cases_avant slots, replayed, is then closed and made anew with nombre_cases in one rename, the pair's mark
+// first made to name no ring file so that a power cut after it tells no ring replaced; a failure there leaves the old
+// ring in use. The lines written back, or -1 when a write failed (`erreur` tells, in French).
 long rejoue(recfile::File& journal, recfile::File& complement, VidePaire vide, std::string& erreur,
             bool coupure_seule = false);
 

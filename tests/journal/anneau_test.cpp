@@ -5,9 +5,11 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,6 +68,31 @@ std::map<std::string, std::string> autres_fichiers(const Dossier& d) {
       out[nom] = read_all(e.path().string());
   }
   return out;
+}
+
+// `travail` done by another program of this machine (a child process), which must end well.
+void dans_un_autre_programme(const std::function<bool()>& travail) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(travail() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The ring `anneau` as an earlier version made it: nombre_cases_avant slots, its headers saying so.
+// Its slots of sequences below nombre_cases_avant stand where that ring has them.
+std::string anneau_d_avant(const std::string& anneau) {
+  std::string vieux =
+      anneau.substr(0, static_cast<size_t>(anneau_journal::cases_entete + anneau_journal::nombre_cases_avant) *
+                           anneau_journal::taille_case);
+  for (int copie = 0; copie < anneau_journal::cases_entete; ++copie) {
+    const int o = copie * anneau_journal::taille_case;
+    if (vieux.compare(static_cast<size_t>(o) + 4, 8, "CAISANTI") != 0) continue;
+    recfile::put_i32(vieux, o + 16, anneau_journal::nombre_cases_avant);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(vieux.data() + o + 4), 60);
+    recfile::put_i32(vieux, o, static_cast<int32_t>(static_cast<uint32_t>(crc)));
+  }
+  return vieux;
 }
 
 }  // namespace
@@ -276,15 +303,10 @@ TEST(WriteAheadRing, ARingLostInAPowerCutIsToldWithTheNumbersItMayHaveHeld) {
     ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
     const auto avant = autres_fichiers(d);
     // A program's first ticket goes straight to disk with the mark naming the ring, made by now.
-    const pid_t pid = fork();
-    if (pid == 0)
-      _exit(ecrit_ticket(3, {"Café"}).size() == 2 && ecrit_ticket(4, {"Thé"}).size() == 2 &&
-                    ecrit_ticket(5, {"Sel", "Sucre"}).size() == 3
-                ? 0
-                : 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    dans_un_autre_programme([] {
+      return ecrit_ticket(3, {"Café"}).size() == 2 && ecrit_ticket(4, {"Thé"}).size() == 2 &&
+             ecrit_ticket(5, {"Sel", "Sucre"}).size() == 3;
+    });
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
     // The disk holds the pair as ticket 3 flushed it: the ring's tickets 4 and 5 are lost with it,
@@ -415,8 +437,9 @@ TEST(WriteAheadRing, APowerCutAtAnyWriteOfTheTicketsLosesNoTicketToldDone) {
   premier_ticket();
   for (int t = 1; t < anneau_journal::tickets_entre_vidages; ++t) ASSERT_EQ(ecrit_ticket(t, {"Pain"}).size(), 2u);
   const long lignes_avant = kDirect + 2 * (anneau_journal::tickets_entre_vidages - 1);
-  // Past the next periodic flush of the pair.
-  const int tickets = anneau_journal::tickets_entre_vidages + 4;
+  // Past the next periodic flush of the pair, which the child's third ticket makes (its first goes
+  // straight to disk, its second is the last one the ring takes before the flush is due).
+  const int tickets = 36;
   // The tickets the child was told done, seen by the parent after the cut.
   auto* faits =
       static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -451,6 +474,191 @@ TEST(WriteAheadRing, APowerCutAtAnyWriteOfTheTicketsLosesNoTicketToldDone) {
   ::munmap(faits, sizeof(int));
   EXPECT_GT(points, 2L * tickets);
   EXPECT_EQ(coupures, points);
+}
+
+// A writer of this machine stopped between its ticket's slot and its count: the next ticket of a
+// program already running counts that ticket first and follows it, never over its lines.
+TEST(WriteAheadRing, ATicketLeftUncountedByAnotherProgramIsCountedBeforeTheNextOne) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  dans_un_autre_programme(
+      [] { return ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3; });
+  {
+    // The count as before the other program's last ticket, its slot written.
+    recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+    std::string tete = j.read(1);
+    ASSERT_EQ(recfile::get_i32(tete, 118), kDirect + 7);
+    recfile::put_i32(tete, 118, static_cast<int32_t>(kDirect) + 4);
+    ASSERT_TRUE(j.write(1, tete));
+  }
+  EXPECT_EQ(ecrit_ticket(4, {"Sel"}), (std::vector<long>{kDirect + 8, kDirect + 9}));
+  verifie_paire(d, kDirect + 9);
+  EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+}
+
+// A ring made by an earlier version, with fewer slots, holding tickets the pair on disk lacks (a
+// power cut) or that the pair holds in the page cache alone (the same boot): the program's opening
+// writes them back, closes the ring and makes it anew with nombre_cases. The program stopped or
+// the power cut at any write of that and of its two next tickets: the next opening finds every
+// ticket the ring held and every one told done, tells nothing (no ring lost nor replaced) and the
+// ring is either the old one or the new one, never damaged.
+TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
+  for (const bool coupure : {true, false}) {
+    SCOPED_TRACE(coupure ? "coupure" : "même démarrage");
+    Dossier d;
+    AnneauActif actif;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    premier_ticket();
+    ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+    // Another program's first ticket goes straight to disk with the mark naming the ring, its next
+    // one through the ring.
+    dans_un_autre_programme(
+        [] { return ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2; });
+    const long lignes_anneau = kDirect + 7;
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    const std::string vieux = anneau_d_avant(read_all(d.fichier(anneau_journal::nom_anneau)));
+    write_all(d.fichier(anneau_journal::nom_anneau), vieux);
+    if (coupure) {
+      // The disk holds the pair as the other program's first ticket flushed it.
+      std::string j = read_all(d.fichier("W_CAI028.WDO")).substr(0, (kDirect + 6) * kLigne);
+      recfile::put_i32(j, 118, static_cast<int32_t>(kDirect) + 5);
+      write_all(d.fichier("W_CAI028.WDO"), j);
+      write_all(d.fichier("W_CSIS28.WDO"), read_all(d.fichier("W_CSIS28.WDO")).substr(0, (kDirect + 6) * kComplement));
+    }
+    const auto marque = [&d] {
+      recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
+      return txt::rtrim(rec::get(j.read(1), &enr_journal_ventes::marques));
+    };
+    ASSERT_EQ(marque().substr(0, 6), "#ANTI#");
+    ASSERT_NE(marque().substr(6, 16), std::string(16, '0')) << "the mark names the ring file";
+    const auto restaure = testjournal::remet_le_dossier(d);
+    // The folder as above, its ring the file made anew by a run before, if any: the pair's mark names
+    // that file.
+    const auto prepare = [&] {
+      restaure();
+      recfile::File j(d.fichier("W_CAI028.WDO"), kLigne), c(d.fichier("W_CSIS28.WDO"), kComplement);
+      // Under the journal's lock, as every writer asks the ring.
+      recfile::File::Lock verrou = j.lock(10000);
+      ASSERT_TRUE(verrou.owns());
+      anneau_journal::verrou_change();
+      std::string tete = j.read(1);
+      const std::string m = anneau_journal::marque(j, c);
+      anneau_journal::verrou_change();
+      if (m.empty()) ADD_FAILURE() << "ring unusable";
+      rec::put(tete, &enr_journal_ventes::marques, m);
+      if (!j.write(1, tete)) ADD_FAILURE() << j.error();
+    };
+    const std::string boot = coupure ? "après la coupure" : "";
+    // The tickets the child was told done, seen by the parent after its stop.
+    auto* faits =
+        static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(faits, MAP_FAILED);
+    const auto remet = [&] {
+      prepare();
+      *faits = 0;
+    };
+    const auto travail = [&] {
+      anneau_journal::regle_demarrage(boot);
+      // Every program's start, then the till's opening.
+      std::string erreur;
+      if (CAISSE::rejoue_anneau_dossier(d.donnees.path(), erreur) < 0 || !CAISSE::ouvre_journal()) _exit(1);
+      for (int t = 0; t < 2; ++t) {
+        if (ecrit_ticket(10 + t, {"Thé"}).size() != 2) _exit(1);
+        *faits = t + 1;
+      }
+    };
+    std::set<size_t> tailles;
+    const auto verifie = [&](const std::string& quand) {
+      SCOPED_TRACE(quand);
+      // The ring as the stop left it, before the opening makes it anew.
+      const size_t taille = read_all(d.fichier(anneau_journal::nom_anneau)).size();
+      EXPECT_TRUE(taille == vieux.size() || taille == static_cast<size_t>(anneau_journal::taille_anneau)) << taille;
+      tailles.insert(taille);
+      const long slottees = anneau_journal::compte_a_rejouer(d.donnees.path());
+      d.avertissements.clear();
+      ASSERT_TRUE(CAISSE::ouvre_journal());
+      const long lignes = CAISSE::nombre_lignes_journal();
+      EXPECT_GE(lignes, slottees);
+      EXPECT_GE(lignes, lignes_anneau + 2L * *faits) << *faits << " tickets told done";
+      EXPECT_LE(lignes, lignes_anneau + 2L * (*faits + 1));
+      for (const std::string& a : d.avertissements) ADD_FAILURE() << a;
+      verifie_paire(d, lignes);
+    };
+    const long arrets = testsupport::tue_a_chaque_ecriture(remet, travail, [&](long k) {
+      anneau_journal::regle_demarrage(boot);
+      verifie("arrêt " + std::to_string(k));
+      anneau_journal::regle_demarrage("");
+    });
+    EXPECT_GT(arrets, 4L);
+    const long coupures = testsupport::coupe_a_chaque_ecriture(
+        remet, travail,
+        [&](long k) {
+          anneau_journal::regle_demarrage("après la coupure " + std::to_string(k));
+          verifie("coupure " + std::to_string(k));
+          anneau_journal::regle_demarrage("");
+        },
+        testsupport::Coupure::perd);
+    EXPECT_GT(coupures, 4L);
+    EXPECT_EQ(tailles, (std::set<size_t>{vieux.size(), static_cast<size_t>(anneau_journal::taille_anneau)}));
+    // Run whole, then a power cut losing the pair's write of the last ticket: the new ring served it
+    // (the process's first ticket went straight to disk), the restart writes it back and tells nothing.
+    remet();
+    dans_un_autre_programme([&] {
+      travail();
+      return true;
+    });
+    EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)).size(),
+              static_cast<size_t>(anneau_journal::taille_anneau));
+    const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+    std::string j = journal.substr(0, static_cast<size_t>(lignes_anneau + 3) * kLigne);
+    recfile::put_i32(j, 118, static_cast<int32_t>(lignes_anneau + 2));
+    write_all(d.fichier("W_CAI028.WDO"), j);
+    anneau_journal::regle_demarrage("après une autre coupure");
+    verifie("entier");
+    anneau_journal::regle_demarrage("");
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+    ::munmap(faits, sizeof(int));
+  }
+}
+
+// A ring made by an earlier version whose pair cannot be flushed: it stays as it is, its slots
+// pending, and is made anew at a later opening once the pair reaches the disk.
+TEST(WriteAheadRing, ARingOfTheEarlierSizeStaysWhileThePairCannotBeFlushed) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                {{"CAISSE_ECHEC_APPELS", "vidage"}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
+              0);
+    return;
+  }
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  const std::string vieux = anneau_d_avant(read_all(d.fichier(anneau_journal::nom_anneau)));
+  write_all(d.fichier(anneau_journal::nom_anneau), vieux);
+  const auto ouvre_dans_un_programme = [](bool refuse) {
+    dans_un_autre_programme([refuse] {
+      if (refuse) ::setenv("CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO", 1);
+      CAISSE::ouvre_journal();
+      return true;
+    });
+  };
+  ouvre_dans_un_programme(true);
+  EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)), vieux);
+  ouvre_dans_un_programme(false);
+  EXPECT_EQ(read_all(d.fichier(anneau_journal::nom_anneau)).size(), static_cast<size_t>(anneau_journal::taille_anneau));
+  const Coupure coupure;
+  d.avertissements.clear();
+  verifie_paire(d, kDirect + 2);
+  for (const std::string& a : d.avertissements) ADD_FAILURE() << a;
+  if (::testing::Test::HasFailure()) _exit(1);
 }
 
 // The file checks count the whole sealed tickets a stopped writer left past the count, its records
