@@ -25,6 +25,40 @@ endif()
 # libraries', built as the programs are. The tests' precompiled header is built the same way.
 set(CAISSE_TEST_OPTIMISATION "-O0" CACHE STRING "Optimisation of the test programs' own sources")
 
+# The test programs' own sources, and the tests' precompiled header with them, compile with
+# clang++ (CAISSE_TEST_CXX; empty: the project's compiler): unoptimised, clang takes about a third
+# less CPU and half the memory of GCC on these units, while GCC -Og builds the libraries and the
+# programs faster than clang. CMake knows one C++ compiler a project: cmake/test_cxx, the test
+# targets' compiler launcher, puts clang++ in place of GCC in their commands. The two compilers
+# meet at the link as any two do on this system: one standard library (libstdc++), one C++ ABI
+# (Itanium), the inline functions of our headers compiled from the same source; neither contracts
+# floating-point operations into FMA at the x86-64 baseline. Off under the sanitizers: GCC's and
+# clang's sanitizer runtimes do not mix in one program (that build picks one compiler for all).
+set(caisse_test_cxx_defaut "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CAISSE_SANITIZERS)
+  find_program(CAISSE_CLANGXX clang++)
+  if(CAISSE_CLANGXX)
+    set(caisse_test_cxx_defaut ${CAISSE_CLANGXX})
+  endif()
+endif()
+set(CAISSE_TEST_CXX "${caisse_test_cxx_defaut}" CACHE STRING
+    "Compiler of the test programs' own sources when the project's is GCC (empty: GCC)")
+set(CAISSE_TEST_LAUNCHER "")
+if(CAISSE_TEST_CXX)
+  if(CAISSE_SANITIZERS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(STATUS "CAISSE_TEST_CXX is left aside: the tests compile with ${CMAKE_CXX_COMPILER}")
+  else()
+    set(CAISSE_TEST_LAUNCHER env ${CAISSE_CLANG_ENV} ${CMAKE_SOURCE_DIR}/cmake/test_cxx
+        ${CAISSE_TEST_CXX} ${CMAKE_CXX_COMPILER} ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endif()
+# Gives a test program, or the tests' precompiled header, its compiler.
+function(caisse_test_compiler name)
+  if(CAISSE_TEST_LAUNCHER)
+    set_property(TARGET ${name} PROPERTY CXX_COMPILER_LAUNCHER ${CAISSE_TEST_LAUNCHER})
+  endif()
+endfunction()
+
 if(CAISSE_PCH)
   add_library(caisse_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/host.cpp)
   target_precompile_headers(caisse_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/std.h)
@@ -32,6 +66,7 @@ if(CAISSE_PCH)
   target_link_libraries(caisse_pch_test PRIVATE GTest::gtest)
   target_precompile_headers(caisse_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test.h)
   target_compile_options(caisse_pch_test PRIVATE ${CAISSE_TEST_OPTIMISATION})
+  caisse_test_compiler(caisse_pch_test)
 endif()
 
 # Test and benchmark programs link without debugging information: each would otherwise carry a
@@ -64,6 +99,7 @@ endfunction()
 # The compile and link settings of a test program.
 function(caisse_test_settings name)
   caisse_precompiled(${name} _test)
+  caisse_test_compiler(${name})
   target_compile_options(${name} PRIVATE ${CAISSE_TEST_OPTIMISATION})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

@@ -116,7 +116,7 @@ TEST_F(Categories, ChoiceAnswersTheCodeOrNothing) {
   ASSERT_TRUE(categories::cree(code("VIN"), "Vins"));
   for (const auto& [ligne, attendu] : {std::pair{1, code("VIN")}, {2, std::string()}}) {
     g.texte_travail = "avant";
-    ouvre(ficateg::mode_choix, [&](ficateg&, ui::Driver& d) { d.click_cell("g1", ligne, 1); });
+    ouvre(ficateg::mode_choix, [&, &ligne = ligne](ficateg&, ui::Driver& d) { d.click_cell("g1", ligne, 1); });
     EXPECT_EQ(g.texte_travail, attendu) << ligne;
   }
   g.texte_travail = "avant";

@@ -152,7 +152,7 @@ TEST_F(Sortis, BlankRowCreatesACutReasonAndAPickedDetailShows) {
   g.choix_stock = "0302  ";
   g.libelle_detail = txt::pad_right("M", 17) + txt::pad_right("Bleu", 17) + std::string(17, ' ');
   saisies = {"  Marchandise1 ", ""};
-  ouvre([this](sortis& f, ui::Driver& d) {
+  ouvre([](sortis& f, ui::Driver& d) {
     EXPECT_EQ(f.Label5.caption(), "M                Bleu");
     d.click_cell("g1", 5, 0);
     EXPECT_EQ(f.g1.text_matrix(5, 0), "Marchandis");

@@ -623,7 +623,7 @@ TEST_F(Verifoto, DebtIndicatorBlinksForAnAmountOwed) {
   options("000010");
   for (const auto& [du, clignote] : {std::pair{"12.50", true}, {"0", false}, {"-5", false}}) {
     client("0001", du);
-    montre([&](ui::Driver& d) {
+    montre([&, &du = du, &clignote = clignote](ui::Driver& d) {
       EXPECT_EQ(d.visible("Image3"), clignote) << du;
       d.wait(1000);
       EXPECT_FALSE(d.visible("Image3")) << du;
@@ -641,7 +641,7 @@ TEST_F(Verifoto, DebtIndicatorAgreesWithTheBalanceTheStatementStores) {
   options("000010");
   for (const auto& [cumul_final, clignote] : {std::pair{-12.5, true}, {5.0, false}}) {
     client("0001", compte_client::texte_solde_du(cumul_final));
-    montre([&](ui::Driver& d) {
+    montre([&, &cumul_final = cumul_final, &clignote = clignote](ui::Driver& d) {
       EXPECT_EQ(d.visible("Image3"), clignote) << cumul_final;
       d.key(ui::vbKeyReturn);
     });

@@ -48,7 +48,7 @@ class ClotureTest : public RapportsTest {
   }
   // The message box answered with `bouton` (6 yes/validate), checking its text when given.
   void repond(const std::string& attendu, int reponse = 6, const std::string& saisie = "") {
-    host->respond("form97", [=, this](ui::Driver& d) {
+    host->respond("form97", [=](ui::Driver& d) {
       if (!attendu.empty()) {
         EXPECT_EQ(g.msg_texte, attendu);
       }

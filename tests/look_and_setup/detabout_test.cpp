@@ -241,7 +241,7 @@ TEST_F(DetailTouche, StandardValidationWritesNameTooltipPriceAndQuantity) {
   // A value that is not wholly a number: said, the screen stays, nothing is written.
   for (auto [prix, quantite] : {std::pair{"3.2.1", "1"}, std::pair{"2", "1x"}, std::pair{"1234567890", "1"}}) {
     messages.clear();
-    ouvre(r, [&](detabout& f, ui::Driver& d) {
+    ouvre(r, [&, &prix = prix, &quantite = quantite](detabout& f, ui::Driver& d) {
       f.Text3.set_text(prix);
       f.Text4.set_text(quantite);
       d.click("bt_prog", 3);
@@ -311,7 +311,7 @@ TEST_F(DetailTouche, ExistingPictures) {
   for (auto [nombre, lignes] : {std::pair{15, 5}, {16, 6}, {17, 7}}) {
     for (int k = 0; k < nombre; ++k) image("bt_" + txt::zeros(k, 2) + ".jpg", 10, 10);
     std::filesystem::remove(data.file("bt_" + txt::zeros(nombre, 2) + ".jpg"));
-    ouvre(touche("R1", "Pain"), [&](detabout& f, ui::Driver& d) {
+    ouvre(touche("R1", "Pain"), [&, &nombre = nombre, &lignes = lignes](detabout& f, ui::Driver& d) {
       d.click("onglet", 1);
       EXPECT_EQ(f.g1.rows(), lignes);
       EXPECT_EQ(f.g1.cols(), 3);

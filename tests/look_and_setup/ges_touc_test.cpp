@@ -237,7 +237,7 @@ TEST_F(EditeurTouches, TheOpeningShowsFamilyAOnThePageTheCallerLeft) {
     std::string titre, derniere;
     int x9 = 0, y9 = 0, x7 = 0, y7 = 0, fin = 0, largeur = 0;
     bool derniere_montree = false, au_dela = true;
-    ouvre([&](ui::Driver&) {
+    ouvre([&, &nombre = nombre](ui::Driver&) {
       titre = ecran().Label1.caption();
       x9 = ecran().btraf[9].left();
       y9 = ecran().btraf[9].top();

@@ -128,7 +128,7 @@ TEST_F(ParamSerie, TheTestTicketSendsTheAccentsOfEachMode) {
            {2, {"\x82", "\x8a", "\x87", "\x85"}}, {1, {"e", "e", "c", "a"}}, {0, {"\xe9", "\xe8", "\xe7", "\xe0"}}}) {
     messages.clear();
     boutons = {4};
-    ouvre("##11#9600,n,8,1", [&](Param_serie& p, ui::Driver& d) {
+    ouvre("##11#9600,n,8,1", [&, &mode = mode, &accents = accents](Param_serie& p, ui::Driver& d) {
       static_cast<ui::ComboBox&>(d.control("Combo5")).pick(mode);
       d.click("Label14");
       EXPECT_EQ(com11.lit(), ticket_com11(accents)) << mode;

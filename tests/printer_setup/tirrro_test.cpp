@@ -117,7 +117,7 @@ TEST_F(Tirrro, CodesOrSettingsThatTheDrawerCannotTakeGiveErreur) {
   for (const auto& [boite, texte] : std::vector<std::pair<std::string, std::string>>{
            {"Text1", "300"}, {"Text1", "abc"}, {"Text1", "2x"}, {"Combo1", ""}}) {
     messages.clear();
-    ouvre([&](tirrro& p, ui::Driver& d) {
+    ouvre([&, &boite = boite, &texte = texte](tirrro& p, ui::Driver& d) {
       remplit(p, "100");
       if (boite == "Combo1")
         for (ui::ComboBox* c : {&p.Combo1, &p.Combo2, &p.Combo3, &p.Combo4}) c->set_text("");

@@ -63,7 +63,7 @@ TEST_F(Redirection, RoleListsTilesAndConfirmedChoices) {
   answer(*host, "Toutes les impressions seront dirigées vers l'imprimante 'Fichier PDF', confirmez ?", 6);
   answer(*host, "Toutes les impressions seront dirigées vers l'imprimante 'Caisse', confirmez ?", 4);
   answer(*host, "Confirmez l'annulation de la redirection ?", 6);
-  run([this](redirimp& f, ui::Driver& d) {
+  run([](redirimp& f, ui::Driver& d) {
     for (int r = 0; r < 7; ++r) {
       EXPECT_EQ(f.liste_role(r).list_count(), 4);
       EXPECT_EQ(f.liste_role(r).list(0), "( Imprimante par défaut de windows )");

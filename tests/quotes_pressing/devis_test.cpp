@@ -39,7 +39,7 @@ namespace {
 constexpr const char* kFacture = "Ce document a été facturé, vous ne pouvez plus le modifier !";
 constexpr const char* kAnnule = "#ANNULE#";
 
-struct Ligne {
+struct LigneGrille {
   std::string reference, libelle, quantite, prix, total, famille;
 };
 
@@ -114,7 +114,7 @@ class Devis : public ::testing::Test {
     });
     ui::the<devis01>().show_modal();
   }
-  static void pose(devis01& f, int r, const Ligne& l) {
+  static void pose(devis01& f, int r, const LigneGrille& l) {
     const std::string cellules[] = {l.reference, l.libelle, l.quantite, l.prix, l.total, l.famille};
     for (int c = 0; c < 6; ++c) f.g1.set_text_matrix(r, c, cellules[c]);
   }
@@ -276,9 +276,9 @@ TEST_F(Devis, CellEntriesByColumn) {
     std::string format;
     int colonne;
     std::string saisie;  // kAnnule cancels; "" asks nothing
-    Ligne attendue;
+    LigneGrille attendue;
   };
-  const Ligne depart{"A1", "Vis", "2.00", "12.35", "24.70", "B"};
+  const LigneGrille depart{"A1", "Vis", "2.00", "12.35", "24.70", "B"};
   const std::vector<Cas> cas = {
       {"0.000", 3, "12.346", {"A1", "Vis", "2.00", "12.35", "24.700", "B"}},
       {"0.000", 2, "3", {"A1", "Vis", "3.00", "12.35", "37.050", "B"}},

@@ -177,7 +177,7 @@ TEST_F(Rendu, TheTenderedBoxTakesOnlyASumItCanHold) {
 TEST_F(Rendu, NoBreakdownAboveAThousand) {
   for (const auto& [montant, vingt] : std::map<std::string, std::string>{{"1000.00", "50"}, {"1000.01", ""}}) {
     du(montant);
-    host->respond("Form14", [&](ui::Driver& d) {
+    host->respond("Form14", [&, &montant = montant, &vingt = vingt](ui::Driver& d) {
       d.wait(1600);
       EXPECT_EQ(static_cast<Form14&>(d.form()).g1.text_matrix(0, 0), vingt) << montant;
       oui = true;

@@ -625,7 +625,6 @@ TEST_F(Evenemm, TheMonthPlanningMarksTheDaysAndListsTheMonthsEvents) {
                       Ev{"E_00006_050426_.wfv", 3, "Avril"}}) {
     std::string erreur;
     recfile::File f;
-    dates::Date jour;
     ASSERT_TRUE(ev::ouvre(f, x.nom, *ev::date_du_nom(x.nom), erreur)) << erreur;
     enr_journal_ventes_ext r = enr_journal_ventes_ext::read(f, 1);
     r.texte = txt::pad_right("", 45) + x.titre;

@@ -94,7 +94,8 @@ TEST_F(Fidelite, TheGiftTakesPointsOffTheCardInTheFile) {
 // Another post spent points since the card was read: the file's points decide.
 TEST_F(Fidelite, PointsSpentElsewhereMeanwhileAreNotDeductedTwice) {
   client(2, "0002", "Martin", "120");
-  suite = {kOui, [this](ui::Driver& d) {
+  suite = {kOui,
+           [](ui::Driver& d) {
              enr_fiche autre = GES_CLI::lit_fiche_client(2);
              ecrit_sous_champ(autre.zone_compte, compte_fiche::points_client, "30");
              autre.telephone = "0102030405";

@@ -201,7 +201,7 @@ TEST_F(Comparaisons, ScaleTopFromTheLargestValue) {
 TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
   // Ten days: 06-05 two tickets for 30.00, 15-05 one of 0.004.
   ecrit_journal({total("06-05-2024", 10), total("06-05-2024", 20), total("15-05-2024", 0.004)});
-  ecran([this](sstat2& f, ui::Driver&) {
+  ecran([](sstat2& f, ui::Driver&) {
     f.date_reference = {2024, 5, 15};
     lance(f, 4, 1);
     EXPECT_EQ(g.tab_entiers[7], 350);
@@ -241,7 +241,7 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
 TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
   dates::set_clock([] { return dates::DateTime{{2024, 3, 10}, 10, 0, 0}; });
   ecrit_journal({total("05-01-2024", 100), total("05-03-2024", 200), total("05-03-2023", 100), total("05-12-2023", 50)});
-  ecran([this](sstat2& f, ui::Driver&) {
+  ecran([](sstat2& f, ui::Driver&) {
     lance(f, 2, 0, 19);
     // 2023 reaches December: its curve goes on to the plot's right edge; 2024 stops at March.
     std::vector<DessinImage> an2023 = lignes(f, g.tab_couleurs_stat[2]);
@@ -261,8 +261,10 @@ TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
     lance(f, 3, 0, 9);
     bool pointille = false, avant = true;
     for (const DessinImage& d : lignes(f, g.tab_couleurs_stat[1])) {
-      if (d.x2 <= 1800 + 3 * 975 - 975 / 2) avant = avant && d.draw_style == ui::vbSolid && d.draw_width == 10;
-      else pointille = d.draw_style == ui::vbDot && d.draw_width == 1;
+      if (d.x2 <= 1800 + 3 * 975 - 975 / 2)
+        avant = avant && d.draw_style == ui::vbSolid && d.draw_width == 10;
+      else
+        pointille = d.draw_style == ui::vbDot && d.draw_width == 1;
     }
     EXPECT_TRUE(avant);
     EXPECT_TRUE(pointille);
@@ -276,7 +278,7 @@ TEST_F(Comparaisons, DailyTurnoverOfAYear) {
       ligne("29-02-2024", "10:00", 99, "B", "", 1, "T"), ligne("29-02-2024", "10:00", 7, "B", "", 1, "L", "(Regl:CREDIT"),
       ligne("01-03-2023", "10:00", 3, "B"), ligne("29-02-2023", "10:00", 3, "B"),
   }));
-  ecran([this](sstat2& f, ui::Driver& d) {
+  ecran([](sstat2& f, ui::Driver& d) {
     comparaison_ca::Annee a = comparaison_ca::prepare_annee("2024");
     EXPECT_EQ(a.nombre_jours, 366);
     EXPECT_EQ(a.cles.substr(11 * 60 - 1, 10), "29-02-2024");

@@ -128,7 +128,7 @@ TEST_F(Sons, AStoredNameOutsideTheSoundFolderIsNeverPlayed) {
   s.nom_son = "../../etc/passwd";
   s.actif = 1;
   ASSERT_TRUE(sons_module::ecrit_son(3, s));
-  ouvre([this](quarnon&, ui::Driver& d) { d.click_cell("Grid1", 4, 2); });
+  ouvre([](quarnon&, ui::Driver& d) { d.click_cell("Grid1", 4, 2); });
   EXPECT_TRUE(joues.empty());
   EXPECT_EQ(sons_module::chemin_son("Gong.wav"), prog.file("sons/Gong.wav"));
 }

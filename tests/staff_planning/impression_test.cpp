@@ -87,7 +87,7 @@ TEST_F(Impression, ThePageShowsThirtyOneDaysFromTheMonthOfTheFirstDayInView) {
 
 TEST_F(Impression, WithoutTheMonthOptionALateDayPrintsTheLastDaysAndTheBoardIsWrittenBack) {
   imprimante();
-  planning([this](gperso& p) {
+  planning([](gperso& p) {
     p.Option1[1].user_click();
     p.g1.set_text_matrix(4, gperso::colonne_jour(340), "6.50");
     p.g1.set_left_col(gperso::colonne_jour(350));

@@ -514,7 +514,7 @@ class QzistatPage : public Qzistat {
 };
 
 TEST_F(QzistatPage, CamembertImprime) {
-  ecran(4590, [this](qzistat& q, ui::Driver&) {
+  ecran(4590, [](qzistat& q, ui::Driver&) {
     familles({10, 1234.56, 0, 30});
     q.imprime_camemberts();
     auto v = page();
@@ -580,7 +580,7 @@ TEST_F(QzistatPage, CamembertImprime) {
 
 TEST_F(QzistatPage, BarresEtLignesImprimees) {
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
-  ecran(25451, [this](qzistat& q, ui::Driver&) {
+  ecran(25451, [](qzistat& q, ui::Driver&) {
     g.devise_libelle = "EUR";
     const struct {
       double plus_grand;
@@ -666,7 +666,7 @@ TEST_F(QzistatPage, CourbeHoraireImprimee) {
                                     L("05-03-2024", "A", 9999, "10:00"), T("05-03-2024", "ESP", 9999),  // a Tuesday
                                 });
   CAIS_INI::ecrit_parametre(qzistat::parametre_periode, "01-03-202431-03-2024");
-  ecran(4589, [this](qzistat& q, ui::Driver&) {
+  ecran(4589, [](qzistat& q, ui::Driver&) {
     q.imprime_moyenne_jour();
     auto v = page();
     EXPECT_DOUBLE_EQ(g.montant_travail, 3000);
@@ -736,7 +736,7 @@ TEST_F(QzistatPage, ImprimerSurLImprimanteA4) {
 
   // A print that cannot come out is told, and the screen goes on in portrait.
   print::set_pdf_folder(dossier.file("absent/dossier"));
-  ecran(25451, [this](qzistat&, ui::Driver& d) {
+  ecran(25451, [](qzistat&, ui::Driver& d) {
     d.click("bt_prog", 1);
     EXPECT_NE(bulle().find("PDF"), std::string::npos) << bulle();
     EXPECT_EQ(print::current().orientation(), print::Orientation::portrait);

@@ -68,7 +68,7 @@ class SelAna : public ::testing::Test {
 };
 
 TEST_F(SelAna, CochesAfficheesEtEcritesAussitot) {
-  ecran([this](sel_ana& s, ui::Driver& d) {
+  ecran([](sel_ana& s, ui::Driver& d) {
     EXPECT_EQ(s.g1.text_matrix(1, 0), "Boissons");
     EXPECT_EQ(s.g1.text_matrix(3, 0), "");
     for (int j = 1; j <= 20; ++j)

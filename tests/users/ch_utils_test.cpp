@@ -137,7 +137,7 @@ TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
 
   // Wrong, empty, then right code: the sign shows, the chooser stays, then takes the user.
   codes_tapes = {"13", "", "31415926|27182818", "12"};
-  std::string r = choisit([this](ch_utils& f, ui::Driver&) {
+  std::string r = choisit([](ch_utils& f, ui::Driver&) {
     for (int essai = 1; essai <= 3; ++essai) {
       f.g1.click_cell(2, 0);
       EXPECT_TRUE(f.siginter.visible()) << essai;

@@ -141,7 +141,7 @@ TEST_F(DetaU, CodeField) {
   edite(5, [](deta_u&, ui::Driver& d) { d.click("li_prog", 1); });
   EXPECT_EQ(param(234), hache);
   reponse_question = 6;
-  edite(5, [this, hache](deta_u&, ui::Driver& d) {
+  edite(5, [hache](deta_u&, ui::Driver& d) {
     d.click("bt_prog", 1);
     EXPECT_EQ(param(234), hache);  // nothing written before "Valider"
   });

@@ -70,7 +70,7 @@ TEST_F(Cadoauto, FinStoresTheChoiceTheMinimumAndTheSwitchInMemory) {
   }
   // The chosen kind is shown at the next opening; the option reaches the switch in memory only.
   CAIS_INI::ecrit_parametre(2026, "9900200000002");
-  montre([this](ui::Driver& d) {
+  montre([](ui::Driver& d) {
     EXPECT_EQ(d.caption("Label_nom"), txt::pad_right("Bon 10 %", 40));
     EXPECT_EQ(d.caption("Label_pc"), " 10.00");
     EXPECT_EQ(d.control("Text1").text(), "50.00");
