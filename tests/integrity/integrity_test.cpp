@@ -277,7 +277,7 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
     // The one-shot path the seal falls back on gives the same ten characters.
     EXPECT_EQ(protection::sceau_direct(texte, numero), s) << texte;
     std::string ailleurs;
-    std::thread([&] { ailleurs = protection::sceau(texte, numero); }).join();
+    std::thread([&ailleurs, &texte = texte, &numero = numero] { ailleurs = protection::sceau(texte, numero); }).join();
     EXPECT_EQ(ailleurs, s) << texte;
   }
 }
