@@ -484,8 +484,9 @@ TEST(WriteAheadRing, ATicketLeftUncountedByAnotherProgramIsCountedBeforeTheNextO
   ASSERT_TRUE(CAISSE::ouvre_journal());
   premier_ticket();
   ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
-  dans_un_autre_programme(
-      [] { return ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3; });
+  dans_un_autre_programme([] {
+    return ecrit_ticket(2, {"Lait"}).size() == 2 && ecrit_ticket(3, {"Café", "Thé"}).size() == 3;
+  });
   {
     // The count as before the other program's last ticket, its slot written.
     recfile::File j(d.fichier("W_CAI028.WDO"), kLigne);
@@ -515,8 +516,9 @@ TEST(WriteAheadRing, ARingOfTheEarlierSizeIsWrittenBackThenMadeAnewAtAnyStop) {
     ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
     // Another program's first ticket goes straight to disk with the mark naming the ring, its next
     // one through the ring.
-    dans_un_autre_programme(
-        [] { return ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2; });
+    dans_un_autre_programme([] {
+      return ecrit_ticket(2, {"Lait", "Beurre"}).size() == 3 && ecrit_ticket(3, {"Café"}).size() == 2;
+    });
     const long lignes_anneau = kDirect + 7;
     CAISSE::fichier_journal().close();
     CAISSE::fichier_complement().close();
