@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <condition_variable>
 #include <cstdio>
@@ -720,80 +722,12 @@ long numero_document_suivant(const std::function<void(long)>& avant) {
 
 namespace {
 
-// Appends the bytes of a number field as hexadecimal: the exact value stored, whatever its type.
-void ajoute_hexa(std::string& out, std::string_view enr, int offset, int largeur) {
-  static constexpr char chiffres[] = "0123456789ABCDEF";
-  for (int i = offset; i < offset + largeur; ++i) {
-    const auto c = static_cast<unsigned char>(enr[static_cast<size_t>(i)]);
-    out += chiffres[c >> 4];
-    out += chiffres[c & 15];
-  }
-}
-
 // The lines whose extension records were rebuilt without a seal, read once per check.
 struct PlageReconstruite {
   long debut = protection::lit_nombre(protection::Nombre::reconstruite_debut);
   long fin = protection::lit_nombre(protection::Nombre::reconstruite_fin);
   bool contient(long n) const { return n >= debut && n <= fin && n > 0; }
 };
-
-// A journal line as stored: its record's bytes and the line decoded from them (cut to the field
-// widths and through the code page). A line decoded from a stored record encodes back to the same
-// bytes, so a check builds its seal texts from the records it read without coding them again.
-struct LigneStockee {
-  std::string_view enr;
-  const enr_journal_ventes& l;
-};
-
-// The text sealed by earlier versions, without the payment code of a total line nor the
-// extension text: lines sealed so keep this rule.
-std::string texte_sceau_ligne_seule(const LigneStockee& s) {
-  const std::string_view enr = s.enr;
-  const enr_journal_ventes& l = s.l;
-  std::string t;
-  t.reserve(256);
-  for (const std::string* champ : {&l.date, &l.heure, &l.reference, &l.libelle, &l.type}) (t += *champ) += '|';
-  t += std::to_string(l.num_ticket);
-  t += '|';
-  ajoute_hexa(t, enr, 74, 8);
-  t += '|';
-  ajoute_hexa(t, enr, 182, 8);
-  if (l.type == "L") {
-    (t += '|') += l.code;
-    t += '|';
-    ajoute_hexa(t, enr, 70, 4);
-    t += '|';
-    ajoute_hexa(t, enr, 82, 4);
-  }
-  return t;
-}
-
-// The extension text `t` as stored, control characters as blanks (as the day closure leaves
-// them), without the closure tags " ~X=SOL...~" (up to their "~", or to the end when cut),
-// trimmed. A tag disabled in place (" ~E=SOL", a mark that stood on a line of another day) is
-// left out too. The blanks that pad the stored text are cut first: the tags found and the text
-// kept are the same, and the search runs over the written part only.
-std::string complement_scelle_stocke(std::string t) {
-  // The blanks and control characters that end it.
-  size_t fin = txt::rtrim_size(t);
-  while (fin > 0 && static_cast<unsigned char>(t[fin - 1]) < 32)
-    fin = txt::rtrim_size(std::string_view(t).substr(0, fin - 1));
-  t.resize(fin);
-  for (char& c : t)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  if (t.find(" ~E=SOL") != std::string::npos) t = txt::replace(t, " ~E=SOL", " ~X=SOL");
-  // Most texts hold no tag: trimmed as they stand.
-  if (t.find(" ~X=SOL") == std::string::npos) return txt::trim(t);
-  return txt::trim(sans_etiquettes_cloture(t));
-}
-
-// The extension text `texte` as it would be stored.
-std::string texte_complement_stocke(std::string_view texte) {
-  // Its field alone, written and read through the record's layout: the other fields leave its bytes as they are.
-  std::string champ;
-  rec::put(champ, &enr_journal_ventes_ext::texte, texte);
-  return rec::get(champ, &enr_journal_ventes_ext::texte);
-}
 
 // The first line of a sealing rule kept with the secret. A folder sealed by an earlier version
 // gets it on its first use, under the journal's lock: the lines published until then keep the
@@ -830,39 +764,138 @@ std::string texte_annexe_reglement(std::string_view detail) {
   return enr_memo_court::decode(f.read(n + 1)).texte;
 }
 
+// The seal texts are built in the code page the records use, straight from a line's record and
+// its extension text as they lie: the bytes sealed are those of the fields decoded and coded back
+// (a byte of the code page is one character and back), without the decoding.
+using J = enr_journal_ventes;
+
+// The bytes of a text field as the record's decoding reads them: NULs as blanks.
+void ajoute_texte(std::string& t, std::string_view champ) {
+  const size_t debut = t.size();
+  t += champ;
+  std::replace(t.begin() + static_cast<std::ptrdiff_t>(debut), t.end(), '\0', ' ');
+}
+
+// The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
+void ajoute_hexa(std::string& t, std::string_view champ) {
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  for (const char o : champ) {
+    const auto c = static_cast<unsigned char>(o);
+    t += chiffres[c >> 4];
+    t += chiffres[c & 15];
+  }
+}
+
+// The text sealed by earlier versions, without the payment code of a total line nor the
+// extension text: lines sealed so keep this rule. `enr` is a whole record.
+void texte_ligne_seule(std::string& t, std::string_view enr) {
+  t.clear();
+  for (auto champ : {&J::date, &J::heure, &J::reference, &J::libelle, &J::type}) {
+    ajoute_texte(t, rec::span(enr, champ));
+    t += '|';
+  }
+  char chiffres[16];
+  const int32_t ticket = recfile::get_i32(enr, rec::offset_of(&J::num_ticket));
+  t.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, ticket).ptr);
+  t += '|';
+  ajoute_hexa(t, rec::span(enr, &J::montant));
+  t += '|';
+  ajoute_hexa(t, rec::span(enr, &J::prix_unitaire));
+  if (rec::span(enr, &J::type) == "L") {
+    t += '|';
+    ajoute_texte(t, rec::span(enr, &J::code));
+    t += '|';
+    ajoute_hexa(t, rec::span(enr, &J::quantite));
+    t += '|';
+    ajoute_hexa(t, rec::span(enr, &J::taux_tva));
+  }
+}
+
+// The extension text `complement` as stored (its field's bytes), control characters as blanks
+// (as the day closure leaves them), without the closure tags " ~X=SOL...~" (up to their "~", or
+// to the end when cut), trimmed. A tag disabled in place (" ~E=SOL", a mark that stood on a line
+// of another day) is left out too. Every character looked at is ASCII: the same in both codes.
+void ajoute_complement_scelle(std::string& t, std::string_view complement) {
+  const size_t debut = t.size();
+  t += complement;
+  for (size_t i = debut; i < t.size(); ++i)
+    if (static_cast<unsigned char>(t[i]) < 32) t[i] = ' ';
+  t.resize(debut + txt::rtrim_size(std::string_view(t).substr(debut)));
+  for (size_t p = debut; (p = t.find(" ~E=SOL", p)) != std::string::npos; p += 7) t[p + 2] = 'X';
+  const std::string_view texte = std::string_view(t).substr(debut);
+  if (texte.find(" ~X=SOL") != std::string_view::npos) {
+    const std::string garde = txt::trim(sans_etiquettes_cloture(texte));
+    t.replace(debut, std::string::npos, garde);
+    return;
+  }
+  // Most texts hold no tag: trimmed as they stand (their end is already).
+  t.erase(debut, std::min(texte.find_first_not_of(' '), texte.size()));
+}
+
+// What a seal covers besides the line alone: a total's payment code, then the extension text.
+void ajoute_sceau_complet(std::string& t, std::string_view enr, std::string_view complement) {
+  if (rec::span(enr, &J::type) != "L") {
+    t += '|';
+    ajoute_texte(t, rec::span(enr, &J::code));
+  }
+  t += '|';
+  ajoute_complement_scelle(t, complement);
+}
+
 // What the X adds up from a total line besides its amount: the seller and customer marks
 // ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
-std::string texte_reglement_scelle(const enr_journal_ventes& l) {
-  if (l.type == "L") return {};
-  return "|" + txt::left(l.marques, 11) + "|" + l.detail_reglement + "|" + texte_annexe_reglement(l.detail_reglement);
+void ajoute_reglement_scelle(std::string& t, std::string_view enr) {
+  if (rec::span(enr, &J::type) == "L") return;
+  t += '|';
+  ajoute_texte(t, rec::span(enr, &J::marques).substr(0, 11));
+  t += '|';
+  const size_t detail = t.size();
+  ajoute_texte(t, rec::span(enr, &J::detail_reglement));
+  const std::string_view lien = std::string_view(t).substr(detail);
+  const std::string annexe =
+      txt::starts_with(lien, "##FICA:") ? cp1252::encode(texte_annexe_reglement(cp1252::decode(lien))) : std::string();
+  t += '|';
+  t += annexe;
 }
 
-// The text a seal covers over every field, from the line and its extension text as stored.
-std::string texte_sceau_stocke(const LigneStockee& s, const std::string& complement_stocke) {
-  std::string t = texte_sceau_ligne_seule(s);
-  if (s.l.type != "L") (t += '|') += s.l.code;
-  (t += '|') += complement_scelle_stocke(complement_stocke);
-  return t;
+// The text the seal of line `n` covers, by the rule it was sealed with, in the records' code page:
+// from the line's record `enr` and the bytes of its extension text `complement` as stored.
+void texte_regle_octets(std::string& t, std::string_view enr, std::string_view complement, long n,
+                        const Regles& r) {
+  // A record cut short reads as zero bytes past its end, as its decoding reads it.
+  std::string entier;
+  if (enr.size() < static_cast<size_t>(J::size)) {
+    entier.assign(enr);
+    entier.resize(static_cast<size_t>(J::size), '\0');
+    enr = entier;
+  }
+  texte_ligne_seule(t, enr);
+  if (n < r.complets) return;
+  ajoute_sceau_complet(t, enr, complement);
+  if (n >= r.reglements) ajoute_reglement_scelle(t, enr);
 }
 
-// The text the seal of line `n` covers, by the rule it was sealed with, from the line and its
-// extension text as stored.
-std::string texte_regle_stocke(const LigneStockee& s, const std::string& complement_stocke, long n, const Regles& r) {
-  if (n < r.complets) return texte_sceau_ligne_seule(s);
-  std::string t = texte_sceau_stocke(s, complement_stocke);
-  if (n >= r.reglements) t += texte_reglement_scelle(s.l);
-  return t;
+// The bytes the extension text `texte` is stored as: in the code page, cut to its field.
+std::string_view complement_stocke(std::string_view texte, std::string& tampon) {
+  using E = enr_journal_ventes_ext;
+  constexpr auto largeur = static_cast<size_t>(rec::offset_of(&E::zone_1) - rec::offset_of(&E::texte));
+  if (!cp1252::ascii(texte)) texte = tampon = cp1252::encode(texte);
+  return texte.substr(0, largeur);
 }
 
-// The same for a line and an extension text that may not be stored yet: first as they would be.
+// The same text for a line and an extension text that may not be stored yet: as they would be.
 std::string texte_regle(const enr_journal_ventes& ligne, std::string_view texte_complement, long n, const Regles& r) {
-  const std::string enr = ligne.encode();
-  const enr_journal_ventes l = enr_journal_ventes::decode(enr);
-  return texte_regle_stocke({enr, l}, n < r.complets ? std::string() : texte_complement_stocke(texte_complement), n, r);
+  std::string t, tampon;
+  texte_regle_octets(t, ligne.encode(), complement_stocke(texte_complement, tampon), n, r);
+  return t;
 }
 
 std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
-  return protection::sceau(texte_regle(l, texte_complement, n, r), std::to_string(n));
+  // Each thread builds its texts in a buffer of its own, kept from one seal to the next.
+  thread_local std::string t;
+  std::string tampon;
+  texte_regle_octets(t, l.encode(), complement_stocke(texte_complement, tampon), n, r);
+  return protection::sceau_octets(t, n);
 }
 
 // What is kept beside the last sealed line: its seal bound to its number, so that neither the
@@ -897,9 +930,11 @@ std::string sans_etiquettes_cloture(std::string_view texte, std::string_view dat
 }
 
 std::string texte_sceau(const enr_journal_ventes& ligne, std::string_view texte_complement) {
+  std::string t, tampon;
   const std::string enr = ligne.encode();
-  const enr_journal_ventes l = enr_journal_ventes::decode(enr);
-  return texte_sceau_stocke({enr, l}, texte_complement_stocke(texte_complement));
+  texte_ligne_seule(t, enr);
+  ajoute_sceau_complet(t, enr, complement_stocke(texte_complement, tampon));
+  return cp1252::decode(t);
 }
 
 std::string sceau_ligne(const enr_journal_ventes& ligne, const enr_journal_ventes_ext& complement, long n) {
@@ -985,20 +1020,19 @@ std::string nom_ligne(long n) {
   return "Ligne " + std::to_string(n) + " (enregistrement " + std::to_string(n + 1) + ") : ";
 }
 
-// The finding on line n from its stored journal record (`decodee` when already decoded) and
-// extension record, "" when its seal checks.
-std::string constat_ligne(long n, std::string_view enr, const enr_journal_ventes* decodee, std::string_view complement,
-                          const Regles& debut, const PlageReconstruite& reconstruites, bool cle) {
-  const enr_journal_ventes_ext ext = enr_journal_ventes_ext::decode(complement);
-  std::string sceau = txt::trim(ext.sceau);
+// The finding on line n from its stored journal record and extension record, "" when its seal
+// checks.
+std::string constat_ligne(long n, std::string_view enr, std::string_view complement, const Regles& debut,
+                          const PlageReconstruite& reconstruites, bool cle) {
+  using E = enr_journal_ventes_ext;
+  std::string sceau = txt::trim(rec::get(complement, &E::sceau));
   if (sceau == "#OK#" && reconstruites.contient(n)) return {};
   if (!est_sceau(sceau)) return nom_ligne(n) + "sceau absent (" + (sceau.empty() ? "vide" : sceau) + ").";
   if (!cle) return nom_ligne(n) + "sceau invérifiable, " + erreur();
-  enr_journal_ventes lue;
-  if (!decodee) lue = enr_journal_ventes::decode(enr);
-  const enr_journal_ventes& l = decodee ? *decodee : lue;
-  if (protection::sceau(texte_regle_stocke({enr, l}, ext.texte, n, debut), std::to_string(n)) != sceau)
-    return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
+  // Each check thread builds its texts in a buffer of its own, kept from one line to the next.
+  thread_local std::string t;
+  texte_regle_octets(t, enr, rec::span(complement, &E::texte), n, debut);
+  if (protection::sceau_octets(t, n) != sceau) return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
   return {};
 }
 
@@ -1097,9 +1131,7 @@ class ControleEnFond {
         const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
         try {
           const std::string_view enr = octets.substr(0, lot.longueur_enr);
-          const enr_journal_ventes l = enr_journal_ventes::decode(enr);
-          if (!constat_ligne(lot.numeros[k], enr, &l, octets.substr(lot.longueur_enr), regles_, reconstruites_, true)
-                   .empty())
+          if (!constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles_, reconstruites_, true).empty())
             echecs.push_back(lot.numeros[k]);
         } catch (...) {
           echecs.push_back(lot.numeros[k]);
@@ -1226,7 +1258,7 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   auto constat = [&](long n) -> std::string {
     if (vues && vues->sure(n, cle, debut, reconstruites)) return {};
     const std::string_view enr = journal.enregistrement(n + 1);
-    return constat_ligne(n, enr, nullptr, complement.enregistrement(n + 1), debut, reconstruites, cle);
+    return constat_ligne(n, enr, complement.enregistrement(n + 1), debut, reconstruites, cle);
   };
   long fin = derniere > 0 ? std::min(derniere, presentes) : presentes;
   long depuis = std::max(1L, premiere);
@@ -1359,7 +1391,7 @@ void ControleJour::ligne(long n, std::string_view enr, const enr_journal_ventes&
     if (!v.fond) v.fond = std::make_unique<ControleEnFond>(regles, reconstruites);
     if (v.fond->ajoute(n, enr, complement)) return;
   }
-  if (!constat_ligne(n, enr, &decodee, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
+  if (!constat_ligne(n, enr, complement, regles, reconstruites, v.cle).empty()) v.a_revoir.push_back(n);
 }
 
 void ControleJour::relit(long n) {

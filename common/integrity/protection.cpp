@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -468,14 +469,11 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
 
 namespace {
 
-std::string scelle(std::string_view texte, std::string_view numero,
-                   Cle (*mac)(std::initializer_list<std::string_view>)) {
+// The seal of `octets` and `numero`, both in the code page the records use already.
+std::string scelle_octets(std::string_view octets, std::string_view numero,
+                          Cle (*mac)(std::initializer_list<std::string_view>)) {
   if (!etat.ok) return {};
-  // Sealed in the code page the records use; plain ASCII is the same bytes, hashed as it stands.
-  std::string numero_1252, texte_1252;
-  if (!cp1252::ascii(numero)) numero = numero_1252 = cp1252::encode(numero);
-  if (!cp1252::ascii(texte)) texte = texte_1252 = cp1252::encode(texte);
-  const Cle h = mac({numero, "\x1f", texte});
+  const Cle h = mac({numero, "\x1f", octets});
   static constexpr char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint64_t v = 0;
@@ -488,12 +486,28 @@ std::string scelle(std::string_view texte, std::string_view numero,
   return out;
 }
 
+std::string scelle(std::string_view texte, std::string_view numero,
+                   Cle (*mac)(std::initializer_list<std::string_view>)) {
+  if (!etat.ok) return {};
+  // Sealed in the code page the records use; plain ASCII is the same bytes, hashed as it stands.
+  std::string numero_1252, texte_1252;
+  if (!cp1252::ascii(numero)) numero = numero_1252 = cp1252::encode(numero);
+  if (!cp1252::ascii(texte)) texte = texte_1252 = cp1252::encode(texte);
+  return scelle_octets(texte, numero, mac);
+}
+
 }  // namespace
 
 std::string sceau(std::string_view texte, std::string_view numero) { return scelle(texte, numero, hmac_sceau); }
 
 std::string sceau_direct(std::string_view texte, std::string_view numero) {
   return scelle(texte, numero, hmac_sceau_direct);
+}
+
+std::string sceau_octets(std::string_view octets, long numero) {
+  char chiffres[24];
+  const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, numero).ptr;
+  return scelle_octets(octets, std::string_view(chiffres, static_cast<size_t>(fin - chiffres)), hmac_sceau);
 }
 
 long lit_nombre(Nombre quel) {

@@ -43,6 +43,9 @@ std::string sceau(std::string_view texte, std::string_view numero);
 // The same seal by the one-shot HMAC over the pieces joined, without the states kept for the key:
 // the path sceau() takes when the library refuses those.
 std::string sceau_direct(std::string_view texte, std::string_view numero);
+// The same seal of `octets`, bytes in Windows-1252 already (a text built from the records as
+// they lie), and of the number `numero` in decimal.
+std::string sceau_octets(std::string_view octets, long numero);
 
 // Line numbers kept in the secret's file after it: the last journal line sealed, the last one
 // whose seal the start checked, the range of lines whose extension was rebuilt without seal, and
