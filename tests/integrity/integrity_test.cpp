@@ -19,9 +19,12 @@
 #include <openssl/hmac.h>
 
 #include "common/base/cp1252.h"
+#include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/journal_records.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
 #include "common/integrity/protection.h"
@@ -1130,4 +1133,149 @@ TEST_F(JournalScelle, LinesSealedBeforeThePaymentDetailWasCoveredKeepTheirRule) 
     f.write(enregistrement, t.encode());
   }
   EXPECT_EQ(signales(), (std::vector<long>{10})) << "line 7's seller mark was not sealed by the version before";
+}
+
+namespace {
+
+// The text a seal covers, built the first way: the line and its extension text coded into their
+// records, decoded back into UTF-8 and joined, `regle` being 0 (the line alone), 1 (with its
+// payment code and extension text) or 2 (with a total's payment detail, annex entry and marks).
+std::string texte_sceau_decode(const enr_journal_ventes& ligne, const std::string& texte, int regle) {
+  const std::string enr = ligne.encode();
+  const enr_journal_ventes l = enr_journal_ventes::decode(enr);
+  auto hexa = [&enr](auto champ) {
+    std::string h;
+    for (unsigned char c : rec::span(enr, champ)) {
+      h += "0123456789ABCDEF"[c >> 4];
+      h += "0123456789ABCDEF"[c & 15];
+    }
+    return h;
+  };
+  std::string t = l.date + "|" + l.heure + "|" + l.reference + "|" + l.libelle + "|" + l.type + "|" +
+                  std::to_string(l.num_ticket) + "|" + hexa(&enr_journal_ventes::montant) + "|" +
+                  hexa(&enr_journal_ventes::prix_unitaire);
+  if (l.type == "L")
+    t += "|" + l.code + "|" + hexa(&enr_journal_ventes::quantite) + "|" + hexa(&enr_journal_ventes::taux_tva);
+  if (regle == 0) return t;
+  enr_journal_ventes_ext e;
+  e.texte = texte;
+  std::string c = enr_journal_ventes_ext::decode(e.encode()).texte;
+  for (char& o : c)
+    if (static_cast<unsigned char>(o) < 32) o = ' ';
+  c = txt::replace(txt::rtrim(c), " ~E=SOL", " ~X=SOL");
+  if (l.type != "L") t += "|" + l.code;
+  t += "|" + txt::trim(Modclclry::sans_etiquettes_cloture(c));
+  if (regle == 1 || l.type == "L") return t;
+  std::string annexe;
+  if (txt::starts_with(l.detail_reglement, "##FICA:")) {
+    const long n = static_cast<long>(txt::val(txt::mid(l.detail_reglement, 8, 6)));
+    recfile::File f(fichier_donnees(mm_ficajo::nom_annexe_reglements), enr_memo_court::size);
+    annexe = n >= 1 && n + 1 <= f.count() ? enr_memo_court::decode(f.read(n + 1)).texte : "#ABSENT#";
+  }
+  return t + "|" + txt::left(l.marques, 11) + "|" + l.detail_reglement + "|" + annexe;
+}
+
+}  // namespace
+
+// Each seal is that of the text decoded and joined, whatever the line holds and by each rule:
+// accents, Windows-1252's own characters and its unassigned bytes, characters it lacks, control
+// bytes, texts past their fields, empty fields, closure tags, and every kind of line the till
+// writes. Written, the same lines check as stored.
+TEST_F(JournalScelle, SealsAreThoseOfTheTextsDecodedAndJoined) {
+  const long entree = mm_ficajo::ajoute_annexe_reglement("Caisse", 104, "CB 2.00|ESP0.50|Chèque 1.00|");
+  ASSERT_GT(entree, 0) << mm_ficajo::erreur();
+  mm_ficajo::lit_annexe_reglement(entree);  // closes the annex
+  auto ligne = [](const char* type, const char* code, std::string libelle) {
+    enr_journal_ventes l = testjournal::ligne_ticket(104, libelle, type, 2.5);
+    l.code = code;
+    l.reference = "3760001234567";
+    l.quantite = 1.5f;
+    l.taux_tva = 5.5f;
+    l.prix_unitaire = 1.6666;
+    return l;
+  };
+  auto avec = [](enr_journal_ventes l, const std::function<void(enr_journal_ventes&)>& change) {
+    change(l);
+    return l;
+  };
+  std::string accents;
+  while (accents.size() < 700) accents += "Crème brûlée à l'œuf € ";
+  struct Cas {
+    const char* quoi;
+    enr_journal_ventes l;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {
+      {"article", ligne("L", "A", "Café"), "~A~ ~P~-garniture~"},
+      {"Windows-1252", ligne("L", "B", "€ œ Š ‚ „ … ‰ ™ ž Ÿ «»"), "Œuvre — « brûlée » € ‘x’ “y” • ˆ ˜"},
+      {"octets non assignés", ligne("L", "A", "x\u0081y\u008dz\u008f\u0090\u009d"), "\u0081\u009d"},
+      {"hors de Windows-1252", ligne("L", "A", "☃ 日本 Ω"), "ĉ ☃"},
+      {"octets de contrôle et NUL", ligne("L", "A", std::string("a\0b\x01c\x7f", 6)),
+       std::string("~P~Bien\0cuit~\x01 \x1f\t\n", 19)},
+      {"champs vides", avec(ligne("L", "", ""), [](enr_journal_ventes& l) {
+         l.date = l.heure = l.reference = l.marques = "";
+         l.montant = 0;
+         l.quantite = 0;
+         l.num_ticket = 0;
+       }), ""},
+      {"type vide", avec(ligne("", "", "Sans type"), [](enr_journal_ventes& l) { l.num_ticket = -7; }), "   "},
+      {"textes trop longs", avec(ligne("L", "ABCDE", accents), [&](enr_journal_ventes& l) {
+         l.reference = accents;
+         l.date = l.heure = accents;
+       }), accents},
+      {"coupé sur un accent", ligne("L", "A", std::string(39, 'y') + "é€"), std::string(331, 'z') + "éé"},
+      {"étiquettes de clôture", ligne("L", "A", "Pain"),
+       "  ~P~Bien cuit~ ~E=SOL04-03-2024100.00|~ milieu ~X=SOL05-03-2024100.00|~ fin ~X=SOL05-03"},
+      {"étiquette en tête", ligne("L", "A", "Pain"), " ~E=SOL04-03-2024100.00|~ reste \x02 "},
+      {"total en espèces", avec(ligne("T", "ESP", "Total à règler"),
+                                [](enr_journal_ventes& l) { l.detail_reglement = "ESP2.50|"; }), "~R~Rendu 0.00~"},
+      {"total, marques accentuées et longues", avec(ligne("T", "CB ", "Total"), [](enr_journal_ventes& l) {
+         l.marques = "é203:00004€:  :client très fidèle";
+         l.montant = -0.0;
+       }), ""},
+      {"total en plusieurs modes", avec(ligne("T", "#M#", "Total"), [&](enr_journal_ventes& l) {
+         l.detail_reglement = mm_ficajo::lien_annexe(entree);
+       }), "~M~"},
+      {"lien vers une entrée absente", avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) {
+         l.detail_reglement = "##FICA:000999##";
+       }), ""},
+      {"lien vers l'entrée zéro", avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) {
+         l.detail_reglement = "##FICA:000000##";
+       }), ""},
+      {"avoir", avec(ligne("T", "CRE", "Total avoir"), [](enr_journal_ventes& l) { l.montant = -12.3; }),
+       "   ~A~ avoir n° 12 "},
+      {"achat", avec(ligne("L", "ACH", "Rachat or"), [](enr_journal_ventes& l) { l.num_ticket = 2147483647; }), ""},
+      {"code de famille accentué", ligne("L", "É", "Épicerie fine"), "é"},
+  };
+  const long complets = protection::lit_nombre(protection::Nombre::debut_sceaux_complets);
+  const long reglements = protection::lit_nombre(protection::Nombre::debut_sceaux_reglements);
+  // The first lines of each rule, about line 1000: the line alone, with its extension, with all.
+  const std::pair<long, long> regles[] = {{2000, 3000}, {1, 3000}, {1, 1}};
+  for (int regle = 0; regle < 3; ++regle)
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.quoi) + ", règle " + std::to_string(regle));
+      ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, regles[regle].first));
+      ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, regles[regle].second));
+      enr_journal_ventes_ext e;
+      e.texte = c.texte;
+      const std::string attendu = protection::sceau(texte_sceau_decode(c.l, c.texte, regle), "1000");
+      ASSERT_EQ(attendu.size(), 10u);
+      EXPECT_EQ(Modclclry::sceau_ligne(c.l, e, 1000), attendu);
+      if (regle == 1) EXPECT_EQ(Modclclry::texte_sceau(c.l, c.texte), texte_sceau_decode(c.l, c.texte, 1));
+    }
+  ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, complets));
+  ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, reglements));
+  {
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok());
+    for (const Cas& c : cas) {
+      const long n = span.reserve_ligne();
+      enr_journal_ventes_ext e;
+      e.texte = c.texte;
+      e.sceau = Modclclry::sceau_ligne(c.l, e, n);
+      ASSERT_TRUE(span.ecrit_ligne(n, c.l) && span.ecrit_complement(n, e));
+    }
+    ASSERT_TRUE(span.termine());
+  }
+  EXPECT_EQ(signales(), std::vector<long>{});
 }
