@@ -779,11 +779,14 @@ void ajoute_texte(std::string& t, std::string_view champ) {
 // The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
 void ajoute_hexa(std::string& t, std::string_view champ) {
   static constexpr char chiffres[] = "0123456789ABCDEF";
-  for (const char o : champ) {
+  char h[16];
+  size_t n = 0;
+  for (const char o : champ.substr(0, sizeof h / 2)) {
     const auto c = static_cast<unsigned char>(o);
-    t += chiffres[c >> 4];
-    t += chiffres[c & 15];
+    h[n++] = chiffres[c >> 4];
+    h[n++] = chiffres[c & 15];
   }
+  t.append(h, n);
 }
 
 // The text sealed by earlier versions, without the payment code of a total line nor the
