@@ -773,7 +773,8 @@ using J = enr_journal_ventes;
 void ajoute_texte(std::string& t, std::string_view champ) {
   const size_t debut = t.size();
   t += champ;
-  std::replace(t.begin() + static_cast<std::ptrdiff_t>(debut), t.end(), '\0', ' ');
+  if (champ.find('\0') != std::string_view::npos)
+    std::replace(t.begin() + static_cast<std::ptrdiff_t>(debut), t.end(), '\0', ' ');
 }
 
 // The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
@@ -799,7 +800,7 @@ void texte_ligne_seule(std::string& t, std::string_view enr) {
   }
   char chiffres[16];
   const int32_t ticket = recfile::get_i32(enr, rec::offset_of(&J::num_ticket));
-  t.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, ticket).ptr);
+  t.append(chiffres, static_cast<size_t>(std::to_chars(chiffres, chiffres + sizeof chiffres, ticket).ptr - chiffres));
   t += '|';
   ajoute_hexa(t, rec::span(enr, &J::montant));
   t += '|';
