@@ -864,8 +864,7 @@ void ajoute_reglement_scelle(std::string& t, std::string_view enr) {
 
 // The text the seal of line `n` covers, by the rule it was sealed with, in the records' code page:
 // from the line's record `enr` and the bytes of its extension text `complement` as stored.
-void texte_regle_octets(std::string& t, std::string_view enr, std::string_view complement, long n,
-                        const Regles& r) {
+void texte_regle_octets(std::string& t, std::string_view enr, std::string_view complement, long n, const Regles& r) {
   // A record cut short reads as zero bytes past its end, as its decoding reads it.
   std::string entier;
   if (enr.size() < static_cast<size_t>(J::size)) {
@@ -1036,7 +1035,8 @@ std::string constat_ligne(long n, std::string_view enr, std::string_view complem
   // Each check thread builds its texts in a buffer of its own, kept from one line to the next.
   thread_local std::string t;
   texte_regle_octets(t, enr, rec::span(complement, &E::texte), n, debut);
-  if (protection::sceau_octets(t, n) != sceau) return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
+  if (protection::sceau_octets(t, n) != sceau)
+    return nom_ligne(n) + "montant, texte, règlement, numéro ou sceau modifié.";
   return {};
 }
 
@@ -1135,8 +1135,9 @@ class ControleEnFond {
         const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
         try {
           const std::string_view enr = octets.substr(0, lot.longueur_enr);
-          if (!constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles_, reconstruites_, true).empty())
-            echecs.push_back(lot.numeros[k]);
+          const std::string constat =
+              constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles_, reconstruites_, true);
+          if (!constat.empty()) echecs.push_back(lot.numeros[k]);
         } catch (...) {
           echecs.push_back(lot.numeros[k]);
         }

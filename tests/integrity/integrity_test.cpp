@@ -1212,36 +1212,45 @@ TEST_F(JournalScelle, SealsAreThoseOfTheTextsDecodedAndJoined) {
       {"hors de Windows-1252", ligne("L", "A", "☃ 日本 Ω"), "ĉ ☃"},
       {"octets de contrôle et NUL", ligne("L", "A", std::string("a\0b\x01c\x7f", 6)),
        std::string("~P~Bien\0cuit~\x01 \x1f\t\n", 19)},
-      {"champs vides", avec(ligne("L", "", ""), [](enr_journal_ventes& l) {
-         l.date = l.heure = l.reference = l.marques = "";
-         l.montant = 0;
-         l.quantite = 0;
-         l.num_ticket = 0;
-       }), ""},
+      {"champs vides",
+       avec(ligne("L", "", ""),
+            [](enr_journal_ventes& l) {
+              l.date = l.heure = l.reference = l.marques = "";
+              l.montant = 0;
+              l.quantite = 0;
+              l.num_ticket = 0;
+            }),
+       ""},
       {"type vide", avec(ligne("", "", "Sans type"), [](enr_journal_ventes& l) { l.num_ticket = -7; }), "   "},
-      {"textes trop longs", avec(ligne("L", "ABCDE", accents), [&](enr_journal_ventes& l) {
-         l.reference = accents;
-         l.date = l.heure = accents;
-       }), accents},
+      {"textes trop longs",
+       avec(ligne("L", "ABCDE", accents),
+            [&](enr_journal_ventes& l) {
+              l.reference = accents;
+              l.date = l.heure = accents;
+            }),
+       accents},
       {"coupé sur un accent", ligne("L", "A", std::string(39, 'y') + "é€"), std::string(331, 'z') + "éé"},
       {"étiquettes de clôture", ligne("L", "A", "Pain"),
        "  ~P~Bien cuit~ ~E=SOL04-03-2024100.00|~ milieu ~X=SOL05-03-2024100.00|~ fin ~X=SOL05-03"},
       {"étiquette en tête", ligne("L", "A", "Pain"), " ~E=SOL04-03-2024100.00|~ reste \x02 "},
-      {"total en espèces", avec(ligne("T", "ESP", "Total à règler"),
-                                [](enr_journal_ventes& l) { l.detail_reglement = "ESP2.50|"; }), "~R~Rendu 0.00~"},
-      {"total, marques accentuées et longues", avec(ligne("T", "CB ", "Total"), [](enr_journal_ventes& l) {
-         l.marques = "é203:00004€:  :client très fidèle";
-         l.montant = -0.0;
-       }), ""},
-      {"total en plusieurs modes", avec(ligne("T", "#M#", "Total"), [&](enr_journal_ventes& l) {
-         l.detail_reglement = mm_ficajo::lien_annexe(entree);
-       }), "~M~"},
-      {"lien vers une entrée absente", avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) {
-         l.detail_reglement = "##FICA:000999##";
-       }), ""},
-      {"lien vers l'entrée zéro", avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) {
-         l.detail_reglement = "##FICA:000000##";
-       }), ""},
+      {"total en espèces",
+       avec(ligne("T", "ESP", "Total à règler"), [](enr_journal_ventes& l) { l.detail_reglement = "ESP2.50|"; }),
+       "~R~Rendu 0.00~"},
+      {"total, marques accentuées et longues",
+       avec(ligne("T", "CB ", "Total"),
+            [](enr_journal_ventes& l) {
+              l.marques = "é203:00004€:  :client très fidèle";
+              l.montant = -0.0;
+            }),
+       ""},
+      {"total en plusieurs modes",
+       avec(ligne("T", "#M#", "Total"),
+            [&](enr_journal_ventes& l) { l.detail_reglement = mm_ficajo::lien_annexe(entree); }),
+       "~M~"},
+      {"lien vers une entrée absente",
+       avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) { l.detail_reglement = "##FICA:000999##"; }), ""},
+      {"lien vers l'entrée zéro",
+       avec(ligne("T", "#M#", "Total"), [](enr_journal_ventes& l) { l.detail_reglement = "##FICA:000000##"; }), ""},
       {"avoir", avec(ligne("T", "CRE", "Total avoir"), [](enr_journal_ventes& l) { l.montant = -12.3; }),
        "   ~A~ avoir n° 12 "},
       {"achat", avec(ligne("L", "ACH", "Rachat or"), [](enr_journal_ventes& l) { l.num_ticket = 2147483647; }), ""},
@@ -1261,7 +1270,9 @@ TEST_F(JournalScelle, SealsAreThoseOfTheTextsDecodedAndJoined) {
       const std::string attendu = protection::sceau(texte_sceau_decode(c.l, c.texte, regle), "1000");
       ASSERT_EQ(attendu.size(), 10u);
       EXPECT_EQ(Modclclry::sceau_ligne(c.l, e, 1000), attendu);
-      if (regle == 1) EXPECT_EQ(Modclclry::texte_sceau(c.l, c.texte), texte_sceau_decode(c.l, c.texte, 1));
+      if (regle == 1) {
+        EXPECT_EQ(Modclclry::texte_sceau(c.l, c.texte), texte_sceau_decode(c.l, c.texte, 1));
+      }
     }
   ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_complets, complets));
   ASSERT_TRUE(protection::ecrit_nombre(protection::Nombre::debut_sceaux_reglements, reglements));
