@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -279,6 +280,8 @@ TEST(Seal, IsTheHmacOfTheNumberAndTextKeyedByTheFolder) {
     EXPECT_EQ(s, attendu(texte, numero)) << texte;
     // The one-shot path the seal falls back on gives the same ten characters.
     EXPECT_EQ(protection::sceau_direct(texte, numero), s) << texte;
+    // So does the seal of the same bytes handed over in the code page already.
+    EXPECT_EQ(protection::sceau_octets(cp1252::encode(texte), std::stol(numero)), s) << texte;
     std::string ailleurs;
     std::thread([&ailleurs, &texte = texte, &numero = numero] { ailleurs = protection::sceau(texte, numero); }).join();
     EXPECT_EQ(ailleurs, s) << texte;
