@@ -647,7 +647,8 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   const bool gardee = paire_gardee().prend(canal_8.path(), canal_118.path(), journal_, complement_);
   if (!gardee && !ouvre_paire()) return;
   verrou_ = journal_.lock(delai_ms);
-  if (verrou_.owns() && gardee && (!journal_.still_at_path() || !complement_.still_at_path())) {
+  if (verrou_.owns() && gardee && (!journal_.still_at_path(&taille_verrou_) || !complement_.still_at_path())) {
+    taille_verrou_ = -1;
     verrou_ = recfile::File::Lock();
     if (!ouvre_paire()) return;
     verrou_ = journal_.lock(delai_ms);
@@ -686,6 +687,7 @@ bool EcritureJournal::ferme_anneau() {
 
 long EcritureJournal::rejoue_anneau() {
   tete_verrou_.clear();
+  taille_verrou_ = -1;
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
   if (n != 0) ecrit_ = true;
@@ -711,6 +713,7 @@ bool EcritureJournal::ouvre_paire() {
 
 void EcritureJournal::libere() {
   tete_verrou_.clear();
+  taille_verrou_ = -1;
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
@@ -731,8 +734,9 @@ long EcritureJournal::reserve_ligne() {
   // Under the lock only this span writes the pair: checked and counted once, the next lines follow.
   if (reservee_) return ++a_publier_;
   // The header and the size are read once: termine() writes the count into the header read here
-  // (the one the lock's check read, when nothing wrote the journal since).
-  const long taille = journal_.size_bytes();
+  // (the ones the lock's checks read, when nothing wrote the journal since).
+  const long taille = taille_verrou_ >= 0 ? taille_verrou_ : journal_.size_bytes();
+  taille_verrou_ = -1;
   const std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
   tete_verrou_.clear();
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
@@ -787,6 +791,7 @@ bool EcritureJournal::ecrit_attente() {
   lignes_attente_.clear();
   complements_attente_.clear();
   const long premier = publiees_ + 2;  // the record of line publiees_ + 1
+  if (!lignes.empty()) taille_verrou_ = -1;
   if (!lignes.empty() && !journal_.write_records(premier, lignes)) {
     attente_perdue_ = true;
     return echec(journal_.error());
@@ -810,6 +815,7 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   // after them.
   if (!journal_.read_failed() && retient(lignes_attente_, n, enr_journal_ventes::size, ligne.encode())) return true;
   if (!ecrit_attente()) return false;
+  taille_verrou_ = -1;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
