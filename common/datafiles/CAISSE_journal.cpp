@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -619,7 +620,8 @@ std::string derniere_cloture() {
 bool date_close(const std::string& date) {
   dates::Date jour, close;
   if (!dates::parse(txt::left(date, 10), jour) || !dates::parse(derniere_cloture(), close)) return false;
-  return dates::key(jour) <= dates::key(close);
+  // The order of their keys (year, month, day), both read from "dd-mm-yyyy".
+  return std::tie(jour.year, jour.month, jour.day) <= std::tie(close.year, close.month, close.day);
 }
 
 std::string message_jour_clos(const std::string& date) {
@@ -779,8 +781,11 @@ bool EcritureJournal::retient(std::string& attente, long n, int longueur, const 
   if (!reservee_ || n <= publiees_ || n > a_publier_ || octets.size() != static_cast<size_t>(longueur)) return false;
   const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(longueur);
   if (ou > attente.size()) return false;
-  if (ou == attente.size())
+  if (ou == attente.size()) {
+    // Sized once for the ticket of a slot, its records appended without moving them again.
+    if (attente.empty()) attente.reserve(static_cast<size_t>(anneau_journal::lignes_par_case()) * octets.size());
     attente += octets;
+  }
   else
     attente.replace(ou, octets.size(), octets);
   return true;
@@ -905,7 +910,7 @@ bool EcritureJournal::termine() {
   if (ajout) {
     const std::string voulue = anneau_journal::marque(journal_, complement_);
     const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
-    marquee = anneau_journal::marque_couvre(lue, voulue);
+    marquee = (lue == voulue && !voulue.empty()) || anneau_journal::marque_couvre(lue, voulue);
     // A ticket flushed straight to disk carries the mark as it stands now.
     if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
   }

@@ -1,6 +1,7 @@
 #include "common/datafiles/anneau_journal.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
@@ -265,6 +266,11 @@ struct Anneau {
   uint64_t identite = 0;   // the ring file's own (device, inode, birth time)
   std::string endommage;   // the damage told, for this path
   std::string tampon;      // the headers and one slot, as the last span's check read them
+  std::string case_ecrite;  // the slot the last ticket wrote, its buffer kept for the next one
+  // The file mapped for reading at the size it had, while fd stays open: the span's check reads
+  // the headers and the next slot where the writes land (the page cache), without a system call.
+  const char* vue = nullptr;
+  size_t vue_taille = 0;
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
 };
 
@@ -273,7 +279,26 @@ Anneau& anneau() {
   return *a;
 }
 
+void demappe(Anneau& a) {
+  if (a.vue != nullptr) ::munmap(const_cast<char*>(a.vue), a.vue_taille);
+  a.vue = nullptr;
+  a.vue_taille = 0;
+}
+
+// The open ring of `taille` bytes, mapped for reading; nullptr when it cannot be (its reads then
+// go through pread).
+const char* vue(Anneau& a, off_t taille) {
+  if (a.vue != nullptr && a.vue_taille == static_cast<size_t>(taille)) return a.vue;
+  demappe(a);
+  void* p = ::mmap(nullptr, static_cast<size_t>(taille), PROT_READ, MAP_SHARED, a.fd, 0);
+  if (p == MAP_FAILED) return nullptr;
+  a.vue = static_cast<const char*>(p);
+  a.vue_taille = static_cast<size_t>(taille);
+  return a.vue;
+}
+
 void oublie(Anneau& a) {
+  demappe(a);
   if (a.fd >= 0) ::close(a.fd);
   a.fd = -1;
   a.connu = false;
@@ -376,10 +401,16 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     return Etat::endommage;
   }
   a.cases = slots;
-  // The headers and the slot after the last one, read at every span into buffers kept for it.
-  a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
-  char* tetes = a.tampon.data();
-  if (!lit_tout(a.fd, tetes, static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
+  // The headers and the slot after the last one, read at every span: in the mapping of the file
+  // at the size just asked under the lock (no writer changes it meanwhile), else into buffers kept
+  // for it.
+  const char* carte = vue(a, st.st_size);
+  const char* tetes = carte;
+  if (carte == nullptr) {
+    a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
+    if (!lit_tout(a.fd, a.tampon.data(), static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
+    tetes = a.tampon.data();
+  }
   const uint64_t e0 = epoque_entete(tetes, a.cases), e1 = epoque_entete(tetes + taille_case, a.cases);
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
@@ -391,9 +422,14 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   a.copie = e1 > e0 ? 1 : 0;
   // Another writer of this machine wrote past what this process knows: read the slots again.
   if (a.connu) {
-    char* suivante = tetes + static_cast<size_t>(cases_entete) * taille_case;
+    const off_t ou = position_case(a.derniere + 1, a.cases);
+    const char* suivante = carte != nullptr ? carte + ou : nullptr;
     Case c;
-    if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1, a.cases))) return Etat::refuse;
+    if (carte == nullptr) {
+      char* lue = a.tampon.data() + static_cast<size_t>(cases_entete) * taille_case;
+      if (!lit_tout(a.fd, lue, taille_case, ou)) return Etat::refuse;
+      suivante = lue;
+    }
     // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
     // another writer, whole or torn.
     if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
@@ -415,13 +451,21 @@ struct Marque {
   uint64_t anneau = 0, paire = 0, demarrage = 0;
 };
 
-std::string hexa(uint64_t v) {
-  char b[17];
-  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
-  return b;
+// `v` on sixteen lowercase hexadecimal digits at `p`.
+void hexa(char* p, uint64_t v) {
+  static constexpr char chiffres[] = "0123456789abcdef";
+  for (int i = 15; i >= 0; --i, v >>= 4) p[i] = chiffres[v & 0xF];
 }
 
-std::string texte_marque(const Marque& m) { return tag_marque + hexa(m.anneau) + hexa(m.paire) + hexa(m.demarrage); }
+std::string texte_marque(const Marque& m) {
+  const size_t n = sizeof tag_marque - 1;
+  std::string t(n + 48, '0');
+  std::memcpy(t.data(), tag_marque, n);
+  hexa(&t[n], m.anneau);
+  hexa(&t[n + 16], m.paire);
+  hexa(&t[n + 32], m.demarrage);
+  return t;
+}
 
 // The mark `t` (the `marques` of journal record 1); false when it is none.
 bool lit_marque(std::string_view t, Marque& m) {
@@ -638,7 +682,9 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
     lignes = relues;
     complements = complements_relus;
   }
-  std::string c(taille_case, '\0');
+  // Every byte of the slot is set: its fields, the records, zeros after them.
+  std::string& c = a.case_ecrite;
+  c.resize(taille_case);
   const uint32_t longueur = static_cast<uint32_t>(kDonnees + nombre * longueur_paire - 4);
   met_u32(&c[kLongueur], longueur);
   met_u32(&c[kMarque], marque_case);
@@ -652,6 +698,7 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   met_u64(&c[kDemarrage], demarrage());
   std::memcpy(&c[kDonnees], lignes.data(), lignes.size());
   std::memcpy(&c[kDonnees + lignes.size()], complements.data(), complements.size());
+  std::memset(c.data() + longueur + 4, 0, taille_case - longueur - 4);
   met_u32(&c[kCrc], somme(&c[4], longueur));
   const off_t ou = position_case(sequence, a.cases);
   if (!ecrit_tout(a.fd, c.data(), c.size(), ou) || ::fdatasync(a.fd) != 0) {
