@@ -8,6 +8,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -47,6 +51,63 @@ constexpr int longueur_paire = enr_journal_ventes::size + enr_journal_ventes_ext
 static_assert(kDemarrage + 8 == kDonnees && kEnteteEpoque + 8 <= kEnteteFin);
 static_assert((taille_case - kDonnees) / longueur_paire == 7, "a slot holds a ticket of seven lines");
 
+#if defined(__x86_64__)
+// CRC-32 by carry-less multiplication (PCLMULQDQ), four 16-byte lanes folded at once: the constants
+// are the powers of x modulo the polynomial for the bit-reflected CRC-32, and the last 128 bits are
+// brought to 32 by Barrett reduction (Intel, "Fast CRC Computation for Generic Polynomials Using
+// PCLMULQDQ Instruction", 2009).
+
+// `a` multiplied by the pair of constants `k`, folded onto `b`.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i replie(__m128i a, __m128i b, __m128i k) {
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(a, k, 0x11), b), _mm_clmulepi64_si128(a, k, 0x00));
+}
+// The running state `etat` (inverted, as inside zlib) after the `n` bytes at `p`, n a multiple of 16
+// and at least 64.
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc_replie(const unsigned char* p, size_t n, uint32_t etat) {
+  alignas(16) static const uint64_t k1k2[] = {0x0154442bd4ULL, 0x01c6e41596ULL};
+  alignas(16) static const uint64_t k3k4[] = {0x01751997d0ULL, 0x00ccaa009eULL};
+  alignas(16) static const uint64_t k5k0[] = {0x0163cd6124ULL, 0x0000000000ULL};
+  alignas(16) static const uint64_t poly[] = {0x01db710641ULL, 0x01f7011641ULL};
+  __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+  __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+  x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(etat)));
+  __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+  p += 64;
+  n -= 64;
+  while (n >= 64) {
+    x1 = replie(x1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), x0);
+    x2 = replie(x2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), x0);
+    x3 = replie(x3, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), x0);
+    x4 = replie(x4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), x0);
+    p += 64;
+    n -= 64;
+  }
+  x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+  x1 = replie(x1, x2, x0);
+  x1 = replie(x1, x3, x0);
+  x1 = replie(x1, x4, x0);
+  while (n >= 16) {
+    x1 = replie(x1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), x0);
+    p += 16;
+    n -= 16;
+  }
+  x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+  x3 = _mm_setr_epi32(~0, 0, ~0, 0);
+  x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+  x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+  x2 = _mm_srli_si128(x1, 4);
+  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, x3), x0, 0x00), x2);
+  x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+  x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, x3), x0, 0x10);
+  x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, x3), x0, 0x00);
+  x1 = _mm_xor_si128(x1, x2);
+  return static_cast<uint32_t>(_mm_extract_epi32(x1, 1));
+}
+#endif
+
+
 std::atomic<bool> anneau_actif{true};
 
 uint32_t lit_u32(const char* p) {
@@ -62,9 +123,7 @@ uint64_t lit_u64(const char* p) {
 void met_u32(char* p, uint32_t v) { std::memcpy(p, &v, sizeof v); }
 void met_u64(char* p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 
-uint32_t somme(const char* p, size_t n) {
-  return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(p), static_cast<uInt>(n)));
-}
+uint32_t somme(const char* p, size_t n) { return somme_controle(std::string_view(p, n)); }
 
 std::string entete(uint64_t epoque, int cases) {
   std::string e(taille_case, '\0');
@@ -608,6 +667,22 @@ bool ecrit_epoque(Anneau& a, std::string& erreur) {
 
 }  // namespace
 
+uint32_t somme_controle(std::string_view octets) {
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+  size_t n = octets.size();
+  uLong crc = 0;
+#if defined(__x86_64__)
+  static const bool replie = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  if (replie && n >= 64) {
+    const size_t bloc = n & ~static_cast<size_t>(15);
+    crc = ~crc_replie(p, bloc, ~static_cast<uint32_t>(crc)) & 0xFFFFFFFFUL;
+    p += bloc;
+    n -= bloc;
+  }
+#endif
+  return static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(n)));
+}
+
 int lignes_par_case() { return (taille_case - kDonnees) / longueur_paire; }
 
 void verrou_change() {
@@ -872,6 +947,13 @@ bool porte_marque(std::string_view tete) {
 }
 
 bool marque_couvre(std::string_view lue, std::string_view voulue) {
+  // As written by texte_marque: the same pair and boot, and the same ring or none, read as text.
+  const size_t n = sizeof tag_marque - 1;
+  if (lue.size() == n + 48 && voulue.size() == n + 48 && voulue.compare(0, n, tag_marque) == 0 &&
+      lue.compare(0, n, tag_marque) == 0 && lue.compare(n + 16, 32, voulue, n + 16, 32) == 0 &&
+      std::all_of(voulue.begin() + n, voulue.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
+      (lue.compare(n, 16, voulue, n, 16) == 0 || lue.compare(n, 16, "0000000000000000") == 0))
+    return true;
   Marque l, v;
   if (!lit_marque(lue, l) || !lit_marque(voulue, v)) return false;
   return l.paire == v.paire && l.demarrage == v.demarrage && (l.anneau == v.anneau || l.anneau == 0);
