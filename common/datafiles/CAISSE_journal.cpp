@@ -785,9 +785,9 @@ bool EcritureJournal::retient(std::string& attente, long n, int longueur, const 
     // Sized once for the ticket of a slot, its records appended without moving them again.
     if (attente.empty()) attente.reserve(static_cast<size_t>(anneau_journal::lignes_par_case()) * octets.size());
     attente += octets;
-  }
-  else
+  } else {
     attente.replace(ou, octets.size(), octets);
+  }
   return true;
 }
 

@@ -107,7 +107,6 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t crc_replie(const unsigned char
 }
 #endif
 
-
 std::atomic<bool> anneau_actif{true};
 
 uint32_t lit_u32(const char* p) {
@@ -951,7 +950,8 @@ bool marque_couvre(std::string_view lue, std::string_view voulue) {
   const size_t n = sizeof tag_marque - 1;
   if (lue.size() == n + 48 && voulue.size() == n + 48 && voulue.compare(0, n, tag_marque) == 0 &&
       lue.compare(0, n, tag_marque) == 0 && lue.compare(n + 16, 32, voulue, n + 16, 32) == 0 &&
-      std::all_of(voulue.begin() + n, voulue.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
+      std::all_of(voulue.begin() + n, voulue.end(),
+                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
       (lue.compare(n, 16, voulue, n, 16) == 0 || lue.compare(n, 16, "0000000000000000") == 0))
     return true;
   Marque l, v;

@@ -218,8 +218,7 @@ bool lit_fichier(const std::string& chemin, std::string& octets, int* garde_fd =
 // it was opened by still names it (a key restored or made anew is a file of its own, opened
 // again); false when there is none or it is no longer the folder's.
 bool lit_fichier_garde(std::string& chemin, std::string& octets) {
-  if (garde.fd < 0 || garde.pid != sys::process_id() || garde.dossier_fd != g.chemin_donnees ||
-      garde.identite.ino == 0)
+  if (garde.fd < 0 || garde.pid != sys::process_id() || garde.dossier_fd != g.chemin_donnees || garde.identite.ino == 0)
     return false;
   // The path asked of the file server, as for the pair: a key replaced on another post is seen.
   struct statx nomme {};

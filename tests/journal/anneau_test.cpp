@@ -120,7 +120,8 @@ TEST(WriteAheadRing, TheChecksumIsZlibsCrc32) {
   for (const size_t debut : {size_t{0}, size_t{1}, size_t{3}, size_t{8}, size_t{15}})
     for (size_t n = 0; n <= 4200; ++n) {
       const std::string_view v(octets.data() + debut, n);
-      const auto attendu = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(v.data()), static_cast<uInt>(n)));
+      const auto attendu =
+          static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(v.data()), static_cast<uInt>(n)));
       ASSERT_EQ(anneau_journal::somme_controle(v), attendu) << "longueur " << n << ", décalage " << debut;
     }
 }
