@@ -19,6 +19,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/anneau_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "common/stores/CAIS_INI.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -50,6 +51,10 @@ struct Journal {
   bool anneau = true;
   explicit Journal(bool par_anneau = true) : anneau(par_anneau) {
     g.chemin_donnees = dossier.path();
+    // The folder as a till opens it: its own parameter file, the last closed day in parameter 5.
+    CAIS_INI::ferme_parametres();
+    if (!CAIS_INI::ouvre_parametres() || !CAIS_INI::ecrit_parametre(5, "04-03-2024"))
+      std::fprintf(stderr, "paramètres : %s\n", CAIS_INI::erreur_parametres().c_str());
     CAISSE::ouvre_journal();
     Modclclry::prepare_cle(true);
   }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -619,7 +620,8 @@ std::string derniere_cloture() {
 bool date_close(const std::string& date) {
   dates::Date jour, close;
   if (!dates::parse(txt::left(date, 10), jour) || !dates::parse(derniere_cloture(), close)) return false;
-  return dates::key(jour) <= dates::key(close);
+  // The order of their keys (year, month, day), both read from "dd-mm-yyyy".
+  return std::tie(jour.year, jour.month, jour.day) <= std::tie(close.year, close.month, close.day);
 }
 
 std::string message_jour_clos(const std::string& date) {
@@ -647,7 +649,8 @@ EcritureJournal::EcritureJournal(int delai_ms) {
   const bool gardee = paire_gardee().prend(canal_8.path(), canal_118.path(), journal_, complement_);
   if (!gardee && !ouvre_paire()) return;
   verrou_ = journal_.lock(delai_ms);
-  if (verrou_.owns() && gardee && (!journal_.still_at_path() || !complement_.still_at_path())) {
+  if (verrou_.owns() && gardee && (!journal_.still_at_path(&taille_verrou_) || !complement_.still_at_path())) {
+    taille_verrou_ = -1;
     verrou_ = recfile::File::Lock();
     if (!ouvre_paire()) return;
     verrou_ = journal_.lock(delai_ms);
@@ -686,6 +689,7 @@ bool EcritureJournal::ferme_anneau() {
 
 long EcritureJournal::rejoue_anneau() {
   tete_verrou_.clear();
+  taille_verrou_ = -1;
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
   if (n != 0) ecrit_ = true;
@@ -711,6 +715,7 @@ bool EcritureJournal::ouvre_paire() {
 
 void EcritureJournal::libere() {
   tete_verrou_.clear();
+  taille_verrou_ = -1;
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
@@ -731,8 +736,9 @@ long EcritureJournal::reserve_ligne() {
   // Under the lock only this span writes the pair: checked and counted once, the next lines follow.
   if (reservee_) return ++a_publier_;
   // The header and the size are read once: termine() writes the count into the header read here
-  // (the one the lock's check read, when nothing wrote the journal since).
-  const long taille = journal_.size_bytes();
+  // (the ones the lock's checks read, when nothing wrote the journal since).
+  const long taille = taille_verrou_ >= 0 ? taille_verrou_ : journal_.size_bytes();
+  taille_verrou_ = -1;
   const std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
   tete_verrou_.clear();
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
@@ -775,10 +781,13 @@ bool EcritureJournal::retient(std::string& attente, long n, int longueur, const 
   if (!reservee_ || n <= publiees_ || n > a_publier_ || octets.size() != static_cast<size_t>(longueur)) return false;
   const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(longueur);
   if (ou > attente.size()) return false;
-  if (ou == attente.size())
+  if (ou == attente.size()) {
+    // Sized once for the ticket of a slot, its records appended without moving them again.
+    if (attente.empty()) attente.reserve(static_cast<size_t>(anneau_journal::lignes_par_case()) * octets.size());
     attente += octets;
-  else
+  } else {
     attente.replace(ou, octets.size(), octets);
+  }
   return true;
 }
 
@@ -787,6 +796,7 @@ bool EcritureJournal::ecrit_attente() {
   lignes_attente_.clear();
   complements_attente_.clear();
   const long premier = publiees_ + 2;  // the record of line publiees_ + 1
+  if (!lignes.empty()) taille_verrou_ = -1;
   if (!lignes.empty() && !journal_.write_records(premier, lignes)) {
     attente_perdue_ = true;
     return echec(journal_.error());
@@ -810,6 +820,7 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   // after them.
   if (!journal_.read_failed() && retient(lignes_attente_, n, enr_journal_ventes::size, ligne.encode())) return true;
   if (!ecrit_attente()) return false;
+  taille_verrou_ = -1;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
   return true;
 }
@@ -899,7 +910,7 @@ bool EcritureJournal::termine() {
   if (ajout) {
     const std::string voulue = anneau_journal::marque(journal_, complement_);
     const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
-    marquee = anneau_journal::marque_couvre(lue, voulue);
+    marquee = (lue == voulue && !voulue.empty()) || anneau_journal::marque_couvre(lue, voulue);
     // A ticket flushed straight to disk carries the mark as it stands now.
     if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
   }

@@ -172,6 +172,7 @@ class EcritureJournal {
   recfile::File& journal() {
     ecrit_ = true;
     tete_verrou_.clear();
+    taille_verrou_ = -1;
     ecrit_attente();
     ferme_anneau();
     return journal_;
@@ -228,6 +229,7 @@ class EcritureJournal {
   bool reservee_ = false;  // the pair checked and its count read by the span's first reservation
   std::string tete_;       // journal record 1 as that reservation read it
   std::string tete_verrou_;  // journal record 1 as the lock's check read it, until the journal is written
+  long taille_verrou_ = -1;  // the journal's size as the lock's check of its path read it, or -1, likewise
   long publiees_ = 0;      // the count it held
   bool directe_ = false;   // the pair changed or handed out: the ticket is flushed, not ringed
   bool jour_clos_ = false;    // a line was refused: its day is closed

@@ -1,11 +1,16 @@
 #include "common/datafiles/anneau_journal.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -46,6 +51,62 @@ constexpr int longueur_paire = enr_journal_ventes::size + enr_journal_ventes_ext
 static_assert(kDemarrage + 8 == kDonnees && kEnteteEpoque + 8 <= kEnteteFin);
 static_assert((taille_case - kDonnees) / longueur_paire == 7, "a slot holds a ticket of seven lines");
 
+#if defined(__x86_64__)
+// CRC-32 by carry-less multiplication (PCLMULQDQ), four 16-byte lanes folded at once: the constants
+// are the powers of x modulo the polynomial for the bit-reflected CRC-32, and the last 128 bits are
+// brought to 32 by Barrett reduction (Intel, "Fast CRC Computation for Generic Polynomials Using
+// PCLMULQDQ Instruction", 2009).
+
+// `a` multiplied by the pair of constants `k`, folded onto `b`.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i replie(__m128i a, __m128i b, __m128i k) {
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(a, k, 0x11), b), _mm_clmulepi64_si128(a, k, 0x00));
+}
+// The running state `etat` (inverted, as inside zlib) after the `n` bytes at `p`, n a multiple of 16
+// and at least 64.
+__attribute__((target("pclmul,sse4.1"))) uint32_t crc_replie(const unsigned char* p, size_t n, uint32_t etat) {
+  alignas(16) static const uint64_t k1k2[] = {0x0154442bd4ULL, 0x01c6e41596ULL};
+  alignas(16) static const uint64_t k3k4[] = {0x01751997d0ULL, 0x00ccaa009eULL};
+  alignas(16) static const uint64_t k5k0[] = {0x0163cd6124ULL, 0x0000000000ULL};
+  alignas(16) static const uint64_t poly[] = {0x01db710641ULL, 0x01f7011641ULL};
+  __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+  __m128i x4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+  x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(etat)));
+  __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+  p += 64;
+  n -= 64;
+  while (n >= 64) {
+    x1 = replie(x1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), x0);
+    x2 = replie(x2, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), x0);
+    x3 = replie(x3, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), x0);
+    x4 = replie(x4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), x0);
+    p += 64;
+    n -= 64;
+  }
+  x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+  x1 = replie(x1, x2, x0);
+  x1 = replie(x1, x3, x0);
+  x1 = replie(x1, x4, x0);
+  while (n >= 16) {
+    x1 = replie(x1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), x0);
+    p += 16;
+    n -= 16;
+  }
+  x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+  x3 = _mm_setr_epi32(~0, 0, ~0, 0);
+  x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+  x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+  x2 = _mm_srli_si128(x1, 4);
+  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, x3), x0, 0x00), x2);
+  x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+  x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, x3), x0, 0x10);
+  x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, x3), x0, 0x00);
+  x1 = _mm_xor_si128(x1, x2);
+  return static_cast<uint32_t>(_mm_extract_epi32(x1, 1));
+}
+#endif
+
 std::atomic<bool> anneau_actif{true};
 
 uint32_t lit_u32(const char* p) {
@@ -61,9 +122,7 @@ uint64_t lit_u64(const char* p) {
 void met_u32(char* p, uint32_t v) { std::memcpy(p, &v, sizeof v); }
 void met_u64(char* p, uint64_t v) { std::memcpy(p, &v, sizeof v); }
 
-uint32_t somme(const char* p, size_t n) {
-  return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(p), static_cast<uInt>(n)));
-}
+uint32_t somme(const char* p, size_t n) { return somme_controle(std::string_view(p, n)); }
 
 std::string entete(uint64_t epoque, int cases) {
   std::string e(taille_case, '\0');
@@ -265,6 +324,11 @@ struct Anneau {
   uint64_t identite = 0;   // the ring file's own (device, inode, birth time)
   std::string endommage;   // the damage told, for this path
   std::string tampon;      // the headers and one slot, as the last span's check read them
+  std::string case_ecrite;  // the slot the last ticket wrote, its buffer kept for the next one
+  // The file mapped for reading at the size it had, while fd stays open: the span's check reads
+  // the headers and the next slot where the writes land (the page cache), without a system call.
+  const char* vue = nullptr;
+  size_t vue_taille = 0;
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
 };
 
@@ -273,7 +337,26 @@ Anneau& anneau() {
   return *a;
 }
 
+void demappe(Anneau& a) {
+  if (a.vue != nullptr) ::munmap(const_cast<char*>(a.vue), a.vue_taille);
+  a.vue = nullptr;
+  a.vue_taille = 0;
+}
+
+// The open ring of `taille` bytes, mapped for reading; nullptr when it cannot be (its reads then
+// go through pread).
+const char* vue(Anneau& a, off_t taille) {
+  if (a.vue != nullptr && a.vue_taille == static_cast<size_t>(taille)) return a.vue;
+  demappe(a);
+  void* p = ::mmap(nullptr, static_cast<size_t>(taille), PROT_READ, MAP_SHARED, a.fd, 0);
+  if (p == MAP_FAILED) return nullptr;
+  a.vue = static_cast<const char*>(p);
+  a.vue_taille = static_cast<size_t>(taille);
+  return a.vue;
+}
+
 void oublie(Anneau& a) {
+  demappe(a);
   if (a.fd >= 0) ::close(a.fd);
   a.fd = -1;
   a.connu = false;
@@ -376,10 +459,16 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     return Etat::endommage;
   }
   a.cases = slots;
-  // The headers and the slot after the last one, read at every span into buffers kept for it.
-  a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
-  char* tetes = a.tampon.data();
-  if (!lit_tout(a.fd, tetes, static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
+  // The headers and the slot after the last one, read at every span: in the mapping of the file
+  // at the size just asked under the lock (no writer changes it meanwhile), else into buffers kept
+  // for it.
+  const char* carte = vue(a, st.st_size);
+  const char* tetes = carte;
+  if (carte == nullptr) {
+    a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
+    if (!lit_tout(a.fd, a.tampon.data(), static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
+    tetes = a.tampon.data();
+  }
   const uint64_t e0 = epoque_entete(tetes, a.cases), e1 = epoque_entete(tetes + taille_case, a.cases);
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
@@ -391,9 +480,14 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   a.copie = e1 > e0 ? 1 : 0;
   // Another writer of this machine wrote past what this process knows: read the slots again.
   if (a.connu) {
-    char* suivante = tetes + static_cast<size_t>(cases_entete) * taille_case;
+    const off_t ou = position_case(a.derniere + 1, a.cases);
+    const char* suivante = carte != nullptr ? carte + ou : nullptr;
     Case c;
-    if (!lit_tout(a.fd, suivante, taille_case, position_case(a.derniere + 1, a.cases))) return Etat::refuse;
+    if (carte == nullptr) {
+      char* lue = a.tampon.data() + static_cast<size_t>(cases_entete) * taille_case;
+      if (!lit_tout(a.fd, lue, taille_case, ou)) return Etat::refuse;
+      suivante = lue;
+    }
     // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
     // another writer, whole or torn.
     if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
@@ -415,13 +509,21 @@ struct Marque {
   uint64_t anneau = 0, paire = 0, demarrage = 0;
 };
 
-std::string hexa(uint64_t v) {
-  char b[17];
-  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
-  return b;
+// `v` on sixteen lowercase hexadecimal digits at `p`.
+void hexa(char* p, uint64_t v) {
+  static constexpr char chiffres[] = "0123456789abcdef";
+  for (int i = 15; i >= 0; --i, v >>= 4) p[i] = chiffres[v & 0xF];
 }
 
-std::string texte_marque(const Marque& m) { return tag_marque + hexa(m.anneau) + hexa(m.paire) + hexa(m.demarrage); }
+std::string texte_marque(const Marque& m) {
+  const size_t n = sizeof tag_marque - 1;
+  std::string t(n + 48, '0');
+  std::memcpy(t.data(), tag_marque, n);
+  hexa(&t[n], m.anneau);
+  hexa(&t[n + 16], m.paire);
+  hexa(&t[n + 32], m.demarrage);
+  return t;
+}
 
 // The mark `t` (the `marques` of journal record 1); false when it is none.
 bool lit_marque(std::string_view t, Marque& m) {
@@ -564,6 +666,22 @@ bool ecrit_epoque(Anneau& a, std::string& erreur) {
 
 }  // namespace
 
+uint32_t somme_controle(std::string_view octets) {
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+  size_t n = octets.size();
+  uLong crc = 0;
+#if defined(__x86_64__)
+  static const bool replie = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  if (replie && n >= 64) {
+    const size_t bloc = n & ~static_cast<size_t>(15);
+    crc = ~crc_replie(p, bloc, ~static_cast<uint32_t>(crc)) & 0xFFFFFFFFUL;
+    p += bloc;
+    n -= bloc;
+  }
+#endif
+  return static_cast<uint32_t>(crc32(crc, p, static_cast<uInt>(n)));
+}
+
 int lignes_par_case() { return (taille_case - kDonnees) / longueur_paire; }
 
 void verrou_change() {
@@ -638,7 +756,9 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
     lignes = relues;
     complements = complements_relus;
   }
-  std::string c(taille_case, '\0');
+  // Every byte of the slot is set: its fields, the records, zeros after them.
+  std::string& c = a.case_ecrite;
+  c.resize(taille_case);
   const uint32_t longueur = static_cast<uint32_t>(kDonnees + nombre * longueur_paire - 4);
   met_u32(&c[kLongueur], longueur);
   met_u32(&c[kMarque], marque_case);
@@ -652,6 +772,7 @@ bool ecrit_ticket(recfile::File& journal, recfile::File& complement, long premie
   met_u64(&c[kDemarrage], demarrage());
   std::memcpy(&c[kDonnees], lignes.data(), lignes.size());
   std::memcpy(&c[kDonnees + lignes.size()], complements.data(), complements.size());
+  std::memset(c.data() + longueur + 4, 0, taille_case - longueur - 4);
   met_u32(&c[kCrc], somme(&c[4], longueur));
   const off_t ou = position_case(sequence, a.cases);
   if (!ecrit_tout(a.fd, c.data(), c.size(), ou) || ::fdatasync(a.fd) != 0) {
@@ -825,6 +946,14 @@ bool porte_marque(std::string_view tete) {
 }
 
 bool marque_couvre(std::string_view lue, std::string_view voulue) {
+  // As written by texte_marque: the same pair and boot, and the same ring or none, read as text.
+  const size_t n = sizeof tag_marque - 1;
+  if (lue.size() == n + 48 && voulue.size() == n + 48 && voulue.compare(0, n, tag_marque) == 0 &&
+      lue.compare(0, n, tag_marque) == 0 && lue.compare(n + 16, 32, voulue, n + 16, 32) == 0 &&
+      std::all_of(voulue.begin() + n, voulue.end(),
+                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
+      (lue.compare(n, 16, voulue, n, 16) == 0 || lue.compare(n, 16, "0000000000000000") == 0))
+    return true;
   Marque l, v;
   if (!lit_marque(lue, l) || !lit_marque(voulue, v)) return false;
   return l.paire == v.paire && l.demarrage == v.demarrage && (l.anneau == v.anneau || l.anneau == 0);

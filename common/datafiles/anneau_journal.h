@@ -32,6 +32,9 @@ inline constexpr long taille_anneau = static_cast<long>(cases_entete + nombre_ca
 inline constexpr int tickets_entre_vidages = nombre_cases / 2;
 // The lines one slot holds, with their extension records.
 int lignes_par_case();
+// The checksum of the slots and headers: the CRC-32 of zlib's crc32() (polynomial 0xEDB88320),
+// folded by carry-less multiplication where the processor has it.
+uint32_t somme_controle(std::string_view octets);
 
 // The ring's use, off by default: when off, every ticket flushes the pair itself.
 void regle_actif(bool actif);

@@ -177,13 +177,22 @@ struct Garde {
   std::string dossier;  // g.chemin_donnees the bytes were read for: the file is its nom_fichier_cle
   std::string chemin;   // that file's resolved path
   std::string octets;   // empty until read
-  int fd = -1;          // the file as read, open for the writes of the span when it can be
+  Cle empreinte{};      // SHA-256 of the secret those bytes held when read
+  bool empreinte_lue = false;
+  // The file as read, open for the writes of the span when it can be. It stays open from one span
+  // to the next: the next span reads it again through it while its path still names it.
+  int fd = -1;
+  pid_t pid = 0;                     // the process that opened fd (a child of fork() opens its own)
+  std::string dossier_fd;            // g.chemin_donnees fd was opened for
+  std::string chemin_fd;             // the path it was opened by
+  recfile::File::Identity identite;  // its device and inode
 };
 Garde garde;
 
 void ferme_garde() {
   if (garde.fd >= 0) ::close(garde.fd);
   garde.fd = -1;
+  garde.identite = recfile::File::Identity{};
 }
 
 bool gardee() { return garde.niveau > 0 && !garde.octets.empty() && garde.dossier == g.chemin_donnees; }
@@ -206,6 +215,26 @@ bool lit_fichier(const std::string& chemin, std::string& octets, int* garde_fd =
   return true;
 }
 
+// The key file kept open by an earlier span of this process, read again through it while the path
+// it was opened by still names it (a key restored or made anew is a file of its own, opened
+// again); false when there is none or it is no longer the folder's.
+bool lit_fichier_garde(std::string& chemin, std::string& octets) {
+  if (garde.fd < 0 || garde.pid != sys::process_id() || garde.dossier_fd != g.chemin_donnees || garde.identite.ino == 0)
+    return false;
+  // The path asked of the file server, as for the pair: a key replaced on another post is seen.
+  struct statx nomme {};
+  if (::statx(AT_FDCWD, garde.chemin_fd.c_str(), AT_STATX_FORCE_SYNC, STATX_INO, &nomme) != 0 ||
+      nomme.stx_ino != garde.identite.ino || nomme.stx_dev_major != garde.identite.dev_major ||
+      nomme.stx_dev_minor != garde.identite.dev_minor)
+    return false;
+  octets.assign(taille_lue, '\0');
+  const ssize_t n = ::pread(garde.fd, octets.data(), octets.size(), 0);
+  if (n < 0) return false;
+  octets.resize(static_cast<size_t>(n));
+  chemin = garde.chemin_fd;
+  return true;
+}
+
 // The key file read under its own name first, then under the name chemin_cle() finds in another
 // case (it searches the folder only then); `chemin` names the file last tried.
 bool lit_fichier_cle(std::string& chemin, std::string& octets, int* garde_fd = nullptr) {
@@ -224,20 +253,37 @@ bool lit_cle(std::string& octets) {
   }
   std::string chemin;
   int fd = -1;
-  if (!lit_fichier_cle(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  if (garde.niveau > 0 && lit_fichier_garde(chemin, octets)) {
+    fd = garde.fd;
+  } else {
+    if (garde.niveau > 0) ferme_garde();
+    if (!lit_fichier_cle(chemin, octets, garde.niveau > 0 ? &fd : nullptr)) return false;
+  }
   if (octets.size() >= static_cast<size_t>(taille_fichier_cle) &&
       std::string_view(octets).substr(0, tag_cle.size()) == tag_cle) {
     if (garde.niveau > 0) {
-      ferme_garde();
-      garde.fd = fd;
+      if (fd != garde.fd) {
+        ferme_garde();
+        garde.fd = fd;
+        garde.pid = sys::process_id();
+        garde.dossier_fd = g.chemin_donnees;
+        garde.chemin_fd = chemin;
+        if (fd >= 0 && !recfile::File::identity_of(fd, garde.identite)) garde.identite = recfile::File::Identity{};
+      }
       garde.dossier = g.chemin_donnees;
       garde.chemin = chemin;
       garde.octets = octets;
+      // charge() compares it with the keys' own, without reading the secret again.
+      garde.empreinte_lue =
+          empreinte_secret(reinterpret_cast<const unsigned char*>(octets.data() + offset_secret), garde.empreinte);
       std::fill_n(garde.octets.begin() + offset_secret, taille_secret, '\0');
     }
     return true;
   }
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0 && fd == garde.fd)
+    ferme_garde();
+  else if (fd >= 0)
+    ::close(fd);
   OPENSSL_cleanse(octets.data(), octets.size());
   return false;
 }
@@ -347,6 +393,18 @@ bool lit_par_garde(std::string& chemin, std::string& octets) {
 
 bool charge(bool creer, bool& cree, std::string& erreur) {
   cree = false;
+  // Inside the journal's span the secret read with the numbers answers: the keys derived from the
+  // same secret in the same file stand (every protected write asks).
+  if (garde.niveau > 0 && etat.ok) {
+    if (!gardee()) {
+      std::string lus;
+      lit_cle(lus);
+      OPENSSL_cleanse(lus.data(), lus.size());
+    }
+    if (gardee() && garde.empreinte_lue && etat.empreinte == garde.empreinte && etat.chemin == garde.chemin &&
+        etat.fichier == fichier_donnees(nom_fichier_cle))
+      return true;
+  }
   std::string chemin, octets;
   bool lue = lit_par_garde(chemin, octets) || lit_fichier_cle(chemin, octets);
   if (!lue || octets.empty()) {
@@ -567,8 +625,12 @@ long derniere_ligne_scellee() { return lit_nombre(Nombre::derniere_scellee); }
 void garde_nombres(bool debut) {
   garde.niveau += debut ? 1 : -1;
   if (garde.niveau > 0) return;
-  ferme_garde();
-  garde = Garde{};
+  // The numbers are read again by the next span; the file stays open for it.
+  garde.niveau = 0;
+  garde.dossier.clear();
+  garde.chemin.clear();
+  garde.octets.clear();
+  garde.empreinte_lue = false;
 }
 
 bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere) {

@@ -8,6 +8,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -79,6 +81,13 @@ void dans_un_autre_programme(const std::function<bool()>& travail) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// The 64-bit number at `o` of `octets`, as the ring stores it.
+uint64_t lit_u64(const std::string& octets, size_t o) {
+  uint64_t v = 0;
+  std::memcpy(&v, octets.data() + o, sizeof v);
+  return v;
+}
+
 // The ring `anneau` as an earlier version made it: nombre_cases_avant slots, its headers saying so.
 // Its slots of sequences below nombre_cases_avant stand where that ring has them.
 std::string anneau_d_avant(const std::string& anneau) {
@@ -96,6 +105,26 @@ std::string anneau_d_avant(const std::string& anneau) {
 }
 
 }  // namespace
+
+// The slots' checksum is zlib's CRC-32 whatever the length and the alignment of the bytes, so that
+// a ring written by any version, on any processor, is read by every other.
+TEST(WriteAheadRing, TheChecksumIsZlibsCrc32) {
+  std::string octets(4200 + 16, '\0');
+  uint32_t x = 2463534242u;
+  for (char& c : octets) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  for (const size_t debut : {size_t{0}, size_t{1}, size_t{3}, size_t{8}, size_t{15}})
+    for (size_t n = 0; n <= 4200; ++n) {
+      const std::string_view v(octets.data() + debut, n);
+      const auto attendu =
+          static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(v.data()), static_cast<uInt>(n)));
+      ASSERT_EQ(anneau_journal::somme_controle(v), attendu) << "longueur " << n << ", décalage " << debut;
+    }
+}
 
 // Tickets through the ring, past the pair's periodic flush and round the ring more than once; a
 // ticket longer than a slot goes straight to disk; the ring keeps its size.
@@ -498,6 +527,63 @@ TEST(WriteAheadRing, ATicketLeftUncountedByAnotherProgramIsCountedBeforeTheNextO
   EXPECT_EQ(ecrit_ticket(4, {"Sel"}), (std::vector<long>{kDirect + 8, kDirect + 9}));
   verifie_paire(d, kDirect + 9);
   EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+}
+
+// Another program of this machine writes a ticket through the ring, or closes it, between two
+// tickets of this one: this program's next slot follows what the other wrote (a later sequence, the
+// new epoch), so that after a power cut losing the pair's writes since its last flush the opening
+// brings back every ticket of both.
+TEST(WriteAheadRing, WhatAnotherProgramWroteInTheRingIsFollowedByTheNextTicket) {
+  struct Cas {
+    const char* quoi;
+    bool ferme;          // the other program closes the ring after its tickets (the pair flushed)
+    long lignes_disque;  // the pair's lines on disk at the cut, past the first program's first ticket
+  };
+  // The other program's first ticket goes straight to disk, its second through the ring.
+  for (const Cas& c : {Cas{"un ticket de l'autre", false, 4}, Cas{"anneau fermé par l'autre", true, 6}}) {
+    SCOPED_TRACE(c.quoi);
+    Dossier d;
+    AnneauActif actif;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    premier_ticket();
+    ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+    dans_un_autre_programme([&c] {
+      if (ecrit_ticket(2, {"Lait"}).size() != 2 || ecrit_ticket(3, {"Thé"}).size() != 2) return false;
+      if (!c.ferme) return true;
+      CAISSE::EcritureJournal span;
+      return span.ok() && span.ferme_anneau() && span.termine();
+    });
+    ASSERT_EQ(ecrit_ticket(4, {"Café"}), (std::vector<long>{kDirect + 7, kDirect + 8}));
+    {
+      // Its slot is the ring's latest, of the epoch the ring's headers hold now.
+      const std::string anneau = read_all(d.fichier(anneau_journal::nom_anneau));
+      uint64_t epoque = 0, sequence = 0, epoque_derniere = 0;
+      for (int copie = 0; copie < anneau_journal::cases_entete; ++copie)
+        epoque = std::max(epoque, lit_u64(anneau, copie * anneau_journal::taille_case + 24));
+      for (size_t o = anneau_journal::cases_entete * anneau_journal::taille_case; o < anneau.size();
+           o += anneau_journal::taille_case)
+        if (lit_u64(anneau, o + 24) > sequence) {
+          sequence = lit_u64(anneau, o + 24);
+          epoque_derniere = lit_u64(anneau, o + 16);
+        }
+      EXPECT_EQ(epoque_derniere, epoque);
+    }
+    const std::string journal = read_all(d.fichier("W_CAI028.WDO"));
+    const std::string complement = read_all(d.fichier("W_CSIS28.WDO"));
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    std::string j = journal.substr(0, static_cast<size_t>((kDirect + c.lignes_disque + 1) * kLigne));
+    recfile::put_i32(j, 118, static_cast<int32_t>(kDirect + c.lignes_disque));
+    write_all(d.fichier("W_CAI028.WDO"), j);
+    write_all(d.fichier("W_CSIS28.WDO"),
+              complement.substr(0, static_cast<size_t>((kDirect + c.lignes_disque + 1) * kComplement)));
+
+    const Coupure coupure;
+    verifie_paire(d, kDirect + 8);
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), journal);
+    EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), complement);
+    EXPECT_TRUE(d.avertissements.empty()) << d.avertissements[0];
+  }
 }
 
 // A ring made by an earlier version, with fewer slots, holding tickets the pair on disk lacks (a

@@ -359,6 +359,74 @@ TEST(SalesJournal, AnEmptiedOrSetBackJournalIsDamagedNotNew) {
   }
 }
 
+// The journal and the key file stay open in a program from one ticket to the next. Cut, rewritten
+// or replaced meanwhile (by hand, a restore, another post), they are read at the next ticket as
+// they stand at their paths: a journal shorter than its count, or a count below the lines the key
+// file says were sealed, refuses the ticket and is left as it is.
+TEST(SalesJournal, FilesKeptOpenBetweenTicketsAreReadAgainAsTheyStand) {
+  // The key file's last sealed line (after its tag and secret) set to 9.
+  const auto scellees_9 = [](std::string cle) {
+    recfile::put_i32(cle, 38, 9);
+    return cle;
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void(const Dossier&)> change;
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {"journal coupé sur place",
+       [](const Dossier& d) { ASSERT_EQ(::truncate(d.fichier("W_CAI028.WDO").c_str(), 3 * 192 + 20), 0); },
+       "il annonce 3 lignes et n'en contient que 2"},
+      {"clé réécrite sur place",
+       [&](const Dossier& d) {
+         const std::string f = d.fichier(protection::nom_fichier_cle);
+         write_all(f, scellees_9(read_all(f)));
+       },
+       "il annonce 3 lignes alors que 9 lignes ont été scellées"},
+      {"clé remplacée",
+       [&](const Dossier& d) {
+         const std::string f = d.fichier(protection::nom_fichier_cle);
+         write_all(f + ".neuve", scellees_9(read_all(f)));
+         std::filesystem::rename(f + ".neuve", f);
+       },
+       "il annonce 3 lignes alors que 9 lignes ont été scellées"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Dossier d;
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    ASSERT_EQ(ecrit_ticket(1, {"Pain", "Lait"}).size(), 3u);  // lines 1-3
+    c.change(d);
+    const std::string avant = read_all(d.fichier("W_CAI028.WDO"));
+    {
+      CAISSE::EcritureJournal span;
+      ASSERT_TRUE(span.ok());
+      EXPECT_EQ(span.reserve_ligne(), -1);
+      EXPECT_NE(span.erreur().find(c.dit), std::string::npos) << span.erreur();
+    }
+    EXPECT_TRUE(ecrit_ticket(2, {"Sel"}).empty());
+    EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), avant);
+  }
+}
+
+// A key file replaced by another one (another folder's secret restored) between two tickets of a
+// program: the next ticket is sealed with the new secret, the lines before it no longer check.
+TEST(SalesJournal, AKeyReplacedBetweenTicketsSealsTheNextWithItsSecret) {
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ASSERT_EQ(ecrit_ticket(1, {"Pain", "Lait"}).size(), 3u);  // lines 1-3
+  const std::string f = d.fichier(protection::nom_fichier_cle);
+  std::string cle = read_all(f);
+  for (int i = 6; i < 38; ++i) cle[static_cast<size_t>(i)] = static_cast<char>(cle[static_cast<size_t>(i)] ^ 0x5a);
+  write_all(f + ".neuve", cle);
+  std::filesystem::rename(f + ".neuve", f);
+  ASSERT_EQ(ecrit_ticket(2, {"Sel"}), (std::vector<long>{4, 5}));
+  std::set<long> lignes_invalides;
+  for (const auto& a : Modclclry::verifie_scellement()) lignes_invalides.insert(a.enregistrement - 1);
+  EXPECT_EQ(lignes_invalides, (std::set<long>{1, 2, 3}));
+}
+
 TEST(SalesJournal, ProvisionalPairLivesInTheProgramFolder) {
   Dossier d;
   ASSERT_TRUE(CAISSE::ouvre_journal());
