@@ -255,6 +255,7 @@ class EcranX {
   void arrete() {
     for (pid_t* p : {&gestionnaire_, &serveur_})
       if (*p > 0) {
+        kill(*p, SIGCONT);  // a window manager a test holds still ends too
         kill(*p, SIGTERM);
         waitpid(*p, nullptr, 0);
         *p = -1;
@@ -262,6 +263,8 @@ class EcranX {
   }
 
   const std::string& nom() const { return ecran_; }
+  // The window manager's process (-1 when none runs).
+  pid_t gestionnaire() const { return gestionnaire_; }
   // The whole screen, as opened.
   Zone taille() const { return {0, 0, largeur_, hauteur_}; }
 
