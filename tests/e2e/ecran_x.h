@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -229,21 +230,32 @@ class EcranX {
     }
     if (serveur_ < 0) return false;
     if (!gestionnaire) return true;
+    // Openbox names itself on the screen early in its start, before it manages the windows it is
+    // asked to show: a window mapped in between may never be shown, and the keys sent to it go
+    // nowhere. It runs its start-up command once it manages them.
+    const std::string demarre = dossier_image + "/gestionnaire_demarre";
+    std::filesystem::remove(demarre);
     gestionnaire_ = fork();
     if (gestionnaire_ == 0) {
       setenv("DISPLAY", ecran_.c_str(), 1);
       if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      const std::string signale = "touch '" + demarre + "'";
+      execlp("openbox", "openbox", "--sm-disable", "--startup", signale.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    // The manager owns the screen's selection once it runs.
-    return attend_que([&] { return commande(sur_ecran("xprop -root _NET_SUPPORTING_WM_CHECK") + " | grep -q window"); },
-                      limite_x);
+    attend_que(
+        [&] {
+          if (waitpid(gestionnaire_, nullptr, WNOHANG) == gestionnaire_) gestionnaire_ = -1;
+          return gestionnaire_ < 0 || std::filesystem::exists(demarre);
+        },
+        limite_x);
+    return gestionnaire_ > 0 && std::filesystem::exists(demarre);
   }
 
   void arrete() {
     for (pid_t* p : {&gestionnaire_, &serveur_})
       if (*p > 0) {
+        kill(*p, SIGCONT);  // a window manager a test holds still ends too
         kill(*p, SIGTERM);
         waitpid(*p, nullptr, 0);
         *p = -1;
@@ -251,6 +263,8 @@ class EcranX {
   }
 
   const std::string& nom() const { return ecran_; }
+  // The window manager's process (-1 when none runs).
+  pid_t gestionnaire() const { return gestionnaire_; }
   // The whole screen, as opened.
   Zone taille() const { return {0, 0, largeur_, hauteur_}; }
 
@@ -370,6 +384,70 @@ class EcranX {
     return out;
   }
 
+  // Where the keyboard is: the window that holds it, and whether it is the one keys sent now are
+  // meant for. That is the window a person sees on top and types into: the keyboard is on a
+  // shown window, the window manager's active one, the topmost of the shown windows that take
+  // the keyboard (a notice that takes none stands over it without taking the keys); and, once
+  // the program started on this screen writes a plan of its windows, on a window that plan
+  // shows, every window of the plan being shown on the screen too (a window the program just
+  // opened or closed is on its way through the window manager: keys sent meanwhile go to the one
+  // it replaces). `etat`: what was seen, for the message when it never holds.
+  bool clavier_en_place(std::string& etat) const {
+    const std::string focus = identifiant(sortie_de("xdotool getwindowfocus"));
+    const std::string nom_focus = focus.empty() ? "" : premiere_ligne(sortie_de("xdotool getwindowname " + focus));
+    etat = "clavier : " + (focus.empty() ? std::string("aucune fenêtre") : "« " + nom_focus + " » (" + focus + ")");
+    // The root (the keyboard given to no window) has no name.
+    if (focus.empty() || nom_focus.empty() || !montree(focus)) return false;
+    if (gestionnaire_ > 0) {
+      std::istringstream racine(sortie_de("xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING"));
+      std::string active, pile;
+      std::getline(racine, active);
+      std::getline(racine, pile);
+      const std::vector<std::string> ids = identifiants(pile);
+      const std::vector<std::string> actives = identifiants(active);
+      etat += ", active : " + (actives.empty() ? std::string("aucune") : actives[0]);
+      if (actives.empty() || actives[0] != focus) return false;
+      for (auto f = ids.rbegin(); f != ids.rend(); ++f) {
+        if (!montree(*f) || sortie_de("xprop -id " + *f + " WM_HINTS").find("focus: False") != std::string::npos)
+          continue;
+        etat += ", en haut : " + *f;
+        if (*f != focus) return false;
+        break;
+      }
+    }
+    const auto plan = plans_des_ecrans().find(ecran_);
+    if (plan == plans_des_ecrans().end()) return true;
+    std::vector<std::string> titres;
+    for (const ElementPlan& e : lit_plan(plan->second))
+      if (e.genre == "fenetre") titres.push_back(ascii(e.nom));
+    const std::string vues = fenetres_visibles();
+    etat += "\nfenêtres du plan :";
+    for (const std::string& t : titres) etat += " « " + t + " »";
+    etat += "\nfenêtres à l'écran :\n" + vues;
+    if (titres.empty()) return true;
+    std::vector<std::string> montrees;
+    std::istringstream lignes(vues);
+    for (std::string l; std::getline(lignes, l);) montrees.push_back(ascii(l));
+    for (const std::string& t : titres)
+      if (!t.empty() && std::find(montrees.begin(), montrees.end(), t) == montrees.end()) return false;
+    // A window of no caption is named after the program: any may be it.
+    return std::any_of(titres.begin(), titres.end(),
+                       [&](const std::string& t) { return t.empty() || t == ascii(nom_focus); });
+  }
+
+  // xdotool's `key` or `type` (its `arguments`) once the keyboard is on the window they are meant
+  // for (clavier_en_place), waited for at most `limite`. Every key sent to the screen goes
+  // through here: sent before, they would go to the window the manager has not yet taken the
+  // keyboard from. False, with the reason as the test's failure, when it never is.
+  bool frappe(const std::string& arguments, std::chrono::milliseconds limite = std::chrono::seconds(30)) const {
+    std::string etat;
+    if (!attend_que([&] { return clavier_en_place(etat); }, limite)) {
+      ADD_FAILURE() << "« " << arguments << " » : le clavier n'est pas sur la fenêtre du dessus\n" << etat;
+      return false;
+    }
+    return xdotool(arguments);
+  }
+
   // A click (or a double click) at this point of the screen.
   bool clique(int x, int y, int fois = 1) const {
     return xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click --repeat " +
@@ -378,9 +456,9 @@ class EcranX {
   bool tape(const std::string& texte) const {
     std::string protege;
     for (char c : texte) protege += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return xdotool("type --delay 40 '" + protege + "'");
+    return frappe("type --delay 40 '" + protege + "'");
   }
-  bool touche(const std::string& touches) const { return xdotool("key --delay 80 " + touches); }
+  bool touche(const std::string& touches) const { return frappe("key --delay 80 " + touches); }
 
   // A copy of what the screen shows, kept as the test's artefact: "<nom>.xwd" in the folder that
   // CAISSE_ECRANS_TESTS names, else in "ecrans" of the working folder.
@@ -465,6 +543,37 @@ class EcranX {
 
  private:
   std::string sur_ecran(const std::string& c) const { return "DISPLAY=" + ecran_ + " " + c; }
+
+  static std::string premiere_ligne(const std::string& t) { return t.substr(0, t.find('\n')); }
+  // The X ids a line of xprop or xdotool shows (hexadecimal or decimal), in decimal.
+  static std::vector<std::string> identifiants(const std::string& ligne) {
+    std::vector<std::string> out;
+    const size_t debut = ligne.find('#');
+    std::istringstream mots(ligne.substr(debut == std::string::npos ? 0 : debut + 1));
+    for (std::string m; mots >> m;) {
+      while (!m.empty() && m.back() == ',') m.pop_back();
+      char* fin = nullptr;
+      const unsigned long id = std::strtoul(m.c_str(), &fin, 0);
+      if (id != 0 && fin && *fin == '\0') out.push_back(std::to_string(id));
+    }
+    return out;
+  }
+  static std::string identifiant(const std::string& sortie) {
+    const std::vector<std::string> ids = identifiants(premiere_ligne(sortie));
+    return ids.empty() ? "" : ids[0];
+  }
+  // Whether the window of this X id is mapped and shown (its parents too).
+  bool montree(const std::string& id) const {
+    return sortie_de("xwininfo -id " + id).find("Map State: IsViewable") != std::string::npos;
+  }
+  // A caption as compared between the plan and the X screen: its ASCII characters only (the
+  // tools that read it may spell the others their own way).
+  static std::string ascii(const std::string& t) {
+    std::string out;
+    for (char c : t)
+      if (static_cast<unsigned char>(c) < 0x80) out += c;
+    return out;
+  }
 
   int largeur_ = largeur, hauteur_ = hauteur;
   pid_t serveur_ = -1, gestionnaire_ = -1;

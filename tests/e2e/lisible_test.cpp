@@ -3,11 +3,15 @@
 // generic stand-in, so that every whole-day test catches one.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/base/recfile.h"
@@ -107,6 +111,39 @@ TEST_F(Lisible, TheAmountDisplayStaysLitAfterTheToolsMenu) {
   ASSERT_NO_FATAL_FAILURE(vend_baguette());
   EXPECT_TRUE(attend_que([&] { return points_verts() > 0; })) << "l'afficheur reste noir après le menu des outils";
   garde("deuxieme_vente");
+}
+
+// The tools menu opened and left while the window manager, slowed down, has not yet shown it: the
+// program shows the menu in place of the sales screen, the keyboard is on no window until the
+// manager maps the menu. The Escape sent then waits for the menu to hold the keyboard, and
+// closes it.
+TEST_F(Lisible, AKeyForAWindowTheManagerHasNotShownYetWaitsForIt) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  active_vente();
+  const pid_t gestionnaire = x.gestionnaire();
+  ASSERT_GT(gestionnaire, 0);
+  ASSERT_EQ(kill(gestionnaire, SIGSTOP), 0);
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(attend_que([&] { return seul("form2"); })) << read_all(erreurs);
+  // The manager goes on half a second after the key is on its way: that lag is the fault's, not
+  // a wait.
+  std::atomic<bool> envoi{false};
+  std::thread reprise([&envoi, gestionnaire] {
+    attend_que([&envoi] { return envoi.load(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(gestionnaire, SIGCONT);
+  });
+  envoi = true;
+  const bool envoyee = x.touche("Escape");
+  reprise.join();
+  ASSERT_TRUE(envoyee);
+  EXPECT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(20)))
+      << "l'Échap envoyé au menu des outils s'est perdu\n"
+      << x.fenetres_visibles() << read_all(erreurs);
 }
 
 }  // namespace

@@ -50,9 +50,18 @@ inline std::string dossier_documents(std::string maison) {
   return maison + "/Documents/Caisse";
 }
 
+// The plan of its windows that the last program started on each X screen (by its DISPLAY) writes:
+// the screen's key sends wait until the window that has the keyboard is one that plan shows.
+inline std::map<std::string, std::string>& plans_des_ecrans() {
+  static std::map<std::string, std::string> plans;
+  return plans;
+}
+
 inline pid_t lance(const std::string& dossier, const std::map<std::string, std::string>& variables,
                    const std::string& erreurs, const std::string& nom = "Brelun_Caisse",
                    const std::vector<std::string>& arguments = {}) {
+  const auto ecran = variables.find("DISPLAY"), plan = variables.find("CAISSE_PLAN_FENETRES");
+  if (ecran != variables.end() && plan != variables.end()) plans_des_ecrans()[ecran->second] = plan->second;
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dossier.c_str()) != 0) _exit(127);

@@ -262,7 +262,7 @@ class VenteSousX : public VenteComplete {
                                                    "active : " + sortie_de("xdotool getactivewindow getwindowname") +
                                                    "focus : " + sortie_de("xdotool getwindowfocus -f getwindowname");
     const bool tape =
-        clavier && xdotool(std::string("type --delay 30 ") + code_barre) && xdotool("key --delay 100 Return F3");
+        clavier && x.frappe(std::string("type --delay 30 ") + code_barre) && x.frappe("key --delay 100 Return F3");
 
     // The ticket reaches the journal (written and flushed before the screen clears).
     long lignes = 0;
