@@ -226,7 +226,7 @@ class Control {
 
  private:
   friend class Form;
-  template <class T> friend class ControlArray;
+  friend class ArrayBase;
   Form& form_;
   std::string name_;
   int index_;

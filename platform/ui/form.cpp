@@ -11,6 +11,43 @@ namespace ui {
 
 ArrayBase::ArrayBase(Form& f, std::string name) : form_(f), name_(std::move(name)) { f.add_array(this); }
 
+void ArrayBase::join(Control& c, int i) {
+  c.in_array_ = true;
+  c.on_click = [this, i] {
+    if (on_click) on_click(i);
+  };
+  c.on_dbl_click = [this, i] {
+    if (on_dbl_click) on_dbl_click(i);
+  };
+  c.on_change = [this, i] {
+    if (on_change) on_change(i);
+  };
+  c.on_got_focus = [this, i] {
+    if (on_got_focus) on_got_focus(i);
+  };
+  c.on_lost_focus = [this, i] {
+    if (on_lost_focus) on_lost_focus(i);
+  };
+  c.on_key_down = [this, i](int& k, int s) {
+    if (on_key_down) on_key_down(i, k, s);
+  };
+  c.on_key_up = [this, i](int& k, int s) {
+    if (on_key_up) on_key_up(i, k, s);
+  };
+  c.on_key_press = [this, i](int& k) {
+    if (on_key_press) on_key_press(i, k);
+  };
+  c.on_mouse_down = [this, i](const MouseArgs& m) {
+    if (on_mouse_down) on_mouse_down(i, m);
+  };
+  c.on_mouse_up = [this, i](const MouseArgs& m) {
+    if (on_mouse_up) on_mouse_up(i, m);
+  };
+  c.on_mouse_move = [this, i](const MouseArgs& m) {
+    if (on_mouse_move) on_mouse_move(i, m);
+  };
+}
+
 namespace {
 std::function<bool(Form&)>& escape_rule() {
   static std::function<bool(Form&)> way_out;

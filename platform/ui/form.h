@@ -35,7 +35,17 @@ class ArrayBase {
   // Drops the elements loaded at run time (the form unloads).
   virtual void drop_loaded() = 0;
 
+  // Array events: the element's index comes first.
+  std::function<void(int)> on_click, on_dbl_click, on_change, on_got_focus, on_lost_focus;
+  std::function<void(int, int&key_code, int shift)> on_key_down, on_key_up;
+  std::function<void(int, int& key_ascii)> on_key_press;
+  std::function<void(int, const MouseArgs&)> on_mouse_down, on_mouse_up, on_mouse_move;
+
  protected:
+  // Marks element i, just created, as the array's and sends its events to the array's. Apart
+  // from the element type, so that it is compiled once, not once for each kind of array.
+  void join(Control& c, int i);
+
   Form& form_;
   std::string name_;
 };
@@ -69,12 +79,6 @@ class ControlArray : public ArrayBase {
     return c;
   }
   void unload(int i);
-
-  // Array events: the element's index comes first.
-  std::function<void(int)> on_click, on_dbl_click, on_change, on_got_focus, on_lost_focus;
-  std::function<void(int, int& key_code, int shift)> on_key_down, on_key_up;
-  std::function<void(int, int& key_ascii)> on_key_press;
-  std::function<void(int, const MouseArgs&)> on_mouse_down, on_mouse_up, on_mouse_move;
 
   Control& create(int index) override { return make(index); }
   Control* element(int index) const override {
@@ -282,19 +286,8 @@ template <class T>
 T& ControlArray<T>::make(int i) {
   auto c = std::make_unique<T>(form_, name_, i);
   T& ref = *c;
-  ref.in_array_ = true;
   items_[i] = std::move(c);
-  ref.on_click = [this, i] { if (on_click) on_click(i); };
-  ref.on_dbl_click = [this, i] { if (on_dbl_click) on_dbl_click(i); };
-  ref.on_change = [this, i] { if (on_change) on_change(i); };
-  ref.on_got_focus = [this, i] { if (on_got_focus) on_got_focus(i); };
-  ref.on_lost_focus = [this, i] { if (on_lost_focus) on_lost_focus(i); };
-  ref.on_key_down = [this, i](int& k, int s) { if (on_key_down) on_key_down(i, k, s); };
-  ref.on_key_up = [this, i](int& k, int s) { if (on_key_up) on_key_up(i, k, s); };
-  ref.on_key_press = [this, i](int& k) { if (on_key_press) on_key_press(i, k); };
-  ref.on_mouse_down = [this, i](const MouseArgs& m) { if (on_mouse_down) on_mouse_down(i, m); };
-  ref.on_mouse_up = [this, i](const MouseArgs& m) { if (on_mouse_up) on_mouse_up(i, m); };
-  ref.on_mouse_move = [this, i](const MouseArgs& m) { if (on_mouse_move) on_mouse_move(i, m); };
+  join(ref, i);
   return ref;
 }
 

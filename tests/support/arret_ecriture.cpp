@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ struct NonVide {
 
 bool coupure_armee = false;
 testsupport::Coupure coupure_mode = testsupport::Coupure::perd;
+
+// The journal flushes its two files on two threads at once: in a child that counts, each call
+// below counts, notes and writes under one lock, so that the count stays exact, the notes whole,
+// and no write of one thread lands between a cut's restoring of the files and the kill that
+// follows it. The cut's own writes pass here again (recursive). Only a child that counts takes the
+// lock (armed by its one thread before its work starts, and until it is killed or its work is
+// done): a child forked while another thread of the test program was here finds it free.
+bool garde_armee = false;
+
+std::recursive_mutex& verrou() {
+  static auto* m = new std::recursive_mutex;  // kept to the end: a killed child never unlocks it
+  return *m;
+}
+
+struct Garde {
+  std::unique_lock<std::recursive_mutex> l;
+  Garde() {
+    if (garde_armee) l = std::unique_lock<std::recursive_mutex>(verrou());
+  }
+  // Before a real flush, which the other threads need not wait for.
+  void libere() {
+    if (l.owns_lock()) l.unlock();
+  }
+};
 
 std::vector<NonVide>& non_vides() {
   static auto* v = new std::vector<NonVide>;  // kept to the end of the child, which is killed
@@ -182,6 +207,7 @@ extern "C" {
 
 ssize_t write(int fd, const void* b, size_t n) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t)>("write");
+  Garde garde;
   if (fd > 2) point();
   note_ecriture(fd, -1, b, n);
   return reelle(fd, b, n);
@@ -189,6 +215,7 @@ ssize_t write(int fd, const void* b, size_t n) {
 
 ssize_t pwrite(int fd, const void* b, size_t n, off_t at) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  Garde garde;
   point();
   note_ecriture(fd, at, b, n);
   return reelle(fd, b, n, at);
@@ -196,6 +223,7 @@ ssize_t pwrite(int fd, const void* b, size_t n, off_t at) {
 
 ssize_t pwrite64(int fd, const void* b, size_t n, off64_t at) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+  Garde garde;
   point();
   note_ecriture(fd, at, b, n);
   return reelle(fd, b, n, at);
@@ -203,6 +231,7 @@ ssize_t pwrite64(int fd, const void* b, size_t n, off64_t at) {
 
 ssize_t writev(int fd, const struct iovec* v, int n) {
   static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int)>("writev");
+  Garde garde;
   if (fd > 2) point();
   if (coupure_armee) {
     std::string tout;
@@ -226,6 +255,7 @@ ssize_t pread64(int fd, void* b, size_t n, off64_t at) {
 
 int ftruncate(int fd, off_t taille) {
   static auto reelle = suivante<int (*)(int, off_t)>("ftruncate");
+  Garde garde;
   point();
   note_troncature(fd, taille);
   return reelle(fd, taille);
@@ -233,6 +263,7 @@ int ftruncate(int fd, off_t taille) {
 
 int ftruncate64(int fd, off64_t taille) {
   static auto reelle = suivante<int (*)(int, off64_t)>("ftruncate64");
+  Garde garde;
   point();
   note_troncature(fd, taille);
   return reelle(fd, taille);
@@ -240,64 +271,75 @@ int ftruncate64(int fd, off64_t taille) {
 
 int fsync(int fd) {
   static auto reelle = suivante<int (*)(int)>("fsync");
+  Garde garde;
   point();
   // Under a simulated cut the flush is the mark alone: the disk itself is never waited for.
   if (coupure_armee) {
     note_vidage(fd);
     return 0;
   }
+  garde.libere();
   return reelle(fd);
 }
 
 int fdatasync(int fd) {
   static auto reelle = suivante<int (*)(int)>("fdatasync");
+  Garde garde;
   point();
   // Under a simulated cut the flush is the mark alone: the disk itself is never waited for.
   if (coupure_armee) {
     note_vidage(fd);
     return 0;
   }
+  garde.libere();
   return reelle(fd);
 }
 
 int rename(const char* de, const char* vers) {
   static auto reelle = suivante<int (*)(const char*, const char*)>("rename");
+  Garde garde;
   point();
   return reelle(de, vers);
 }
 
 int renameat(int dfd, const char* de, int vfd, const char* vers) {
   static auto reelle = suivante<int (*)(int, const char*, int, const char*)>("renameat");
+  Garde garde;
   point();
   return reelle(dfd, de, vfd, vers);
 }
 
 int link(const char* de, const char* vers) {
   static auto reelle = suivante<int (*)(const char*, const char*)>("link");
+  Garde garde;
   point();
   return reelle(de, vers);
 }
 
 int linkat(int dfd, const char* de, int vfd, const char* vers, int drapeaux) {
   static auto reelle = suivante<int (*)(int, const char*, int, const char*, int)>("linkat");
+  Garde garde;
   point();
   return reelle(dfd, de, vfd, vers, drapeaux);
 }
 
 int unlink(const char* chemin) {
   static auto reelle = suivante<int (*)(const char*)>("unlink");
+  Garde garde;
   point();
   return reelle(chemin);
 }
 
 int unlinkat(int dfd, const char* chemin, int drapeaux) {
   static auto reelle = suivante<int (*)(int, const char*, int)>("unlinkat");
+  Garde garde;
   point();
   return reelle(dfd, chemin, drapeaux);
 }
 
 int remove(const char* chemin) {
   static auto reelle = suivante<int (*)(const char*)>("remove");
+  Garde garde;
   point();
   return reelle(chemin);
 }
@@ -309,6 +351,7 @@ namespace testsupport {
 void arme_arret_ecriture(long k) {
   arret = k;
   compte = 0;
+  garde_armee = k >= 0;
 }
 
 long points_ecriture() { return compte; }
