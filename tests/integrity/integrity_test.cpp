@@ -1213,8 +1213,12 @@ TEST_F(JournalScelle, SealsAreThoseOfTheTextsDecodedAndJoined) {
       {"Windows-1252", ligne("L", "B", "€ œ Š ‚ „ … ‰ ™ ž Ÿ «»"), "Œuvre — « brûlée » € ‘x’ “y” • ˆ ˜"},
       {"octets non assignés", ligne("L", "A", "x\u0081y\u008dz\u008f\u0090\u009d"), "\u0081\u009d"},
       {"hors de Windows-1252", ligne("L", "A", "☃ 日本 Ω"), "ĉ ☃"},
-      {"octets de contrôle et NUL", ligne("L", "A", std::string("a\0b\x01c\x7f", 6)),
-       std::string("~P~Bien\0cuit~\x01 \x1f\t\n", 19)},
+      {"octets de contrôle et NUL",
+       ligne("L", "A",
+             std::string("a\0b\x01"
+                         "c\x7f",
+                         6)),
+       std::string("~P~Bien\0cuit~\x01 \x1f\t\n", 18)},
       {"champs vides",
        avec(ligne("L", "", ""),
             [](enr_journal_ventes& l) {
