@@ -688,8 +688,7 @@ bool EcritureJournal::ferme_anneau() {
 }
 
 long EcritureJournal::rejoue_anneau() {
-  tete_verrou_.clear();
-  taille_verrou_ = -1;
+  oublie_lu_au_verrou();
   if (!ok() || !reelle_) return 0;
   const long n = anneau_journal::rejoue(journal_, complement_, vide_sur_disque, erreur_);
   if (n != 0) ecrit_ = true;
@@ -714,8 +713,7 @@ bool EcritureJournal::ouvre_paire() {
 }
 
 void EcritureJournal::libere() {
-  tete_verrou_.clear();
-  taille_verrou_ = -1;
+  oublie_lu_au_verrou();
   if (!verrou_.owns()) return;
   Modclclry::span_journal(false);
   verrou_ = recfile::File::Lock();
@@ -738,9 +736,8 @@ long EcritureJournal::reserve_ligne() {
   // The header and the size are read once: termine() writes the count into the header read here
   // (the ones the lock's checks read, when nothing wrote the journal since).
   const long taille = taille_verrou_ >= 0 ? taille_verrou_ : journal_.size_bytes();
-  taille_verrou_ = -1;
   const std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
-  tete_verrou_.clear();
+  oublie_lu_au_verrou();
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   const std::string d = reelle_ ? dommage_journal(taille, tete, &complement_, Modclclry::derniere_ligne_scellee())
                                 : dommage_journal(taille, tete, nullptr, 0);
@@ -910,7 +907,7 @@ bool EcritureJournal::termine() {
   if (ajout) {
     const std::string voulue = anneau_journal::marque(journal_, complement_);
     const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
-    marquee = (lue == voulue && !voulue.empty()) || anneau_journal::marque_couvre(lue, voulue);
+    marquee = anneau_journal::marque_couvre(lue, voulue);
     // A ticket flushed straight to disk carries the mark as it stands now.
     if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
   }

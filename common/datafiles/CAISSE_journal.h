@@ -171,8 +171,7 @@ class EcritureJournal {
   // pair to disk.
   recfile::File& journal() {
     ecrit_ = true;
-    tete_verrou_.clear();
-    taille_verrou_ = -1;
+    oublie_lu_au_verrou();
     ecrit_attente();
     ferme_anneau();
     return journal_;
@@ -218,6 +217,11 @@ class EcritureJournal {
   // Holds back the record of line n appended past the count into `attente` (the records of lines
   // publiees_ + 1 onward, one after another); false when it does not follow them.
   bool retient(std::string& attente, long n, int longueur, const std::string& octets);
+  // Drops the header and size the lock's check read: the journal is written, or the lock is let go.
+  void oublie_lu_au_verrou() {
+    tete_verrou_.clear();
+    taille_verrou_ = -1;
+  }
 
   recfile::File journal_;
   recfile::File complement_;

@@ -946,16 +946,11 @@ bool porte_marque(std::string_view tete) {
 }
 
 bool marque_couvre(std::string_view lue, std::string_view voulue) {
-  // As written by texte_marque: the same pair and boot, and the same ring or none, read as text.
-  const size_t n = sizeof tag_marque - 1;
-  if (lue.size() == n + 48 && voulue.size() == n + 48 && voulue.compare(0, n, tag_marque) == 0 &&
-      lue.compare(0, n, tag_marque) == 0 && lue.compare(n + 16, 32, voulue, n + 16, 32) == 0 &&
-      std::all_of(voulue.begin() + n, voulue.end(),
-                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
-      (lue.compare(n, 16, voulue, n, 16) == 0 || lue.compare(n, 16, "0000000000000000") == 0))
-    return true;
   Marque l, v;
-  if (!lit_marque(lue, l) || !lit_marque(voulue, v)) return false;
+  if (!lit_marque(voulue, v)) return false;
+  // The mark the last ticket left, one ticket after another: read once.
+  if (lue == voulue) return true;
+  if (!lit_marque(lue, l)) return false;
   return l.paire == v.paire && l.demarrage == v.demarrage && (l.anneau == v.anneau || l.anneau == 0);
 }
 
