@@ -123,6 +123,25 @@ struct Sqlite {
   }
 };
 
+// The disk's floor beside the ticket: one 4 KiB block written in place and forced to disk, in a
+// folder of the same file system as the journal's.
+struct Plancher {
+  testsupport::TempDir dossier;
+  int fd = -1;
+  const std::string bloc = std::string(4096, 'p');
+  Plancher() {
+    fd = ::open(dossier.file("plancher.bin").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && !ticket_suivant()) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ~Plancher() {
+    if (fd >= 0) ::close(fd);
+  }
+  bool ticket_suivant() const { return ::pwrite(fd, bloc.data(), bloc.size(), 0) == 4096 && ::fdatasync(fd) == 0; }
+};
+
 // Milliseconds per ticket over `tickets` tickets.
 template <class Ecrivain>
 double ms_par_ticket(Ecrivain& e, int tickets) {
@@ -141,20 +160,11 @@ static void BM_TicketCinqLignesScelleEtEcrit(benchmark::State& state) {
 }
 BENCHMARK(BM_TicketCinqLignesScelleEtEcrit)->Unit(benchmark::kMillisecond);
 
-// The disk's floor beside the ticket: one 4 KiB block written in place and forced to disk, in a
-// folder of the same file system as the journal's.
 static void BM_PlancherDisque4KoFdatasync(benchmark::State& state) {
-  testsupport::TempDir dossier;
-  const int fd = ::open(dossier.file("plancher.bin").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  const std::string bloc(4096, 'p');
-  if (fd < 0 || ::pwrite(fd, bloc.data(), bloc.size(), 0) != 4096 || ::fsync(fd) != 0) {
-    state.SkipWithError("fichier du plancher");
-    if (fd >= 0) ::close(fd);
-    return;
-  }
+  Plancher p;
+  if (p.fd < 0) state.SkipWithError("fichier du plancher");
   for (auto _ : state)
-    if (::pwrite(fd, bloc.data(), bloc.size(), 0) != 4096 || ::fdatasync(fd) != 0) state.SkipWithError("écriture");
-  ::close(fd);
+    if (p.fd >= 0 && !p.ticket_suivant()) state.SkipWithError("écriture");
 }
 BENCHMARK(BM_PlancherDisque4KoFdatasync)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifPlancher{"BM_TicketCinqLignesScelleEtEcrit", "BM_PlancherDisque4KoFdatasync", 1.5,
@@ -176,29 +186,36 @@ BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 0.7,
                                          "ticket durable de cinq lignes face à SQLite"};
 
-// The writers in turns, so that all meet the same disk: journal time / SQLite time, the journal
-// through its ring; the pair flushed per ticket beside it.
+// The writers in turns, so that all meet the same disk: journal time / SQLite time and journal time
+// / the disk's floor, the journal through its ring; the pair flushed per ticket beside it.
 static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   Journal j;
   Journal direct(false);
   Sqlite s;
-  double tj = 0, td = 0, ts = 0;
+  Plancher p;
+  double tj = 0, td = 0, ts = 0, tp = 0;
   for (auto _ : state) {
     tj += ms_par_ticket(j, 20);
     td += ms_par_ticket(direct, 20);
     ts += ms_par_ticket(s, 20);
+    tp += ms_par_ticket(p, 20);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["journal_ms"] = tj / n;
   state.counters["sans_anneau_ms"] = td / n;
   state.counters["sqlite_ms"] = ts / n;
+  state.counters["plancher_ms"] = tp / n;
   state.counters["rapport"] = tj / ts;
+  state.counters["rapport_plancher"] = tj / tp;
   std::printf(
       "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
-      "(objectif 0.70 au plus : %s)\n",
-      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE");
+      "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f (objectif 1.50 au plus : %s)\n",
+      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp,
+      tj <= 1.5 * tp ? "atteint" : "MANQUE");
 }
-BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(50)->Unit(benchmark::kMillisecond);
+const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite", "rapport_plancher", 1.5, "fois",
+                                                        "ticket durable face au plancher du disque, en alternance"};
 
 // Sixteen posts validating at once on one folder, each its own process: the time for all their
 // tickets; the journal is then checked to hold every ticket once, whole.

@@ -1,7 +1,6 @@
 #include "common/datafiles/anneau_journal.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
@@ -323,12 +322,11 @@ struct Anneau {
   long compte_derniere = 0;
   uint64_t identite = 0;   // the ring file's own (device, inode, birth time)
   std::string endommage;   // the damage told, for this path
-  std::string tampon;      // the headers and one slot, as the last span's check read them
-  std::string case_ecrite;  // the slot the last ticket wrote, its buffer kept for the next one
-  // The file mapped for reading at the size it had, while fd stays open: the span's check reads
-  // the headers and the next slot where the writes land (the page cache), without a system call.
-  const char* vue = nullptr;
-  size_t vue_taille = 0;
+  // The span's check reads: the start of both headers (the second header's first bytes follow the
+  // first header's block), then the start of the slot after the last one, or all of it.
+  std::string tampon;
+  // The slot the last ticket wrote, its buffer kept for the next one.
+  std::string case_ecrite;
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
 };
 
@@ -337,26 +335,7 @@ Anneau& anneau() {
   return *a;
 }
 
-void demappe(Anneau& a) {
-  if (a.vue != nullptr) ::munmap(const_cast<char*>(a.vue), a.vue_taille);
-  a.vue = nullptr;
-  a.vue_taille = 0;
-}
-
-// The open ring of `taille` bytes, mapped for reading; nullptr when it cannot be (its reads then
-// go through pread).
-const char* vue(Anneau& a, off_t taille) {
-  if (a.vue != nullptr && a.vue_taille == static_cast<size_t>(taille)) return a.vue;
-  demappe(a);
-  void* p = ::mmap(nullptr, static_cast<size_t>(taille), PROT_READ, MAP_SHARED, a.fd, 0);
-  if (p == MAP_FAILED) return nullptr;
-  a.vue = static_cast<const char*>(p);
-  a.vue_taille = static_cast<size_t>(taille);
-  return a.vue;
-}
-
 void oublie(Anneau& a) {
-  demappe(a);
   if (a.fd >= 0) ::close(a.fd);
   a.fd = -1;
   a.connu = false;
@@ -459,16 +438,13 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     return Etat::endommage;
   }
   a.cases = slots;
-  // The headers and the slot after the last one, read at every span: in the mapping of the file
-  // at the size just asked under the lock (no writer changes it meanwhile), else into buffers kept
-  // for it.
-  const char* carte = vue(a, st.st_size);
-  const char* tetes = carte;
-  if (carte == nullptr) {
-    a.tampon.resize(static_cast<size_t>(cases_entete + 1) * taille_case);
-    if (!lit_tout(a.fd, a.tampon.data(), static_cast<size_t>(cases_entete) * taille_case, 0)) return Etat::refuse;
-    tetes = a.tampon.data();
-  }
+  // The headers and the slot after the last one, read at every span through the descriptor: a
+  // file cut short meanwhile by another program reads short (refused), where a mapping of it would
+  // fault. Of the headers, what epoque_entete() reads; of the slot, its fields first.
+  constexpr size_t lu_entetes = taille_case + kEnteteFin;
+  a.tampon.resize(lu_entetes + taille_case);
+  const char* tetes = a.tampon.data();
+  if (!lit_tout(a.fd, a.tampon.data(), lu_entetes, 0)) return Etat::refuse;
   const uint64_t e0 = epoque_entete(tetes, a.cases), e1 = epoque_entete(tetes + taille_case, a.cases);
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
@@ -481,16 +457,15 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   // Another writer of this machine wrote past what this process knows: read the slots again.
   if (a.connu) {
     const off_t ou = position_case(a.derniere + 1, a.cases);
-    const char* suivante = carte != nullptr ? carte + ou : nullptr;
-    Case c;
-    if (carte == nullptr) {
-      char* lue = a.tampon.data() + static_cast<size_t>(cases_entete) * taille_case;
-      if (!lit_tout(a.fd, lue, taille_case, ou)) return Etat::refuse;
-      suivante = lue;
-    }
+    char* suivante = a.tampon.data() + lu_entetes;
+    if (!lit_tout(a.fd, suivante, kDonnees, ou)) return Etat::refuse;
     // A slot whose sequence is not past the last one known is not checked whole: it cannot tell of
     // another writer, whole or torn.
-    if (lit_u64(suivante + kSequence) > a.derniere && lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
+    Case c;
+    if (lit_u64(suivante + kSequence) > a.derniere) {
+      if (!lit_tout(a.fd, suivante + kDonnees, taille_case - kDonnees, ou + kDonnees)) return Etat::refuse;
+      if (lit_case(suivante, c) && c.sequence > a.derniere) a.connu = false;
+    }
   }
   std::string cases;
   if (!a.connu && !parcourt(a, cases)) return Etat::refuse;

@@ -916,6 +916,31 @@ TEST(WriteAheadRing, ADamagedRingIsToldKeptAndNotUsed) {
   EXPECT_EQ(CAISSE::nombre_lignes_journal(), kDirect + 10);
 }
 
+// Another program cuts the ring short between the size this ticket's check asked and its reads of
+// the headers and the next slot: the damage is told once, that ticket and the next go straight to
+// disk, and the process reads on (a mapping of the file would have faulted past its new end).
+TEST(WriteAheadRing, ARingCutShortWhileATicketReadsItIsToldAndTheTicketWritten) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  const std::string chemin = d.fichier(anneau_journal::nom_anneau);
+  const std::string coupe = read_all(chemin).substr(0, 5000);
+  bool coupe_faite = false;
+  testsupport::avant_lecture(anneau_journal::nom_anneau, 0, [&] {
+    ASSERT_EQ(::truncate(chemin.c_str(), static_cast<off_t>(coupe.size())), 0);
+    coupe_faite = true;
+  });
+  ASSERT_EQ(ecrit_ticket(2, {"Lait"}).size(), 2u);
+  ASSERT_TRUE(coupe_faite);
+  ASSERT_EQ(ecrit_ticket(3, {"Café"}).size(), 2u);
+  ASSERT_EQ(d.avertissements.size(), 1u);
+  EXPECT_NE(d.avertissements[0].find("est endommagé"), std::string::npos) << d.avertissements[0];
+  EXPECT_EQ(read_all(chemin), coupe);
+  verifie_paire(d, kDirect + 6);
+}
+
 // A program that learns its data folder from "wfichdir.wdo", as every program does at its start,
 // finds the pair whole after a power cut, before it opens the journal itself: a reader of the files
 // by name sees every ticket.
