@@ -423,6 +423,11 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     oublie(a);
     a.fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
     if (a.fd < 0) return Etat::refuse;
+    // The file's clean pages dropped from the cache and no read-ahead: the slots then stand there
+    // one page each, as they are written, and the flush of one does not walk the large pages that
+    // making the file or reading it ahead leave (a few microseconds a ticket). Dirty pages stay.
+    ::posix_fadvise(a.fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(a.fd, 0, 0, POSIX_FADV_RANDOM);
     // Another file: the damage told was the one before's.
     if (a.dev != st.st_dev || a.ino != st.st_ino) a.endommage.clear();
     a.chemin = chemin;
