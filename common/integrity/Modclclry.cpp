@@ -894,10 +894,12 @@ std::string texte_regle(const enr_journal_ventes& ligne, std::string_view texte_
 }
 
 std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
-  // Each thread builds its texts in a buffer of its own, kept from one seal to the next.
-  thread_local std::string t;
+  // Each thread encodes the line and builds its texts in buffers of its own, kept from one seal to
+  // the next.
+  thread_local std::string t, enr;
   std::string tampon;
-  texte_regle_octets(t, l.encode(), complement_stocke(texte_complement, tampon), n, r);
+  l.encode_to(enr, 0);
+  texte_regle_octets(t, enr, complement_stocke(texte_complement, tampon), n, r);
   return protection::sceau_octets(t, n);
 }
 
