@@ -289,6 +289,26 @@ constexpr int offset_of(T R::*m) {
   return found;
 }
 
+// Width of the field of `m` in R's layout (0 when R declares no such field).
+template <class R, class T>
+constexpr int width_of(T R::*m) {
+  int found = 0;
+  std::apply([&](const auto&... f) { ((found == 0 && detail::same_member(f, m) ? found = f.width : 0), ...); },
+             R::layout().fields);
+  return found;
+}
+
+// The same bytes as span(bytes, M), the field's place found when compiling: for the loops that
+// read many fields of many records.
+template <auto M>
+std::string_view span(std::string_view bytes) {
+  constexpr int debut = offset_of(M);
+  constexpr int largeur = width_of(M);
+  static_assert(debut >= 0 && largeur > 0, "no such field in the record's layout");
+  if (static_cast<size_t>(debut) >= bytes.size()) return {};
+  return bytes.substr(static_cast<size_t>(debut), static_cast<size_t>(largeur));
+}
+
 // Base of a record struct R of N bytes that declares `static constexpr auto layout()`.
 template <class R, int N>
 struct Record {

@@ -530,15 +530,27 @@ void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
 void store_text(char* champ, size_t width, std::string_view utf8) {
   // Plain ASCII is the same bytes in the code page: copied in place, cut or padded with blanks.
   // The bytes kept tell: each ASCII character is one byte in both codes, so a text that is ASCII
-  // up to the cut is cut to the same bytes whatever follows.
+  // up to the cut is cut to the same bytes whatever follows. They are copied eight at a time as
+  // they are tested.
   size_t n = std::min(utf8.size(), width);
-  std::string b;
-  if (!cp1252::ascii(utf8.substr(0, n))) {
-    b = cp1252::encode(utf8);
-    utf8 = b;
-    n = std::min(utf8.size(), width);
+  const char* texte = utf8.data();
+  uint64_t hauts = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, texte + i, 8);
+    std::memcpy(champ + i, &w, 8);
+    hauts |= w;
   }
-  std::memcpy(champ, utf8.data(), n);
+  for (; i < n; ++i) {
+    champ[i] = texte[i];
+    hauts |= static_cast<unsigned char>(texte[i]);
+  }
+  if ((hauts & 0x8080808080808080ULL) != 0) {
+    const std::string b = cp1252::encode(utf8);
+    n = std::min(b.size(), width);
+    std::memcpy(champ, b.data(), n);
+  }
   std::memset(champ + n, ' ', width - n);
 }
 

@@ -794,24 +794,26 @@ void ajoute_hexa(std::string& t, std::string_view champ) {
 // extension text: lines sealed so keep this rule. `enr` is a whole record.
 void texte_ligne_seule(std::string& t, std::string_view enr) {
   t.clear();
-  for (auto champ : {&J::date, &J::heure, &J::reference, &J::libelle, &J::type}) {
-    ajoute_texte(t, rec::span(enr, champ));
+  for (const std::string_view champ :
+       {rec::span<&J::date>(enr), rec::span<&J::heure>(enr), rec::span<&J::reference>(enr), rec::span<&J::libelle>(enr),
+        rec::span<&J::type>(enr)}) {
+    ajoute_texte(t, champ);
     t += '|';
   }
   char chiffres[16];
   const int32_t ticket = recfile::get_i32(enr, rec::offset_of(&J::num_ticket));
   t.append(chiffres, static_cast<size_t>(std::to_chars(chiffres, chiffres + sizeof chiffres, ticket).ptr - chiffres));
   t += '|';
-  ajoute_hexa(t, rec::span(enr, &J::montant));
+  ajoute_hexa(t, rec::span<&J::montant>(enr));
   t += '|';
-  ajoute_hexa(t, rec::span(enr, &J::prix_unitaire));
-  if (rec::span(enr, &J::type) == "L") {
+  ajoute_hexa(t, rec::span<&J::prix_unitaire>(enr));
+  if (rec::span<&J::type>(enr) == "L") {
     t += '|';
-    ajoute_texte(t, rec::span(enr, &J::code));
+    ajoute_texte(t, rec::span<&J::code>(enr));
     t += '|';
-    ajoute_hexa(t, rec::span(enr, &J::quantite));
+    ajoute_hexa(t, rec::span<&J::quantite>(enr));
     t += '|';
-    ajoute_hexa(t, rec::span(enr, &J::taux_tva));
+    ajoute_hexa(t, rec::span<&J::taux_tva>(enr));
   }
 }
 
@@ -838,9 +840,9 @@ void ajoute_complement_scelle(std::string& t, std::string_view complement) {
 
 // What a seal covers besides the line alone: a total's payment code, then the extension text.
 void ajoute_sceau_complet(std::string& t, std::string_view enr, std::string_view complement) {
-  if (rec::span(enr, &J::type) != "L") {
+  if (rec::span<&J::type>(enr) != "L") {
     t += '|';
-    ajoute_texte(t, rec::span(enr, &J::code));
+    ajoute_texte(t, rec::span<&J::code>(enr));
   }
   t += '|';
   ajoute_complement_scelle(t, complement);
@@ -849,12 +851,12 @@ void ajoute_sceau_complet(std::string& t, std::string_view enr, std::string_view
 // What the X adds up from a total line besides its amount: the seller and customer marks
 // ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
 void ajoute_reglement_scelle(std::string& t, std::string_view enr) {
-  if (rec::span(enr, &J::type) == "L") return;
+  if (rec::span<&J::type>(enr) == "L") return;
   t += '|';
-  ajoute_texte(t, rec::span(enr, &J::marques).substr(0, 11));
+  ajoute_texte(t, rec::span<&J::marques>(enr).substr(0, 11));
   t += '|';
   const size_t detail = t.size();
-  ajoute_texte(t, rec::span(enr, &J::detail_reglement));
+  ajoute_texte(t, rec::span<&J::detail_reglement>(enr));
   const std::string_view lien = std::string_view(t).substr(detail);
   const std::string annexe =
       txt::starts_with(lien, "##FICA:") ? cp1252::encode(texte_annexe_reglement(cp1252::decode(lien))) : std::string();
