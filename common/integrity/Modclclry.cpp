@@ -1,12 +1,14 @@
 #include "common/integrity/Modclclry.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -779,13 +781,21 @@ void ajoute_texte(std::string& t, std::string_view champ) {
 
 // The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
 void ajoute_hexa(std::string& t, std::string_view champ) {
-  static constexpr char chiffres[] = "0123456789ABCDEF";
+  // The two digits of each byte value, looked up at once.
+  static constexpr auto paires = [] {
+    constexpr char chiffres[] = "0123456789ABCDEF";
+    std::array<char, 512> p{};
+    for (size_t c = 0; c < 256; ++c) {
+      p[2 * c] = chiffres[c >> 4];
+      p[2 * c + 1] = chiffres[c & 15];
+    }
+    return p;
+  }();
   char h[16];
   size_t n = 0;
   for (const char o : champ.substr(0, sizeof h / 2)) {
-    const auto c = static_cast<unsigned char>(o);
-    h[n++] = chiffres[c >> 4];
-    h[n++] = chiffres[c & 15];
+    std::memcpy(h + n, &paires[2 * static_cast<size_t>(static_cast<unsigned char>(o))], 2);
+    n += 2;
   }
   t.append(h, n);
 }
