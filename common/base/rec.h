@@ -14,8 +14,10 @@
 //   static_assert(enr_exemple::layout().size() == 32);
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +34,7 @@ struct Text {
   std::string R::*m;
   int width;
   void put(std::string& o, int off, const R& r) const { recfile::put_text(o, off, width, r.*m); }
+  void store(char* o, const R& r) const { recfile::store_text(o, static_cast<size_t>(width), r.*m); }
   void get(std::string_view b, int off, R& r) const { recfile::get_text(r.*m, b, off, width); }
 };
 
@@ -41,12 +44,35 @@ struct Raw {
   std::string R::*m;
   int width;
   void put(std::string& o, int off, const R& r) const {
-    std::string v = (r.*m).substr(0, width);
-    v.resize(width, ' ');
-    o.replace(off, width, v);
+    if (o.size() < static_cast<size_t>(off + width)) o.resize(static_cast<size_t>(off + width), ' ');
+    store(o.data() + off, r);
+  }
+  void store(char* o, const R& r) const {
+    const std::string& v = r.*m;
+    const size_t n = std::min(v.size(), static_cast<size_t>(width));
+    v.copy(o, n);
+    std::fill(o + n, o + width, ' ');
   }
   void get(std::string_view b, int off, R& r) const { r.*m = std::string(b.substr(off, width)); }
 };
+
+// A number's bytes, little-endian.
+template <class T>
+void store_number(char* o, T v) {
+  if constexpr (std::is_same_v<T, int16_t>) {
+    recfile::store_le<2>(o, static_cast<uint16_t>(v));
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    recfile::store_le<4>(o, static_cast<uint32_t>(v));
+  } else if constexpr (std::is_same_v<T, float>) {
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    recfile::store_le<4>(o, u);
+  } else {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    recfile::store_le<8>(o, u);
+  }
+}
 
 template <class R, class T, int W>
 struct Num {
@@ -58,6 +84,7 @@ struct Num {
     else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, off, r.*m);
     else recfile::put_f64(o, off, r.*m);
   }
+  void store(char* o, const R& r) const { store_number(o, r.*m); }
   void get(std::string_view b, int off, R& r) const {
     if constexpr (std::is_same_v<T, int16_t>) r.*m = recfile::get_i16(b, off);
     else if constexpr (std::is_same_v<T, int32_t>) r.*m = recfile::get_i32(b, off);
@@ -74,6 +101,10 @@ struct TextArray {
   int width;
   void put(std::string& o, int off, const R& r) const {
     for (size_t i = 0; i < N; ++i) recfile::put_text(o, off + int(i) * each, each, (r.*m)[i]);
+  }
+  void store(char* o, const R& r) const {
+    for (size_t i = 0; i < N; ++i)
+      recfile::store_text(o + i * static_cast<size_t>(each), static_cast<size_t>(each), (r.*m)[i]);
   }
   void get(std::string_view b, int off, R& r) const {
     for (size_t i = 0; i < N; ++i) (r.*m)[i] = recfile::get_text(b, off + int(i) * each, each);
@@ -94,6 +125,9 @@ struct NumArray {
       else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, at, v);
       else recfile::put_f64(o, at, v);
     }
+  }
+  void store(char* o, const R& r) const {
+    for (size_t i = 0; i < N; ++i) store_number(o + i * W, (r.*m)[i]);
   }
   void get(std::string_view b, int off, R& r) const {
     for (size_t i = 0; i < N; ++i) {
@@ -140,9 +174,15 @@ struct Layout {
   template <class R>
   std::string encode(const R& r) const {
     std::string out(static_cast<size_t>(size()), ' ');
-    int off = 0;
-    std::apply([&](const auto&... f) { ((f.put(out, off, r), off += f.width), ...); }, fields);
+    encode_to(r, out.data());
     return out;
+  }
+
+  // Every byte of the record at `o`, which holds size() bytes.
+  template <class R>
+  void encode_to(const R& r, char* o) const {
+    int off = 0;
+    std::apply([&](const auto&... f) { ((f.store(o + off, r), off += f.width), ...); }, fields);
   }
 
   template <class R>
@@ -249,6 +289,26 @@ constexpr int offset_of(T R::*m) {
   return found;
 }
 
+// Width of the field of `m` in R's layout (0 when R declares no such field).
+template <class R, class T>
+constexpr int width_of(T R::*m) {
+  int found = 0;
+  std::apply([&](const auto&... f) { ((found == 0 && detail::same_member(f, m) ? found = f.width : 0), ...); },
+             R::layout().fields);
+  return found;
+}
+
+// The same bytes as span(bytes, M), the field's place found when compiling: for the loops that
+// read many fields of many records.
+template <auto M>
+std::string_view span(std::string_view bytes) {
+  constexpr int debut = offset_of(M);
+  constexpr int largeur = width_of(M);
+  static_assert(debut >= 0 && largeur > 0, "no such field in the record's layout");
+  if (static_cast<size_t>(debut) >= bytes.size()) return {};
+  return bytes.substr(static_cast<size_t>(debut), static_cast<size_t>(largeur));
+}
+
 // Base of a record struct R of N bytes that declares `static constexpr auto layout()`.
 template <class R, int N>
 struct Record {
@@ -257,6 +317,13 @@ struct Record {
   std::string encode() const {
     static_assert(R::layout().size() == N, "record layout does not add up to its size");
     return R::layout().encode(static_cast<const R&>(*this));
+  }
+  // The same bytes in place of `out`'s bytes `at` to `at` + N, `out` grown to hold them: a buffer
+  // kept from one record to the next allocates nothing.
+  void encode_to(std::string& out, size_t at) const {
+    static_assert(R::layout().size() == N, "record layout does not add up to its size");
+    if (out.size() < at + N) out.resize(at + N);
+    R::layout().encode_to(static_cast<const R&>(*this), out.data() + at);
   }
   static R decode(std::string_view bytes) {
     static_assert(R::layout().size() == N, "record layout does not add up to its size");

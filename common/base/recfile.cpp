@@ -233,6 +233,8 @@ void File::fail_read(const std::string& what) const {
 }
 
 bool File::write(long n, std::string_view bytes) {
+  // A whole record is written as it lies.
+  if (bytes.size() == static_cast<size_t>(reclen_)) return write_records(n, bytes);
   std::string rec(bytes.substr(0, static_cast<size_t>(reclen_)));
   rec.resize(static_cast<size_t>(reclen_), ' ');
   return write_records(n, rec);
@@ -498,44 +500,58 @@ double get_f64(std::string_view rec, int offset) {
 }
 
 namespace {
-void put_le(std::string& rec, int offset, uint64_t v, int bytes) {
+template <size_t B>
+void put_le(std::string& rec, int offset, uint64_t v) {
   if (offset < 0) return;
-  if (rec.size() < static_cast<size_t>(offset + bytes)) rec.resize(offset + bytes, ' ');
-  for (int i = 0; i < bytes; ++i) rec[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  if (rec.size() < static_cast<size_t>(offset) + B) rec.resize(static_cast<size_t>(offset) + B, ' ');
+  store_le<B>(rec.data() + offset, v);
 }
 }  // namespace
 
-void put_i16(std::string& rec, int offset, int16_t v) {
-  put_le(rec, offset, static_cast<uint16_t>(v), 2);
-}
-void put_i32(std::string& rec, int offset, int32_t v) {
-  put_le(rec, offset, static_cast<uint32_t>(v), 4);
-}
+void put_i16(std::string& rec, int offset, int16_t v) { put_le<2>(rec, offset, static_cast<uint16_t>(v)); }
+void put_i32(std::string& rec, int offset, int32_t v) { put_le<4>(rec, offset, static_cast<uint32_t>(v)); }
 void put_f32(std::string& rec, int offset, float v) {
   uint32_t u;
   std::memcpy(&u, &v, 4);
-  put_le(rec, offset, u, 4);
+  put_le<4>(rec, offset, u);
 }
 void put_f64(std::string& rec, int offset, double v) {
   uint64_t u;
   std::memcpy(&u, &v, 8);
-  put_le(rec, offset, u, 8);
+  put_le<8>(rec, offset, u);
 }
 
 void put_text(std::string& rec, int offset, int width, std::string_view utf8) {
   if (offset < 0 || width <= 0) return;
   if (rec.size() < static_cast<size_t>(offset + width)) rec.resize(offset + width, ' ');
-  const auto w = static_cast<size_t>(width);
+  store_text(rec.data() + offset, static_cast<size_t>(width), utf8);
+}
+
+void store_text(char* champ, size_t width, std::string_view utf8) {
   // Plain ASCII is the same bytes in the code page: copied in place, cut or padded with blanks.
-  std::string b;
-  if (!cp1252::ascii(utf8)) {
-    b = cp1252::encode(utf8);
-    utf8 = b;
+  // The bytes kept tell: each ASCII character is one byte in both codes, so a text that is ASCII
+  // up to the cut is cut to the same bytes whatever follows. They are copied eight at a time as
+  // they are tested.
+  size_t n = std::min(utf8.size(), width);
+  const char* texte = utf8.data();
+  uint64_t hauts = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, texte + i, 8);
+    std::memcpy(champ + i, &w, 8);
+    hauts |= w;
   }
-  const size_t n = std::min(utf8.size(), w);
-  char* champ = rec.data() + offset;
-  std::memcpy(champ, utf8.data(), n);
-  std::memset(champ + n, ' ', w - n);
+  for (; i < n; ++i) {
+    champ[i] = texte[i];
+    hauts |= static_cast<unsigned char>(texte[i]);
+  }
+  if ((hauts & 0x8080808080808080ULL) != 0) {
+    const std::string b = cp1252::encode(utf8);
+    n = std::min(b.size(), width);
+    std::memcpy(champ, b.data(), n);
+  }
+  std::memset(champ + n, ' ', width - n);
 }
 
 std::string get_text(std::string_view rec, int offset, int width) {

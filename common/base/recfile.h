@@ -5,6 +5,10 @@
 
 #include <sys/types.h>
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,6 +177,18 @@ void put_f64(std::string& rec, int offset, double v);
 
 // A text field: UTF-8 in, Windows-1252 out, cut or blank-padded to `width` bytes.
 void put_text(std::string& rec, int offset, int width, std::string_view utf8);
+// The same into the `width` bytes at `champ`, which the caller holds (a record being encoded).
+void store_text(char* champ, size_t width, std::string_view utf8);
+// The `B` low bytes of `v` at `champ`, the least significant first.
+template <size_t B>
+inline void store_le(char* champ, uint64_t v) {
+  static_assert(B <= sizeof v);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(champ, &v, B);
+  } else {
+    for (size_t i = 0; i < B; ++i) champ[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  }
+}
 // A text field back to UTF-8, blanks kept; zero bytes read as blanks.
 std::string get_text(std::string_view rec, int offset, int width);
 // The same into `out`, whose storage a record decoded again in place keeps.

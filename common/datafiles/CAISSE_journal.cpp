@@ -774,35 +774,32 @@ enr_journal_ventes EcritureJournal::lit_ligne(long n) const {
   return enr_journal_ventes::read(journal_, n + 1);
 }
 
-bool EcritureJournal::retient(std::string& attente, long n, int longueur, const std::string& octets) {
-  if (!reservee_ || n <= publiees_ || n > a_publier_ || octets.size() != static_cast<size_t>(longueur)) return false;
-  const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(longueur);
+template <class R>
+bool EcritureJournal::retient(std::string& attente, long n, const R& r) {
+  if (!reservee_ || n <= publiees_ || n > a_publier_) return false;
+  const size_t ou = static_cast<size_t>(n - publiees_ - 1) * static_cast<size_t>(R::size);
   if (ou > attente.size()) return false;
-  if (ou == attente.size()) {
-    // Sized once for the ticket of a slot, its records appended without moving them again.
-    if (attente.empty()) attente.reserve(static_cast<size_t>(anneau_journal::lignes_par_case()) * octets.size());
-    attente += octets;
-  } else {
-    attente.replace(ou, octets.size(), octets);
-  }
+  // Sized once for the ticket of a slot, its records encoded in place without moving them again.
+  if (attente.empty()) attente.reserve(static_cast<size_t>(anneau_journal::lignes_par_case()) * R::size);
+  r.encode_to(attente, ou);
   return true;
 }
 
-bool EcritureJournal::ecrit_attente() {
+bool EcritureJournal::ecrit_attente(std::string* lignes_ecrites, std::string* complements_ecrits) {
   std::string lignes = std::move(lignes_attente_), complements = std::move(complements_attente_);
   lignes_attente_.clear();
   complements_attente_.clear();
   const long premier = publiees_ + 2;  // the record of line publiees_ + 1
   if (!lignes.empty()) taille_verrou_ = -1;
-  if (!lignes.empty() && !journal_.write_records(premier, lignes)) {
-    attente_perdue_ = true;
-    return echec(journal_.error());
-  }
-  if (!complements.empty() && !complement_.write_records(premier, complements)) {
-    attente_perdue_ = true;
-    return echec(complement_.error());
-  }
-  return true;
+  bool ok = true;
+  if (!lignes.empty() && !journal_.write_records(premier, lignes))
+    ok = echec(journal_.error());
+  else if (!complements.empty() && !complement_.write_records(premier, complements))
+    ok = echec(complement_.error());
+  if (!ok) attente_perdue_ = true;
+  if (lignes_ecrites) *lignes_ecrites = std::move(lignes);
+  if (complements_ecrits) *complements_ecrits = std::move(complements);
+  return ok;
 }
 
 bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
@@ -815,7 +812,7 @@ bool EcritureJournal::ecrit_ligne(long n, const enr_journal_ventes& ligne) {
   if ((!reservee_ || n <= publiees_) && !ferme_anneau()) return false;
   // An appended line that follows the ones held back waits for termine(); any other is written now,
   // after them.
-  if (!journal_.read_failed() && retient(lignes_attente_, n, enr_journal_ventes::size, ligne.encode())) return true;
+  if (!journal_.read_failed() && retient(lignes_attente_, n, ligne)) return true;
   if (!ecrit_attente()) return false;
   taille_verrou_ = -1;
   if (!ligne.write(journal_, n + 1)) return echec(journal_.error());
@@ -848,8 +845,7 @@ bool EcritureJournal::ecrit_complement(long n, const enr_journal_ventes_ext& com
   ecrit_ = true;
   if (n < 1) return echec("Numéro de ligne du journal invalide : " + std::to_string(n));
   if ((!reservee_ || n <= publiees_ || n > a_publier_) && !ferme_anneau()) return false;
-  if (complement_.read_failed() ||
-      !retient(complements_attente_, n, enr_journal_ventes_ext::size, complement.encode())) {
+  if (complement_.read_failed() || !retient(complements_attente_, n, complement)) {
     if (!ecrit_attente()) return false;
     if (!complement.write(complement_, n + 1)) return echec(complement_.error());
   }
@@ -887,12 +883,9 @@ bool EcritureJournal::termine() {
   // they are the whole ticket.
   const size_t nombre = reservee_ && a_publier_ > publiees_ ? static_cast<size_t>(a_publier_ - publiees_) : 0;
   std::string lignes, complements;
-  if (nombre > 0 && lignes_attente_.size() == nombre * enr_journal_ventes::size &&
-      complements_attente_.size() == nombre * enr_journal_ventes_ext::size) {
-    lignes = lignes_attente_;
-    complements = complements_attente_;
-  }
-  bool ok = ecrit_attente() && !attente_perdue_;
+  const bool entiers = nombre > 0 && lignes_attente_.size() == nombre * enr_journal_ventes::size &&
+                       complements_attente_.size() == nombre * enr_journal_ventes_ext::size;
+  bool ok = (entiers ? ecrit_attente(&lignes, &complements) : ecrit_attente()) && !attente_perdue_;
   bool durable = false;
   std::string raison;
   // An appended ticket of the data folder's journal: its slot of the ring reaches the disk before

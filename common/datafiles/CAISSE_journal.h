@@ -212,11 +212,13 @@ class EcritureJournal {
   bool publie();
   void libere();
   // The appended lines and extension records held back are written in place, each file's in one
-  // write (false, erreur(), when one failed: termine() then fails).
-  bool ecrit_attente();
+  // write (false, erreur(), when one failed: termine() then fails). The bytes written are handed
+  // to `lignes` and `complements` when given.
+  bool ecrit_attente(std::string* lignes = nullptr, std::string* complements = nullptr);
   // Holds back the record of line n appended past the count into `attente` (the records of lines
   // publiees_ + 1 onward, one after another); false when it does not follow them.
-  bool retient(std::string& attente, long n, int longueur, const std::string& octets);
+  template <class R>
+  bool retient(std::string& attente, long n, const R& r);
   // Drops the header and size the lock's check read: the journal is written, or the lock is let go.
   void oublie_lu_au_verrou() {
     tete_verrou_.clear();

@@ -1,12 +1,14 @@
 #include "common/integrity/Modclclry.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -779,13 +781,21 @@ void ajoute_texte(std::string& t, std::string_view champ) {
 
 // The bytes of a number field as hexadecimal: the exact value stored, whatever its type.
 void ajoute_hexa(std::string& t, std::string_view champ) {
-  static constexpr char chiffres[] = "0123456789ABCDEF";
+  // The two digits of each byte value, looked up at once.
+  static constexpr auto paires = [] {
+    constexpr char chiffres[] = "0123456789ABCDEF";
+    std::array<char, 512> p{};
+    for (size_t c = 0; c < 256; ++c) {
+      p[2 * c] = chiffres[c >> 4];
+      p[2 * c + 1] = chiffres[c & 15];
+    }
+    return p;
+  }();
   char h[16];
   size_t n = 0;
   for (const char o : champ.substr(0, sizeof h / 2)) {
-    const auto c = static_cast<unsigned char>(o);
-    h[n++] = chiffres[c >> 4];
-    h[n++] = chiffres[c & 15];
+    std::memcpy(h + n, &paires[2 * static_cast<size_t>(static_cast<unsigned char>(o))], 2);
+    n += 2;
   }
   t.append(h, n);
 }
@@ -794,24 +804,26 @@ void ajoute_hexa(std::string& t, std::string_view champ) {
 // extension text: lines sealed so keep this rule. `enr` is a whole record.
 void texte_ligne_seule(std::string& t, std::string_view enr) {
   t.clear();
-  for (auto champ : {&J::date, &J::heure, &J::reference, &J::libelle, &J::type}) {
-    ajoute_texte(t, rec::span(enr, champ));
+  for (const std::string_view champ :
+       {rec::span<&J::date>(enr), rec::span<&J::heure>(enr), rec::span<&J::reference>(enr), rec::span<&J::libelle>(enr),
+        rec::span<&J::type>(enr)}) {
+    ajoute_texte(t, champ);
     t += '|';
   }
   char chiffres[16];
   const int32_t ticket = recfile::get_i32(enr, rec::offset_of(&J::num_ticket));
   t.append(chiffres, static_cast<size_t>(std::to_chars(chiffres, chiffres + sizeof chiffres, ticket).ptr - chiffres));
   t += '|';
-  ajoute_hexa(t, rec::span(enr, &J::montant));
+  ajoute_hexa(t, rec::span<&J::montant>(enr));
   t += '|';
-  ajoute_hexa(t, rec::span(enr, &J::prix_unitaire));
-  if (rec::span(enr, &J::type) == "L") {
+  ajoute_hexa(t, rec::span<&J::prix_unitaire>(enr));
+  if (rec::span<&J::type>(enr) == "L") {
     t += '|';
-    ajoute_texte(t, rec::span(enr, &J::code));
+    ajoute_texte(t, rec::span<&J::code>(enr));
     t += '|';
-    ajoute_hexa(t, rec::span(enr, &J::quantite));
+    ajoute_hexa(t, rec::span<&J::quantite>(enr));
     t += '|';
-    ajoute_hexa(t, rec::span(enr, &J::taux_tva));
+    ajoute_hexa(t, rec::span<&J::taux_tva>(enr));
   }
 }
 
@@ -838,9 +850,9 @@ void ajoute_complement_scelle(std::string& t, std::string_view complement) {
 
 // What a seal covers besides the line alone: a total's payment code, then the extension text.
 void ajoute_sceau_complet(std::string& t, std::string_view enr, std::string_view complement) {
-  if (rec::span(enr, &J::type) != "L") {
+  if (rec::span<&J::type>(enr) != "L") {
     t += '|';
-    ajoute_texte(t, rec::span(enr, &J::code));
+    ajoute_texte(t, rec::span<&J::code>(enr));
   }
   t += '|';
   ajoute_complement_scelle(t, complement);
@@ -849,12 +861,12 @@ void ajoute_sceau_complet(std::string& t, std::string_view enr, std::string_view
 // What the X adds up from a total line besides its amount: the seller and customer marks
 // ("vvpp:cccccc") and the payment detail of a multi-mode ticket with its annex entry.
 void ajoute_reglement_scelle(std::string& t, std::string_view enr) {
-  if (rec::span(enr, &J::type) == "L") return;
+  if (rec::span<&J::type>(enr) == "L") return;
   t += '|';
-  ajoute_texte(t, rec::span(enr, &J::marques).substr(0, 11));
+  ajoute_texte(t, rec::span<&J::marques>(enr).substr(0, 11));
   t += '|';
   const size_t detail = t.size();
-  ajoute_texte(t, rec::span(enr, &J::detail_reglement));
+  ajoute_texte(t, rec::span<&J::detail_reglement>(enr));
   const std::string_view lien = std::string_view(t).substr(detail);
   const std::string annexe =
       txt::starts_with(lien, "##FICA:") ? cp1252::encode(texte_annexe_reglement(cp1252::decode(lien))) : std::string();
@@ -894,10 +906,12 @@ std::string texte_regle(const enr_journal_ventes& ligne, std::string_view texte_
 }
 
 std::string sceau_regle(const enr_journal_ventes& l, std::string_view texte_complement, long n, const Regles& r) {
-  // Each thread builds its texts in a buffer of its own, kept from one seal to the next.
-  thread_local std::string t;
+  // Each thread encodes the line and builds its texts in buffers of its own, kept from one seal to
+  // the next.
+  thread_local std::string t, enr;
   std::string tampon;
-  texte_regle_octets(t, l.encode(), complement_stocke(texte_complement, tampon), n, r);
+  l.encode_to(enr, 0);
+  texte_regle_octets(t, enr, complement_stocke(texte_complement, tampon), n, r);
   return protection::sceau_octets(t, n);
 }
 

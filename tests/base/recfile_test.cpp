@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <set>
 
+#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/rec.h"
 #include "common/base/recfile.h"
@@ -99,6 +102,76 @@ TEST(RecordLayout, OneFieldIsReadAndPatchedInPlace) {
   EXPECT_EQ(rec::get(court, &enr_essai::double_), 0.0);
   rec::put(court, &enr_essai::petit, int16_t{-2});
   EXPECT_EQ(court, std::string(20, ' ') + "\xFE\xFF");
+}
+
+// A record's bytes field by field, as the layout says they are stored: each text in the code page
+// cut to its width and blank-padded, each number little-endian.
+std::string octets_attendus(const enr_essai& r) {
+  auto texte = [](const std::string& utf8, size_t largeur) {
+    std::string b = cp1252::encode(utf8);
+    b.resize(std::min(b.size(), largeur));
+    b.resize(largeur, ' ');
+    return b;
+  };
+  auto nombre = [](uint64_t v, int octets) {
+    std::string b;
+    for (int i = 0; i < octets; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  uint32_t simple = 0;
+  uint64_t double_ = 0;
+  std::memcpy(&simple, &r.simple, 4);
+  std::memcpy(&double_, &r.double_, 8);
+  std::string reste = r.reste.substr(0, 10);
+  reste.resize(10, ' ');
+  return texte(r.nom, 20) + nombre(static_cast<uint16_t>(r.petit), 2) + nombre(static_cast<uint32_t>(r.grand), 4) +
+         nombre(simple, 4) + nombre(double_, 8) + reste;
+}
+
+TEST(RecordLayout, EncodedBytesAreEachFieldsAsStoredWhereverTheRecordIsPut) {
+  struct Cas {
+    const char* quoi;
+    std::string nom;
+    std::string reste;
+  };
+  const Cas cas[] = {
+      {"ASCII court", "Pain", "ab"},
+      {"ASCII juste à la largeur", "12345678901234567890", "0123456789"},
+      {"ASCII coupé, accent après la coupe", "Un nom de vingt lettres, puis é", "0123456789xyz"},
+      {"accent avant la coupe", "Crêperie Hélène", ""},
+      {"accent à cheval sur la coupe", "1234567890123456789é", std::string("\0\1", 2)},
+      {"caractère absent du code", "Prix 5 \u20AC \u2603 fin", std::string(12, '\xFF')},
+      {"octets nuls et de contrôle", std::string("a\0b\tc", 5), std::string(3, '\0')},
+      {"vide", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    enr_essai r;
+    r.nom = c.nom;
+    r.reste = c.reste;
+    r.petit = -32768;
+    r.grand = -2;
+    r.simple = -0.0f;
+    r.double_ = 1e300;
+    const std::string attendu = octets_attendus(r);
+    EXPECT_EQ(r.encode(), attendu);
+    // In place inside a longer buffer: the bytes around are kept, a buffer too short grows.
+    std::string tampon(100, '#');
+    r.encode_to(tampon, 30);
+    EXPECT_EQ(tampon, std::string(30, '#') + attendu + std::string(22, '#'));
+    std::string court = "xy";
+    r.encode_to(court, 2);
+    EXPECT_EQ(court, "xy" + attendu);
+    // Field by field into an image, each one patched in place.
+    std::string image(48, '\0');
+    rec::put(image, &enr_essai::nom, r.nom);
+    rec::put(image, &enr_essai::petit, r.petit);
+    rec::put(image, &enr_essai::grand, r.grand);
+    rec::put(image, &enr_essai::simple, r.simple);
+    rec::put(image, &enr_essai::double_, r.double_);
+    rec::put(image, &enr_essai::reste, r.reste);
+    EXPECT_EQ(image, attendu);
+  }
 }
 
 TEST(RecordFile, NamesMatchWithoutRegardToCase) {
