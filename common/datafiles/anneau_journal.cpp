@@ -277,12 +277,21 @@ int cases_de_taille(off_t taille) {
   return 0;
 }
 
-// A ring file as made: its headers at epoch 1, its slots empty.
-std::string anneau_neuf() {
+// A ring file made at `chemin` (replacing any there, on the disk when true): its headers at epoch
+// 1, its slots empty. Its pages, written at once, stand in the cache as large pages, whose every
+// later write and flush walks all their blocks (a few microseconds a ticket): they are dropped, so
+// that the slots are read back and written one page each.
+bool fait_anneau(const std::string& chemin) {
   std::string neuf(static_cast<size_t>(taille_anneau), '\0');
   const std::string e = entete(1, nombre_cases);
   std::memcpy(neuf.data(), e.data(), e.size());
-  return neuf;
+  if (!sys::replace_file_synced(chemin, neuf)) return false;
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+  }
+  return true;
 }
 
 // The device, inode and size of the file at `chemin` into `st` (its other fields left as they
@@ -417,16 +426,13 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   if (!sous_son_nom && !taille_et_inode(chemin, st)) {
     oublie(a);
     if (errno != ENOENT || !cree) return errno == ENOENT ? Etat::absent : Etat::refuse;
-    if (!sys::replace_file_synced(chemin, anneau_neuf()) || !taille_et_inode(chemin, st)) return Etat::refuse;
+    if (!fait_anneau(chemin) || !taille_et_inode(chemin, st)) return Etat::refuse;
   }
   if (a.fd < 0 || a.chemin != chemin || st.st_dev != a.dev || st.st_ino != a.ino) {
     oublie(a);
     a.fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
     if (a.fd < 0) return Etat::refuse;
-    // The file's clean pages dropped from the cache and no read-ahead: the slots then stand there
-    // one page each, as they are written, and the flush of one does not walk the large pages that
-    // making the file or reading it ahead leave (a few microseconds a ticket). Dirty pages stay.
-    ::posix_fadvise(a.fd, 0, 0, POSIX_FADV_DONTNEED);
+    // No read-ahead: the span's reads take the few pages they need, one page each.
     ::posix_fadvise(a.fd, 0, 0, POSIX_FADV_RANDOM);
     // Another file: the damage told was the one before's.
     if (a.dev != st.st_dev || a.ino != st.st_ino) a.endommage.clear();
@@ -891,7 +897,7 @@ bool agrandit(Anneau& a, recfile::File& journal, recfile::File& complement, Vide
       if (!journal.write(1, tete) || !vide(journal, complement)) return false;
     }
   }
-  if (!sys::replace_file_synced(a.chemin, anneau_neuf())) return false;
+  if (!fait_anneau(a.chemin)) return false;
   oublie(a);
   a.verrou_verifie = 0;
   return true;
