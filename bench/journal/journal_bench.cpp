@@ -209,9 +209,8 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   state.counters["rapport_plancher"] = tj / tp;
   std::printf(
       "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
-      "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f (objectif 1.50 au plus : %s)\n",
-      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp,
-      tj <= 1.5 * tp ? "atteint" : "MANQUE");
+      "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f\n",
+      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp);
 }
 BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(50)->Unit(benchmark::kMillisecond);
 const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite", "rapport_plancher", 1.5, "fois",

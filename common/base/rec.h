@@ -28,12 +28,22 @@
 
 namespace rec {
 
+namespace detail {
+// Field `f` of `r` stored at `off` of `o`, which grows with blanks to hold it.
+template <class F, class R>
+void put_stored(const F& f, std::string& o, int off, const R& r) {
+  if (off < 0) return;
+  if (o.size() < static_cast<size_t>(off + f.width)) o.resize(static_cast<size_t>(off + f.width), ' ');
+  f.store(o.data() + off, r);
+}
+}  // namespace detail
+
 // Text: UTF-8 in memory, Windows-1252 blank-padded on disk.
 template <class R>
 struct Text {
   std::string R::*m;
   int width;
-  void put(std::string& o, int off, const R& r) const { recfile::put_text(o, off, width, r.*m); }
+  void put(std::string& o, int off, const R& r) const { detail::put_stored(*this, o, off, r); }
   void store(char* o, const R& r) const { recfile::store_text(o, static_cast<size_t>(width), r.*m); }
   void get(std::string_view b, int off, R& r) const { recfile::get_text(r.*m, b, off, width); }
 };
@@ -43,10 +53,7 @@ template <class R>
 struct Raw {
   std::string R::*m;
   int width;
-  void put(std::string& o, int off, const R& r) const {
-    if (o.size() < static_cast<size_t>(off + width)) o.resize(static_cast<size_t>(off + width), ' ');
-    store(o.data() + off, r);
-  }
+  void put(std::string& o, int off, const R& r) const { detail::put_stored(*this, o, off, r); }
   void store(char* o, const R& r) const {
     const std::string& v = r.*m;
     const size_t n = std::min(v.size(), static_cast<size_t>(width));
@@ -78,12 +85,7 @@ template <class R, class T, int W>
 struct Num {
   T R::*m;
   static constexpr int width = W;
-  void put(std::string& o, int off, const R& r) const {
-    if constexpr (std::is_same_v<T, int16_t>) recfile::put_i16(o, off, r.*m);
-    else if constexpr (std::is_same_v<T, int32_t>) recfile::put_i32(o, off, r.*m);
-    else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, off, r.*m);
-    else recfile::put_f64(o, off, r.*m);
-  }
+  void put(std::string& o, int off, const R& r) const { detail::put_stored(*this, o, off, r); }
   void store(char* o, const R& r) const { store_number(o, r.*m); }
   void get(std::string_view b, int off, R& r) const {
     if constexpr (std::is_same_v<T, int16_t>) r.*m = recfile::get_i16(b, off);
@@ -99,9 +101,7 @@ struct TextArray {
   std::array<std::string, N> R::*m;
   int each;
   int width;
-  void put(std::string& o, int off, const R& r) const {
-    for (size_t i = 0; i < N; ++i) recfile::put_text(o, off + int(i) * each, each, (r.*m)[i]);
-  }
+  void put(std::string& o, int off, const R& r) const { detail::put_stored(*this, o, off, r); }
   void store(char* o, const R& r) const {
     for (size_t i = 0; i < N; ++i)
       recfile::store_text(o + i * static_cast<size_t>(each), static_cast<size_t>(each), (r.*m)[i]);
@@ -116,16 +116,7 @@ template <class R, class T, size_t N, int W>
 struct NumArray {
   std::array<T, N> R::*m;
   static constexpr int width = int(N) * W;
-  void put(std::string& o, int off, const R& r) const {
-    for (size_t i = 0; i < N; ++i) {
-      int at = off + int(i) * W;
-      T v = (r.*m)[i];
-      if constexpr (std::is_same_v<T, int16_t>) recfile::put_i16(o, at, v);
-      else if constexpr (std::is_same_v<T, int32_t>) recfile::put_i32(o, at, v);
-      else if constexpr (std::is_same_v<T, float>) recfile::put_f32(o, at, v);
-      else recfile::put_f64(o, at, v);
-    }
-  }
+  void put(std::string& o, int off, const R& r) const { detail::put_stored(*this, o, off, r); }
   void store(char* o, const R& r) const {
     for (size_t i = 0; i < N; ++i) store_number(o + i * W, (r.*m)[i]);
   }

@@ -893,7 +893,7 @@ void texte_regle_octets(std::string& t, std::string_view enr, std::string_view c
 // The bytes the extension text `texte` is stored as: in the code page, cut to its field.
 std::string_view complement_stocke(std::string_view texte, std::string& tampon) {
   using E = enr_journal_ventes_ext;
-  constexpr auto largeur = static_cast<size_t>(rec::offset_of(&E::zone_1) - rec::offset_of(&E::texte));
+  constexpr auto largeur = static_cast<size_t>(rec::width_of(&E::texte));
   if (!cp1252::ascii(texte)) texte = tampon = cp1252::encode(texte);
   return texte.substr(0, largeur);
 }
