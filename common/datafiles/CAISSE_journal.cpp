@@ -457,6 +457,12 @@ bool journal_provisoire_ouvert() { return provisoire; }
 
 const std::string& verrous_non_partages() {
   static std::string dossier, texte;
+  // Every span asks: the folder is made again only from another data folder's name.
+  static std::string donnees;
+  static bool vues = false;
+  if (vues && donnees == g.chemin_donnees) return texte;
+  donnees = g.chemin_donnees;
+  vues = true;
   // The folder as named: resolving the journal's name changes its last part only.
   const std::string nomme = fichier_donnees(nom_journal);
   const std::string ici = nomme.substr(0, nomme.find_last_of('/') + 1);

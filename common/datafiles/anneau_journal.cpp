@@ -12,9 +12,10 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -208,12 +209,25 @@ bool melange_fichier(uint64_t& h, int fd) {
 // is checked against its paths when the lock is taken), and a slot names the files its ticket was
 // written into.
 uint64_t identite(const recfile::File& journal, const recfile::File& complement) {
+  const recfile::File::Identity& j = journal.identity();
+  const recfile::File::Identity& c = complement.identity();
+  if (j.ino == 0 || c.ino == 0) return 0;
+  // The last pair's identity, kept with the very fields it was made of: the mark and the slot of
+  // every ticket ask it.
+  struct Gardee {
+    recfile::File::Identity journal, complement;
+    uint64_t h = 0;
+  };
+  thread_local Gardee gardee;
+  const auto memes = [](const recfile::File::Identity& a, const recfile::File::Identity& b) {
+    return a.dev_major == b.dev_major && a.dev_minor == b.dev_minor && a.ino == b.ino && a.has_birth == b.has_birth &&
+           a.birth_sec == b.birth_sec && a.birth_nsec == b.birth_nsec;
+  };
+  if (gardee.h != 0 && memes(gardee.journal, j) && memes(gardee.complement, c)) return gardee.h;
   uint64_t h = fnv_depart;
-  for (const recfile::File* f : {&journal, &complement}) {
-    const recfile::File::Identity& id = f->identity();
-    if (id.ino == 0) return 0;
-    melange_identite(h, id);
-  }
+  melange_identite(h, j);
+  melange_identite(h, c);
+  gardee = Gardee{j, c, h};
   return h;
 }
 
@@ -234,8 +248,13 @@ uint64_t demarrage() {
     if (lu.empty()) lu = "?";
   }
   const std::string& texte = demarrage_impose().empty() ? lu : demarrage_impose();
-  uint64_t h = fnv_depart;
+  // Hashed again only when the text is another: the mark and the slot of every ticket ask it.
+  static std::string hache;
+  static uint64_t h = 0;
+  if (h != 0 && texte == hache) return h;
+  h = fnv_depart;
   fnv(h, reinterpret_cast<const unsigned char*>(texte.data()), texte.size());
+  hache = texte;
   return h;
 }
 
@@ -334,6 +353,10 @@ struct Anneau {
   // The span's check reads: the start of both headers (the second header's first bytes follow the
   // first header's block), then the start of the slot after the last one, or all of it.
   std::string tampon;
+  // The start of both headers as last read, with the ring's slot count then and their epochs.
+  std::array<char, 2 * kEnteteFin> entetes{};
+  int cases_des_entetes = 0;
+  uint64_t epoques_entetes[2] = {0, 0};
   // The slot the last ticket wrote, its buffer kept for the next one.
   std::string case_ecrite;
   std::map<std::string, std::string> reseau;  // folder -> why it is a network one
@@ -350,10 +373,13 @@ void oublie(Anneau& a) {
   a.connu = false;
 }
 
-std::string dossier_de(const std::string& chemin) {
+// The folder of `chemin`, its last '/' included; empty without one.
+std::string_view vue_dossier(std::string_view chemin) {
   const size_t p = chemin.find_last_of('/');
-  return p == std::string::npos ? std::string() : chemin.substr(0, p + 1);
+  return p == std::string_view::npos ? std::string_view() : chemin.substr(0, p + 1);
 }
+
+std::string dossier_de(const std::string& chemin) { return std::string(vue_dossier(chemin)); }
 
 void signale_dommage(Anneau& a, const std::string& raison) {
   if (a.endommage == a.chemin + raison) return;
@@ -410,9 +436,10 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
     a.connu = false;  // a child shares the description; what it knows is checked again
     a.verrou_verifie = 0;
   }
-  const std::string dossier = dossier_de(journal.path());
-  if (a.verrou_verifie != 0 && a.verrou_verifie == a.verrou && a.dossier_verifie == dossier && a.fd >= 0 && a.connu)
+  if (a.verrou_verifie != 0 && a.verrou_verifie == a.verrou && a.dossier_verifie == vue_dossier(journal.path()) &&
+      a.fd >= 0 && a.connu)
     return Etat::utilisable;
+  const std::string dossier = dossier_de(journal.path());
   a.verrou_verifie = 0;
   auto r = a.reseau.find(dossier);
   if (r == a.reseau.end()) r = a.reseau.emplace(dossier, dossier_reseau(journal.path())).first;
@@ -456,7 +483,16 @@ Etat prepare(Anneau& a, const recfile::File& journal, bool cree) {
   a.tampon.resize(lu_entetes + taille_case);
   const char* tetes = a.tampon.data();
   if (!lit_tout(a.fd, a.tampon.data(), lu_entetes, 0)) return Etat::refuse;
-  const uint64_t e0 = epoque_entete(tetes, a.cases), e1 = epoque_entete(tetes + taille_case, a.cases);
+  // The headers' epochs are worked out again only from bytes other than the last ones read.
+  if (a.cases_des_entetes != a.cases || std::memcmp(a.entetes.data(), tetes, kEnteteFin) != 0 ||
+      std::memcmp(a.entetes.data() + kEnteteFin, tetes + taille_case, kEnteteFin) != 0) {
+    a.epoques_entetes[0] = epoque_entete(tetes, a.cases);
+    a.epoques_entetes[1] = epoque_entete(tetes + taille_case, a.cases);
+    std::memcpy(a.entetes.data(), tetes, kEnteteFin);
+    std::memcpy(a.entetes.data() + kEnteteFin, tetes + taille_case, kEnteteFin);
+    a.cases_des_entetes = a.cases;
+  }
+  const uint64_t e0 = a.epoques_entetes[0], e1 = a.epoques_entetes[1];
   if (e0 == 0 && e1 == 0) {
     signale_dommage(a, "en-têtes illisibles");
     return Etat::endommage;
@@ -511,16 +547,27 @@ std::string texte_marque(const Marque& m) {
   return t;
 }
 
+// The value of each byte as a hexadecimal digit, either case; -1 for any other byte.
+constexpr std::array<int8_t, 256> valeurs_hexa = [] {
+  std::array<int8_t, 256> v{};
+  v.fill(-1);
+  for (int c = 0; c < 10; ++c) v[static_cast<size_t>('0' + c)] = static_cast<int8_t>(c);
+  for (int c = 0; c < 6; ++c) {
+    v[static_cast<size_t>('a' + c)] = static_cast<int8_t>(10 + c);
+    v[static_cast<size_t>('A' + c)] = static_cast<int8_t>(10 + c);
+  }
+  return v;
+}();
+
 // The mark `t` (the `marques` of journal record 1); false when it is none.
 bool lit_marque(std::string_view t, Marque& m) {
   const size_t n = sizeof tag_marque - 1;
   if (t.size() < n + 48 || t.compare(0, n, tag_marque) != 0) return false;
   uint64_t v[3] = {0, 0, 0};
   for (size_t i = 0; i < 48; ++i) {
-    const auto c = static_cast<unsigned char>(t[n + i]);
-    if (!std::isxdigit(c)) return false;
-    const unsigned chiffre = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-    v[i / 16] = (v[i / 16] << 4) | chiffre;
+    const int8_t chiffre = valeurs_hexa[static_cast<unsigned char>(t[n + i])];
+    if (chiffre < 0) return false;
+    v[i / 16] = (v[i / 16] << 4) | static_cast<uint64_t>(chiffre);
   }
   m.anneau = v[0];
   m.paire = v[1];
@@ -781,9 +828,11 @@ bool dernier_ticket_non_compte(recfile::File& journal, std::string* tete) {
   Anneau& a = anneau();
   std::lock_guard<std::mutex> l(a.m);
   if (prepare(a, journal, false) != Etat::utilisable || a.derniere <= a.videe) return false;
-  const std::string lue = journal.read(1);
-  if (tete && !journal.read_failed() && lue.size() == static_cast<size_t>(enr_journal_ventes::size)) *tete = lue;
-  return a.compte_derniere > rec::get(lue, &enr_journal_ventes::num_ticket);
+  std::string lue = journal.read(1);
+  const bool non_compte = a.compte_derniere > rec::get(lue, &enr_journal_ventes::num_ticket);
+  if (tete && !journal.read_failed() && lue.size() == static_cast<size_t>(enr_journal_ventes::size))
+    *tete = std::move(lue);
+  return non_compte;
 }
 
 namespace {

@@ -95,7 +95,9 @@ long offset_place(int enregistrement, int colonne) {
 // Deciphered bytes of a place of the store open on `f` under the name `nom`.
 std::string lit_place_de(const recfile::File& f, const std::string& nom, int enregistrement, int colonne,
                          int longueur) {
-  std::string octets = f.read(enregistrement).substr(colonne - 1, longueur);
+  std::string octets = f.read(enregistrement);
+  octets.erase(0, static_cast<size_t>(colonne - 1));  // the record is read whole: the place lies in it
+  if (octets.size() > static_cast<size_t>(longueur)) octets.resize(static_cast<size_t>(longueur));
   protection::chiffre(octets, nom, offset_place(enregistrement, colonne));
   return octets;
 }
@@ -512,16 +514,23 @@ namespace {
 // as for any other use.
 struct LecteurMagasin {
   recfile::File fichier;
-  std::string chemin;  // fichier_donnees(nom_magasin_cache) it was opened for
+  std::string chemin;   // fichier_donnees(nom_magasin_cache) it was opened for
+  std::string donnees;  // g.chemin_donnees that path was made from
 
-  bool sert(const std::string& voulu) const {
+  // True when the store open serves the data folder g.chemin_donnees names now.
+  bool sert() const {
     long taille = 0;
-    return fichier.is_open() && chemin == voulu && fichier.still_at_path(&taille) && taille > 100;
+    return fichier.is_open() && (donnees == g.chemin_donnees || chemin == fichier_donnees(nom_magasin_cache)) &&
+           fichier.still_at_path(&taille) && taille > 100;
   }
   void ouvre(const std::string& voulu) {
     fichier.close();
     chemin.clear();
-    if (recfile::exists_at_least(voulu, 101) && fichier.open(voulu, longueur_entree)) chemin = voulu;
+    donnees.clear();
+    if (recfile::exists_at_least(voulu, 101) && fichier.open(voulu, longueur_entree)) {
+      chemin = voulu;
+      donnees = g.chemin_donnees;
+    }
   }
 };
 LecteurMagasin lecteur_magasin;
@@ -530,15 +539,14 @@ LecteurMagasin lecteur_magasin;
 
 std::string lit_valeur_cachee(int enregistrement, int colonne, int longueur) {
   if (!place_valide(enregistrement, colonne, longueur)) return {};
-  const std::string chemin = fichier_donnees(nom_magasin_cache);
-  if (lecteur_magasin.sert(chemin)) {
+  if (lecteur_magasin.sert()) {
     if (!prepare_cle(true)) return std::string(static_cast<size_t>(longueur), ' ');
     return cp1252::decode(lit_place_de(lecteur_magasin.fichier, nom_magasin_cache, enregistrement, colonne, longueur));
   }
   if (!ouvre_magasin_cache()) return std::string(static_cast<size_t>(longueur), ' ');
   std::string v = cp1252::decode(lit_place(enregistrement, colonne, longueur));
   ferme_canal();
-  lecteur_magasin.ouvre(chemin);
+  lecteur_magasin.ouvre(fichier_donnees(nom_magasin_cache));
   return v;
 }
 

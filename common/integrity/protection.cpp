@@ -401,8 +401,9 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
       lit_cle(lus);
       OPENSSL_cleanse(lus.data(), lus.size());
     }
+    // etat.fichier was made from etat.dossier: the same folder names the same file.
     if (gardee() && garde.empreinte_lue && etat.empreinte == garde.empreinte && etat.chemin == garde.chemin &&
-        etat.fichier == fichier_donnees(nom_fichier_cle))
+        (etat.dossier == g.chemin_donnees || etat.fichier == fichier_donnees(nom_fichier_cle)))
       return true;
   }
   std::string chemin, octets;
@@ -476,8 +477,9 @@ struct LibereChiffre {
 };
 
 // What a thread keeps from one deciphering to the next while the key stands (the key's load
-// raises generation_cle): the file whose nonce was derived last, and a cipher context keyed once,
-// whose counter block alone is set anew for each piece.
+// raises generation_cle): the file whose nonce was derived last, and a block cipher context keyed
+// once. The counter mode's keystream is made from it block by block: setting a counter block anew
+// on a counter-mode context costs each piece more than its enciphering.
 struct ChiffreGarde {
   std::unique_ptr<EVP_CIPHER_CTX, LibereChiffre> ctx;
   unsigned generation = 0;
@@ -485,6 +487,12 @@ struct ChiffreGarde {
   std::string nom;  // the file name as the caller gave it
   Cle nonce{};
 };
+
+// The 128-bit big-endian counter block `b` plus one, as the counter mode steps it.
+void compteur_suivant(unsigned char* b) {
+  for (int i = 15; i >= 0; --i)
+    if (++b[i] != 0) return;
+}
 
 }  // namespace
 
@@ -503,26 +511,44 @@ void chiffre(std::string& octets, std::string_view nom_fichier, long offset) {
     c.nonce = hmac(etat.cle_chiffre.data(), etat.cle_chiffre.size(), "fichier:" + txt::ucase(nom_fichier));
     c.nom.assign(nom_fichier);
   }
-  unsigned char iv[16];
-  std::memcpy(iv, c.nonce.data(), 8);
-  uint64_t bloc = static_cast<uint64_t>(offset) / 16;
-  for (int i = 0; i < 8; ++i) iv[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
-  int saut = static_cast<int>(offset % 16);
+  unsigned char compteur[16];
+  std::memcpy(compteur, c.nonce.data(), 8);
+  const uint64_t bloc = static_cast<uint64_t>(offset) / 16;
+  for (int i = 0; i < 8; ++i) compteur[15 - i] = static_cast<unsigned char>(bloc >> (8 * i));
+  size_t saut = static_cast<size_t>(offset % 16);
 
   if (!c.ctx) c.ctx.reset(EVP_CIPHER_CTX_new());
   EVP_CIPHER_CTX* ctx = c.ctx.get();
   if (!ctx) return;
-  // Keyed once; then the counter block alone starts each piece again.
-  const bool init = c.clef_posee
-                        ? EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, iv) == 1
-                        : EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, etat.cle_chiffre.data(), iv) == 1;
-  c.clef_posee = init;
-  if (!init) return;
-  unsigned char tampon[16] = {0};
-  int n = 0;
-  if (saut > 0) EVP_EncryptUpdate(ctx, tampon, &n, tampon, saut);
+  if (!c.clef_posee) {
+    c.clef_posee = EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, etat.cle_chiffre.data(), nullptr) == 1 &&
+                   EVP_CIPHER_CTX_set_padding(ctx, 0) == 1;
+    if (!c.clef_posee) return;
+  }
+  // The counter blocks of the piece enciphered some at a time into the keystream, which is added
+  // to the bytes.
+  constexpr size_t blocs_par_tour = 32;
+  unsigned char compteurs[blocs_par_tour * 16], flux[blocs_par_tour * 16];
   auto* p = reinterpret_cast<unsigned char*>(octets.data());
-  EVP_EncryptUpdate(ctx, p, &n, p, static_cast<int>(octets.size()));
+  size_t reste = octets.size();
+  while (reste > 0) {
+    const size_t blocs = std::min(blocs_par_tour, (saut + reste + 15) / 16);
+    for (size_t b = 0; b < blocs; ++b) {
+      std::memcpy(compteurs + 16 * b, compteur, 16);
+      compteur_suivant(compteur);
+    }
+    int n = 0;
+    if (EVP_EncryptUpdate(ctx, flux, &n, compteurs, static_cast<int>(blocs * 16)) != 1 ||
+        n != static_cast<int>(blocs * 16)) {
+      c.clef_posee = false;
+      return;
+    }
+    const size_t pris = std::min(reste, blocs * 16 - saut);
+    for (size_t i = 0; i < pris; ++i) p[i] ^= flux[saut + i];
+    p += pris;
+    reste -= pris;
+    saut = 0;
+  }
 }
 
 namespace {
@@ -586,17 +612,18 @@ long lit_nombre(Nombre quel) {
 namespace {
 
 // Writes after the secret of a sound key file only: a damaged one is kept as it is.
-bool ecrit_octets(int offset, const std::string& v) {
-  std::string octets;
-  if (!lit_cle(octets)) return false;
+bool ecrit_octets(int offset, std::string_view v) {
+  // The bytes kept for the span are the file's as read: the key's check stands without a copy.
+  if (!gardee()) {
+    std::string octets;
+    const bool lue = lit_cle(octets);
+    OPENSSL_cleanse(octets.data(), octets.size());
+    if (!lue) return false;
+  }
   const bool copie = gardee();
   // Kept bytes are the file's whole (it is shorter than what a read asks), this program's writes
   // copied in: their size is the file's.
-  if (!(copie ? dommage_taille(static_cast<long>(garde.octets.size())) : dommage_suite()).empty()) {
-    OPENSSL_cleanse(octets.data(), octets.size());
-    return false;
-  }
-  OPENSSL_cleanse(octets.data(), octets.size());
+  if (!(copie ? dommage_taille(static_cast<long>(garde.octets.size())) : dommage_suite()).empty()) return false;
   int fd = copie && garde.fd >= 0 ? garde.fd
                                   : ::open(copie ? garde.chemin.c_str() : chemin_cle().c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -635,14 +662,17 @@ void garde_nombres(bool debut) {
 
 bool ecrit_derniere_ligne_scellee(long n, std::string_view sceau_derniere) {
   // The number and its seal in one write, so that a check never reads one without the other.
-  std::string octets;
-  if (!lit_cle(octets)) return false;
+  std::string lus;
+  if (!gardee() && !lit_cle(lus)) return false;
+  // The bytes kept for the span are read where they lie, as lit_nombre does.
+  const std::string& octets = gardee() ? garde.octets : lus;
   std::string v = octets.substr(offset_derniere_ligne, offset_debut_complets - offset_derniere_ligne);
-  OPENSSL_cleanse(octets.data(), octets.size());
+  OPENSSL_cleanse(lus.data(), lus.size());
   recfile::put_i32(v, 0, static_cast<int32_t>(n));
-  std::string s(sceau_derniere.substr(0, taille_sceau_derniere));
-  s.resize(taille_sceau_derniere, ' ');
-  v.replace(offset_sceau_derniere - offset_derniere_ligne, taille_sceau_derniere, s);
+  const std::string_view s = sceau_derniere.substr(0, taille_sceau_derniere);
+  const size_t place = offset_sceau_derniere - offset_derniere_ligne;
+  v.replace(place, s.size(), s);
+  std::fill_n(v.begin() + static_cast<std::ptrdiff_t>(place + s.size()), taille_sceau_derniere - s.size(), ' ');
   return ecrit_octets(offset_derniere_ligne, v);
 }
 

@@ -361,11 +361,16 @@ TEST(Cipher, IsAesCtrKeyedByTheFolderAndTheFileWhateverCameBefore) {
     long offset;
     size_t longueur;
   };
-  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},     {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
-                          {"WgyytrE22.wdo", 2048, 128}, {"WggytrE23.wdo", 31, 40},    {"WgyytrE22.wdo", 0, 1}};
-  const std::string clair =
-      "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
-      "et davantage encore, sur plusieurs blocs de seize octets chacun.";
+  // Pieces of one block or less, across blocks, and longer than the keystream made at a time (a
+  // block of event records), starting inside a block or on its edge.
+  const Piece pieces[] = {{"WggytrE23.wdo", 0, 20},      {"WggytrE23.wdo", 2048, 128}, {"wggytre23.WDO", 2053, 7},
+                          {"WgyytrE22.wdo", 2048, 128},  {"WggytrE23.wdo", 31, 40},    {"WgyytrE22.wdo", 0, 1},
+                          {"WggytrE23.wdo", 2053, 1500}, {"WgyytrE22.wdo", 512, 1024}, {"WgyytrE22.wdo", 509, 515}};
+  std::string clair;
+  while (clair.size() < 1500)
+    clair +=
+        "05-03-2024|14:07|Café crème 2.50A ~P~ texte d'exemple assez long pour deux blocs "
+        "et davantage encore, sur plusieurs blocs de seize octets chacun.";
   std::string premiere_cle;
   for (int dossier = 0; dossier < 2; ++dossier) {
     SCOPED_TRACE(dossier);

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -123,6 +124,41 @@ TEST(WriteAheadRing, TheChecksumIsZlibsCrc32) {
       const auto attendu =
           static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(v.data()), static_cast<uInt>(n)));
       ASSERT_EQ(anneau_journal::somme_controle(v), attendu) << "longueur " << n << ", décalage " << debut;
+    }
+}
+
+// A mark is the tag and three numbers of sixteen hexadecimal digits each, read in either case; a
+// byte that is no such digit, even beside the digits' ranges, makes it no mark.
+TEST(WriteAheadRing, AMarkIsReadFromHexadecimalDigitsOfEitherCaseAndNothingElse) {
+  const std::string voulue = "#ANTI#0123456789abcdef" "00000000fedcba98" "a0b1c2d3e4f50617";
+  std::string majuscules = voulue;
+  std::transform(majuscules.begin() + 6, majuscules.end(), majuscules.begin() + 6,
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  const std::string sans_anneau = "#ANTI#0000000000000000" + voulue.substr(22);
+  EXPECT_TRUE(anneau_journal::marque_couvre(voulue, voulue));
+  EXPECT_TRUE(anneau_journal::marque_couvre(majuscules, voulue));
+  EXPECT_TRUE(anneau_journal::marque_couvre(voulue, majuscules));
+  EXPECT_TRUE(anneau_journal::marque_couvre(sans_anneau, voulue));
+  EXPECT_TRUE(anneau_journal::marque_couvre(voulue + "   ", voulue));
+  EXPECT_FALSE(anneau_journal::marque_couvre(voulue.substr(0, 53), voulue));
+  EXPECT_FALSE(anneau_journal::marque_couvre("#ANTJ#" + voulue.substr(6), voulue));
+  // Another pair, another boot.
+  for (const size_t place : {size_t{25}, size_t{45}}) {
+    std::string autre = voulue;
+    autre[place] = autre[place] == '1' ? '2' : '1';
+    EXPECT_FALSE(anneau_journal::marque_couvre(autre, voulue)) << place;
+  }
+  // Every byte at every place of the digits: the same mark for a digit of the same value in either
+  // case, another for another digit (none of the three numbers then is what is wanted), none for a
+  // byte that is no digit.
+  for (size_t place = 6; place < voulue.size(); ++place)
+    for (int b = 0; b < 256; ++b) {
+      std::string lue = voulue;
+      lue[place] = static_cast<char>(b);
+      const bool chiffre = std::isxdigit(b) != 0;
+      ASSERT_EQ(anneau_journal::marque_couvre(lue, voulue), chiffre && std::tolower(b) == voulue[place])
+          << "octet " << b << " en " << place;
+      ASSERT_EQ(anneau_journal::marque_couvre(lue, lue), chiffre) << "octet " << b << " en " << place;
     }
 }
 
