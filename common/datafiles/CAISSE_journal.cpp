@@ -742,7 +742,7 @@ long EcritureJournal::reserve_ligne() {
   // The header and the size are read once: termine() writes the count into the header read here
   // (the ones the lock's checks read, when nothing wrote the journal since).
   const long taille = taille_verrou_ >= 0 ? taille_verrou_ : journal_.size_bytes();
-  const std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
+  std::string tete = tete_verrou_.empty() ? journal_.read(1) : std::move(tete_verrou_);
   oublie_lu_au_verrou();
   if (const std::string e = texte_lecture_impossible(journal_, complement_); !e.empty()) return echec(e), -1;
   const std::string d = reelle_ ? dommage_journal(taille, tete, &complement_, Modclclry::derniere_ligne_scellee())
@@ -755,7 +755,7 @@ long EcritureJournal::reserve_ligne() {
            -1;
   }
   // A journal without its header yet gets a blank one with the count.
-  tete_ = taille >= enr_journal_ventes::size ? tete : enr_journal_ventes{}.encode();
+  tete_ = taille >= enr_journal_ventes::size ? std::move(tete) : enr_journal_ventes{}.encode();
   publiees_ = publiees;
   a_publier_ = std::max(a_publier_, publiees) + 1;
   reservee_ = true;

@@ -130,7 +130,10 @@ TEST(WriteAheadRing, TheChecksumIsZlibsCrc32) {
 // A mark is the tag and three numbers of sixteen hexadecimal digits each, read in either case; a
 // byte that is no such digit, even beside the digits' ranges, makes it no mark.
 TEST(WriteAheadRing, AMarkIsReadFromHexadecimalDigitsOfEitherCaseAndNothingElse) {
-  const std::string voulue = "#ANTI#0123456789abcdef" "00000000fedcba98" "a0b1c2d3e4f50617";
+  const std::string voulue =
+      "#ANTI#0123456789abcdef"
+      "00000000fedcba98"
+      "a0b1c2d3e4f50617";
   std::string majuscules = voulue;
   std::transform(majuscules.begin() + 6, majuscules.end(), majuscules.begin() + 6,
                  [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
