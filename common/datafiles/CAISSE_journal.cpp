@@ -13,6 +13,7 @@
 #include <thread>
 #include <tuple>
 
+#include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -905,7 +906,16 @@ bool EcritureJournal::termine() {
   const bool sure = ajout && paire_sure(journal_.path());
   if (ajout) {
     const std::string voulue = anneau_journal::marque(journal_, complement_);
-    const std::string lue = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
+    // The mark as it lies in the header when it is plain ASCII without NULs (a mark is), the field
+    // read as text then being the same bytes.
+    std::string_view lue = rec::span<&enr_journal_ventes::marques>(tete_);
+    std::string decodee;
+    if (cp1252::ascii(lue) && lue.find('\0') == std::string_view::npos) {
+      lue = lue.substr(0, txt::rtrim_size(lue));
+    } else {
+      decodee = txt::rtrim(rec::get(tete_, &enr_journal_ventes::marques));
+      lue = decodee;
+    }
     marquee = anneau_journal::marque_couvre(lue, voulue);
     // A ticket flushed straight to disk carries the mark as it stands now.
     if (!voulue.empty() && lue != voulue && (!marquee || !sure)) rec::put(tete_, &enr_journal_ventes::marques, voulue);
