@@ -39,6 +39,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/modes_prives.h"
+#include "platform/sys/sys.h"
 
 namespace Modclclry {
 
@@ -1085,13 +1086,21 @@ unsigned coeurs_disponibles() {
 }
 
 // The threads that check seals beside the reports' walks, made at the first walk that wants them
-// and kept until the program ends: a Z neither starts nor joins threads, and each thread keeps
-// its buffers and its copy of the keyed MAC from one walk to the next.
+// and kept to the end of the process (a child of fork() has none of its parent's threads and
+// makes its own): a Z neither starts nor joins threads, and each thread keeps its buffers and its
+// copy of the keyed MAC from one walk to the next.
 class EquipeControle {
  public:
-  static EquipeControle& une() {
-    static EquipeControle equipe;
-    return equipe;
+  static EquipeControle& du_processus() {
+    static std::mutex prise;
+    static EquipeControle* e = nullptr;
+    static int pid = 0;
+    const std::lock_guard<std::mutex> verrou(prise);
+    if (e == nullptr || pid != sys::process_id()) {
+      e = new EquipeControle;  // kept to the end of the process, as its threads
+      pid = sys::process_id();
+    }
+    return *e;
   }
   EquipeControle(const EquipeControle&) = delete;
   EquipeControle& operator=(const EquipeControle&) = delete;
@@ -1100,10 +1109,10 @@ class EquipeControle {
   bool prete(unsigned fils) {
     const std::lock_guard<std::mutex> verrou(m_);
     try {
-      while (fils_.size() < fils) fils_.emplace_back([this] { boucle(); });
+      for (; fils_ < fils; ++fils_) std::thread([this] { boucle(); }).detach();
     } catch (const std::system_error&) {
     }
-    return !fils_.empty();
+    return fils_ > 0;
   }
 
   // `travail` run on one of the threads, in the order given.
@@ -1117,20 +1126,11 @@ class EquipeControle {
 
  private:
   EquipeControle() = default;
-  ~EquipeControle() {
-    {
-      const std::lock_guard<std::mutex> verrou(m_);
-      fin_ = true;
-    }
-    travail_.notify_all();
-    for (std::thread& f : fils_) f.join();
-  }
 
   void boucle() {
     for (;;) {
       std::unique_lock<std::mutex> verrou(m_);
-      travail_.wait(verrou, [&] { return fin_ || !file_.empty(); });
-      if (file_.empty()) return;
+      travail_.wait(verrou, [&] { return !file_.empty(); });
       const std::function<void()> travail = std::move(file_.front());
       file_.pop_front();
       verrou.unlock();
@@ -1141,8 +1141,7 @@ class EquipeControle {
   std::mutex m_;
   std::condition_variable travail_;
   std::deque<std::function<void()>> file_;
-  bool fin_ = false;
-  std::vector<std::thread> fils_;
+  unsigned fils_ = 0;
 };
 
 // The seal checks of a report's walk made on the kept threads while the walk goes on: the lines
@@ -1202,7 +1201,7 @@ class ControleEnFond {
     if (!decide_) {
       decide_ = true;
       const unsigned coeurs = coeurs_disponibles();
-      equipe_ = coeurs >= 2 && EquipeControle::une().prete(coeurs >= 3 ? 2 : 1);
+      equipe_ = coeurs >= 2 && EquipeControle::du_processus().prete(coeurs >= 3 ? 2 : 1);
     }
     return equipe_;
   }
@@ -1216,7 +1215,7 @@ class ControleEnFond {
     }
     auto lot = std::make_shared<Lot>(std::move(lot_));
     lot_ = Lot{};
-    EquipeControle::une().confie([this, lot] { verifie(*lot); });
+    EquipeControle::du_processus().confie([this, lot] { verifie(*lot); });
   }
 
   void verifie(const Lot& lot) {

@@ -528,7 +528,8 @@ TEST_F(JournalScelle, ADayCheckFedByAWalkNamesWhatTheJournalHoldsUnderTheLock) {
 
 // The day's check fed by a walk names every changed line and nothing else, on one core (the walk
 // checks each line as it reads it) as on several (threads beside it, kept from walk to walk), in
-// walks that follow one left before its end, and at each edge of the batches handed over.
+// walks that follow one left before its end, in a child of fork(), and at each edge of the
+// batches handed over.
 TEST_F(JournalScelle, AWalksCheckNamesTheChangedLinesOnOneCoreOrMany) {
   ASSERT_EQ(ecrit_ticket(104, std::vector<std::string>(700, "Pain")).size(), 701u);  // lines 8-708
   const std::string jour = enr_journal_ventes::read(CAISSE::fichier_journal(), 2).date;
@@ -571,6 +572,20 @@ TEST_F(JournalScelle, AWalksCheckNamesTheChangedLinesOnOneCoreOrMany) {
     }
   }
   ASSERT_EQ(sched_setaffinity(0, sizeof tous, &tous), 0);
+  // A child of fork() has none of the threads its parent kept: its walk is checked all the same,
+  // within a time limit.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);
+    Modclclry::ControleJour controle;
+    nourrit(controle);
+    std::vector<long> signales;
+    for (const Modclclry::Anomalie& a : controle.termine(1, jour)) signales.push_back(a.enregistrement);
+    _exit(signales == changes ? 0 : 1);
+  }
+  int etat = 0;
+  ASSERT_EQ(waitpid(pid, &etat, 0), pid);
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
 }
 
 // The extension text is sealed without its closure tags, its control characters and its padding
