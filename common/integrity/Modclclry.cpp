@@ -1147,15 +1147,17 @@ class EquipeControle {
 // The seal checks of a report's walk made on the kept threads while the walk goes on: the lines
 // are handed over in batches, their records copied, in journal order. The lines whose check
 // fails, or could not be made, are given back: the check under the journal's lock reads them
-// again, so that nothing here decides a line is sound that the lock's check did not see.
+// again, so that nothing here decides a line is sound that the lock's check did not see. The walk
+// never sleeps while a batch waits: it checks that batch itself (the threads may be slow to get a
+// core on a busy machine), and waits only for those a thread has begun.
 class ControleEnFond {
  public:
-  ControleEnFond(const Regles& r, const PlageReconstruite& p) : regles_(r), reconstruites_(p) {}
-  // The batches not yet begun are dropped, those begun finished: they use this object.
+  ControleEnFond(const Regles& r, const PlageReconstruite& p) : partage_(std::make_shared<Partage>(r, p)) {}
+  // The batches not yet begun are dropped; those begun end on their own.
   ~ControleEnFond() {
-    std::unique_lock<std::mutex> verrou(m_);
-    abandon_ = true;
-    fait_.wait(verrou, [&] { return en_cours_ == 0; });
+    const std::lock_guard<std::mutex> verrou(partage_->m);
+    partage_->abandon = true;
+    partage_->file.clear();
   }
   ControleEnFond(const ControleEnFond&) = delete;
   ControleEnFond& operator=(const ControleEnFond&) = delete;
@@ -1182,9 +1184,11 @@ class ControleEnFond {
   // Every line handed over checked; the lines to read again.
   std::vector<long> attend() {
     envoie();
-    std::unique_lock<std::mutex> verrou(m_);
-    fait_.wait(verrou, [&] { return en_cours_ == 0; });
-    return std::move(echecs_);
+    while (partage_->verifie_un()) {
+    }
+    std::unique_lock<std::mutex> verrou(partage_->m);
+    partage_->fait.wait(verrou, [&] { return partage_->en_cours == 0; });
+    return std::move(partage_->echecs);
   }
 
  private:
@@ -1193,6 +1197,50 @@ class ControleEnFond {
     size_t longueur_enr = 0, longueur_complement = 0;
     std::vector<long> numeros;
     std::string octets;
+  };
+  // What the walk and the threads share, kept by each batch handed over as by the walk.
+  struct Partage {
+    Partage(const Regles& r, const PlageReconstruite& p) : regles(r), reconstruites(p) {}
+    const Regles regles;
+    const PlageReconstruite reconstruites;
+    std::mutex m;
+    std::condition_variable fait;
+    std::deque<Lot> file;  // handed over, not begun
+    size_t en_cours = 0;   // begun, not done
+    bool abandon = false;
+    std::vector<long> echecs;
+
+    // The first batch waiting checked on this thread; false when none waits.
+    bool verifie_un() {
+      Lot lot;
+      {
+        const std::lock_guard<std::mutex> verrou(m);
+        if (abandon || file.empty()) return false;
+        lot = std::move(file.front());
+        file.pop_front();
+        ++en_cours;
+      }
+      std::vector<long> echecs_lot;
+      const size_t pas = lot.longueur_enr + lot.longueur_complement;
+      for (size_t k = 0; k < lot.numeros.size(); ++k) {
+        const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
+        try {
+          const std::string_view enr = octets.substr(0, lot.longueur_enr);
+          const std::string constat =
+              constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles, reconstruites, true);
+          if (!constat.empty()) echecs_lot.push_back(lot.numeros[k]);
+        } catch (...) {
+          echecs_lot.push_back(lot.numeros[k]);
+        }
+      }
+      {
+        const std::lock_guard<std::mutex> verrou(m);
+        echecs.insert(echecs.end(), echecs_lot.begin(), echecs_lot.end());
+        --en_cours;
+      }
+      fait.notify_all();
+      return true;
+    }
   };
 
   // Up to two threads beside the walk, which takes a core itself: on a single core the walk
@@ -1208,52 +1256,24 @@ class ControleEnFond {
 
   void envoie() {
     if (lot_.numeros.empty()) return;
-    {
-      std::unique_lock<std::mutex> verrou(m_);
-      fait_.wait(verrou, [&] { return en_cours_ < lots_max; });
-      ++en_cours_;
-    }
-    auto lot = std::make_shared<Lot>(std::move(lot_));
-    lot_ = Lot{};
-    EquipeControle::du_processus().confie([this, lot] { verifie(*lot); });
-  }
-
-  void verifie(const Lot& lot) {
-    std::vector<long> echecs;
-    if (!abandonne()) {
-      const size_t pas = lot.longueur_enr + lot.longueur_complement;
-      for (size_t k = 0; k < lot.numeros.size(); ++k) {
-        const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
-        try {
-          const std::string_view enr = octets.substr(0, lot.longueur_enr);
-          const std::string constat =
-              constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles_, reconstruites_, true);
-          if (!constat.empty()) echecs.push_back(lot.numeros[k]);
-        } catch (...) {
-          echecs.push_back(lot.numeros[k]);
+    // Past lots_max batches waiting, the oldest is checked here rather than waited for.
+    for (;;) {
+      {
+        const std::lock_guard<std::mutex> verrou(partage_->m);
+        if (partage_->file.size() < lots_max) {
+          partage_->file.push_back(std::move(lot_));
+          break;
         }
       }
+      partage_->verifie_un();
     }
-    // Told last, under the lock: once en_cours_ falls to 0 this object may be gone.
-    const std::lock_guard<std::mutex> verrou(m_);
-    echecs_.insert(echecs_.end(), echecs.begin(), echecs.end());
-    --en_cours_;
-    fait_.notify_all();
+    lot_ = Lot{};
+    EquipeControle::du_processus().confie([p = partage_] { p->verifie_un(); });
   }
 
-  bool abandonne() {
-    const std::lock_guard<std::mutex> verrou(m_);
-    return abandon_;
-  }
-
-  const Regles regles_;
-  const PlageReconstruite reconstruites_;
+  std::shared_ptr<Partage> partage_;
   Lot lot_;
-  std::mutex m_;
-  std::condition_variable fait_;
-  size_t en_cours_ = 0;  // batches handed over and not done
-  bool abandon_ = false, decide_ = false, equipe_ = false;
-  std::vector<long> echecs_;
+  bool decide_ = false, equipe_ = false;
 };
 
 }  // namespace
