@@ -1110,8 +1110,7 @@ class EquipeControle {
     const std::lock_guard<std::mutex> verrou(m_);
     try {
       for (; fils_ < fils; ++fils_) std::thread([this] { boucle(); }).detach();
-    } catch (const std::system_error&) {
-    }
+    } catch (const std::system_error&) {}
     return fils_ > 0;
   }
 
@@ -1184,8 +1183,7 @@ class ControleEnFond {
   // Every line handed over checked; the lines to read again.
   std::vector<long> attend() {
     envoie();
-    while (partage_->verifie_un()) {
-    }
+    while (partage_->verifie_un()) {}
     std::unique_lock<std::mutex> verrou(partage_->m);
     partage_->fait.wait(verrou, [&] { return partage_->en_cours == 0; });
     return std::move(partage_->echecs);
