@@ -12,7 +12,9 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,6 +23,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sched.h>
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
@@ -35,6 +39,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/modes_prives.h"
+#include "platform/sys/sys.h"
 
 namespace Modclclry {
 
@@ -835,16 +840,30 @@ void texte_ligne_seule(std::string& t, std::string_view enr) {
   }
 }
 
+// The length of `complement` without its blanks and control characters at the end: most of the
+// field is padding, skipped eight bytes at a time.
+size_t fin_complement(std::string_view complement) {
+  constexpr uint64_t hauts = 0x8080808080808080ULL, decale = 0x5F5F5F5F5F5F5F5FULL;
+  size_t e = complement.size();
+  for (uint64_t w = 0; e >= 8; e -= 8) {
+    std::memcpy(&w, complement.data() + e - 8, 8);
+    // Eight bytes up to 32 each: no high bit set, alone or plus 0x5F (from 33 it reaches 0x80);
+    // a byte of 0x80 or more sets its own, whatever carry follows.
+    if (((w | (w + decale)) & hauts) != 0) break;
+  }
+  while (e > 0 && static_cast<unsigned char>(complement[e - 1]) <= 32) --e;
+  return e;
+}
+
 // The extension text `complement` as stored (its field's bytes), control characters as blanks
 // (as the day closure leaves them), without the closure tags " ~X=SOL...~" (up to their "~", or
 // to the end when cut), trimmed. A tag disabled in place (" ~E=SOL", a mark that stood on a line
 // of another day) is left out too. Every character looked at is ASCII: the same in both codes.
 void ajoute_complement_scelle(std::string& t, std::string_view complement) {
   const size_t debut = t.size();
-  t += complement;
+  t += complement.substr(0, fin_complement(complement));
   for (size_t i = debut; i < t.size(); ++i)
     if (static_cast<unsigned char>(t[i]) < 32) t[i] = ' ';
-  t.resize(debut + txt::rtrim_size(std::string_view(t).substr(debut)));
   for (size_t p = debut; (p = t.find(" ~E=SOL", p)) != std::string::npos; p += 7) t[p + 2] = 'X';
   const std::string_view texte = std::string_view(t).substr(debut);
   if (texte.find(" ~X=SOL") != std::string_view::npos) {
@@ -1066,26 +1085,92 @@ std::string constat_ligne(long n, std::string_view enr, std::string_view complem
 
 namespace {
 
-// The seal checks of a report's walk made on threads of their own while the walk goes on: the
-// lines are handed over in batches, their records copied, in journal order. The lines whose
-// check fails, or could not be made, are given back: the check under the journal's lock reads
-// them again, so that nothing here decides a line is sound that the lock's check did not see.
-class ControleEnFond {
+// The cores this program may run on now (its affinity, which taskset or a cgroup narrow), at least 1.
+unsigned coeurs_disponibles() {
+  cpu_set_t permis;
+  CPU_ZERO(&permis);
+  if (sched_getaffinity(0, sizeof permis, &permis) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&permis)));
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// The threads that check seals beside the reports' walks, made at the first walk that wants them
+// and kept to the end of the process (a child of fork() has none of its parent's threads and
+// makes its own): a Z neither starts nor joins threads, and each thread keeps its buffers and its
+// copy of the keyed MAC from one walk to the next.
+class EquipeControle {
  public:
-  ControleEnFond(const Regles& r, const PlageReconstruite& p) : regles_(r), reconstruites_(p) {}
-  ~ControleEnFond() {
+  static EquipeControle& du_processus() {
+    static std::mutex prise;
+    static EquipeControle* e = nullptr;
+    static int pid = 0;
+    const std::lock_guard<std::mutex> verrou(prise);
+    if (e == nullptr || pid != sys::process_id()) {
+      e = new EquipeControle;  // kept to the end of the process, as its threads
+      pid = sys::process_id();
+    }
+    return *e;
+  }
+  EquipeControle(const EquipeControle&) = delete;
+  EquipeControle& operator=(const EquipeControle&) = delete;
+
+  // At least `fils` threads when they can be made; false when there is none.
+  bool prete(unsigned fils) {
+    const std::lock_guard<std::mutex> verrou(m_);
+    try {
+      for (; fils_ < fils; ++fils_) std::thread([this] { boucle(); }).detach();
+    } catch (const std::system_error&) {}
+    return fils_ > 0;
+  }
+
+  // `travail` run on one of the threads, in the order given.
+  void confie(std::function<void()> travail) {
     {
       const std::lock_guard<std::mutex> verrou(m_);
-      fin_ = true;
+      file_.push_back(std::move(travail));
     }
-    travail_.notify_all();
-    for (std::thread& f : fils_) f.join();
+    travail_.notify_one();
+  }
+
+ private:
+  EquipeControle() = default;
+
+  void boucle() {
+    for (;;) {
+      std::unique_lock<std::mutex> verrou(m_);
+      travail_.wait(verrou, [&] { return !file_.empty(); });
+      const std::function<void()> travail = std::move(file_.front());
+      file_.pop_front();
+      verrou.unlock();
+      travail();
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable travail_;
+  std::deque<std::function<void()>> file_;
+  unsigned fils_ = 0;
+};
+
+// The seal checks of a report's walk made on the kept threads while the walk goes on: the lines
+// are handed over in batches, their records copied, in journal order. The lines whose check
+// fails, or could not be made, are given back: the check under the journal's lock reads them
+// again, so that nothing here decides a line is sound that the lock's check did not see. The walk
+// never sleeps while a batch waits: it checks that batch itself (the threads may be slow to get a
+// core on a busy machine), and waits only for those a thread has begun.
+class ControleEnFond {
+ public:
+  ControleEnFond(const Regles& r, const PlageReconstruite& p) : partage_(std::make_shared<Partage>(r, p)) {}
+  // The batches not yet begun are dropped; those begun end on their own.
+  ~ControleEnFond() {
+    const std::lock_guard<std::mutex> verrou(partage_->m);
+    partage_->abandon = true;
+    partage_->file.clear();
   }
   ControleEnFond(const ControleEnFond&) = delete;
   ControleEnFond& operator=(const ControleEnFond&) = delete;
 
-  // False when line n cannot be handed over (a record of another length, no thread): the caller
-  // checks it itself.
+  // False when line n cannot be handed over (a record of another length, a single core, no
+  // thread): the caller checks it itself.
   bool ajoute(long n, std::string_view enr, std::string_view complement) {
     if (lot_.numeros.empty()) {
       lot_.longueur_enr = enr.size();
@@ -1106,9 +1191,10 @@ class ControleEnFond {
   // Every line handed over checked; the lines to read again.
   std::vector<long> attend() {
     envoie();
-    std::unique_lock<std::mutex> verrou(m_);
-    fait_.wait(verrou, [&] { return file_.empty() && en_cours_ == 0; });
-    return std::move(echecs_);
+    while (partage_->verifie_un()) {}
+    std::unique_lock<std::mutex> verrou(partage_->m);
+    partage_->fait.wait(verrou, [&] { return partage_->en_cours == 0; });
+    return std::move(partage_->echecs);
   }
 
  private:
@@ -1118,70 +1204,82 @@ class ControleEnFond {
     std::vector<long> numeros;
     std::string octets;
   };
+  // What the walk and the threads share, kept by each batch handed over as by the walk.
+  struct Partage {
+    Partage(const Regles& r, const PlageReconstruite& p) : regles(r), reconstruites(p) {}
+    const Regles regles;
+    const PlageReconstruite reconstruites;
+    std::mutex m;
+    std::condition_variable fait;
+    std::deque<Lot> file;  // handed over, not begun
+    size_t en_cours = 0;   // begun, not done
+    bool abandon = false;
+    std::vector<long> echecs;
 
-  // Two threads where the machine has the cores: the walk itself takes one.
-  bool demarre() {
-    if (!fils_.empty()) return true;
-    if (echoue_) return false;
-    const unsigned fils = std::thread::hardware_concurrency() >= 3 ? 2 : 1;
-    try {
-      while (fils_.size() < fils) fils_.emplace_back([this] { boucle(); });
-    } catch (const std::system_error&) {
-      echoue_ = fils_.empty();
-    }
-    return !echoue_;
-  }
-
-  void envoie() {
-    if (lot_.numeros.empty()) return;
-    std::unique_lock<std::mutex> verrou(m_);
-    fait_.wait(verrou, [&] { return file_.size() < lots_max; });
-    file_.push_back(std::move(lot_));
-    lot_ = Lot{};
-    verrou.unlock();
-    travail_.notify_one();
-  }
-
-  void boucle() {
-    for (;;) {
-      std::unique_lock<std::mutex> verrou(m_);
-      travail_.wait(verrou, [&] { return fin_ || !file_.empty(); });
-      if (file_.empty()) return;
-      Lot lot = std::move(file_.front());
-      file_.pop_front();
-      ++en_cours_;
-      verrou.unlock();
-      std::vector<long> echecs;
+    // The first batch waiting checked on this thread; false when none waits.
+    bool verifie_un() {
+      Lot lot;
+      {
+        const std::lock_guard<std::mutex> verrou(m);
+        if (abandon || file.empty()) return false;
+        lot = std::move(file.front());
+        file.pop_front();
+        ++en_cours;
+      }
+      std::vector<long> echecs_lot;
       const size_t pas = lot.longueur_enr + lot.longueur_complement;
       for (size_t k = 0; k < lot.numeros.size(); ++k) {
         const std::string_view octets = std::string_view(lot.octets).substr(k * pas, pas);
         try {
           const std::string_view enr = octets.substr(0, lot.longueur_enr);
           const std::string constat =
-              constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles_, reconstruites_, true);
-          if (!constat.empty()) echecs.push_back(lot.numeros[k]);
+              constat_ligne(lot.numeros[k], enr, octets.substr(lot.longueur_enr), regles, reconstruites, true);
+          if (!constat.empty()) echecs_lot.push_back(lot.numeros[k]);
         } catch (...) {
-          echecs.push_back(lot.numeros[k]);
+          echecs_lot.push_back(lot.numeros[k]);
         }
       }
-      verrou.lock();
-      echecs_.insert(echecs_.end(), echecs.begin(), echecs.end());
-      --en_cours_;
-      verrou.unlock();
-      fait_.notify_all();
+      {
+        const std::lock_guard<std::mutex> verrou(m);
+        echecs.insert(echecs.end(), echecs_lot.begin(), echecs_lot.end());
+        --en_cours;
+      }
+      fait.notify_all();
+      return true;
     }
+  };
+
+  // Up to two threads beside the walk, which takes a core itself: on a single core the walk
+  // checks its lines as it reads them, as fast as any thread could and without the copies.
+  bool demarre() {
+    if (!decide_) {
+      decide_ = true;
+      const unsigned coeurs = coeurs_disponibles();
+      equipe_ = coeurs >= 2 && EquipeControle::du_processus().prete(coeurs >= 3 ? 2 : 1);
+    }
+    return equipe_;
   }
 
-  const Regles regles_;
-  const PlageReconstruite reconstruites_;
+  void envoie() {
+    if (lot_.numeros.empty()) return;
+    // Past lots_max batches waiting, the oldest is checked here rather than waited for.
+    for (;;) {
+      {
+        const std::lock_guard<std::mutex> verrou(partage_->m);
+        if (partage_->file.size() < lots_max) {
+          partage_->file.push_back(std::move(lot_));
+          break;
+        }
+      }
+      partage_->verifie_un();
+    }
+    lot_ = Lot{};
+    EquipeControle::du_processus().confie([p = partage_] { p->verifie_un(); });
+  }
+
+  std::shared_ptr<Partage> partage_;
   Lot lot_;
-  std::mutex m_;
-  std::condition_variable travail_, fait_;
-  std::deque<Lot> file_;
-  int en_cours_ = 0;
-  bool fin_ = false, echoue_ = false;
-  std::vector<long> echecs_;
-  std::vector<std::thread> fils_;
+  bool decide_ = false, equipe_ = false;
 };
 
 }  // namespace

@@ -420,6 +420,14 @@ void OptionButton::copy_from(const Control& o) {
 
 // ---- ListBox and ComboBox
 
+const std::string& ListItems::Item::key() const {
+  if (!keyed_) {
+    key_ = lower(text_);
+    keyed_ = true;
+  }
+  return key_;
+}
+
 std::pair<size_t, int> ListItems::find(int i) const {
   const auto b = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), i) - starts_.begin()) - 1;
   return {b, i - starts_[b]};
@@ -438,8 +446,8 @@ void ListItems::insert(int i, std::string_view text) {
     place = free_.back();
     free_.pop_back();
   }
-  store_[place].text_ = std::string(text);
-  store_[place].key_ = lower(text);
+  store_[place].text_.assign(text);
+  store_[place].keyed_ = false;
   if (blocks_.empty()) {
     blocks_.emplace_back();
     starts_.push_back(0);
@@ -484,8 +492,8 @@ void ListItems::clear() {
 
 void ListItems::set_text(int i, std::string_view text) {
   Item& it = (*this)[i];
-  it.text_ = std::string(text);
-  it.key_ = lower(text);
+  it.text_.assign(text);
+  it.keyed_ = false;
 }
 
 namespace {

@@ -302,14 +302,17 @@ class ListItems {
   class Item {
    public:
     const std::string& text() const { return text_; }
-    // The text in lower case, by which a sorted list orders its items; kept with the text.
-    const std::string& key() const { return key_; }
+    // The text in lower case, by which a sorted list orders its items and a text is looked up:
+    // made when first asked for and kept with the text (most lists are never searched).
+    const std::string& key() const;
     int data = 0;
     bool selected = false;
 
    private:
     friend class ListItems;
-    std::string text_, key_;
+    std::string text_;
+    mutable std::string key_;
+    mutable bool keyed_ = false;
   };
 
   int size() const { return count_; }

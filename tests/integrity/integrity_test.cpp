@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -528,6 +529,68 @@ TEST_F(JournalScelle, ADayCheckFedByAWalkNamesWhatTheJournalHoldsUnderTheLock) {
     EXPECT_EQ(signales, c.attendus);
     if (c.changee > 0 && !c.ajout) f.write(c.changee, avant.substr(static_cast<size_t>(c.changee - 1) * 192, 192));
   }
+}
+
+// The day's check fed by a walk names every changed line and nothing else, on one core (the walk
+// checks each line as it reads it) as on several (threads beside it, kept from walk to walk), in
+// walks that follow one left before its end, in a child of fork(), and at each edge of the
+// batches handed over.
+TEST_F(JournalScelle, AWalksCheckNamesTheChangedLinesOnOneCoreOrMany) {
+  ASSERT_EQ(ecrit_ticket(104, std::vector<std::string>(700, "Pain")).size(), 701u);  // lines 8-708
+  const std::string jour = enr_journal_ventes::read(CAISSE::fichier_journal(), 2).date;
+  const std::vector<long> changes = {2, 257, 258, 513, 709};
+  recfile::File f(d.fichier("W_CAI028.WDO"), 192), x(d.fichier("W_CSIS28.WDO"), 384);
+  for (long r : changes) {
+    std::string e = f.read(r);
+    e[80] ^= 1;  // amount
+    f.write(r, e);
+  }
+  const long lignes = f.count() - 1;
+  auto nourrit = [&](Modclclry::ControleJour& controle) {
+    for (long n = 1; n <= lignes; ++n) {
+      const std::string enr = f.read(n + 1);
+      controle.ligne(n, enr, enr_journal_ventes::decode(enr), x.read(n + 1));
+    }
+  };
+  cpu_set_t tous, un;
+  ASSERT_EQ(sched_getaffinity(0, sizeof tous, &tous), 0);
+  CPU_ZERO(&un);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &tous)) {
+      CPU_SET(c, &un);
+      break;
+    }
+  for (const cpu_set_t* coeurs : {&un, &tous}) {
+    SCOPED_TRACE(CPU_COUNT(coeurs));
+    ASSERT_EQ(sched_setaffinity(0, sizeof *coeurs, coeurs), 0);
+    {
+      Modclclry::ControleJour laissee;
+      nourrit(laissee);
+    }
+    for (int tour = 1; tour <= 2; ++tour) {
+      SCOPED_TRACE(tour);
+      Modclclry::ControleJour controle;
+      nourrit(controle);
+      std::vector<long> signales;
+      for (const Modclclry::Anomalie& a : controle.termine(1, jour)) signales.push_back(a.enregistrement);
+      EXPECT_EQ(signales, changes);
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof tous, &tous), 0);
+  // A child of fork() has none of the threads its parent kept: its walk is checked all the same,
+  // within a time limit.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);
+    Modclclry::ControleJour controle;
+    nourrit(controle);
+    std::vector<long> signales;
+    for (const Modclclry::Anomalie& a : controle.termine(1, jour)) signales.push_back(a.enregistrement);
+    _exit(signales == changes ? 0 : 1);
+  }
+  int etat = 0;
+  ASSERT_EQ(waitpid(pid, &etat, 0), pid);
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
 }
 
 // The extension text is sealed without its closure tags, its control characters and its padding
