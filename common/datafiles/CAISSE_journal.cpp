@@ -4,13 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <tuple>
 
 #include "common/base/cp1252.h"
@@ -25,6 +24,7 @@
 #include "common/startup/sell_version.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
+#include "platform/sys/fils_gardes.h"
 #include "platform/sys/sys.h"
 
 namespace CAISSE {
@@ -97,67 +97,6 @@ PaireGardee& paire_gardee() {
   return *p;
 }
 
-// The thread that flushes the second file of the pair while the caller flushes the first, started
-// once per process (a child of fork() has none of its parent's threads) and never stopped: it
-// waits for the next ticket.
-class Videur {
- public:
-  static Videur* du_processus() {
-    static Videur* v = nullptr;
-    static pid_t pid = 0;
-    if (v == nullptr || pid != sys::process_id()) {
-      try {
-        auto* nouveau = new Videur;  // kept to the end of the process, as its thread
-        std::thread([nouveau] { nouveau->boucle(); }).detach();
-        v = nouveau;
-        pid = sys::process_id();
-      } catch (const std::exception&) {
-        return nullptr;  // no thread to be had: the caller flushes both files in turn
-      }
-    }
-    return v;
-  }
-
-  // Flushes `b` on the thread while the caller flushes `a`; true when both reached the disk. One
-  // pair at a time, whichever thread of the program asks.
-  bool vide(recfile::File& a, recfile::File& b) {
-    std::lock_guard<std::mutex> un_a_la_fois(appel_);
-    {
-      std::lock_guard<std::mutex> l(m_);
-      travail_ = &b;
-      fait_ = false;
-      cv_.notify_all();
-    }
-    const bool ok_a = a.flush();
-    std::unique_lock<std::mutex> l(m_);
-    cv_.wait(l, [this] { return fait_; });
-    return resultat_ && ok_a;
-  }
-
- private:
-  void boucle() {
-    for (;;) {
-      std::unique_lock<std::mutex> l(m_);
-      cv_.wait(l, [this] { return travail_ != nullptr; });
-      recfile::File* f = travail_;
-      travail_ = nullptr;
-      l.unlock();
-      const bool ok = f->flush();
-      l.lock();
-      resultat_ = ok;
-      fait_ = true;
-      cv_.notify_all();
-    }
-  }
-
-  std::mutex appel_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  recfile::File* travail_ = nullptr;
-  bool fait_ = true;
-  bool resultat_ = true;
-};
-
 // The pair this process knows on disk: a ticket flushed straight to it since the process opened it,
 // no flush refused since. Only then does the ring take a ticket: a disk that refuses flushes shows
 // at the first sale, and after a refused flush (an EIO may have dropped the cache's pages) every
@@ -194,13 +133,23 @@ void note_paire(const std::string& chemin, bool sur_disque) {
 // Both files to disk, their two flushes overlapping: the file system commits them together, so
 // a ticket waits about one flush instead of two in a row.
 bool vide_sur_disque(recfile::File& a, recfile::File& b) {
-  Videur* v = Videur::du_processus();
+  // The thread that flushes the second file while the caller flushes the first, made once and
+  // kept: it waits for the next ticket.
+  static sys::FilsDuProcessus videur;
+  sys::FilsGardes& fils = videur();
   bool ok = false;
-  if (v == nullptr) {
+  if (!fils.prets(1)) {
     const bool ok_a = a.flush();
     ok = b.flush() && ok_a;
   } else {
-    ok = v->vide(a, b);
+    // One pair at a time, whichever thread of the program asks.
+    static std::mutex un_a_la_fois;
+    const std::lock_guard<std::mutex> verrou(un_a_la_fois);
+    auto vide_b = std::make_shared<std::promise<bool>>();
+    std::future<bool> ok_b = vide_b->get_future();
+    fils.confie([vide_b, &b] { vide_b->set_value(b.flush()); });
+    const bool ok_a = a.flush();
+    ok = ok_b.get() && ok_a;
   }
   if (!ok) note_paire(a.path(), false);
   return ok;

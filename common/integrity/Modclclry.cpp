@@ -39,7 +39,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/modes_prives.h"
-#include "platform/sys/sys.h"
+#include "platform/sys/fils_gardes.h"
 
 namespace Modclclry {
 
@@ -1094,62 +1094,8 @@ unsigned coeurs_disponibles() {
 }
 
 // The threads that check seals beside the reports' walks, made at the first walk that wants them
-// and kept to the end of the process (a child of fork() has none of its parent's threads and
-// makes its own): a Z neither starts nor joins threads, and each thread keeps its buffers and its
-// copy of the keyed MAC from one walk to the next.
-class EquipeControle {
- public:
-  static EquipeControle& du_processus() {
-    static std::mutex prise;
-    static EquipeControle* e = nullptr;
-    static int pid = 0;
-    const std::lock_guard<std::mutex> verrou(prise);
-    if (e == nullptr || pid != sys::process_id()) {
-      e = new EquipeControle;  // kept to the end of the process, as its threads
-      pid = sys::process_id();
-    }
-    return *e;
-  }
-  EquipeControle(const EquipeControle&) = delete;
-  EquipeControle& operator=(const EquipeControle&) = delete;
-
-  // At least `fils` threads when they can be made; false when there is none.
-  bool prete(unsigned fils) {
-    const std::lock_guard<std::mutex> verrou(m_);
-    try {
-      for (; fils_ < fils; ++fils_) std::thread([this] { boucle(); }).detach();
-    } catch (const std::system_error&) {}
-    return fils_ > 0;
-  }
-
-  // `travail` run on one of the threads, in the order given.
-  void confie(std::function<void()> travail) {
-    {
-      const std::lock_guard<std::mutex> verrou(m_);
-      file_.push_back(std::move(travail));
-    }
-    travail_.notify_one();
-  }
-
- private:
-  EquipeControle() = default;
-
-  void boucle() {
-    for (;;) {
-      std::unique_lock<std::mutex> verrou(m_);
-      travail_.wait(verrou, [&] { return !file_.empty(); });
-      const std::function<void()> travail = std::move(file_.front());
-      file_.pop_front();
-      verrou.unlock();
-      travail();
-    }
-  }
-
-  std::mutex m_;
-  std::condition_variable travail_;
-  std::deque<std::function<void()>> file_;
-  unsigned fils_ = 0;
-};
+// and kept: a Z neither starts nor joins threads.
+sys::FilsDuProcessus equipe_controle;
 
 // The seal checks of a report's walk made on the kept threads while the walk goes on: the lines
 // are handed over in batches, their records copied, in journal order. The lines whose check
@@ -1255,7 +1201,7 @@ class ControleEnFond {
     if (!decide_) {
       decide_ = true;
       const unsigned coeurs = coeurs_disponibles();
-      equipe_ = coeurs >= 2 && EquipeControle::du_processus().prete(coeurs >= 3 ? 2 : 1);
+      equipe_ = coeurs >= 2 && equipe_controle().prets(coeurs >= 3 ? 2 : 1);
     }
     return equipe_;
   }
@@ -1274,7 +1220,7 @@ class ControleEnFond {
       partage_->verifie_un();
     }
     lot_ = Lot{};
-    EquipeControle::du_processus().confie([p = partage_] { p->verifie_un(); });
+    equipe_controle().confie([p = partage_] { p->verifie_un(); });
   }
 
   std::shared_ptr<Partage> partage_;
