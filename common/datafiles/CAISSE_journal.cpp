@@ -406,18 +406,15 @@ const std::string& erreur_journal() { return derniere_erreur; }
 bool journal_provisoire_ouvert() { return provisoire; }
 
 const std::string& verrous_non_partages() {
-  static std::string dossier, texte;
-  // Every span asks: the folder is made again only from another data folder's name.
-  static std::string donnees;
+  // Every span asks: the folder is probed again only for another data folder's name.
+  static std::string donnees, texte;
   static bool vues = false;
   if (vues && donnees == g.chemin_donnees) return texte;
   donnees = g.chemin_donnees;
   vues = true;
   // The folder as named: resolving the journal's name changes its last part only.
   const std::string nomme = fichier_donnees(nom_journal);
-  const std::string ici = nomme.substr(0, nomme.find_last_of('/') + 1);
-  if (ici == dossier) return texte;
-  dossier = ici;
+  const std::string dossier = nomme.substr(0, nomme.find_last_of('/') + 1);
   // A new folder has no journal yet: its check file, there since it was made, serves as well.
   std::string chemin = recfile::resolve(nomme);
   if (!recfile::exists_at_least(chemin, 0))
