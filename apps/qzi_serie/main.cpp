@@ -5,10 +5,13 @@
 // CAISSE_SANS_ECRAN=1 runs it under the headless host (tests): every message goes to standard
 // error and is answered as Enter would, the Windows-printer page by "Suite"; CAISSE_TOUCHES
 // names a key script played on the screen in use (the menu, the settings form, the kitchen page).
+// A data folder whose locks stay on this machine is refused at once: status 1.
 
 #include <iostream>
 
 #include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/framework/form97.h"
 #include "common/framework/sortie_echap.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
@@ -36,10 +39,28 @@ ui::Form* ecran_courant() {
   return nullptr;
 }
 
+// Before anything is made or written in the data folder: its locks must keep the other posts out
+// (else it is said, and the tool ends). It writes the folder's parameters and switches: a restore
+// waits for it then.
+bool prend_dossier() {
+  if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty()) {
+    g.msg_reponse = 0;
+    g.msg_texte = verrous;
+    ui::the<form97>().show_modal();
+    return false;
+  }
+  if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "qzi_serie");
+  return true;
+}
+
 int demarre_sans_ecran() {
   ui::Headless hote;
   ui::set_host(&hote);
   repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  if (!prend_dossier()) {
+    ui::set_host(nullptr);
+    return 1;
+  }
   repond(hote, "selimp4", [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "Param_seriel", [](ui::Driver& d) { d.click("bt_prog", 0); });
   repond(hote, "tirrro", [](ui::Driver& d) { d.click("bt_prog", 0); });
@@ -67,14 +88,16 @@ int main(int argc, char** argv) {
   g.chemin_programme = dossiers::dossier_courant();
   // The parameter file and the switches are the till's, in its data folder.
   g.chemin_donnees = dossiers::dossier_donnees(g.chemin_programme);
-  // It writes the folder's parameters and switches: a restore waits for it.
-  if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "qzi_serie");
   printer_setup::branche_outil();
   sortie_echap::installe();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);
+  if (!prend_dossier()) {
+    ui::set_host(nullptr);
+    return 1;
+  }
   printer_setup::menuimp& menu = ui::the<printer_setup::menuimp>();
   menu.load_form();
   if (!printer_setup::outil::fini()) {

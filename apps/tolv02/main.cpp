@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "backup/tolv02/form97.h"
 #include "backup/tolv02/qzizipf1.h"
 #include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/sortie_echap.h"
 #include "common/startup/script_touches.h"
 #include "common/stores/dossiers.h"
@@ -20,10 +22,22 @@
 
 namespace {
 
+// A restore writes the data folder: one whose locks stay on this machine is refused before it
+// (said in the message box).
+bool dossier_accepte() {
+  const std::string& verrous = CAISSE::verrous_non_partages();
+  if (!verrous.empty()) tolv02::message(verrous);
+  return verrous.empty();
+}
+
 int sans_ecran() {
   ui::Headless hote;
   ui::set_host(&hote);
   script_touches::repond(hote, "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); });
+  if (!dossier_accepte()) {
+    ui::set_host(nullptr);
+    return 1;
+  }
   script_touches::repond(hote, "erreur_zip", [](ui::Driver& d) { d.click("Command1"); });
   const script_touches::Script script = script_touches::prepare(hote);
   bool joue = script.lisible;
@@ -52,8 +66,9 @@ int main(int argc, char** argv) {
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return sans_ecran();
 
   ui::ApplicationQt qt(argc, argv);
+  const bool accepte = dossier_accepte();
   // The restore screen runs modally inside the start-up and ends the program.
-  ui::the<tolv02::qzizipf1>().load_form();
+  if (accepte) ui::the<tolv02::qzizipf1>().load_form();
   ui::set_host(nullptr);
-  return 0;
+  return accepte ? 0 : 1;
 }

@@ -386,13 +386,29 @@ bool flush_together(const std::vector<std::string>& paths) {
 }
 
 std::string unshared_locks(const std::string& path) {
+  // A path not there yet is judged by the nearest folder above it that is.
+  std::string there = path;
+  struct stat st {};
+  while (::stat(there.c_str(), &st) != 0) {
+    while (there.size() > 1 && there.back() == '/') there.pop_back();
+    const size_t slash = there.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    there = slash == 0 ? "/" : there.substr(0, slash);
+  }
+  const bool folder = S_ISDIR(st.st_mode);
+  while (folder && there.size() > 1 && there.back() == '/') there.pop_back();
   constexpr long fuse_magic = 0x65735546;
   struct statfs fs{};
-  if (::statfs(path.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == fuse_magic)
+  if (::statfs(there.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == fuse_magic)
     return "système de fichiers FUSE (sshfs ou autre), dont les verrous restent sur chaque poste";
   // Opened as it stands, never made, and only locked: the check leaves the folder as it found it.
-  const int first = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  const int second = first < 0 ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  // A folder is tried through a file without a name in it, gone at its close (where the file
+  // system makes none, only its kind was judged).
+  const int first =
+      folder ? ::open(there.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : ::open(there.c_str(), O_RDWR | O_CLOEXEC);
+  const int second = first < 0 ? -1
+                               : ::open(folder ? ("/proc/self/fd/" + std::to_string(first)).c_str() : there.c_str(),
+                                        O_RDWR | O_CLOEXEC);
   std::string why;
   if (second >= 0 && set_lock(first, F_WRLCK) == 0) {
     if (set_lock(second, F_WRLCK) == 0)

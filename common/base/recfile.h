@@ -137,8 +137,9 @@ bool flush_together(const std::vector<std::string>& paths);
 // Why File::lock on the file at `path` would not keep other posts out, or "" when it does: its
 // folder sits on a file system known to keep locks on each machine (FUSE, sshfs), or a second
 // handle of this program was granted the lock that a first one holds. Never waits: a lock held
-// elsewhere, which refuses the first handle, proves that it is shared. Makes and writes nothing:
-// a file that is not there is only checked for FUSE.
+// elsewhere, which refuses the first handle, proves that it is shared. `path` may be a folder (tried
+// through a file without a name, which leaves no trace), or not there yet: the nearest folder
+// above it that is stands for it. Makes and writes nothing that stays.
 std::string unshared_locks(const std::string& path);
 
 // A file read by another program while record files may be appended on other posts: opened

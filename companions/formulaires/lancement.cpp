@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/sortie_echap.h"
 #include "common/peripherals/ports_serie.h"
 #include "common/stores/dossiers.h"
+#include "companions/formulaires/mini_97.h"
 #include "platform/ui/qt/application_qt.h"
 #include "platform/sys/modes_prives.h"
 
@@ -34,6 +36,22 @@ int sans_ecran(const Programme& p) {
   return bon ? 0 : 1;
 }
 
+// A data folder whose locks stay on this machine: said, and the program ends having made or
+// written nothing there.
+int refuse_dossier(int argc, char** argv, const std::string& raison) {
+  if (script_touches::variable_active("CAISSE_SANS_ECRAN")) {
+    ui::Headless hote;
+    ui::set_host(&hote);
+    script_touches::repond(hote, "mini_97", [](ui::Driver& d) { d.click("btc", 2); });
+    mini_97_message::demande(raison, 0);
+  } else {
+    ui::ApplicationQt qt(argc, argv);
+    mini_97_message::demande(raison, 0);
+  }
+  ui::set_host(nullptr);
+  return 1;
+}
+
 }  // namespace
 
 int execute(int argc, char** argv, const Programme& p) {
@@ -41,6 +59,8 @@ int execute(int argc, char** argv, const Programme& p) {
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
+  if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty())
+    return refuse_dossier(argc, argv, verrous);
   // The display and the drawer open the devices chosen for their COM ports on this post.
   ports_serie::branche();
   sortie_echap::installe();

@@ -20,7 +20,8 @@ struct Programme {
 };
 
 // Sets g.chemin_programme and g.chemin_donnees, runs the program, returns the exit status (1
-// when the key script cannot be read or stops on an unknown line).
+// when the key script cannot be read or stops on an unknown line). A data folder whose locks stay
+// on this machine (CAISSE::verrous_non_partages) is refused first, said in `mini_97`: status 1.
 int execute(int argc, char** argv, const Programme& p);
 
 }  // namespace lancement

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 #include "common/base/cp1252.h"
@@ -330,9 +331,18 @@ TEST(RecordFile, TheLockIsAByteRangeLockPastTheData) {
   EXPECT_FALSE(b.lock(0).owns()) << "a shared reader keeps writers out";
 }
 
+// A file, a folder, a file or folders not there yet: each is tried on the local disk (a folder
+// through a file without a name) and leaves the folder as it was.
 TEST(RecordFile, LocksOfALocalFolderAreShared) {
   TempDir dir;
-  EXPECT_EQ(recfile::unshared_locks(dir.file("j.wdo")), "");
+  testsupport::write_all(dir.file("j.wdo"), "abcd");
+  for (const std::string& chemin :
+       {dir.file("j.wdo"), dir.path(), dir.file("absent.wdo"), dir.path() + "neuf/", dir.path() + "neuf/encore/k.wdo"})
+    EXPECT_EQ(recfile::unshared_locks(chemin), "") << chemin;
+  std::vector<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) noms.push_back(e.path().filename().string());
+  EXPECT_EQ(noms, std::vector<std::string>{"j.wdo"});
+  EXPECT_EQ(testsupport::read_all(dir.file("j.wdo")), "abcd");
 }
 
 // A read that fails (here a pipe, which cannot be read at an offset) is no record of zeros: it

@@ -36,6 +36,15 @@ inline int execute(const std::string& dossier, std::map<std::string, std::string
   return e2e::attend(e2e::lance(dossier, variables, erreurs), std::chrono::seconds(90));
 }
 
+// Every path under `dossier` (sub-folders included) with its bytes ("<dossier>" for a folder): two
+// of them equal when nothing was written, added or removed there.
+inline std::map<std::string, std::string> contenu_dossier(const std::string& dossier) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dossier))
+    out[e.path().string()] = e.is_regular_file() ? read_all(e.path().string()) : "<dossier>";
+  return out;
+}
+
 inline constexpr const char* code_barre = "3760000000017";
 
 // The program run in real windows on an X screen of its own, writing its plan of its windows;

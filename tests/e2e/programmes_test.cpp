@@ -60,4 +60,58 @@ TEST_F(Programmes, EachProgramStartsWorksAndEndsCleanly) {
   EXPECT_EQ(recfile::get_i32(j.read(1), 118), 2) << "the sale was journalled";
 }
 
+// Each program started on a data folder whose locks stay on this machine (a FUSE share, or locks
+// granted twice), and on a new folder named there: it says so and stops, and nothing was made or
+// written there first: every file of the share is byte for byte what it was, none added, the new
+// folder not made. The till's first use, which makes its default folder, too.
+TEST_F(Programmes, OnAFolderWhoseLocksStayHereNoProgramWritesAnything) {
+  const std::string fichier_dossier = prog + "wfichdir.wdo";
+  const std::string dossier_magasin = read_all(fichier_dossier);
+  const std::string neuf = donnees + "neuf/";
+  struct Cas {
+    const char* nom;
+    std::string fichier_dossier;                // "wfichdir.wdo" of the program folder; "" for none
+    std::map<std::string, std::string> autres;  // more variables
+  };
+  const Cas cas[] = {
+      {"le magasin", dossier_magasin, {}},
+      {"un dossier neuf", neuf + "\r\n", {}},
+      {"le premier usage", "", {{"CAISSE_DONNEES_DEFAUT", neuf}}},
+  };
+  for (const char* appels : {"fuse", "verrou"}) {
+    for (const Cas& c : cas) {
+      for (const char* nom :
+           {"Brelun_Caisse", "Quarnet", "tolv02", "tolv05", "tolv07", "Dispeno", "Jepster", "qzilien", "qzi_serie"}) {
+        if (c.autres.count("CAISSE_DONNEES_DEFAUT") && std::string(nom) != "Brelun_Caisse") continue;
+        SCOPED_TRACE(std::string(appels) + ", " + c.nom + ", " + nom);
+        if (c.fichier_dossier.empty())
+          fs::remove(fichier_dossier);
+        else
+          write_all(fichier_dossier, c.fichier_dossier);
+        write_all(prog + "Vaultra.ini", "#DIR#" + donnees + "\r\n");
+        const auto avant = contenu_dossier(donnees);
+        write_all(base.file("touches.txt"), "");
+        std::map<std::string, std::string> v = {{"CAISSE_SANS_ECRAN", "1"},
+                                                {"CAISSE_TOUCHES", base.file("touches.txt")},
+                                                {"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                                {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO,W_Kq4123.WDO,donnees"},
+                                                {"CAISSE_ECHEC_APPELS", appels}};
+        for (const auto& [k, valeur] : c.autres) v[k] = valeur;
+        EXPECT_NE(e2e::attend(e2e::lance(prog, v, erreurs, nom), std::chrono::seconds(120)), -1) << read_all(erreurs);
+        EXPECT_NE(read_all(erreurs).find("ne partage pas ses verrous entre les postes"), std::string::npos)
+            << read_all(erreurs);
+        const auto apres = contenu_dossier(donnees);
+        EXPECT_EQ(apres.size(), avant.size());
+        for (const auto& [chemin, octets] : apres) {
+          const auto a = avant.find(chemin);
+          EXPECT_TRUE(a != avant.end() && a->second == octets) << chemin << (a == avant.end() ? " added" : " changed");
+        }
+        EXPECT_FALSE(fs::exists(neuf));
+        fs::remove_all(neuf);
+      }
+    }
+  }
+  write_all(fichier_dossier, dossier_magasin);
+}
+
 }  // namespace

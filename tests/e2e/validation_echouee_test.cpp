@@ -399,13 +399,6 @@ namespace {
 // `variables`, the reason told in `dit`.
 class VerrousLocaux : public ValidationEchouee {};
 
-std::map<std::string, std::string> contenu_dossier(const std::string& dossier) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(dossier))
-    out[e.path().string()] = e.is_regular_file() ? read_all(e.path().string()) : "<dossier>";
-  return out;
-}
-
 TEST_P(VerrousLocaux, StopTheTillBeforeAnyFileIsWritten) {
   const Panne& c = GetParam();
   const std::string touches = base.file("touches.txt");

@@ -10,7 +10,8 @@
 //                          writev, pwritev, ftruncate, fallocate), "vidage" (fsync, fdatasync),
 //                          "ouverture" (open for writing), "lecture" (pread), "lien" (link,
 //                          linkat to a name of the list), "verrou" (fcntl locks are granted
-//                          without being taken, as locks kept on each machine), "fuse"
+//                          without being taken, as locks kept on each machine; a file without
+//                          a name is aimed at by its folder's), "fuse"
 //                          (statfs tells a FUSE file system); default "ecriture,vidage"
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
 //   CAISSE_ECHEC_APRES     how many of the calls aimed at pass before the first one fails (a fault
@@ -92,7 +93,14 @@ bool nom_vise(const char* chemin) { return pret() && nom_dans(chemin, variable("
 bool descripteur_vise(int fd) {
   if (!variable("CAISSE_ECHEC_FICHIERS") || !pret()) return false;
   char chemin[4096];
-  return chemin_du_descripteur(fd, chemin, sizeof chemin) && nom_vise(chemin);
+  if (!chemin_du_descripteur(fd, chemin, sizeof chemin)) return false;
+  // A file without a name (O_TMPFILE: "<folder>/#<inode> (deleted)") is aimed at by its folder's.
+  char* base = std::strrchr(chemin, '/');
+  const std::size_t n = std::strlen(chemin);
+  constexpr const char efface[] = " (deleted)";
+  if (base && base[1] == '#' && n > sizeof efface && std::strcmp(chemin + n - (sizeof efface - 1), efface) == 0)
+    *base = '\0';
+  return nom_vise(chemin);
 }
 
 int erreur_voulue() {

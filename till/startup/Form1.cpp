@@ -111,25 +111,39 @@ void signale_fichier_local_recree() {
                  "Restaurez-le de la dernière sauvegarde ou vérifiez les réglages de ce poste.");
 }
 
+// Before anything is made or written in the data folder g.chemin_donnees names (there or not
+// yet): on a folder whose locks stay on this machine, the till says so and stops.
+bool verrous_partages() {
+  const std::string& verrous = CAISSE::verrous_non_partages();
+  if (!verrous.empty()) message(0, verrous);
+  return verrous.empty();
+}
+
 // First use of the program: the default data folder is made, given its check file, and named
-// in "wfichdir.wdo"; the start-up then treats it like any data folder.
-void prepare_premier_usage() {
+// in "wfichdir.wdo"; the start-up then treats it like any data folder. False when its locks
+// would not be shared (said): nothing is made.
+bool prepare_premier_usage() {
   const std::string defaut = demarrage::dossier_donnees_defaut();
-  if (defaut.empty() || existe(fichier_programme(dossiers::nom_fichier_dossier))) return;
+  if (defaut.empty() || existe(fichier_programme(dossiers::nom_fichier_dossier))) return true;
   const std::string dossier = dossiers::dossier_natif(defaut);
+  g.chemin_donnees = dossier;
+  const bool partages = verrous_partages();
+  g.chemin_donnees.clear();
+  if (!partages) return false;
   std::error_code ec;
   fs::create_directories(dossier, ec);
   if (ec) {
     message(0, "Le dossier de données " + dossier + " n'a pas pu être créé (" + ec.message() +
                    "), le dossier du programme sert de dossier de données.");
-    return;
+    return true;
   }
   const std::string controle = recfile::join(dossier, sell_version::nom_fichier_edition);
   if (!existe(controle)) {
     recfile::File f(controle, 20);
-    if (!f.write(1, "#INTY#0")) return;
+    if (!f.write(1, "#INTY#0")) return true;
   }
   ecrit_fichier_dossier(dossier);
+  return true;
 }
 
 // ---- The steps, in their order; false stops the program.
@@ -204,7 +218,9 @@ bool edition() {  // 10
 }
 
 bool dossier_donnees() {  // 11
-  garde(prepare_premier_usage);
+  bool suite = true;
+  garde([&suite] { suite = prepare_premier_usage(); });
+  if (!suite) return false;
   g.chemin_donnees = g.chemin_programme;
   const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
   if (!f.consultation) {
@@ -237,13 +253,10 @@ bool dossier_donnees() {  // 11
 }
 
 bool fichier_controle() {  // 12: a folder that cannot be looked into counts as a wrong one
+  // Before anything is written there, even in a folder not made yet: on a folder whose locks stay
+  // on this machine, the till stops and leaves every file as it found it.
+  if (!verrous_partages()) return false;
   if (existe(fichier_donnees(sell_version::nom_fichier_edition))) {
-    // Before anything is written there: on a folder whose locks stay on this machine, the till
-    // stops and leaves every file as it found it.
-    if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty()) {
-      message(0, verrous);
-      return false;
-    }
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
     // The shop's files judged before any opener can make a damaged one anew.
     garde([] { fichiers_magasin::controle(); });
