@@ -14,7 +14,6 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "common/datafiles/anneau_journal.h"
 #include "common/posts/sortilog.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/inter_logg.h"
@@ -220,11 +219,8 @@ std::vector<std::string> fichiers(const std::string& dossier) {
   std::vector<std::string> noms;
   if (!sys::list_folder(dossier, entrees)) return noms;
   for (const sys::FolderEntry& e : entrees) {
-    if (e.folder || e.name.empty() || e.name[0] == '.' || !selectionne(e.name)) continue;
+    if (e.folder || zip_dossiers::hors_archive(e.name) || !selectionne(e.name)) continue;
     if (sys::file_info(dossier + e.name).folder) continue;  // a link to a folder
-    // The journal's write-ahead ring serves the pair it was written beside alone: the pair read
-    // here already holds its tickets, and a ring given back by a restore would stand for no pair.
-    if (txt::lcase(e.name) == txt::lcase(anneau_journal::nom_anneau)) continue;
     noms.push_back(e.name);
   }
   std::stable_sort(noms.begin(), noms.end(),
@@ -319,7 +315,8 @@ Bilan execute(const std::string& prog, const Suivi& suivi, const Reglages& regla
   }
   if (suivi.installe_barre) suivi.installe_barre(static_cast<double>(liste.size()));
   clsZip zip;
-  zip.droits_archive = 0600;  // the folder's secrets travel in it
+  // The archive is the shop's as its files are (0660 under the programs' mask): a post run by
+  // another user of the group restores it. The others have no right to it.
   zip.EchecEcriture = [&](const std::string& texte) {
     if (suivi.echec) suivi.echec(texte);
   };

@@ -63,8 +63,8 @@ class clsZip {
     int attente_verrou_ms = kAttenteVerrouMs;          // wait for another post's lock
   };
   Limites limites;
-  // Permission bits of the archives WriteZip and CreateZip write (the umask applies): a backup
-  // of a data folder that holds secrets is written 0600.
+  // Permission bits of the archives WriteZip and CreateZip write (the umask applies: the programs'
+  // leaves 0660, the shop's group and no one else).
   unsigned droits_archive = 0666;
 
   // ---- Pending list (indexes from 1)

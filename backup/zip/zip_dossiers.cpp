@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/base/text.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 
@@ -44,6 +45,12 @@ std::string racine_sauvegardes(const std::string& ligne, const std::string& doss
   std::filesystem::path d(dossiers::dossier_natif(dossier_donnees));
   d = d.parent_path().parent_path();  // "/srv/restau/" -> "/srv"
   return dossiers::dossier_natif(d.string());
+}
+
+bool hors_archive(const std::string& nom) {
+  const std::string n = txt::lcase(nom);
+  return n.empty() || n[0] == '.' || n.ends_with(".lock") || n.ends_with(".lck") ||
+         n == txt::lcase(anneau_journal::nom_anneau);
 }
 
 }  // namespace zip_dossiers

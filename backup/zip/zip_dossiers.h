@@ -1,5 +1,6 @@
 // Where the archives of a data folder lie, for the restore and backup tools: the archive folder
-// name, and the folder of this post that a drive or folder of a request names.
+// name, the folder of this post that a drive or folder of a request names, and the files that no
+// archive of a folder carries.
 #pragma once
 
 #include <string>
@@ -21,5 +22,12 @@ std::string lecteur(const std::string& ligne);
 // that holds the data folder.
 inline constexpr const char* cle_dossier_sauvegardes = "DOSSIER_SAUVEGARDES";
 std::string racine_sauvegardes(const std::string& ligne, const std::string& dossier_donnees);
+
+// A file of a folder that neither the backup nor the closure archive carries: what a program holds
+// while it runs (its mark on the folder, a name starting with "."; its single-copy lock "*.lock";
+// a post's number "*.lck"), which an archive would give back held by no one, and the journal's
+// write-ahead ring, which serves the pair it was written beside alone (the pair read here already
+// holds its tickets, and a ring given back would stand for no pair).
+bool hors_archive(const std::string& nom);
 
 }  // namespace zip_dossiers

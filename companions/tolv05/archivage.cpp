@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backup/zip/zip_dossiers.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "platform/sys/sys.h"
@@ -37,6 +38,9 @@ std::string verifie_nom(const std::string& texte) {
 }
 
 bool exclu(const std::string& nom) {
+  // What the backup leaves out (the running programs' marks and locks, the journal's ring), then
+  // the tool itself and what is no shop's file.
+  if (zip_dossiers::hors_archive(nom)) return true;
   const std::string n = txt::lcase(nom);
   if (n == "tolv05.exe" || n == "tolv08.exe" || n == "bibliotheque.exe") return true;
   if (n.find("kitgraf") != std::string::npos) return true;

@@ -18,8 +18,9 @@ inline constexpr const char* commande_defaut = "Brelun_Caisse";
 // The name cleaned: its first 20 characters, each a to z, 0 to 9 or "-" kept, any other "_".
 std::string verifie_nom(const std::string& texte);
 
-// True for the files never archived: the archiver itself and its neighbours, the graphic kit,
-// documents and archives (".pdf", ".zzz", ".zip", ".rar"), any case.
+// True for the files never archived: those the backup leaves out too (zip_dossiers::hors_archive:
+// the running programs' marks and locks, the journal's ring), the archiver itself and its
+// neighbours, the graphic kit, documents and archives (".pdf", ".zzz", ".zip", ".rar"), any case.
 bool exclu(const std::string& nom);
 
 // The plain files of a folder (no sub-folders, no hidden files), in name order.

@@ -1,6 +1,6 @@
 // The backup tool's run under the headless host and a test clock: the request served, the folders
-// worked out, the archive (read back before it is named, 0600), the log, the report, the thinning,
-// the till's keys, the restart after a manual backup, the failures and the wait for a first tool.
+// worked out, the archive (read back before it is named, 0660 under the programs' mask), the log, the report, the
+// thinning, the till's keys, the restart after a manual backup, the failures and the wait for a first tool.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -26,6 +26,7 @@
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "companions/formulaires/relance.h"
+#include "platform/sys/modes_prives.h"
 #include "platform/ui/headless.h"
 #include "tests/support/tempdir.h"
 
@@ -150,8 +151,10 @@ TEST_F(Tolv07, DailyRunArchivesLogsReportsAndThins) {
                         ".Vaultra-2312011200.zip.encours", "..Vaultra-2312011200.zip.encours.99-1.part"})
     write_all(archives + n, "ancienne");
 
+  const mode_t avant_masque = ::umask(sys::masque_creation);
   lance_strip();
   ASSERT_TRUE(f().execute());
+  ::umask(avant_masque);
   EXPECT_TRUE(f().bilan().reussi) << f().bilan().raison;
   EXPECT_EQ(f().qzibbl.caption(), "Enregistrement");
   EXPECT_EQ(f().qzibbf.left(), 360);  // the bar keeps its place on the strip
@@ -168,7 +171,7 @@ TEST_F(Tolv07, DailyRunArchivesLogsReportsAndThins) {
                                                        "Vaultra-2312151430.zip", "copie.zip"}));
   struct stat st{};
   ASSERT_EQ(::stat(archive.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_mode & 0777, 0660u) << "the shop's group restores it, no one else";
   clsZip lu;
   ASSERT_TRUE(lu.ZipOpen(archive));
   ASSERT_EQ(lu.inFileCount(), 1);

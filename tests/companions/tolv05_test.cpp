@@ -59,6 +59,11 @@ class Tolv05 : public ::testing::Test {
       write_all(prog.file(f), std::string("contenu de ") + f);
     write_all(prog.file("wfichdir.wdo"), donnees.path() + "\r\n");
     write_all(donnees.file("w_cai020.wdo"), std::string(40, 'p'));
+    // What programs that stopped left, as the backup finds it too: their locks and marks, the
+    // journal's ring.
+    for (const char* f : {"brelun_caisse.lock", "tolv07.lock", ".brelun_caisse.occupe"}) write_all(prog.file(f), "");
+    for (const char* f : {"W_PST00.lck", "W_PST01.lck", ".brelun_caisse.occupe", "W_ANTI28.WDO"})
+      write_all(donnees.file(f), "verrou");
   }
   void TearDown() override {
     if (f().loaded()) f().unload();

@@ -123,9 +123,11 @@ TEST_F(E2eTolv07, DailyRequestThenManualBackup) {
   archive_entiere(archives + v[0]);
   EXPECT_EQ(lit_cle("SAVAUT55"), std::string(40, ' '));
   EXPECT_NE(read_all(prog + "dernqzip.txt").find(v[0]), std::string::npos);
-  // What the backup leaves is its owner's and the group's alone: the archive holds the secrets.
+  // What the backup leaves is its owner's and the group's alone: the archive holds the secrets, and
+  // a post run by another user of the shop's group restores it.
   for (const std::string& f : {archives + v[0], prog + "dernqzip.txt"})
     EXPECT_EQ(e2e::ouverts_aux_autres(f), std::vector<std::string>{}) << f;
+  EXPECT_EQ(fs::status(archives + v[0]).permissions() & fs::perms::all, static_cast<fs::perms>(0660));
 
   // The manual backup, the till ended: its archive, then line 3 started.
   write_all(prog + "Qzi-Zip.ini", donnees.substr(0, donnees.size() - 1) + "\r\n\r\n#L#brelun_caisse.exe\r\n");
@@ -138,6 +140,7 @@ TEST_F(E2eTolv07, DailyRequestThenManualBackup) {
     if (!n.starts_with("QziSav-")) continue;
     qzisav = true;
     archive_entiere(archives + n);
+    EXPECT_EQ(fs::status(archives + n).permissions() & fs::perms::all, static_cast<fs::perms>(0660));
   }
   EXPECT_TRUE(qzisav);
 }
