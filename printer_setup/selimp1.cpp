@@ -191,7 +191,8 @@ void selimp1::valide_epson(reglages_poste::Enregistrement& e) {
   const std::string ticket = oui_selimp1("ON|Voulez-vous imprimer un ticket de caisse à chaque vente ?") ? "-1" : "0";
   e.ecrit_parametre(66, "0");
   e.ecrit_parametre(20, ticket);
-  e.ecrit(24, "029 086 048");
+  // The paper cut GS V 0 in the record's five 4-wide cells, as the settings form writes it.
+  e.ecrit(24, imprimante_ticket::ecrit_groupes_4("", {"029", "086", "048", "", ""}));
   e.ecrit(97, "027116016");
   e.ecrit(98, "");
   e.ecrit(691, "027069001");
