@@ -149,9 +149,10 @@ void selimp1::valide_imprimante_usb() {
   e.ecrit(84, "0");
   e.ecrit(22, "5");
   std::string facture = "0", ticket = "0";
-  if (g.format_facture != 0) {
-    facture = oui_selimp1("ON|Voulez-vous imprimer une facture à chaque vente ?") ? "1" : "0";
-  } else {
+  if (g.format_facture != 0) facture = oui_selimp1("ON|Voulez-vous imprimer une facture à chaque vente ?") ? "1" : "0";
+  // Without an invoice at each sale the receipt is asked for too: the invoice question alone would
+  // turn the receipt at each sale off, and the post would print nothing after a sale, unsaid.
+  if (facture == "0") {
     ticket = oui_selimp1("ON|Voulez-vous imprimer un ticket de caisse à chaque vente ?") ? "-1" : "0";
     ui::the<Form2>().show_modal();
   }

@@ -341,3 +341,62 @@ TEST_F(TouchesVente, EscapeClosesTheDetailedSalesReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// A receipt printer on COM1 (a serial line here), then the printer tool's A4 route passed twice
+// (a framed invoice, "Fin", no invoice at each sale), then a sale: its receipt reaches the serial
+// printer, or the cashier is told it did not (here no print service answers the A4 route's
+// Windows printer) and it is not counted as printed. Never printed nowhere, unsaid.
+TEST_F(TouchesVente, AfterTheA4RouteTwiceAReceiptIsPrintedOrTheCashierIsTold) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "-1"}}));
+  e2e::Pty imprimante;
+  ASSERT_FALSE(imprimante.chemin.empty());
+  ASSERT_TRUE(Module1::ecrit_reglage_local("PORT_COM1", imprimante.chemin));
+  const std::string sans_cups = base.path() + "cups.sock";  // no print service answers there
+  for (int passe = 1; passe <= 2; ++passe) {
+    SCOPED_TRACE(passe);
+    testsupport::write_all(base.file("touches.txt"),
+                           "fenetre selimp1 clic Label5\nfenetre bienvenu015 clic Image3\n"
+                           "fenetre bienvenu015 clic bt_prog 0\nfenetre form97 clic bt_prog 4\n"
+                           "fenetre Form2 clic bt_prog 0\nclic bt_prog 3\n");
+    ASSERT_EQ(e2e::attend(e2e::lance(prog,
+                                     {{"CAISSE_SANS_ECRAN", "1"},
+                                      {"CAISSE_TOUCHES", base.file("touches.txt")},
+                                      {"CUPS_SERVER", sans_cups}},
+                                     erreurs, "qzi_serie"),
+                          std::chrono::seconds(60)),
+              0)
+        << read_all(erreurs);
+    ASSERT_NE(read_all(erreurs).find("Voulez-vous imprimer une facture à chaque vente ?"), std::string::npos)
+        << read_all(erreurs);
+  }
+  pid = e2e::lance(
+      prog,
+      {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan}, {"CUPS_SERVER", sans_cups}},
+      erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); }, std::chrono::seconds(40))) << read_all(erreurs);
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+  ASSERT_TRUE(x.touche("F3"));
+  const auto journalise = [&] {
+    recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
+    return j.is_open() && recfile::get_i32(j.read(1), 118) == 2;
+  };
+  ASSERT_TRUE(e2e::attend_que(journalise, std::chrono::seconds(20))) << read_all(erreurs);
+  const auto recu = [&] { return imprimante.lu().find("BAGUETTE") != std::string::npos; };
+  const auto dit = [&] { return texte("infoobulle", "Label1").find("n'est pas imprimé") != std::string::npos; };
+  ASSERT_TRUE(e2e::attend_que([&] { return recu() || dit(); }, std::chrono::seconds(20)))
+      << "le ticket n'est allé nulle part, sans un mot : " << texte("infoobulle", "Label1") << "\n"
+      << read_all(erreurs);
+  if (!recu()) {
+    recfile::File ext(recfile::resolve(donnees + "W_CSIS28.WDO"), enr_journal_ventes_ext::size);
+    EXPECT_EQ(enr_journal_ventes_ext::decode(ext.read(3)).nombre_impressions, 0) << "not counted as printed";
+  }
+}
+
+}  // namespace

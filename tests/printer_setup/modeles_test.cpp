@@ -113,11 +113,19 @@ TEST_F(ModelesTest, UsbSansPortPuisMiseEnPage) {
 
 TEST_F(ModelesTest, A4SelonLeFormat) {
   struct Cas {
-    const char* image;  // the format's picture on the invoice format page
+    const char* image;        // the format's picture on the invoice format page
+    std::deque<int> boutons;  // the answers to the questions, in turn
     std::string p66, p20, p80;
     bool mise_en_page;
+    std::vector<std::string> questions;
   };
-  const Cas cas[] = {{"Image2", "1", "0", "3", false}, {"Image5", "0", "-1", "0", true}};
+  const std::string facture = "ON|Voulez-vous imprimer une facture à chaque vente ?";
+  const std::string ticket = "ON|Voulez-vous imprimer un ticket de caisse à chaque vente ?";
+  // An A4 invoice refused at each sale leaves the receipt asked for, never turned off unsaid.
+  const Cas cas[] = {{"Image2", {kValider}, "1", "0", "3", false, {facture}},
+                     {"Image2", {kAnnuler, kValider}, "0", "-1", "3", true, {facture, ticket}},
+                     {"Image2", {kAnnuler, kAnnuler}, "0", "0", "3", true, {facture, ticket}},
+                     {"Image5", {kValider}, "0", "-1", "0", true, {ticket}}};
   host->respond("Form2", [](ui::Driver& d) { d.click("bt_prog", 0); }, -1);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.image);
@@ -129,8 +137,11 @@ TEST_F(ModelesTest, A4SelonLeFormat) {
       d.click("bt_prog", 0);
     });
     const size_t avant = host->modal_log().size();
-    boutons = {kValider};
+    boutons = c.boutons;
+    messages.clear();
     installation([](ui::Driver& d) { d.click("Label5"); });
+    ASSERT_GE(messages.size(), c.questions.size());
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + long(c.questions.size())), c.questions);
     EXPECT_EQ(parametre(66), p20(c.p66));
     EXPECT_EQ(parametre(20), p20(c.p20));
     EXPECT_EQ(parametre(80), p20(c.p80));
