@@ -1,5 +1,9 @@
 #include "backup/tolv02/qzizipf2.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "backup/tolv02/erreur_zip.h"
 #include "backup/tolv02/form97.h"
 #include "backup/tolv02/restauration.h"
@@ -78,8 +82,6 @@ qzizipf2::~qzizipf2() = default;
 
 void qzizipf2::load() {
   set_caption(titre);
-  X_CAIS_22::place_cadre_habillage(*this);
-  gesecra::centre_premier_plan(*this);
   MonZip = std::make_unique<clsZip>();
   MonZip->Status = [this](const std::string& t) { Label2.set_caption(t); };
   MonZip->ZipError = [](int n, const std::string& t, bool&) { montre_erreur_zip(n, t); };
@@ -96,6 +98,28 @@ void qzizipf2::load() {
     Command5.set_enabled(false);
     Label19.set_visible(true);
   }
+  elargit_aux_textes();
+  X_CAIS_22::place_cadre_habillage(*this);
+  gesecra::centre_premier_plan(*this);
+}
+
+// The rows widen together for the longest of their texts (a folder's or an archive's path) to
+// show on one line, up to the screen's width; the buttons and the strip below follow.
+void qzizipf2::elargit_aux_textes() {
+  // Measured a little wider than drawn, as a window scaled to a screen draws its font.
+  constexpr int jeu = 150;
+  constexpr double echelle = 1.08;
+  const int avant = Label12.width();
+  int besoin = avant;
+  for (const ui::Label* l : {&Label12, &Label14, &Label16, &Label18})
+    besoin = std::max(besoin, static_cast<int>(std::ceil(echelle * ui::text_width(l->font(), l->caption()))) + jeu);
+  const int dx = std::min(besoin, ui::host().screen_width() - 600 - (width() - avant)) - avant;
+  if (dx <= 0) return;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
+                                                            &Label17, &Label18, &Label19, &Command5, &Shape1, &Label3})
+    c->move(c->left(), c->top(), c->width() + dx, c->height());
+  Command2.move(Command2.left() + dx, Command2.top(), Command2.width(), Command2.height());
+  move(left(), top(), width() + dx, height());
 }
 
 // The folder the restore reads its archive from: line 2 of the request, else (no request) the

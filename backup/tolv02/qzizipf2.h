@@ -50,6 +50,7 @@ class qzizipf2 : public ui::Form {
  private:
   static std::string dossier_source();
   void liste_archives();
+  void elargit_aux_textes();
   void termine();
 };
 

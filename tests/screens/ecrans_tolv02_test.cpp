@@ -28,6 +28,25 @@ TEST_F(EcransTolv02, qzizipf2) {
   EXPECT_ECRAN("qzizipf2", f, [&] { f.show_modal(); });
 }
 
+// A request whose folders have long names: every row shows them whole, the screen wider.
+TEST_F(EcransTolv02, qzizipf2_chemins) {
+  const std::string archives = g.chemin_programme + "S__home_anne_local_share_caisse_donnees_du_magasin_principal/";
+  std::filesystem::create_directories(archives);
+  testsupport::write_all(archives + "QziSav-1704251837.zip", "");
+  g.zip_chemin_archives = archives;
+  g.zip_restau_raison = "Essai";
+  g.zip_restau_repertoire = "";
+  g.zip_restau_fichier = "QziSav-1704251837.zip";
+  g.zip_restau_dossier = "/home/anne/.local/share/caisse/donnees_du_magasin_principal_de_la_rue_haute/";
+  auto& f = ui::the<tolv02::qzizipf2>();
+  EXPECT_ECRAN(
+      "qzizipf2_chemins", f, [&] { f.show_modal(); }, {},
+      [&] {
+        EXPECT_EQ(f.Label14.caption(), archives);
+        EXPECT_EQ(f.Label18.caption(), g.zip_restau_dossier);
+      });
+}
+
 TEST_F(EcransTolv02, qzizipf2_refus) {
   g.zip_restau_dossier = g.chemin_programme;
   auto& f = ui::the<tolv02::qzizipf2>();
