@@ -51,8 +51,9 @@ constexpr ControlDef kControlesSortilog[] = {
     // The backup's picture stands above its state's text, at its own size: stretched over the
     // block, the text was drawn over it.
     {"Image12", 0, Kind::image, 1710, 3090, 720, 720, "", {}, "", kImage},
-    {"Label9", 0, Kind::label, 870, 3870, 2355, 1455, "", kTexteSortilog, "", kCentre},
-    {"Label10", 0, Kind::label, 870, 5520, 2355, 375, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
+    // The state's text stands in its colour band: drawn apart, the band was an empty bar below it.
+    {"Label10", 0, Kind::label, 870, 3870, 2355, 675, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
+    {"Label9", 0, Kind::label, 900, 3930, 2295, 555, "", kTexteSortilog, "", kCentre},
     {"Label5", 0, Kind::label, 6300, 3360, 4605, 1665,
      "Il est impératif d'effectuer une sauvegarde de vos données sur clé usb ou disque externe le plus souvent "
      "possible, seule une sauvegarde vous permet de récupérer vos données en cas de défaillance de votre "
@@ -60,7 +61,8 @@ constexpr ControlDef kControlesSortilog[] = {
      kTexteSortilog, "", kTexteLibre},
     {"Shape1", 0, Kind::shape, 570, 8070, 3135, 1875, "", {}, "", kCadre},
     {"Image11", 0, Kind::image, 1560, 7410, 1095, 1095, "", {}, "", kImage},
-    {"Label6", 0, Kind::label, 1410, 8910, 2190, 855, "Imprimer le 'Z' et clôturer la journée", kTexteSortilog, "", kCentre},
+    {"Label6", 0, Kind::label, 1410, 8910, 2190, 855, "Imprimer le 'Z' et clôturer la journée", kTexteSortilog, "",
+     kCentre},
     {"Label8", 0, Kind::label, 4080, 8070, 3705, 1935,
      "Vous devez imprimer un 'Z' pour clôturer vos journées de travail.  Le 'Z' est le document comptable "
      "officiel vous permettant de valider votre journée, imprimez le et stockez le chronologiquement dans un "
@@ -73,7 +75,8 @@ constexpr ControlDef kControlesSortilog[] = {
     {"Image2", 0, Kind::image, 12570, 5730, 720, 720, "", {}, "", kImage},
     {"Label13", 0, Kind::label, 11790, 6870, 2500, 855, "Annuler la demande de sortie et retourner dans la caisse",
      kTexteSortilog, "", kCentre},
-    {"Label4", 0, Kind::label, 11880, 9390, 1545, 855, "Je confirme la sortie du Logiciel", kTexteSortilog, "", kCentre},
+    {"Label4", 0, Kind::label, 11880, 9390, 1545, 855, "Je confirme la sortie du Logiciel", kTexteSortilog, "",
+     kCentre},
     {"Image10", 0, Kind::image, 13650, 9390, 960, 960, "", {}, "", kImage},
     {"Label11", 0, Kind::label, 510, 7290, 3285, 2835, "", {}, "", kZone},
     {"Label12", 0, Kind::label, 11370, 2730, 3375, 2505, "", {}, "", kZone},
@@ -203,6 +206,8 @@ void sortilog::montre_etat_sauvegarde() {
   const Etat e = etat_sauvegarde(present, derniere, dates::now());
   Label9.set_caption(e.texte);
   Label10.set_back_colour(e.couleur);
+  // A report whose last line names no dated archive tells nothing: no band then.
+  Label10.set_visible(!e.texte.empty());
 }
 
 void sortilog::form_key_press(int& key_ascii) {

@@ -87,8 +87,21 @@ TEST_F(Sortie, ShowsTheLastBackupAndMovesTheRightColumnOnAWideScreen) {
     EXPECT_EQ(f.Label1.caption(), "Fermeture de Caisse Brelun");
     EXPECT_EQ(f.Label9.caption(), "Dernière sauvegarde effectuée le\r\n15/03/2024");
     EXPECT_EQ(f.Label10.back_colour(), kVert);
+    // The text stands in its band, never beside an empty bar.
+    EXPECT_TRUE(f.Label10.visible());
+    EXPECT_LE(f.Label10.left(), f.Label9.left());
+    EXPECT_LE(f.Label10.top(), f.Label9.top());
+    EXPECT_GE(f.Label10.left() + f.Label10.width(), f.Label9.left() + f.Label9.width());
+    EXPECT_GE(f.Label10.top() + f.Label10.height(), f.Label9.top() + f.Label9.height());
     EXPECT_EQ(f.Label4.left(), 11880);
     EXPECT_FALSE(f.fond.visible());
+    f.user_close();
+  });
+  // A last line that names no dated archive: no band.
+  write_all(programme.file("dernqzip.txt"), "/media/cle/\r\n");
+  ouvre([](ui::Driver&, sortilog& f) {
+    EXPECT_EQ(f.Label9.caption(), "");
+    EXPECT_FALSE(f.Label10.visible());
     f.user_close();
   });
   fs::remove(programme.file("dernqzip.txt"));
