@@ -72,12 +72,15 @@ TEST_F(Programmes, OnAFolderWhoseLocksStayHereNoProgramWritesAnything) {
     const char* nom;
     std::string fichier_dossier;                // "wfichdir.wdo" of the program folder; "" for none
     std::map<std::string, std::string> autres;  // more variables
+    bool sans_cle = false;                      // the shop's key files taken away first
   };
   const Cas cas[] = {
       {"le magasin", dossier_magasin, {}},
+      {"le magasin sans sa clé", dossier_magasin, {}, true},
       {"un dossier neuf", neuf + "\r\n", {}},
       {"le premier usage", "", {{"CAISSE_DONNEES_DEFAUT", neuf}}},
   };
+  const std::string cle = read_all(donnees + "WgsecrE21.wdo"), magasin = read_all(donnees + "WggytrE23.wdo");
   for (const char* appels : {"fuse", "verrou"}) {
     for (const Cas& c : cas) {
       for (const char* nom :
@@ -88,6 +91,12 @@ TEST_F(Programmes, OnAFolderWhoseLocksStayHereNoProgramWritesAnything) {
           fs::remove(fichier_dossier);
         else
           write_all(fichier_dossier, c.fichier_dossier);
+        for (const auto& [nom_cle, octets] : {std::pair{"WgsecrE21.wdo", cle}, std::pair{"WggytrE23.wdo", magasin}}) {
+          if (c.sans_cle)
+            fs::remove(donnees + nom_cle);
+          else
+            write_all(donnees + nom_cle, octets);
+        }
         write_all(prog + "Vaultra.ini", "#DIR#" + donnees + "\r\n");
         const auto avant = contenu_dossier(donnees);
         write_all(base.file("touches.txt"), "");
