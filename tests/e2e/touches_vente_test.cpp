@@ -20,6 +20,7 @@
 #include "platform/print/printer.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
+#include "tests/e2e/ligne_serie.h"
 
 namespace {
 
