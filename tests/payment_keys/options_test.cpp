@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "common/session/CAISSE_session.h"
 #include "tests/payment_keys/fixture.h"
 
 namespace {
