@@ -59,6 +59,12 @@ TEST_F(Montants, ADepositCancelledOrRecordedLeavesAnEmptyTicketWithNothingDue) {
     f.bt_regl_Click(c.touche);
     EXPECT_EQ(g.depot_pressing_ouvert, 0);
     rien_a_payer();
+    // The next deposit opens on nothing due.
+    f.ouvre_tic_pressing();
+    EXPECT_EQ(g.depot_pressing_ouvert, -1);
+    EXPECT_EQ(f.ppu2.caption(), "0.00");
+    EXPECT_EQ(txt::trim(f.affiledd.caption()), "0.00");
+    f.fin_de_commande();
   }
 }
 
