@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -13,6 +16,7 @@
 #include "tests/maintenance/fixture.h"
 #include "till/maintenance/init_00.h"
 #include "tests/support/images.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -210,6 +214,35 @@ TEST_F(Init00, FichierDisparuAvantLaValidation) {
   });
   EXPECT_EQ(messages, std::vector<std::string>{style_base::message_sans_style});
   EXPECT_EQ(parametre(2362).find("#N#"), std::string::npos);
+}
+
+// The first run of a new folder offers the styles of the delivered "stylepar.txt", and the README
+// names exactly those: each style it quotes before ", which sets" is offered, and no other is.
+TEST_F(Init00, TheDeliveredStylesAreTheOnesTheReadmeNames) {
+  const char* racine = std::getenv("CAISSE_SOURCE_DIR");
+  ASSERT_NE(racine, nullptr);
+  const std::string source = racine;
+  testsupport::write_all(program.file("stylepar.txt"),
+                         testsupport::read_all(source + "/till/maintenance/stylepar.txt"));
+  std::string readme = testsupport::read_all(source + "/README.md");
+  for (char& c : readme)
+    if (c == '\n') c = ' ';
+  const size_t debut = readme.find("the business style (");
+  ASSERT_NE(debut, std::string::npos);
+  const size_t fin = readme.find(", which sets", debut);
+  ASSERT_NE(fin, std::string::npos);
+  std::set<std::string> nommes;
+  for (size_t a = readme.find('"', debut); a < fin; a = readme.find('"', a + 1)) {
+    const size_t b = readme.find('"', a + 1);
+    nommes.insert(txt::trim(txt::replace(readme.substr(a + 1, b - a - 1), "  ", " ")));
+    a = b;
+  }
+  std::set<std::string> offerts;
+  montre([&](ui::Driver& d) {
+    for (const std::string& cellule : grille(d)) offerts.insert(txt::trim(txt::replace(cellule, "\r", "")));
+  });
+  EXPECT_EQ(offerts.size(), 4u);
+  EXPECT_EQ(offerts, nommes);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The options and layout applied at loading.
 #include <filesystem>
+#include <map>
+#include <utility>
 
+#include "common/session/CAISSE_session.h"
 #include "tests/payment_keys/fixture.h"
 
 namespace {
@@ -26,7 +29,9 @@ TEST_F(Options, TheLastBusinessModeAppliedGivesTheFirstBarButtons) {
   };
   const Cas cas[] = {
       {1, 0, 0, 1, 0, "Carnet", "Réserver", ""},
-      {1, 1, 0, 1, 0, "Dépôt", "Retour", ""},
+      // Rentals and dry-cleaning: the keys run the rental actions and say so.
+      {1, 1, 0, 1, 0, "Carnet", "Réserver", ""},
+      {0, 1, 0, 1, 0, "Dépôt", "Retour", ""},
       {1, 1, 1, 1, 0, "Attente", "Récup", ""},
       {0, 0, 0, 0, 0, "", "", "Sur place"},
       {0, 0, 0, 0, 1, "", "", "Planning"},
@@ -45,6 +50,55 @@ TEST_F(Options, TheLastBusinessModeAppliedGivesTheFirstBarButtons) {
     EXPECT_EQ(f.li_prog[2].caption(), c.bouton_2);
     EXPECT_EQ(f.li_prog[7].caption(), c.bouton_7);
   }
+}
+
+// Each caption of the first bar's keys 0 to 2 names what a click on the key opens, whatever mix
+// of rentals and dry-cleaning is on: the captions come from the options, the actions from the
+// click; the table below ties each caption to what it must open.
+TEST_F(Options, EachFirstBarKeyOpensWhatItsCaptionSays) {
+  const std::map<std::string, std::string> ouvre = {
+      {"Planning", "planning des réservations"},
+      {"Carnet", "carnet des locations"},
+      {"Réserver", "réservation d'un article"},
+      {"Devis", "devis"},
+      {"Dépôt", "dépôt pressing"},
+      {"Retour", "suivi des dépôts"},
+  };
+  std::string ouvert;
+  const std::pair<const char*, const char*> ecrans[] = {{"recaconrecap", "planning des réservations"},
+                                                        {"locationn", "carnet des locations"},
+                                                        {"lit_art", "réservation d'un article"}};
+  for (const auto& [nom, action] : ecrans)
+    CAISSE::enregistre_ecran(nom, [&ouvert, action = std::string(action)] { ouvert = action; });
+  formcais1::Voisins& v = formcais1::voisins();
+  v.appel_menu_devis = [&] { ouvert = "devis"; };
+  v.ouvre_tic_pressing = [&] { ouvert = "dépôt pressing"; };
+  v.pressing = [&] { ouvert = "suivi des dépôts"; };
+  for (const auto& [location, pressing] : {std::pair{1, 1}, {1, 0}, {0, 1}}) {
+    SCOPED_TRACE("location " + std::to_string(location) + ", pressing " + std::to_string(pressing));
+    for (int i = 0; i <= 8; ++i) f.li_prog[i].set_caption("");
+    m_switchi::ecrit_switch(159, location);
+    m_switchi::ecrit_switch(98, pressing);
+    m_switchi::ecrit_switch(129, 1);  // the quote key on the bar
+    g.mode_location = 0;
+    g.bouton_devis_barre = 1;
+    f.applique_options();
+    int montrees = 0;
+    for (int i = 0; i <= 2; ++i) {
+      const std::string legende = f.li_prog[i].caption();
+      if (legende.empty()) continue;
+      ++montrees;
+      SCOPED_TRACE("touche " + std::to_string(i) + " \"" + legende + "\"");
+      ASSERT_EQ(ouvre.count(legende), 1u);
+      ouvert.clear();
+      g.ticket_vide = -1;
+      g.total_ticket = 0;
+      f.bt_prog_Click(i);
+      EXPECT_EQ(ouvert, ouvre.at(legende));
+    }
+    EXPECT_EQ(montrees, 3);
+  }
+  for (const auto& [nom, action] : ecrans) CAISSE::enregistre_ecran(nom, nullptr);
 }
 
 TEST_F(Options, AnArchiveFolderTurnsTheScreenRed) {

@@ -14,6 +14,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/gesart.h"
@@ -549,6 +550,31 @@ TEST_F(ImpressionDevis, TheAddressBlockAndTitlesAtTheirPlacesWithTheMargin) {
       }
     }
   }
+}
+
+// The customer chosen with "Clients" fills the name line, which the A4 print puts at the top of
+// the address box, above the customer's address; the free zones do not carry it.
+TEST_F(ImpressionDevis, TheChosenCustomersNameHeadsTheAddressBox) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c;
+  c.nom = "Durand Sophie";
+  c.adresse_1 = "8 rue Haute";
+  c.adresse_3 = "69001 Lyon";
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 4));
+  CAISSE::enregistre_ecran("lit_cli", [] { g.texte_travail = txt::pad_right("Durand Sophie", 80) + ":3"; });
+  const auto t = imprime(texte_seul(1), [](devis01& f) {
+    f.bt_prog[7].user_click();
+    EXPECT_EQ(f.Text7[0].text(), "Durand Sophie");
+  });
+  CAISSE::enregistre_ecran("lit_cli", nullptr);
+  GES_CLI::fichier_clients().close();
+  const print::Drawn* nom = trouve(t, "Durand Sophie");
+  ASSERT_NE(nom, nullptr);
+  EXPECT_EQ(nom->x1, 6200);
+  EXPECT_EQ(nom->y1, 2750);
+  ASSERT_NE(trouve(t, "8 rue Haute"), nullptr);
+  EXPECT_EQ(trouve(t, "8 rue Haute")->y1, 3000);
+  EXPECT_EQ(trouve(t, " : Durand Sophie"), nullptr);
 }
 
 TEST_F(ImpressionDevis, LinesExcludingVatAndTheirRate) {

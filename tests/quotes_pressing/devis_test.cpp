@@ -14,9 +14,11 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/documents/GES_FACT.h"
 #include "common/integrity/Modclclry.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/CAIS_INI.h"
@@ -26,6 +28,7 @@
 #include "tests/support/postes.h"
 #include "tests/support/reponses_message.h"
 #include "tests/support/tempdir.h"
+#include "till/customer_tools/cclifa.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/quotes_pressing/devis01.h"
 #include "till/quotes_pressing/devis_transfert.h"
@@ -33,6 +36,7 @@
 #include "till/quotes_pressing/devismod.h"
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
+#include "till/ticket/courant.h"
 
 namespace {
 
@@ -412,6 +416,68 @@ TEST_F(Devis, ValiderHandsTheQuoteToTheSalesScreen) {
   const devismod::Devis d = devismod::lit_devis(devismod::fichier_devis(), 12);
   EXPECT_EQ(d.pied.montant, 42);
   EXPECT_EQ(txt::mid(d.pied.texte_suite, 81, 10), "05-03-2024");
+}
+
+// A quote for a customer turned into a ticket and invoiced (F10): the ticket carries the quote's
+// customer, and the invoice's customer dialog comes up with that customer's name and address,
+// locked, without asking for a customer again, even where the shop starts the dialog with a
+// customer search (parameter 26).
+TEST_F(Devis, TheQuotesCustomerReachesTheInvoiceOfItsTicket) {
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  enr_fiche c;
+  c.code = "0007";
+  c.nom = "Durand Sophie";
+  c.adresse_1 = "3 rue des Lilas";
+  c.adresse_3 = "75011 Paris";
+  ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 8));
+  enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+  tete.nb_fiches = 7;
+  ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
+  int recherches = 0;
+  CAISSE::enregistre_ecran("lit_cli", [&] {
+    ++recherches;
+    g.texte_travail = txt::pad_right("Durand Sophie", 80) + ":7";
+  });
+  ecrit("0324", 12, "05-03-2024", 0, 0, {});
+  editeur("0324", 12, [&](devis01& f) {
+    f.bt_prog[7].user_click();
+    EXPECT_EQ(f.Text7[0].text(), "Durand Sophie");
+    pose(f, 1, {"A1", "Brushing", "1.00", "25.00", "25.00", "B"});
+    f.calcul_ttc();
+    f.bt_prog[2].user_click();
+  });
+  ASSERT_EQ(g.texte_travail, "OK-TRANS");
+  formcais1& s = ui::the<formcais1>();
+  s.recupere_ticket_attente();
+  EXPECT_EQ(g.rang_client_ticket, 7);
+  EXPECT_EQ(g.nom_client_ticket, "Durand Sophie");
+  s.bascule_mode_facture();
+  ASSERT_TRUE(ticket::courant().facture());
+
+  // The invoice of ticket 42, as its validation prints it.
+  recherches = 0;
+  g.option_commande_auto = 1;
+  g.date_document = "05-03-2024";
+  g.num_ticket_document = 42;
+  GES_FACT::dialogue_client_facture() = [] { ui::the<cclifa>().show_modal(); };
+  std::string nom, adresse;
+  bool verrouille = false;
+  host->respond("cclifa", [&](ui::Driver& d) {
+    nom = d.text("Text1");
+    adresse = d.text("Text2");
+    verrouille = !d.control("Text1").enabled();
+    d.click("bt_prog", 0);
+  });
+  GES_FACT::imprime_facture();
+  GES_FACT::dialogue_client_facture() = [] {};
+  CAISSE::ferme_factures_periode();
+  EXPECT_EQ(host->pending_responders("cclifa"), 0);
+  EXPECT_EQ(nom, "Durand Sophie");
+  EXPECT_EQ(adresse, "3 rue des Lilas");
+  EXPECT_TRUE(verrouille);
+  EXPECT_EQ(recherches, 0);
+  EXPECT_EQ(txt::trim(g.fiche_facture.nom), "Durand Sophie");
+  EXPECT_EQ(txt::trim(g.fiche_facture.code), "0007");
 }
 
 // The quote turned into a ticket, stopped at each of its writes: a ticket number the store gave is

@@ -46,14 +46,19 @@ constexpr ui::Style boite_cclifa{.border_style = 1, .max_length = saisie_max_ccl
 constexpr ui::Style boite_libre_cclifa{.border_style = 1, .max_length = saisie_libre_cclifa};
 constexpr int touche_f4_cclifa = ui::vbKeyF1 + 3, touche_f11_cclifa = ui::vbKeyF1 + 10;
 
-#define LIGNE_CCLIFA(legende, libelle, texte, x, y, largeur_legende, largeur, style)                          \
-  ControlDef{legende, 0, Kind::label, x, y, largeur_legende, 345, libelle, legende_cclifa, "", texte_cclifa}, \
-      ControlDef{texte, 0, Kind::text_box, x + largeur_legende + 60, y - 30, largeur, 375, "", saisie_cclifa, "", style}
-#define BOUTON_CCLIFA(i, x, y)                                                                     \
-  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", {.visible = false}},             \
-      ControlDef{"im_prog", i, Kind::image, x + 300, y + 90, 495, 495, "", {}, "", {.visible = false}}, \
-      ControlDef{"li_prog", i, Kind::label, x + 30, y + 690, 1035, 255, "", {"Arial", 9.75, true}, "", \
-                 {.visible = false, .alignment = ui::vbCenter, .transparent = true}}
+#define LIGNE_CCLIFA(legende, libelle, texte, x, y, largeur_legende, largeur, style)                           \
+  ControlDef{legende, 0, Kind::label, x, y, largeur_legende, 345, libelle, legende_cclifa, "", texte_cclifa},  \
+      ControlDef {                                                                                             \
+    texte, 0, Kind::text_box, (x) + (largeur_legende) + 60, (y)-30, largeur, 375, "", saisie_cclifa, "", style \
+  }
+#define BOUTON_CCLIFA(i, x, y)                                                                              \
+  ControlDef{"bt_prog", i, Kind::image, x, y, 1095, 1095, "", {}, "", {.visible = false}},                  \
+      ControlDef{"im_prog", i, Kind::image, (x) + 300, (y) + 90, 495, 495, "", {}, "", {.visible = false}}, \
+      ControlDef {                                                                                          \
+    "li_prog", i, Kind::label, (x) + 30, (y) + 690, 1035, 255, "", {"Arial", 9.75, true}, "", {             \
+      .visible = false, .alignment = ui::vbCenter, .transparent = true                                      \
+    }                                                                                                       \
+  }
 
 constexpr auto ecran_cclifa = std::to_array<ControlDef>({
     {"Label3", 0, Kind::label, 360, 240, 8400, 420, "", {"Arial", 12, true}, "",
@@ -156,8 +161,9 @@ void cclifa::load() {
                             txt::left(g.date_document, 10);
   set_caption(titre);
   Label3.set_caption(titre);
-  // A named invoice keeps its name: the automatic search serves only an invoice without one.
-  if (g.option_commande_auto == 1 && !nomme) recherche_client();
+  // A named invoice keeps its name, and the sale's customer fills the invoice of its ticket: the
+  // automatic search serves only a dialog that is still without a name.
+  if (g.option_commande_auto == 1 && txt::trim(Text1.text()).empty()) recherche_client();
   if (!txt::trim(Text1.text()).empty()) {
     Labeltem.set_caption("NON");
     bloc_zones("0");

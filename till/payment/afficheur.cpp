@@ -21,13 +21,6 @@ constexpr std::array<const char*, 12> kMasques = {"1111110", "0000110", "1101101
 
 }  // namespace
 
-std::string texte_grand_montant(double montant, const std::string& format) {
-  double v = montant;
-  if (format == "0.000") v = montant * 10;
-  else if (format == "0") v = montant / 100;
-  return txt::right(std::string(9, ' ') + formate_montant(v, "0.00"), 9);
-}
-
 std::array<std::string, 8> masques_places(const std::string& texte) {
   const bool propre = txt::len(g.chiffres_afficheur) == 12 && !g.segments_afficheur[0].empty();
   const std::string chiffres = propre ? g.chiffres_afficheur : kChiffres;
@@ -44,11 +37,9 @@ std::array<std::string, 8> masques_places(const std::string& texte) {
 
 void montre_montants() {
   const double montant = g.mode_affichage_total != 0 ? g.total_ticket : txt::val(g.montant_affiche);
-  ticket::Courant::Montants m;
-  m.affiche = formate_montant(montant, g.format_montant);
-  m.grand = g.texte_afficheur = texte_grand_montant(txt::val(m.affiche), g.format_montant);
-  m.total = formate_montant(g.total_ticket, g.format_montant);
-  m.devise = formate_montant(g.taux_devise_2 * txt::val(g.montant_affiche), g.format_montant);
+  ticket::Courant::Montants m =
+      ticket::Courant::montants_de(g.total_ticket, montant, g.taux_devise_2 * txt::val(g.montant_affiche));
+  g.texte_afficheur = m.grand;
   ticket::courant().montre_montants(std::move(m));
 }
 

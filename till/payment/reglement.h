@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/peripherals/demande_cheque.h"
+#include "till/ticket/courant.h"
 
 namespace reglement {
 
@@ -30,9 +31,8 @@ void affiche_boutons_reglem_commande();
 
 // ---- Amount display ---------------------------------------------------------------------------
 
-// The 9-character large amount: two decimals whatever the amount format ("0.000" shows the
-// amount times 10, "0" the amount divided by 100), right-aligned, the rightmost 9 kept.
-std::string texte_grand_montant(double montant, const std::string& format);
+// The 9-character large amount, written by the ticket's own rule.
+using ticket::texte_grand_montant;
 // The seven-segment masks of places 0 (rightmost) to 7 for a 9-character text; a character
 // outside the table (the decimal point) takes no place, places not reached stay dark.
 std::array<std::string, 8> masques_places(const std::string& texte);

@@ -103,7 +103,9 @@ void formcais1::applique_options() {
     if (txt::mid(regle, 2, 1) != ":") CAIS_INI::ecrit_parametre(43, regle = "4:010:0:5");
     g.regles_fidelite = txt::left(txt::pad_right(regle, 20), 20);
   });
-  if (m_switchi::lit_switch(98) == 1) {
+  // The first bar's keys run the rental actions before the dry-cleaning ones (bt_prog_Click):
+  // with both modes on, the keys keep their rental captions.
+  if (m_switchi::lit_switch(98) == 1 && g.mode_location != 1) {
     cache("003");
     cache("004");
     bouton("001:031:Dépôt");
@@ -128,7 +130,8 @@ void formcais1::applique_options() {
     g.mode_touches_familles = 0;
     etape([this] { menu_fonction.set_visible(true); });
   }
-  if (g.bouton_devis_barre == 1)
+  // Key 0 runs the rentals' planning in rental mode: it keeps that caption there.
+  if (g.bouton_devis_barre == 1 && g.mode_location != 1)
     etape([&] {
       // Under switch 13 or 16 or in order entry the button takes the bar's last place; otherwise
       // it keeps its own, the first: the column under the bar's end is the keypad's.

@@ -5,6 +5,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/keypads/calculatrice.h"
 #include "common/session/postes_actifs.h"
 
 namespace ticket {
@@ -73,16 +74,19 @@ void Courant::retire_ligne(int i) {
   verifie_indice(i, lignes_.size());
   lignes_.erase(lignes_.begin() + i);
   signale(Changement::lignes);
+  solde_si_vide();
 }
 
 void Courant::vide_lignes() {
   lignes_.clear();
   signale(Changement::lignes);
+  solde_si_vide();
 }
 
 void Courant::remplace_lignes(std::vector<std::string> lignes) {
   lignes_ = std::move(lignes);
   signale(Changement::lignes);
+  solde_si_vide();
 }
 
 void Courant::ajoute_rappel(std::string_view texte) {
@@ -137,6 +141,7 @@ void Courant::passe(Etat etat) {
   if (etat_ == etat) return;
   etat_ = etat;
   signale(Changement::etat);
+  solde_si_vide();
 }
 
 bool Courant::peut_ouvrir() {
@@ -155,6 +160,22 @@ bool Courant::ouvre() {
 std::function<void(const std::string&)>& refus_ouverture() {
   static std::function<void(const std::string&)> refus;
   return refus;
+}
+
+Courant::Montants Courant::montants_de(double total, double affiche, double devise) {
+  Montants m;
+  m.total = formate_montant(total, g.format_montant);
+  m.affiche = formate_montant(affiche, g.format_montant);
+  m.devise = formate_montant(devise, g.format_montant);
+  m.grand = texte_grand_montant(txt::val(m.affiche), g.format_montant);
+  return m;
+}
+
+void Courant::solde_si_vide() {
+  if (etat_ != Etat::ferme || !lignes_.empty()) return;
+  const Montants& m = montants_;
+  if (txt::val(m.total) == 0 && txt::val(m.affiche) == 0 && txt::val(m.devise) == 0) return;
+  montre_montants(montants_de(0, 0, 0));
 }
 
 void Courant::montre_montants(Montants montants) {
@@ -221,6 +242,15 @@ void Courant::signale(Changement c) {
   // A subscriber may unsubscribe while it is told: the list is walked on a copy.
   const std::vector<Inscrit> inscrits = abonnes_;
   for (const Inscrit& i : inscrits) i.appel(c);
+}
+
+std::string texte_grand_montant(double montant, const std::string& format) {
+  double v = montant;
+  if (format == "0.000")
+    v = montant * 10;
+  else if (format == "0")
+    v = montant / 100;
+  return txt::right(std::string(9, ' ') + formate_montant(v, "0.00"), 9);
 }
 
 std::string legende_numero(std::string_view date, int32_t numero) {

@@ -122,6 +122,8 @@ class Courant {
   struct Montants {
     std::string total, affiche, devise, grand;
   };
+  // The texts of these amounts, each with the amount format g.format_montant.
+  static Montants montants_de(double total, double affiche, double devise);
   const Montants& montants() const { return montants_; }
   void montre_montants(Montants montants);
   // The total as a number, 0 while none is shown: the sum due.
@@ -162,6 +164,9 @@ class Courant {
 
  private:
   void signale(Changement c);
+  // Once the ticket is closed and its list empty, its amounts read 0: no old subtotal stays over
+  // an empty ticket, whatever ended it (a sale, a deposit recorded or cancelled, a reload).
+  void solde_si_vide();
 
   int32_t numero_ = 0;
   std::string legende_;
@@ -188,6 +193,10 @@ Courant& courant();
 // Tells the cashier why a ticket may not open (g.jour_cloture is -1); the sales screen sets it,
 // nothing is shown while it is empty.
 std::function<void(const std::string&)>& refus_ouverture();
+
+// The 9-character large amount: two decimals whatever the amount format ("0.000" shows the
+// amount times 10, "0" the amount divided by 100), right-aligned, the rightmost 9 kept.
+std::string texte_grand_montant(double montant, const std::string& format);
 
 // "dd-mm-yyyy - N° : 00042": the header caption of ticket `numero` of `date`; characters 19-23
 // are the number.
