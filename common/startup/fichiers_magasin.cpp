@@ -16,6 +16,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/GES_ART.h"
+#include "common/datafiles/anneau_journal.h"
 #include "common/datafiles/enr_bon.h"
 #include "common/datafiles/index_jour.h"
 #include "common/datafiles/mm_ficajo.h"
@@ -35,6 +36,7 @@
 #include "common/documents/entete_document.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/TIROIR.h"
 #include "common/integrity/protection.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/sell_version.h"
@@ -131,6 +133,7 @@ std::vector<Fichier> construit_table() {
   std::vector<Fichier> t = {
       {reparation::nom_journal_ventes, D::donnees, enr_journal_ventes::size, T::controle_propre},
       {CAISSE::nom_complement, D::donnees, enr_journal_ventes_ext::size, T::controle_propre},
+      {anneau_journal::nom_anneau, D::donnees, 0, T::controle_propre},
       {CAIS_INI::nom_fichier_parametres, D::donnees, 20, T::controle_propre},
       {m_switchi::nom_fichier_switchs, D::donnees, 1024, T::controle_propre},
       {protection::nom_fichier_cle, D::donnees, 0, T::controle_propre},
@@ -187,27 +190,27 @@ std::vector<Fichier> construit_table() {
       {modures::nom_postes_moniteur, D::donnees, 512, T::premier_usage},
       {Modclclry::nom_journal_mensuel, D::donnees, Modclclry::longueur_entree, T::premier_usage},
       {Module1::nom_reglages, D::donnees, 144, T::premier_usage},
-      {"tcfpp6599.wdo", D::donnees, article, T::premier_usage},    // qzcoo: the macros
-      {"w_ep74oo.wdo", D::donnees, article, T::premier_usage},     // depocc: the consignment sales
-      {"W_Fpla076.WDO", D::donnees, 316, T::premier_usage},        // plan_mod: the room plans
-      {"W_mta73z.WDO", D::donnees, 64, T::premier_usage},          // modiutarffi: the articles' prices
-      {"Wntari71.WDO", D::donnees, 64, T::premier_usage},          // modiutarffi: the price levels
-      {"W_PARAPL.wdo", D::donnees, 128, T::premier_usage},         // W_PARADI: the parameter lists
-      {"w_styl72.wdo", D::donnees, 128, T::premier_usage},         // styyl: the styles
-      {"WBCOH111.WDO", D::donnees, 64, T::premier_usage},          // avoir_mod: the payment cards
-      {"rrmchq99.wdo", D::donnees, 384, T::premier_usage},         // the cheque remittances
-      {"WFIFIBN2.WDO", D::donnees, memo, T::premier_usage},        // the remittances' banks
-      {"W_tr6hcp.wdo", D::donnees, 384, T::premier_usage},         // the till's card journal
-      {"Wplaq51p.wdo", D::donnees, 384, T::premier_usage},         // the label sheet formats
-      {"wprst3T3.wdo", D::donnees, 1024, T::premier_usage},        // the services
-      {"xpas9mouv.wdo", D::donnees, 128, T::premier_usage},        // the card passages
-      {"xpax8mouv.wdo", D::donnees, 128, T::premier_usage},        // the subscriptions
-      {"W_BUD018.WDO", D::donnees, 192, T::premier_usage},         // the settings program's budget
-      {"w_co551t.wdo", D::donnees, 512, T::premier_usage},         // its article import's families
-      {"Wdon102dz.wdo", D::donnees, article, T::premier_usage},    // its sounds
-      {"W_CAI059.WDO", D::donnees, 1024, T::premier_usage},        // its staff
-      {"W_pedet0.wdo", D::donnees, 512, T::premier_usage},         // its staff's weeks
-      {"W_pepar9.wdo", D::donnees, 20, T::premier_usage},          // its staff planning's settings
+      {"tcfpp6599.wdo", D::donnees, article, T::premier_usage},  // qzcoo: the macros
+      {"w_ep74oo.wdo", D::donnees, article, T::premier_usage},   // depocc: the consignment sales
+      {"W_Fpla076.WDO", D::donnees, 316, T::premier_usage},      // plan_mod: the room plans
+      {"W_mta73z.WDO", D::donnees, 64, T::premier_usage},        // modiutarffi: the articles' prices
+      {"Wntari71.WDO", D::donnees, 64, T::premier_usage},        // modiutarffi: the price levels
+      {"W_PARAPL.wdo", D::donnees, 128, T::premier_usage},       // W_PARADI: the parameter lists
+      {"w_styl72.wdo", D::donnees, 128, T::premier_usage},       // styyl: the styles
+      {"WBCOH111.WDO", D::donnees, 64, T::premier_usage},        // avoir_mod: the payment cards
+      {"rrmchq99.wdo", D::donnees, 384, T::premier_usage},       // the cheque remittances
+      {"WFIFIBN2.WDO", D::donnees, memo, T::premier_usage},      // the remittances' banks
+      {"W_tr6hcp.wdo", D::donnees, 384, T::premier_usage},       // the till's card journal
+      {"Wplaq51p.wdo", D::donnees, 384, T::premier_usage},       // the label sheet formats
+      {"wprst3T3.wdo", D::donnees, 1024, T::premier_usage},      // the services
+      {"xpas9mouv.wdo", D::donnees, 128, T::premier_usage},      // the card passages
+      {"xpax8mouv.wdo", D::donnees, 128, T::premier_usage},      // the subscriptions
+      {"W_BUD018.WDO", D::donnees, 192, T::premier_usage},       // the settings program's budget
+      {"w_co551t.wdo", D::donnees, 512, T::premier_usage},       // its article import's families
+      {"Wdon102dz.wdo", D::donnees, article, T::premier_usage},  // its sounds
+      {"W_CAI059.WDO", D::donnees, 1024, T::premier_usage},      // its staff
+      {"W_pedet0.wdo", D::donnees, 512, T::premier_usage},       // its staff's weeks
+      {"W_pepar9.wdo", D::donnees, 20, T::premier_usage},        // its staff planning's settings
       {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
       {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},
       // Read before the data folder is known and made anew by that start: the data folder's is the shop's.
@@ -219,6 +222,7 @@ std::vector<Fichier> construit_table() {
       {Module1::nom_reglages_locaux, D::programme, 144, T::premier_usage},
       {inter_logg::nom_boite, D::programme, 0, T::premier_usage},
       {CAISSE::nom_fichier_evenements, D::programme, 20, T::premier_usage},
+      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::premier_usage},
       {conversion_jpeg::fichier_retour, D::programme, 20, T::premier_usage},
       // The journal pair's copies while a repair writes it, judged by the repair.
       {CAISSE::nom_journal_provisoire, D::programme, enr_journal_ventes::size, T::controle_propre},
@@ -239,17 +243,17 @@ const std::vector<Fichier>& table() {
 
 const std::vector<Motif>& motifs() {
   static const std::vector<Motif> m = {
-      {"W_FX????.wdo", Dossier::donnees},         // the invoices of a month
-      {"W_FS????.WDO", Dossier::donnees},         // the split tickets of a month
-      {"wdev????.wdo", Dossier::donnees},         // the quotes of a month
-      {"hitan8??.wdo", Dossier::donnees},         // the almanac of a year
-      {"W_pers64.W??", Dossier::donnees},         // the staff planning of a year
-      {"w_form??.wx8", Dossier::donnees},         // the monthly tables' formats
-      {"w_*.wiv", Dossier::donnees},              // the stock counts
-      {"A_*.wta", Dossier::donnees},              // the cards' and sellers' key lists
-      {"A_*.wta.*.rap", Dossier::donnees},        // their reports
-      {"*.wfv", Dossier::donnees},                // the rentals' events
-      {"pro9999?.wdo", Dossier::programme},       // the stock movement sheets
+      {"W_FX????.wdo", Dossier::donnees},    // the invoices of a month
+      {"W_FS????.WDO", Dossier::donnees},    // the split tickets of a month
+      {"wdev????.wdo", Dossier::donnees},    // the quotes of a month
+      {"hitan8??.wdo", Dossier::donnees},    // the almanac of a year
+      {"W_pers64.W??", Dossier::donnees},    // the staff planning of a year
+      {"w_form??.wx8", Dossier::donnees},    // the monthly tables' formats
+      {"w_*.wiv", Dossier::donnees},         // the stock counts
+      {"A_*.wta", Dossier::donnees},         // the cards' and sellers' key lists
+      {"A_*.wta.*.rap", Dossier::donnees},   // their reports
+      {"*.wfv", Dossier::donnees},           // the rentals' events
+      {"pro9999?.wdo", Dossier::programme},  // the stock movement sheets
   };
   return m;
 }

@@ -473,7 +473,8 @@ TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRe
   const std::map<std::string, std::string> verrous = {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
                                                       {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"},
                                                       {"CAISSE_ECHEC_APPELS", "verrou"}};
-  const std::string refus = "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes";
+  const std::string refus =
+      "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes";
   for (const bool outil : {true, false}) {
     SCOPED_TRACE(outil ? "qzi_serie" : "Quarnet");
     restaure();
@@ -550,12 +551,13 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
       << read_all(erreurs);
   const std::string rien = base.file("rien.txt");
   write_all(rien, "");
-  EXPECT_EQ(e2e::attend(e2e::lance(prog,
-                                   {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", rien},
-                                    {"CAISSE_JOURNAL_OUVERTURES", journal}},
-                                   erreurs, "Quarnet"),
-                        std::chrono::seconds(60)),
-            0);
+  EXPECT_EQ(
+      e2e::attend(
+          e2e::lance(prog,
+                     {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", rien}, {"CAISSE_JOURNAL_OUVERTURES", journal}},
+                     erreurs, "Quarnet"),
+          std::chrono::seconds(60)),
+      0);
   qzi_serie(v, "clic bt_prog 2\nclic bt_prog 2\nclic bt_prog 0\n");
   const std::vector<std::string> hors_table = hors_de_la_table(read_all(journal));
   EXPECT_EQ(hors_table, std::vector<std::string>{});

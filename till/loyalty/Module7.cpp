@@ -133,7 +133,8 @@ bool cree_bon_reduction(std::string description, std::string& erreur) {
   if (validite < 1) validite = 365;
 
   canal_146_module7.close();
-  if (!fichier_endommage::ouvre_avec_entete(canal_146_module7, fichier_donnees(nom_bons_reduction), enr_article::size)) {
+  if (!fichier_endommage::ouvre_avec_entete(canal_146_module7, fichier_donnees(nom_bons_reduction),
+                                            enr_article::size)) {
     erreur = "le fichier des bons de réduction ne peut pas être ouvert";
     return false;
   }
