@@ -573,11 +573,25 @@ TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTa
   std::vector<std::string> hors_table;
   size_t journaux = 0;
   for (const auto& e : fs::directory_iterator(dossier)) {
+    if (!e.is_regular_file()) continue;
     ++journaux;
     for (const std::string& l : hors_de_la_table(read_all(e.path().string())))
       hors_table.push_back(e.path().stem().string() + " : " + l);
   }
   EXPECT_EQ(hors_table, std::vector<std::string>{}) << journaux << " journal(s)";
+}
+
+// The whole days of a sound shop (the grocery's, the restaurant's, two posts') raised no damage
+// report and wrote no event of the two highest levels: each entry's alarms, noted beside the
+// openings' journals (CAISSE_JOURNAL_ALARMES), are none.
+TEST(OuverturesDesProgrammes, TheWholeDaysOfASoundShopRaiseNoDamageMessageNorCriticalEvent) {
+  const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
+  if (!dossier || !fs::is_directory(fs::path(dossier) / "alarmes")) GTEST_SKIP() << "run by CTest after those days";
+  std::vector<std::string> alarmes;
+  for (const auto& e : fs::directory_iterator(fs::path(dossier) / "alarmes"))
+    for (const std::string& l : txt::split(read_all(e.path().string()), "\n"))
+      if (!l.empty()) alarmes.push_back(e.path().stem().string() + " : " + l);
+  EXPECT_EQ(alarmes, std::vector<std::string>{});
 }
 
 }  // namespace
