@@ -450,6 +450,22 @@ TEST_F(FichiersDemarrage, AnEmptiedMoneyFileIsToldAndRefusedAndAnAbsentOneIsMade
   restaure();
 }
 
+// The data folder's check file emptied beside sales: the till and the settings program tell it and
+// leave it empty for its restore, taking the standard edition meanwhile (it was made "#INTY#0" anew
+// in silence).
+TEST_F(FichiersDemarrage, AnEmptiedCheckFileBesideSalesIsToldAndLeftForItsRestore) {
+  const std::string c = recfile::resolve(donnees + "W_Kq4123.WDO");
+  for (const bool caisse : {true, false}) {
+    SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+    restaure();
+    write_all(c, "");
+    caisse ? vend() : quarnet();
+    EXPECT_NE(read_all(erreurs).find("Le fichier W_Kq4123.WDO est endommagé"), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(c), "");
+  }
+  restaure();
+}
+
 // The two other writers of the data folder's shared files ask the till's checks before writing:
 // the printer tool and the settings program stop on a parameter file the till refuses (the tool's
 // "Valider" would make it whole with blank settings) and on a folder whose locks stay on this post,
