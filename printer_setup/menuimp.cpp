@@ -9,7 +9,9 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
+#include "common/framework/form97.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/session/CAISSE_session.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -120,6 +122,14 @@ void menuimp::load() {
     gesecra::plein_ecran(*this);
     X_CAIS_22::place_cadre_habillage(*this);
   });
+  // The till's own checks before the tool reads or writes the data folder's settings: a folder
+  // whose locks stay on this post, a damaged parameter file, stop it with the till's message.
+  if (const std::string refus = CAISSE::refus_dossier_donnees(); !refus.empty()) {
+    boite_message::message(refus);
+    hide();
+    outil::termine(false);
+    return;
+  }
   ouvre_fichiers();
   etape([] { bouton_prog::applique_habillage(); });
   etape([&] {

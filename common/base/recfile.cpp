@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/base/cp1252.h"
+#include "common/base/globals.h"
 #include "common/base/text.h"
 
 namespace recfile {
@@ -36,6 +38,29 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
 }
 
 std::string errno_text() { return std::strerror(errno); }
+
+// CAISSE_JOURNAL_OUVERTURES names a file where each opening of a record file of the data folder
+// or of the program folder appends the folder ("D", "P", "DP" when they are one), the file's name
+// and its record length, a line written in one go (several programs may write it at once): the
+// whole-program tests compare them with the shop's table of files.
+void note_ouverture(const std::string& path, int record_length) {
+  static const char* const journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
+  if (!journal || !*journal) return;
+  const size_t slash = path.find_last_of('/');
+  auto sans_barre = [](std::string d) {
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    return d;
+  };
+  const std::string dossier = sans_barre(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+  const std::string role = std::string(dossier == sans_barre(g.chemin_donnees) ? "D" : "") +
+                           (dossier == sans_barre(g.chemin_programme.empty() ? "." : g.chemin_programme) ? "P" : "");
+  if (role.empty()) return;
+  const int fd = ::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const std::string ligne = role + "\t" + path.substr(slash + 1) + "\t" + std::to_string(record_length) + "\n";
+  [[maybe_unused]] const ssize_t n = ::write(fd, ligne.data(), ligne.size());
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -112,6 +137,7 @@ bool File::open(const std::string& path, int record_length, unsigned create_mode
   read_failed_ = false;
   reclen_ = record_length;
   path_ = resolve(path);
+  note_ouverture(path_, record_length);
   fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, create_mode);
   if (fd_ < 0) {
     error_ = "Impossible d'ouvrir le fichier " + path_ + " : " + errno_text();

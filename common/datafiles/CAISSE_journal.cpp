@@ -493,7 +493,18 @@ long rejoue_anneau_dossier(const std::string& dossier, std::string& erreur) {
     return -1;
   }
   anneau_journal::verrou_change();
-  const long n = anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
+  // A start learns its data folder here, before it takes it for its own: what the replay tells and
+  // journals is that folder's (its counter of document numbers, its key, its event journal).
+  struct DossierDuRejeu {
+    std::string avant = g.chemin_donnees;
+    explicit DossierDuRejeu(const std::string& d) { g.chemin_donnees = d; }
+    ~DossierDuRejeu() { g.chemin_donnees = avant; }
+  };
+  long n = 0;
+  {
+    const DossierDuRejeu dans(dossier);
+    n = anneau_journal::rejoue(j, c, vide_sur_disque, erreur, true);
+  }
   verrou = recfile::File::Lock();
   anneau_journal::verrou_change();
   return n;

@@ -7,6 +7,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/datafiles/fichier_endommage.h"
 
 namespace CAISSE {
 
@@ -18,7 +19,7 @@ std::string erreur_factures;
 }  // namespace
 
 bool ouvre_receptions() {
-  return receptions.open(fichier_donnees(nom_receptions), enr_mouvement_stock::size);
+  return fichier_endommage::ouvre_avec_entete(receptions, fichier_donnees(nom_receptions), enr_mouvement_stock::size);
 }
 void ferme_receptions() { receptions.close(); }
 recfile::File& fichier_receptions() {
@@ -27,7 +28,7 @@ recfile::File& fichier_receptions() {
 }
 
 bool ouvre_multistock() {
-  return multistock.open(fichier_donnees(nom_multistock), enr_mouvement_stock::size);
+  return fichier_endommage::ouvre_avec_entete(multistock, fichier_donnees(nom_multistock), enr_mouvement_stock::size);
 }
 void ferme_multistock() { multistock.close(); }
 recfile::File& fichier_multistock() {

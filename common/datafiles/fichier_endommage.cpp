@@ -1,9 +1,14 @@
 #include "common/datafiles/fichier_endommage.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "common/stores/reparation.h"
+#include "platform/sys/sys.h"
 
 namespace fichier_endommage {
 
@@ -43,6 +48,37 @@ std::string compte_impossible(const recfile::File& f, long compte) {
   if (compte <= 0 && presentes > 0)
     return "son en-tête compte " + std::to_string(compte) + " fiches, le fichier en contient " + std::to_string(presentes);
   return {};
+}
+
+bool ouvre_avec_entete(recfile::File& f, const std::string& chemin, int longueur) {
+  f.close();
+  const std::string c = recfile::resolve(chemin);
+  std::error_code ec;
+  if (!std::filesystem::exists(c, ec) && !ec) {
+    // Written whole under a name of this process, then named without replacing: of two posts
+    // making it at once, one gives it its name and the other opens that one.
+    const std::string neuf = c + "." + std::to_string(::getpid()) + ".neuf";
+    const bool ecrit = sys::write_file_synced(neuf, std::string(static_cast<size_t>(longueur), '\0'));
+    const sys::Publish p = ecrit ? sys::publish_file(neuf, c, false) : sys::Publish::failed;
+    if (p != sys::Publish::done) ::unlink(neuf.c_str());
+    if (p == sys::Publish::failed) return false;  // nothing made: a later opening tries again
+  }
+  if (!f.open(c, longueur)) return false;
+  const long taille = f.size_bytes();
+  if (taille >= longueur) return true;
+  // Left empty by an opening that made no record 1 (an earlier version's) beside a journal without
+  // sales: new, given its record 1.
+  if (taille == 0 && reparation::lignes_journal_ventes() <= 0)
+    return f.write(1, std::string(static_cast<size_t>(longueur), '\0')) && f.size_bytes() >= longueur;
+  const std::string nom = std::filesystem::path(c).filename().string();
+  signale_une_fois(f, nom,
+                   taille == 0 ? "il est vide"
+                               : "il ne contient pas son premier enregistrement entier (" + std::to_string(taille) +
+                                     " octets sur " + std::to_string(longueur) + ")",
+                   "il n'est pas refait vide, ce qui perdrait ce qu'il tenait : faites-le restaurer de la dernière "
+                   "sauvegarde.");
+  f.close();
+  return false;
 }
 
 }  // namespace fichier_endommage

@@ -29,4 +29,12 @@ void signale_une_fois(const recfile::File& f, const std::string& nom, const std:
 // none (0 or less) before records that are there; "" when it can.
 std::string compte_impossible(const recfile::File& f, long compte);
 
+// Opens `f` on the file at `chemin` (records of `longueur` bytes) that holds what the shop is owed
+// or owes (vouchers, cards, credit notes, coupons, stock): made at its first use with a blank
+// record 1, in one step, it is never found without that record. Found so (emptied beside a sales
+// journal with lines, cut short), it is damaged: told once with its copy and refused, never made
+// anew empty, which would lose what it held. False when it is so or cannot be opened (f.error()
+// tells the second).
+bool ouvre_avec_entete(recfile::File& f, const std::string& chemin, int longueur);
+
 }  // namespace fichier_endommage

@@ -253,6 +253,7 @@ std::string signe_ecriture(std::string_view texte, std::string_view numero) {
 }
 
 bool journalise_evenement(std::string_view texte) {
+  if (txt::starts_with(texte, "G8") || txt::starts_with(texte, "G9")) reparation::note_alarme(texte);
   if (!prepare_cle(true)) return false;
   const char* nom = nom_journal_evenements;
   if (txt::starts_with(texte, "#MM#")) {

@@ -148,6 +148,9 @@ void ouvre_fichiers() {
   etape([] {
     fichier_015().close();
     fichier_015().open(recfile::resolve(fichier_programme("WFICH015.WDO")), 20);
+    // A post that joins a shop has no slots yet: made blank, as the shop's first run made its own.
+    if (fichier_015().size_bytes() == 0)
+      for (int n = 1; n <= 200; ++n) fichier_015().write(n, "");
   });
   g.rang_client_ticket = 0;
   etape([&] { appelle(s.ouvre_fichier_articles); });
@@ -369,6 +372,11 @@ std::string dommage_parametres() {
     raison = "il contient " + std::to_string(f.count()) + " paramètres mais pas la marque \"#INIT#\" d'un dossier installé";
   if (raison.empty()) return session::parametres_perdus();
   return fichier_endommage::constat(f.path(), nom, raison, suite);
+}
+
+std::string refus_dossier_donnees() {
+  if (const std::string& verrous = verrous_non_partages(); !verrous.empty()) return verrous;
+  return dommage_parametres();
 }
 
 // The sales data before the first sale: the folder's secret (without it no line could be sealed

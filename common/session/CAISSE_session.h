@@ -108,6 +108,10 @@ void prepare_session();
 // A file missing, empty or without its mark while the sales journal holds lines is lost, not new:
 // its report names the file to restore.
 std::string dommage_parametres();
+// What a program that writes the data folder's shared files asks before it writes any, as the
+// till's start does: locks that stay on this post (verrous_non_partages), then a damaged
+// parameter file (dommage_parametres); the French message it stops with, "" when neither.
+std::string refus_dossier_donnees();
 
 // The first run of a new data folder: defaults, first switches, installation event, presets of
 // "cinibase.txt", then the set-up assistant. Part of prepare_session; exposed for tests.

@@ -14,6 +14,16 @@
 #include "common/articles/Cb_speciaux.h"
 #include "common/customers/Module6.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/anneau_journal.h"
+#include "common/datafiles/enr_bon.h"
+#include "common/datafiles/index_jour.h"
+#include "common/datafiles/mm_ficajo.h"
+#include "common/posts/conversion_jpeg.h"
+#include "common/posts/ges_ress.h"
+#include "common/posts/modures.h"
+#include "common/vouchers/boncadomod.h"
 #include "common/datafiles/CAIS_INI_fichiers.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/Module7.h"
@@ -26,6 +36,7 @@
 #include "common/documents/entete_document.h"
 #include "common/framework/bbignote_commandes.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/TIROIR.h"
 #include "common/integrity/protection.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/sell_version.h"
@@ -46,6 +57,9 @@ namespace {
 constexpr const char* nom_cartes_base = "WFICH015.WDO";  // the per-post slots of the program folder
 // The till's power-cut journal of the program folder (till/held_tickets), checked by its reader.
 constexpr const char* nom_journal_coupure = "W_seco99se.wdo";
+// The credit notes and the discount coupons (the till's loyalty and look units).
+constexpr const char* nom_avoirs = "w_bav145.wdo";
+constexpr const char* nom_bons_reduction = "w_bav146.wdo";
 
 // The key index as its search needs it: a count of sorted entries within the count of entries,
 // the sorted part in the order the bisection follows, every entry of a known kind. A byte changed
@@ -115,9 +129,11 @@ std::vector<Fichier> construit_table() {
   using T = Tenue;
   const int article = enr_article::size, memo = enr_memo_long::size, liste = enr_liste_parametres::size;
   const int marque_memo = rec::offset_of(&enr_memo_long::texte);
+  const int nb_articles = rec::offset_of(&enr_article::nb_fiches);
   std::vector<Fichier> t = {
       {reparation::nom_journal_ventes, D::donnees, enr_journal_ventes::size, T::controle_propre},
       {CAISSE::nom_complement, D::donnees, enr_journal_ventes_ext::size, T::controle_propre},
+      {anneau_journal::nom_anneau, D::donnees, 0, T::controle_propre},
       {CAIS_INI::nom_fichier_parametres, D::donnees, 20, T::controle_propre},
       {m_switchi::nom_fichier_switchs, D::donnees, 1024, T::controle_propre},
       {protection::nom_fichier_cle, D::donnees, 0, T::controle_propre},
@@ -141,8 +157,9 @@ std::vector<Fichier> construit_table() {
        -1,
        forme_index},
       {bbignote::nom_notes_articles, D::donnees, memo, T::tenu, 1, marque_memo},
-      {bbignote::nom_messages_clients, D::donnees, memo, T::tenu, 1, marque_memo, -1, GES_CLI::nom_clients,
-       rec::offset_of(&enr_fiche::nb_fiches)},
+      // Made once with a record for each customer of that day; a customer created later has one once a
+      // message is written for them: shorter than the customer file, it is whole.
+      {bbignote::nom_messages_clients, D::donnees, memo, T::tenu, 1, marque_memo},
       {bbignote::nom_editions, D::donnees, memo, T::tenu, 500, -1, -1, {}, -1, forme_editions},
       {bbignote::nom_commandes_programmables, D::donnees, article, T::tenu, 200},
       {CAIS_INI::nom_touches_rapides, D::donnees, article, T::tenu, 201, 0},
@@ -151,6 +168,49 @@ std::vector<Fichier> construit_table() {
       {GESENTE::nom_entete_document, D::donnees, 256, T::tenu, 102},
       {GESENTE::nom_entete_graphique, D::donnees, 256, T::tenu, 102},
       {Module7::nom_offres, D::donnees, article, T::premier_usage},
+      // What the shop is owed or owes, and its stock: made with their record 1 at their first use.
+      {boncadomod::nom_bons, D::donnees, enr_bon::size, T::avec_entete, 1, -1, rec::offset_of(&enr_bon::nb_fiches)},
+      {boncadomod::nom_types_bons, D::donnees, enr_type_bon::size, T::avec_entete, 1, -1,
+       rec::offset_of(&enr_type_bon::nb_fiches)},
+      {nom_avoirs, D::donnees, article, T::avec_entete, 1, -1, nb_articles},
+      {nom_bons_reduction, D::donnees, article, T::avec_entete, 1, -1, nb_articles},
+      {CAISSE::nom_receptions, D::donnees, enr_mouvement_stock::size, T::avec_entete, 1, -1,
+       CAISSE::offset_nb_mouvements},
+      {CAISSE::nom_multistock, D::donnees, enr_mouvement_stock::size, T::avec_entete, 1, -1,
+       CAISSE::offset_nb_mouvements},
+      // Made at their first use by the screens and units that keep them.
+      {GES_CLI::nom_fournisseurs, D::donnees, enr_fiche::size, T::premier_usage},
+      {GES_ART::nom_categories, D::donnees, article, T::premier_usage},
+      {mm_ficajo::nom_annexe_reglements, D::donnees, article, T::premier_usage},
+      {index_jour::nom_index_jours, D::donnees, 384, T::premier_usage},
+      {Module6::nom_fiches_adresse, D::donnees, memo, T::premier_usage},
+      {Module7::nom_boutons_analytiques, D::donnees, 192, T::premier_usage},
+      {bbignote::nom_commandes_favorites, D::donnees, article, T::premier_usage},
+      {ges_ress::nom_postes_reseau, D::donnees, 1024, T::premier_usage},
+      {modures::nom_postes_moniteur, D::donnees, 512, T::premier_usage},
+      {Modclclry::nom_journal_mensuel, D::donnees, Modclclry::longueur_entree, T::premier_usage},
+      {Module1::nom_reglages, D::donnees, 144, T::premier_usage},
+      {"tcfpp6599.wdo", D::donnees, article, T::premier_usage},  // qzcoo: the macros
+      {"w_ep74oo.wdo", D::donnees, article, T::premier_usage},   // depocc: the consignment sales
+      {"W_Fpla076.WDO", D::donnees, 316, T::premier_usage},      // plan_mod: the room plans
+      {"W_mta73z.WDO", D::donnees, 64, T::premier_usage},        // modiutarffi: the articles' prices
+      {"Wntari71.WDO", D::donnees, 64, T::premier_usage},        // modiutarffi: the price levels
+      {"W_PARAPL.wdo", D::donnees, 128, T::premier_usage},       // W_PARADI: the parameter lists
+      {"w_styl72.wdo", D::donnees, 128, T::premier_usage},       // styyl: the styles
+      {"WBCOH111.WDO", D::donnees, 64, T::premier_usage},        // avoir_mod: the payment cards
+      {"rrmchq99.wdo", D::donnees, 384, T::premier_usage},       // the cheque remittances
+      {"WFIFIBN2.WDO", D::donnees, memo, T::premier_usage},      // the remittances' banks
+      {"W_tr6hcp.wdo", D::donnees, 384, T::premier_usage},       // the till's card journal
+      {"Wplaq51p.wdo", D::donnees, 384, T::premier_usage},       // the label sheet formats
+      {"wprst3T3.wdo", D::donnees, 1024, T::premier_usage},      // the services
+      {"xpas9mouv.wdo", D::donnees, 128, T::premier_usage},      // the card passages
+      {"xpax8mouv.wdo", D::donnees, 128, T::premier_usage},      // the subscriptions
+      {"W_BUD018.WDO", D::donnees, 192, T::premier_usage},       // the settings program's budget
+      {"w_co551t.wdo", D::donnees, 512, T::premier_usage},       // its article import's families
+      {"Wdon102dz.wdo", D::donnees, article, T::premier_usage},  // its sounds
+      {"W_CAI059.WDO", D::donnees, 1024, T::premier_usage},      // its staff
+      {"W_pedet0.wdo", D::donnees, 512, T::premier_usage},       // its staff's weeks
+      {"W_pepar9.wdo", D::donnees, 20, T::premier_usage},        // its staff planning's settings
       {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
       {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},
       // Read before the data folder is known and made anew by that start: the data folder's is the shop's.
@@ -161,6 +221,12 @@ std::vector<Fichier> construit_table() {
       {spec_ind::nom_reglages_poste, D::programme, 128, T::tenu, 1000},
       {Module1::nom_reglages_locaux, D::programme, 144, T::premier_usage},
       {inter_logg::nom_boite, D::programme, 0, T::premier_usage},
+      {CAISSE::nom_fichier_evenements, D::programme, 20, T::premier_usage},
+      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::premier_usage},
+      {conversion_jpeg::fichier_retour, D::programme, 20, T::premier_usage},
+      // The journal pair's copies while a repair writes it, judged by the repair.
+      {CAISSE::nom_journal_provisoire, D::programme, enr_journal_ventes::size, T::controle_propre},
+      {CAISSE::nom_complement_provisoire, D::programme, enr_journal_ventes_ext::size, T::controle_propre},
   };
   // The twenty families' quick keys, made by the first run.
   for (char f = 'a'; f <= 't'; ++f)
@@ -175,6 +241,32 @@ const std::vector<Fichier>& table() {
   return t;
 }
 
+const std::vector<Motif>& motifs() {
+  static const std::vector<Motif> m = {
+      {"W_FX????.wdo", Dossier::donnees},    // the invoices of a month
+      {"W_FS????.WDO", Dossier::donnees},    // the split tickets of a month
+      {"wdev????.wdo", Dossier::donnees},    // the quotes of a month
+      {"hitan8??.wdo", Dossier::donnees},    // the almanac of a year
+      {"W_pers64.W??", Dossier::donnees},    // the staff planning of a year
+      {"w_form??.wx8", Dossier::donnees},    // the monthly tables' formats
+      {"w_*.wiv", Dossier::donnees},         // the stock counts
+      {"A_*.wta", Dossier::donnees},         // the cards' and sellers' key lists
+      {"A_*.wta.*.rap", Dossier::donnees},   // their reports
+      {"*.wfv", Dossier::donnees},           // the rentals' events
+      {"pro9999?.wdo", Dossier::programme},  // the stock movement sheets
+  };
+  return m;
+}
+
+bool liste(const std::string& nom, Dossier dossier) {
+  const std::string n = txt::lcase(nom);
+  for (const Fichier& f : table())
+    if (f.dossier == dossier && txt::lcase(f.nom) == n) return true;
+  for (const Motif& m : motifs())
+    if (m.dossier == dossier && recfile::matches_pattern(nom, m.motif)) return true;
+  return false;
+}
+
 std::string chemin(const Fichier& f) {
   return recfile::resolve(f.dossier == Dossier::donnees ? fichier_donnees(f.nom) : fichier_programme(f.nom));
 }
@@ -183,6 +275,11 @@ std::string dommage(const Fichier& f, long lignes) {
   if (f.tenue == Tenue::controle_propre) return {};
   const std::string c = chemin(f);
   if (!recfile::exists_at_least(c, 1)) {
+    // Its opener never leaves it without its record 1.
+    if (f.tenue == Tenue::avec_entete)
+      return recfile::exists_at_least(c, 0) && lignes > 0
+                 ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
+                 : "";
     if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
     return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
   }
@@ -220,6 +317,8 @@ std::string dommage(const Fichier& f, long lignes) {
   return {};
 }
 
+bool poste_neuf() { return !recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0); }
+
 std::vector<std::string> controle() {
   std::vector<std::string> rapports;
   if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
@@ -227,9 +326,10 @@ std::vector<std::string> controle() {
     rapports.push_back(r);
   }
   const long lignes = reparation::lignes_journal_ventes();
+  const bool neuf = poste_neuf();
   static std::set<std::string> signales;
   for (const Fichier& f : table()) {
-    const std::string raison = dommage(f, lignes);
+    const std::string raison = dommage(f, neuf && f.dossier == Dossier::programme ? 0 : lignes);
     if (raison.empty()) continue;
     const std::string c = chemin(f);
     std::error_code ec;

@@ -17,6 +17,9 @@ enum class Dossier { donnees, programme };
 enum class Tenue {
   tenu,            // a shop with sales holds it: found absent, empty or cut, it is damaged
   premier_usage,   // made at its first use (and may be empty until then): judged once it holds records
+  avec_entete,     // made at its first use with its record 1, in one step (fichier_endommage::ouvre_avec_entete:
+                   // what the shop is owed or owes, the stock): absent it is new, found empty beside sales
+                   // it is damaged
   controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
                    // protected files, the per-post file): named here so that nothing reads it unlisted
 };
@@ -39,13 +42,27 @@ struct Fichier {
 
 // Every record file of the table, in the order a start meets them.
 const std::vector<Fichier>& table();
+// The record files named by a date, a number or a choice (patterns of "*" and "?", without
+// regard to case), each judged by its own opener: with the table, every record file the programs
+// open in the data folder (`dossier` donnees) or in their program folder.
+struct Motif {
+  const char* motif;
+  Dossier dossier;
+};
+const std::vector<Motif>& motifs();
+// Whether a record file named `nom` of that folder is in the table or matches one of the patterns.
+bool liste(const std::string& nom, Dossier dossier);
 // The file's path in its folder (g.chemin_donnees or g.chemin_programme), resolved without regard
 // to case.
 std::string chemin(const Fichier& f);
 // Why `f` is damaged beside a sales journal that counts `lignes` lines (-1 when it cannot be
 // read: then an empty file may be new); "" when it is not, or when it is left to its own check.
 std::string dommage(const Fichier& f, long lignes);
-// Judges every file of the table: each damage is told once for its bytes (signale_reparation),
+// A program folder where no till ran on a shop yet: it has no power-cut journal, which every start
+// of the till makes. Its post's own files are not there yet (or blank), and are no loss.
+bool poste_neuf();
+// Judges every file of the table (those of the program folder of a new post, poste_neuf, absent or
+// empty, are new): each damage is told once for its bytes (signale_reparation),
 // the file copied beside itself and the damage written to the event journal. The reports made.
 std::vector<std::string> controle();
 

@@ -95,11 +95,14 @@ void charge_marque() {
     std::string r = CAIS_INI::lit_texte(f, 1);
     if (!txt::starts_with(r, "#INTY#")) {
       // Only a file holding nothing is new: what a damaged one held is kept beside before its mark.
-      if (reparation::tient_quelque_chose(f.read(1)))
+      const bool tient = reparation::tient_quelque_chose(f.read(1));
+      if (tient)
         reparation::signale_dommage(f.path(), nom_fichier_edition, "son premier enregistrement ne porte pas sa marque",
                                     "il reprend l'édition standard.");
       r = "#INTY#0";
-      f.write(1, r);
+      // The data folder's file emptied beside a journal with sales was told by the start's check of
+      // the shop's files: kept as it is for its restore, the standard edition is used meanwhile.
+      if (tient || g.chemin_donnees.empty() || reparation::lignes_journal_ventes() <= 0) f.write(1, r);
     }
     indice = static_cast<int>(txt::val(txt::mid(r, 7, 1)));
     const std::string revendeur = recfile::resolve(fichier_programme(nom_logo_revendeur));

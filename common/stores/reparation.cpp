@@ -1,8 +1,11 @@
 #include "common/stores/reparation.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -58,6 +61,7 @@ std::string copie_existante(const std::string& chemin, long debut, const std::st
 }  // namespace
 
 void signale_reparation(const std::string& texte) {
+  reparation::note_alarme(texte);
   if (destination()) destination()(texte);
   else std::cerr << texte << std::endl;
 }
@@ -65,6 +69,18 @@ void signale_reparation(const std::string& texte) {
 void regle_signale_reparation(std::function<void(const std::string&)> d) { destination() = std::move(d); }
 
 namespace reparation {
+
+void note_alarme(std::string_view texte) {
+  static const char* const journal = std::getenv("CAISSE_JOURNAL_ALARMES");
+  if (!journal || !*journal) return;
+  const int fd = ::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  std::string ligne(texte);
+  std::replace(ligne.begin(), ligne.end(), '\n', ' ');
+  ligne += '\n';
+  [[maybe_unused]] const ssize_t n = ::write(fd, ligne.data(), ligne.size());
+  ::close(fd);
+}
 
 long lignes_journal_ventes() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_ventes));

@@ -14,6 +14,11 @@ void regle_signale_reparation(std::function<void(const std::string&)> destinatio
 
 namespace reparation {
 
+// CAISSE_JOURNAL_ALARMES names a file where each damage report (signale_reparation) and each event
+// of the two highest levels (a write cut, a damaged file: "G8", "G9") is appended, a line written in
+// one go: the whole-program tests of a sound shop's day check that it stays empty.
+void note_alarme(std::string_view texte);
+
 // The data folder's sales journal, as the stores that depend on it see it: its name, record
 // length and the place of its line count in record 1.
 inline constexpr const char* nom_journal_ventes = "W_CAI028.WDO";

@@ -9,6 +9,7 @@
 #include "common/base/rec.h"
 #include "common/base/text.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/documents/CBEAN13.h"
 #include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
@@ -26,8 +27,9 @@ recfile::File& fichier_types_bons() { return canal_155; }
 bool ouvre_bons_cadeaux() {
   canal_154.close();
   canal_155.close();
-  if (!canal_154.open(fichier_donnees(nom_bons), enr_bon::size)) return false;
-  if (!canal_155.open(fichier_donnees(nom_types_bons), enr_type_bon::size)) return false;
+  if (!fichier_endommage::ouvre_avec_entete(canal_154, fichier_donnees(nom_bons), enr_bon::size)) return false;
+  if (!fichier_endommage::ouvre_avec_entete(canal_155, fichier_donnees(nom_types_bons), enr_type_bon::size))
+    return false;
   g.bon = enr_bon::read(canal_154, 1);
   g.nb_bons = g.bon.nb_fiches;
   return true;

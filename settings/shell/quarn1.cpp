@@ -169,14 +169,17 @@ void quarn1::demarre() {
   etape([] {
     const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
     g.chemin_donnees = f.lu ? f.dossier : "";
-    if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
   });
-  // The till's own check of the parameter file: a damaged one is left as it is for its restore.
-  if (const std::string dommage = CAISSE::dommage_parametres(); !dommage.empty()) {
-    boite_message::message(dommage);
+  // The till's own checks before anything is written there: a folder whose locks stay on this post
+  // is left as it is, a damaged parameter file for its restore.
+  if (const std::string refus = CAISSE::refus_dossier_donnees(); !refus.empty()) {
+    boite_message::message(refus);
     fin_programme::termine();
     return;
   }
+  etape([] {
+    if (!g.chemin_donnees.empty()) sys::hold_folder(g.chemin_donnees, "Quarnet");  // a restore waits for it
+  });
   etape([] { fichiers_magasin::controle(); });
   // 2 and 3: parameters, the screen format and the switch store; the wait window.
   etape([] {

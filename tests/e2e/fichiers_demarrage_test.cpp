@@ -10,12 +10,17 @@
 
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
+#include "common/stores/Module1.h"
+#include "common/stores/dossiers.h"
 #include "common/stores/reparation.h"
+#include "common/vouchers/boncadomod.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -79,10 +84,33 @@ bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (f.longueur <= 0) return f.tenue == Tenue::tenu && a == Abime::vide;  // lines of text, read as they come
   if (f.tenue == Tenue::premier_usage)
     return (a == Abime::moitie && sain.size() / 2 % static_cast<size_t>(f.longueur) != 0) || a == Abime::compte_enorme;
+  if (f.tenue == Tenue::avec_entete) return true;  // its count judges any cut, its record 1 an emptying
   if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0 || f.forme != nullptr;
+  if (a == Abime::moitie && f.compte < 0 && f.forme == nullptr) {
+    // Cut between two records, a file without count is whole unless it holds fewer than a first run makes.
+    const size_t reste = sain.size() / 2;
+    return reste % static_cast<size_t>(f.longueur) != 0 ||
+           static_cast<long>(reste / static_cast<size_t>(f.longueur)) < f.minimum;
+  }
   if (a == Abime::dernier_enregistrement)
     return f.compte >= 0 || static_cast<long>(sain.size() / static_cast<size_t>(f.longueur)) - 1 < f.minimum;
   return true;
+}
+
+// The lines of an openers' journal (CAISSE_JOURNAL_OUVERTURES: "D", "P" or "DP", name, record
+// length) whose file is in neither the table nor its patterns, each once.
+std::vector<std::string> hors_de_la_table(const std::string& journal) {
+  std::set<std::string> out;
+  for (const std::string& l : txt::split(journal, "\n")) {
+    const std::vector<std::string> champs = txt::split(l, "\t");
+    if (champs.size() < 3) continue;
+    const bool donnees = champs[0].find('D') != std::string::npos, programme = champs[0].find('P') != std::string::npos;
+    if ((donnees && fichiers_magasin::liste(champs[1], fichiers_magasin::Dossier::donnees)) ||
+        (programme && fichiers_magasin::liste(champs[1], fichiers_magasin::Dossier::programme)))
+      continue;
+    out.insert(champs[0] + " " + champs[1] + " (" + champs[2] + ")");
+  }
+  return {out.begin(), out.end()};
 }
 
 class FichiersDemarrage : public e2e::VenteComplete {
@@ -91,12 +119,33 @@ class FichiersDemarrage : public e2e::VenteComplete {
     ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}}));
     ASSERT_EQ(vend(), 0) << read_all(erreurs);
     ASSERT_EQ(quarnet(), 0) << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(ecrit_fichiers_argent());
     sain = instantane();
     g = Globals{};
     g.chemin_donnees = donnees;
     g.chemin_programme = prog;
   }
   std::map<std::string, std::string> sain;
+
+  // The files of what the shop is owed or owes, and of its stock, each with its record 1 counting one
+  // record, as a first voucher, credit note, coupon or movement leaves them.
+  void ecrit_fichiers_argent() {
+    for (const Fichier& f : fichiers_magasin::table()) {
+      if (f.tenue != Tenue::avec_entete) continue;
+      std::string octets(static_cast<size_t>(2 * f.longueur), ' ');
+      std::fill(octets.begin(), octets.begin() + f.longueur, '\0');
+      recfile::put_i32(octets, f.compte, 1);
+      write_all(donnees + f.nom, octets);
+    }
+  }
+  int qzi_serie(const std::map<std::string, std::string>& variables = {}, const std::string& touches = "") {
+    const std::string script = base.file("touches_qzi.txt");
+    write_all(script, touches);
+    std::map<std::string, std::string> v = variables;
+    v["CAISSE_SANS_ECRAN"] = "1";
+    v["CAISSE_TOUCHES"] = script;
+    return e2e::attend(e2e::lance(prog, v, erreurs, "qzi_serie"), std::chrono::seconds(60));
+  }
 
   int vend() {
     const std::string touches = base.file("touches.txt");
@@ -286,7 +335,7 @@ TEST_F(FichiersDemarrage, TheTillAndTheSettingsProgramTellEveryDamagedFileAndRew
   std::vector<std::string> reecrits_en_silence;
   size_t k = 0;
   for (const Fichier& f : fichiers_magasin::table()) {
-    if (f.tenue != Tenue::tenu) continue;
+    if (f.tenue != Tenue::tenu && f.tenue != Tenue::avec_entete) continue;
     const std::string c = fichiers_magasin::chemin(f);
     if (!sain.count(c)) continue;
     std::optional<std::string> octets;
@@ -345,6 +394,220 @@ TEST_F(FichiersDemarrage, AShortParameterFileStopsBothProgramsAndUnreadableRight
     EXPECT_NE(read_all(erreurs).find("les droits des utilisateurs 2, 3, 4"), std::string::npos) << read_all(erreurs);
   }
   restaure();
+}
+
+// What a run said of damage, and the events of the two highest levels ("G8", "G9": a write cut, a
+// damaged file) that the event journal holds.
+std::vector<std::string> alarmes(const std::string& sortie, const std::vector<std::string>& evenements) {
+  std::vector<std::string> out;
+  for (const std::string& l : txt::split(sortie, "\n"))
+    if (l.find("endommagé") != std::string::npos || l.find("était absent") != std::string::npos ||
+        l.find("Restaurez") != std::string::npos || l.find("restaurer") != std::string::npos)
+      out.push_back(l);
+  for (const std::string& e : evenements)
+    if (txt::starts_with(e, "G8") || txt::starts_with(e, "G9")) out.push_back(e);
+  return out;
+}
+
+// Each money or stock file emptied beside a journal with sales: the start's check tells it, and its
+// opener refuses it rather than make it anew empty (a gift card scanned later would be "inconnue"
+// and its balance gone, unsaid). Absent, it is new: made with its record 1, never left empty.
+TEST_F(FichiersDemarrage, AnEmptiedMoneyFileIsToldAndRefusedAndAnAbsentOneIsMadeWithItsFirstRecord) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  struct Ouvreur {
+    const char* nom;
+    bool (*ouvre)();
+  };
+  for (const Ouvreur& o : {Ouvreur{boncadomod::nom_bons, boncadomod::ouvre_bons_cadeaux},
+                           Ouvreur{CAISSE::nom_receptions, CAISSE::ouvre_receptions},
+                           Ouvreur{CAISSE::nom_multistock, CAISSE::ouvre_multistock}}) {
+    SCOPED_TRACE(o.nom);
+    const auto f = std::find_if(fichiers_magasin::table().begin(), fichiers_magasin::table().end(),
+                                [&](const Fichier& x) { return x.nom == o.nom; });
+    ASSERT_NE(f, fichiers_magasin::table().end()) << "in the shop's table";
+    const std::string c = fichiers_magasin::chemin(*f);
+    restaure();
+    write_all(c, "");
+    dits.clear();
+    EXPECT_NE(fichiers_magasin::dommage(*f, lignes()), "");
+    EXPECT_FALSE(o.ouvre()) << "an emptied file is not taken for a new one";
+    EXPECT_EQ(read_all(c), "") << "nor made anew";
+    ASSERT_EQ(dits.size(), 1u) << testing::PrintToString(dits);
+    EXPECT_NE(dits[0].find("Le fichier " + std::string(o.nom) + " est endommagé : il est vide"), std::string::npos)
+        << dits[0];
+    fs::remove(c);
+    EXPECT_TRUE(o.ouvre());
+    EXPECT_EQ(read_all(c), std::string(static_cast<size_t>(f->longueur), '\0')) << "made with its blank record 1";
+    EXPECT_EQ(fichiers_magasin::dommage(*f, lignes()), "");
+  }
+  boncadomod::fichier_bons().close();
+  boncadomod::fichier_types_bons().close();
+  CAISSE::ferme_receptions();
+  CAISSE::ferme_multistock();
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
+// The data folder's check file emptied beside sales: the till and the settings program tell it and
+// leave it empty for its restore, taking the standard edition meanwhile (it was made "#INTY#0" anew
+// in silence).
+TEST_F(FichiersDemarrage, AnEmptiedCheckFileBesideSalesIsToldAndLeftForItsRestore) {
+  const std::string c = recfile::resolve(donnees + "W_Kq4123.WDO");
+  for (const bool caisse : {true, false}) {
+    SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+    restaure();
+    write_all(c, "");
+    caisse ? vend() : quarnet();
+    EXPECT_NE(read_all(erreurs).find("Le fichier W_Kq4123.WDO est endommagé"), std::string::npos) << read_all(erreurs);
+    EXPECT_EQ(read_all(c), "");
+  }
+  restaure();
+}
+
+// The two other writers of the data folder's shared files ask the till's checks before writing:
+// the printer tool and the settings program stop on a parameter file the till refuses (the tool's
+// "Valider" would make it whole with blank settings) and on a folder whose locks stay on this post,
+// with the till's messages.
+TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRefuses) {
+  const std::string c = recfile::resolve(donnees + "w_cai020.wdo");
+  const std::string coupe = sain.at(c).substr(0, 100 * 20);
+  write_all(c, coupe);
+  EXPECT_EQ(vend(), 1);
+  const std::string dit = "[form97] Le fichier w_cai020.wdo est endommagé : il ne contient que 100 paramètres";
+  ASSERT_NE(read_all(erreurs).find(dit), std::string::npos) << read_all(erreurs);
+  qzi_serie({}, "clic bt_prog 2\nclic bt_prog 2\n");  // "Expert", then the settings' "Valider"
+  EXPECT_NE(read_all(erreurs).find(dit), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(erreurs).find("Parametrage enregistré"), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(c), coupe);
+  quarnet();
+  EXPECT_NE(read_all(erreurs).find(dit), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(c), coupe);
+  restaure();
+
+  const std::map<std::string, std::string> verrous = {{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                                                      {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"},
+                                                      {"CAISSE_ECHEC_APPELS", "verrou"}};
+  const std::string refus =
+      "[form97] Le dossier de données " + donnees + " ne partage pas ses verrous entre les postes";
+  for (const bool outil : {true, false}) {
+    SCOPED_TRACE(outil ? "qzi_serie" : "Quarnet");
+    restaure();
+    if (outil) {
+      qzi_serie(verrous, "clic bt_prog 2\nclic bt_prog 2\n");
+    } else {
+      const std::string rien = base.file("rien.txt");
+      write_all(rien, "");
+      std::map<std::string, std::string> v = verrous;
+      v["CAISSE_SANS_ECRAN"] = "1";
+      v["CAISSE_TOUCHES"] = rien;
+      e2e::attend(e2e::lance(prog, v, erreurs, "Quarnet"), std::chrono::seconds(60));
+    }
+    EXPECT_NE(read_all(erreurs).find(refus), std::string::npos) << read_all(erreurs);
+    // Every file of the shop as it was (the printer tool's mark of its use of the folder aside).
+    for (const auto& e : fs::directory_iterator(donnees)) {
+      const std::string p = e.path().string();
+      if (outil && !sain.count(p)) continue;
+      EXPECT_TRUE(sain.count(p) && sain.at(p) == read_all(p)) << p << " written on a refused folder";
+    }
+  }
+  restaure();
+}
+
+// A sound shop raises no alarm: a customer created after the messages file was made has no
+// message record until one is written for them, and a new post joining the shop lacks the program
+// folder's files its first start makes. Neither the till's starts nor the settings program say a
+// file is damaged or lost, and no event of the two highest levels is written.
+TEST_F(FichiersDemarrage, ASoundShopWithANewCustomerAndANewPostRaisesNoAlarm) {
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(GES_CLI::ouvre_clients());
+  for (int k = 1; k <= 2; ++k) {
+    enr_fiche c;
+    c.code = txt::zeros(k, 4);
+    c.nom = k == 1 ? "MARTIN" : "DURAND";
+    c.zone_compte = std::string(126, ' ');
+    ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), k + 1));
+  }
+  enr_fiche tete = enr_fiche::read(GES_CLI::fichier_clients(), 1);
+  tete.nb_fiches = 2;
+  ASSERT_TRUE(tete.write(GES_CLI::fichier_clients(), 1));
+  GES_CLI::fichier_clients().close();
+  const long messages = static_cast<long>(read_all(recfile::resolve(donnees + bbignote::nom_messages_clients)).size());
+  ASSERT_LT(messages / 2048, 3) << "fewer message records than customers";
+
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{}) << "the till";
+  ASSERT_EQ(quarnet(), 0) << read_all(erreurs);
+  EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{}) << "the settings program";
+
+  // The new post: its program folder names the shop's data folder and its number, nothing else.
+  const std::string prog_2 = base.path() + "programme_2/";
+  fs::create_directories(prog_2);
+  write_all(prog_2 + dossiers::nom_fichier_dossier, donnees + "\r\n");
+  g.chemin_programme = prog_2;
+  ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE("start " + std::to_string(tour) + " of the new post");
+    ASSERT_EQ(execute(prog_2, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+    EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
+  }
+}
+
+// Every record file the till, the settings program and the printer tool open in the data folder or
+// in their program folder, as the openers note them, is in the shop's table or its patterns.
+TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
+  const std::string journal = base.file("ouvertures.txt");
+  const std::map<std::string, std::string> v = {{"CAISSE_JOURNAL_OUVERTURES", journal}};
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}, {"CAISSE_JOURNAL_OUVERTURES", journal}}, erreurs), 0)
+      << read_all(erreurs);
+  const std::string rien = base.file("rien.txt");
+  write_all(rien, "");
+  EXPECT_EQ(
+      e2e::attend(
+          e2e::lance(prog,
+                     {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", rien}, {"CAISSE_JOURNAL_OUVERTURES", journal}},
+                     erreurs, "Quarnet"),
+          std::chrono::seconds(60)),
+      0);
+  qzi_serie(v, "clic bt_prog 2\nclic bt_prog 2\nclic bt_prog 0\n");
+  const std::vector<std::string> hors_table = hors_de_la_table(read_all(journal));
+  EXPECT_EQ(hors_table, std::vector<std::string>{});
+  EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
+}
+
+// Every record file the whole-program tests' programs and fixtures opened in the shop's folders (a
+// journal of the openers for each CTest entry, in CAISSE_OUVERTURES_DOSSIER) is in the shop's table
+// or its patterns: run by CTest once those tests have run.
+TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTable) {
+  const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
+  if (!dossier || !fs::is_directory(dossier)) GTEST_SKIP() << "run by CTest after the whole-program tests";
+  std::vector<std::string> hors_table;
+  size_t journaux = 0;
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    if (!e.is_regular_file()) continue;
+    ++journaux;
+    for (const std::string& l : hors_de_la_table(read_all(e.path().string())))
+      hors_table.push_back(e.path().stem().string() + " : " + l);
+  }
+  EXPECT_EQ(hors_table, std::vector<std::string>{}) << journaux << " journal(s)";
+}
+
+// The whole days of a sound shop (the grocery's, the restaurant's, two posts') raised no damage
+// report and wrote no event of the two highest levels: each entry's alarms, noted beside the
+// openings' journals (CAISSE_JOURNAL_ALARMES), are none.
+TEST(OuverturesDesProgrammes, TheWholeDaysOfASoundShopRaiseNoDamageMessageNorCriticalEvent) {
+  const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
+  if (!dossier || !fs::is_directory(fs::path(dossier) / "alarmes")) GTEST_SKIP() << "run by CTest after those days";
+  std::vector<std::string> alarmes;
+  for (const auto& e : fs::directory_iterator(fs::path(dossier) / "alarmes"))
+    for (const std::string& l : txt::split(read_all(e.path().string()), "\n"))
+      if (!l.empty()) alarmes.push_back(e.path().stem().string() + " : " + l);
+  EXPECT_EQ(alarmes, std::vector<std::string>{});
 }
 
 }  // namespace

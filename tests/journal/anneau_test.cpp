@@ -361,8 +361,12 @@ TEST(WriteAheadRing, ARingLostInAPowerCutIsToldWithTheNumbersItMayHaveHeld) {
     const char* nom;
     bool supprime;  // deleted, else replaced by a ring of its own
     bool coupure;   // the machine restarted
+    // Replayed where a start learns its data folder: the data folder not yet its own (a post's
+    // program folder in its place), the replay tells from the counter and journals in its folder.
+    bool au_demarrage = false;
   };
-  for (const Cas& c : {Cas{"supprimé", true, true}, Cas{"remplacé", false, true}, Cas{"même démarrage", true, false}}) {
+  for (const Cas& c : {Cas{"supprimé", true, true}, Cas{"remplacé", false, true}, Cas{"même démarrage", true, false},
+                       Cas{"supprimé, au démarrage", true, true, true}}) {
     SCOPED_TRACE(c.nom);
     Dossier d;
     AnneauActif actif;
@@ -402,7 +406,12 @@ TEST(WriteAheadRing, ARingLostInAPowerCutIsToldWithTheNumbersItMayHaveHeld) {
     if (c.coupure) coupure = std::make_unique<Coupure>();
     // The start of a program, as after the reboot.
     std::string erreur;
+    if (c.au_demarrage) g.chemin_donnees = d.programme.path();
     EXPECT_EQ(CAISSE::rejoue_anneau_dossier(d.donnees.path(), erreur), 0) << erreur;
+    if (c.au_demarrage) {
+      EXPECT_EQ(g.chemin_donnees, d.programme.path());
+      g.chemin_donnees = d.donnees.path();
+    }
     ASSERT_TRUE(CAISSE::ouvre_journal());
     EXPECT_EQ(CAISSE::nombre_lignes_journal(), 6);
     if (!c.coupure) {

@@ -257,7 +257,8 @@ TEST_F(Demarrage, StopsOnAFolderThatIsNoDataFolderAndOnAStationBeforeTransition)
 }
 
 // A per-post file made anew beside a folder that has sales: told on a post that ran before (its
-// power-cut journal or its post settings are there), not on a brand-new post.
+// power-cut journal is there), not on a brand-new post, even once the connection screen wrote its
+// number in its post settings.
 TEST_F(Demarrage, ALostPostFileIsToldButABrandNewPostIsNot) {
   {
     recfile::File journal(donnees.file("W_CAI028.WDO"), 192);
@@ -269,7 +270,7 @@ TEST_F(Demarrage, ALostPostFileIsToldButABrandNewPostIsNot) {
   const struct {
     const char* trace;  // a file of an earlier run in the program folder, or nullptr
     bool dit;
-  } cas[] = {{nullptr, false}, {"W_seco99se.wdo", true}, {"WFICP_IA.WDO", true}};
+  } cas[] = {{nullptr, false}, {"W_seco99se.wdo", true}, {"WFICP_IA.WDO", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.trace ? c.trace : "neuf");
     for (const char* n : {"WFICH142.WDO", "W_seco99se.wdo", "WFICP_IA.WDO"}) fs::remove(prog.file(n));

@@ -11,6 +11,7 @@
 #include "common/keypads/calculatrice.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/fichier_endommage.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/documents/CBEAN13.h"
 #include "common/vouchers/boncadomod.h"
 
@@ -116,7 +117,8 @@ void charge_offres_fidelite() {
 
 bool ouvre_bons_reduction() {
   canal_146_module7.close();
-  if (!canal_146_module7.open(fichier_donnees(nom_bons_reduction), enr_article::size)) return false;
+  if (!fichier_endommage::ouvre_avec_entete(canal_146_module7, fichier_donnees(nom_bons_reduction), enr_article::size))
+    return false;
   g.fiche_bon_reduction = enr_article::read(canal_146_module7, 1);
   return true;
 }
@@ -131,7 +133,8 @@ bool cree_bon_reduction(std::string description, std::string& erreur) {
   if (validite < 1) validite = 365;
 
   canal_146_module7.close();
-  if (!canal_146_module7.open(fichier_donnees(nom_bons_reduction), enr_article::size)) {
+  if (!fichier_endommage::ouvre_avec_entete(canal_146_module7, fichier_donnees(nom_bons_reduction),
+                                            enr_article::size)) {
     erreur = "le fichier des bons de réduction ne peut pas être ouvert";
     return false;
   }

@@ -11,6 +11,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/note_reserves.h"
 #include "common/datafiles/note_solde.h"
 #include "common/framework/form97.h"
@@ -119,8 +120,8 @@ std::string sorte_reserves(const Reserve& r) {
 // `erreur`) when the file cannot be had or written, or `change` finds the record not as left.
 template <class Enr, class Change>
 bool modifie_reserves(const char* nom, int32_t index, Change change, std::string& erreur) {
-  recfile::File f(recfile::resolve(fichier_donnees(nom)), 256);
-  if (!f.is_open()) {
+  recfile::File f;
+  if (!fichier_endommage::ouvre_avec_entete(f, fichier_donnees(nom), 256)) {
     erreur = "fichier illisible";
     return false;
   }

@@ -38,7 +38,6 @@
 #include "platform/sys/sys.h"
 #include "till/day_closure/infotxt.h"
 #include "till/customer_tools/edicli_factures.h"
-#include "till/held_tickets/secoupure.h"
 #include "till/sales_screen/formcais1.h"
 
 namespace fs = std::filesystem;
@@ -93,11 +92,9 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
-// A program folder where no till ran on a shop yet: no power-cut journal, no post settings (the
-// connection screen writes the post's number there). Its blank per-post file is no loss.
-bool poste_neuf() {
-  return !existe(fichier_programme(secoupure::nom_journal)) && !existe(fichier_programme(Module1::nom_reglages_locaux));
-}
+// A program folder where no till ran on a shop yet (its post's number, which the connection screen
+// writes, may be there): its blank per-post file is no loss.
+bool poste_neuf() { return fichiers_magasin::poste_neuf(); }
 
 // The per-post file is opened before the data folder is known: made anew beside a folder that has
 // sales on a post that ran before, its post settings were lost, not new, and the cashier is told.
