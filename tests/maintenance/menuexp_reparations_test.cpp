@@ -160,6 +160,13 @@ TEST_F(Reparations, TheClosureCheckFindsTheLatestMarkAndDisablesMarksOfAnotherDa
     EXPECT_EQ(complement(1), "~X=SOL10-12-202580.00|0118:00~");
     EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   }
+  // Parameter 5 past the best mark (the 15th closed, its tag lost): the slot stays where it is, and
+  // the 15th stays closed for the journal.
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---15-12-2025130.00|0118:00"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "15-12-2025"));
+  EXPECT_TRUE(f.verifie_date_cloture());
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---15-12-2025130.00|0118:00");
+  EXPECT_EQ(CAISSE::derniere_cloture(), "15-12-2025");
 }
 
 TEST_F(Reparations, TheCoherenceCheckRedatesTicketsFillsKindsAndNeutralisesDoubledTotalsKeepingTheSeals) {
