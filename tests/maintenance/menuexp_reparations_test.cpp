@@ -564,6 +564,19 @@ TEST_F(Reparations, TheRecountKeepsWhatAnotherProcessSellsMeanwhileAndWaitsForOp
   EXPECT_EQ(stock(), 7);
   std::remove(marque.c_str());
 
+  // A ticket held with one more sold (its stock taken at the scan), then a table parked: each
+  // keeps the card at what was sold.
+  ASSERT_TRUE(GES_ART::enregistre_article(cafe, [](enr_article& a, enr_article_ext&) { a.stock = 6; }));
+  for (const char* attente : {"A_00250101120000.wta", "W_AT_005.xxx"}) {
+    const std::string chemin = dossier.fichier(attente);
+    testsupport::write_all(chemin, txt::pad_right("1", 512));
+    EXPECT_EQ(reparations_expert::recalcule_stocks(false, {}, erreur), -1) << attente;
+    EXPECT_NE(erreur.find("en attente"), std::string::npos) << erreur;
+    EXPECT_EQ(stock(), 6) << attente;
+    std::remove(chemin.c_str());
+  }
+  ASSERT_TRUE(GES_ART::enregistre_article(cafe, [](enr_article& a, enr_article_ext&) { a.stock = 7; }));
+
   // Once the reading is done, another process sells 1 (its card's exit, then its journal line).
   bool vendu = false;
   auto autre_poste = [&] {
