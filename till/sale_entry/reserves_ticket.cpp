@@ -21,6 +21,7 @@
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
+#include "till/rentals/locamodu.h"
 #include "till/ticket/courant.h"
 
 namespace reserves_ticket {
@@ -403,6 +404,8 @@ void garde() {
 }
 
 void tient() {
+  // A booking invoiced on the ticket is cashed where the ticket is paid.
+  if (std::string erreur; !locamodu::confie_facturations(g.numero_ticket, erreur)) boite_message::message(erreur);
   if (ticket_reserves() == 0) {
     garde();
     return;
@@ -423,6 +426,7 @@ void tient() {
 
 void reprend_ticket_rappele(int32_t numero) {
   if (numero == 0) return;
+  if (std::string erreur; !locamodu::reprend_facturations_ticket(numero, erreur)) boite_message::message(erreur);
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) return;  // told at the start
   const std::optional<std::vector<note_reserves::Entree>> suivies = note_reserves::lit_attente(numero);
