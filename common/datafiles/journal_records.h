@@ -104,7 +104,8 @@ inline bool genre_sur_compte(GenreLigne g) {
 // True for a sold line, the lines every report sums as sales: an article line ("L") that is not
 // a settlement's or a payout's. `type` and `libelle` as stored or decoded.
 inline bool est_ligne_vendue(std::string_view type, std::string_view libelle) {
-  return type.substr(0, 1) == "L" && !libelle_reglement_credit(libelle);
+  const GenreLigne g = genre_ligne(type, libelle, {});
+  return g == GenreLigne::vente || g == GenreLigne::avoir;
 }
 inline bool est_ligne_vendue(const enr_journal_ventes& l) { return est_ligne_vendue(l.type, l.libelle); }
 // The amount a settlement's label names after "(Regl:CREDIT:", 0 for any other label.
@@ -119,7 +120,7 @@ class VenteDuTicket {
  public:
   // One line of the ticket (`type` and `libelle` as stored or decoded).
   void ligne(std::string_view type, std::string_view libelle) {
-    if (type.substr(0, 1) != "L" || !libelle_reglement_credit(libelle)) return;
+    if (!genre_sur_compte(genre_ligne(type, libelle, {}))) return;
     reglement_ = true;
     credit_ += credit_regle_libelle(libelle);
   }
