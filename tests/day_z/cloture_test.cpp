@@ -698,3 +698,23 @@ TEST_F(ZTest, UnTicketSansModeApresLesControlesRefuseLeZ) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tag goes last of the closure's records: a closure whose tag a power cut took still closes
+// its day for the next checks, with the balance of the slot's mark.
+TEST_F(ZTest, UneClotureSansSonEtiquetteResteLaDerniere) {
+  horloge(6, 18, 42);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 40, "", "", " ~X=SOL04-03-202440.00 |0318:42~"), "04-03-2024"),
+                           le(total(2, "ESP", 82.5), "05-03-2024"), le(total(3, "ESP", 10), "06-03-2024")}),
+            0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024122.50 |0318:42"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "05-03-2024"));
+  const controle_cloture::Bilan b = controle_cloture::analyse("06-03-2024");
+  EXPECT_EQ(b.derniere_date, "05-03-2024");
+  EXPECT_DOUBLE_EQ(b.report, 122.5);
+  EXPECT_EQ(b.non_cloturees, "");
+  EXPECT_EQ(b.tickets, 1);
+}
+
+}  // namespace

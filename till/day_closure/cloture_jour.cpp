@@ -78,7 +78,9 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
 
   // Each record is written after the previous one held, and on a failure those already written
   // are put back as they were, all under the journal's lock: the day is closed by all four or by
-  // none, and a Z that is not recorded is made again.
+  // none, and a Z that is not recorded is made again. The tag goes last: a power cut that takes it
+  // leaves the closure to the slot's mark (controle_cloture reads the balance there), where a tag
+  // left on a day reopened would hand a later closure a balance of lines since changed.
   enr_index_jour jour_avant;
   const bool jour_connu = index_jour::lit_jour(date, jour_avant);
   const std::string parametre_avant = CAIS_INI::lit_parametre(parametre_derniere_cloture);
@@ -89,25 +91,21 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
     erreur = std::move(e);
     return Enregistrement::non_ecrite;
   }
-  enum Etape { aucune, complement, jour, parametre, slot };
+  enum Etape { aucune, jour, parametre, slot, complement };
   Etape faite = aucune;
   auto echoue = [&](std::string raison) {
     erreur = std::move(raison);
     bool remis = true;
+    if (faite >= complement) remis = ecriture.ecrit_complement(derniere, complement_avant);
     if (faite >= slot)
       remis = Modclclry::ecrit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture, slot_avant) &&
               remis;
     if (faite >= parametre) remis = CAIS_INI::ecrit_parametre(parametre_derniere_cloture, parametre_avant) && remis;
     if (faite >= jour) remis = index_jour::retablit_jour(date, jour_connu ? &jour_avant : nullptr) && remis;
-    if (faite >= complement) remis = ecriture.ecrit_complement(derniere, complement_avant) && remis;
     remis = ecriture.termine() && remis;
     return remis ? Enregistrement::non_ecrite : Enregistrement::echec;
   };
 
-  enr_journal_ventes_ext e = complement_avant;
-  e.texte = texte_avec_etiquette(e.texte, marque);
-  if (!ecriture.ecrit_complement(derniere, e)) return echoue(ecriture.erreur());
-  faite = complement;
   if (!index_jour::note_jour(date, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z"))
     return echoue(index_jour::erreur());
   faite = jour;
@@ -121,6 +119,11 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
       return echoue(Modclclry::erreur());
     faite = slot;
   }
+  enr_journal_ventes_ext e = complement_avant;
+  e.texte = texte_avec_etiquette(e.texte, marque);
+  // A write refused half-way is put back too.
+  faite = complement;
+  if (!ecriture.ecrit_complement(derniere, e)) return echoue(ecriture.erreur());
   if (!ecriture.termine()) return echoue(ecriture.erreur());
   return Enregistrement::fait;
 }

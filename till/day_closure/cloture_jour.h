@@ -42,9 +42,9 @@ enum class Enregistrement { fait, ligne_differente, lignes_ajoutees, non_ecrite,
 // line `derniere` (the day's last ticket-total line found by the checks) must be a line of the
 // closed date (else ligne_differente) and no ticket total of that date may follow it (else
 // lignes_ajoutees: a post paid a ticket since the checks, whose figures are to be made again);
-// nothing is written then, nor when the lock is not had (non_ecrite). Then the tag goes into that
-// line's extension record in place (its seal left as it is), the day index gets "Z" with
-// `premiere` and `derniere`, parameter 5 and the slot the mark (neither moved back). A write that
+// nothing is written then, nor when the lock is not had (non_ecrite). Then the day index gets "Z"
+// with `premiere` and `derniere`, parameter 5 and the slot the mark (neither moved back), and the
+// tag goes into that line's extension record in place (its seal left as it is). A write that
 // fails puts back those made before it: non_ecrite again, the day left open for a Z made anew;
 // echec only when one of them could not be put back. `erreur` tells why.
 Enregistrement enregistre(const std::string& marque, long premiere, long derniere, std::string& erreur);

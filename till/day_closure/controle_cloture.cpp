@@ -84,6 +84,14 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
   if (debut) debut(n);
 
   std::string s = derniere_etiquette(n, cle_jour, avance);
+  // A closure recorded after the latest tag (a power cut took its tag, written last): the slot's
+  // mark of that day holds its balance, else the day closes with none.
+  if (const std::string close = CAISSE::derniere_cloture();
+      !close.empty() && cle(close) < cle_jour && (txt::trim(s).empty() || cle(close) > cle(txt::left(s, 10)))) {
+    const std::string slot = Modclclry::lit_valeur_cachee(17, 5, 35);
+    s = txt::starts_with(slot, "---") && txt::mid(slot, 4, 10) == close ? txt::trim(txt::mid(slot, 4))
+                                                                        : close + "0.00|";
+  }
   if (txt::trim(s).empty()) s = txt::pad_right(CAISSE::derniere_cloture(), 10) + "0.00|";
   b.derniere_date = txt::left(s, 10);
   b.report = money::round(txt::val(txt::mid(s, 11)), decimales);
