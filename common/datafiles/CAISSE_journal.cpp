@@ -577,8 +577,13 @@ std::string date_aaaammjj(std::string_view date) {
 }
 
 std::string derniere_cloture() {
+  auto date_lue = [](const std::string& d) { return dates::key(d).empty() ? std::string() : d; };
   const std::string slot = Modclclry::lit_valeur_cachee(17, 5, 35);
-  return txt::starts_with(slot, "---") ? txt::mid(slot, 4, 10) : txt::left(CAIS_INI::lit_parametre(5), 10);
+  const std::string du_slot = txt::starts_with(slot, "---") ? date_lue(txt::mid(slot, 4, 10)) : std::string();
+  const std::string du_parametre = date_lue(txt::left(CAIS_INI::lit_parametre(5), 10));
+  // Either record holding a date closes it: a closure cut short between them leaves no day that
+  // one post reads closed and another open.
+  return date_aaaammjj(du_parametre) > date_aaaammjj(du_slot) ? du_parametre : du_slot;
 }
 
 bool date_close(const std::string& date) {

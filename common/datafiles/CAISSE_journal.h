@@ -113,9 +113,10 @@ void nettoie_texte_complement();
 // "yyyymmdd" from "dd-mm-yyyy" (or "dd/mm/yyyy").
 std::string date_aaaammjj(std::string_view date);
 
-// The shop's last closed date as every post reads it from the data folder: the closure slot of the
-// protected store, parameter 5 when no closure is recorded there; "" when none can be read. The Z
-// writes the slot under the journal's lock, so a span reads it as it stands until the span ends.
+// The shop's last closed date "dd-mm-yyyy" as every post and every screen reads it from the data
+// folder: the latest of the closure slot's date (a slot starting with "---") and parameter 5; ""
+// when neither holds a date. The Z writes both under the journal's lock, so a span reads them as
+// they stand until the span ends.
 std::string derniere_cloture();
 // True when `date` ("dd-mm-yyyy") is not after the last closed date: nothing may be sold on it.
 bool date_close(const std::string& date);

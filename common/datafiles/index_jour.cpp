@@ -1,6 +1,7 @@
 #include "common/datafiles/index_jour.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -35,7 +36,10 @@ bool ouvre_index_jours() {
   return true;
 }
 
-bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::string_view texte) {
+namespace {
+
+// The day's record, added when absent, changed by `change` and written back under the lock.
+bool change_jour(std::string_view date, const std::function<void(enr_index_jour&)>& change) {
   if (!ouvre_index_jours()) return false;
   bool ok = false;
   {
@@ -62,9 +66,7 @@ bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::s
       }
       if (ok) {
         enr_index_jour jour = enr_index_jour::read(canal_99, d + 1);
-        jour.premiere_ligne = premiere;
-        jour.derniere_ligne = derniere;
-        if (!txt::trim(texte).empty()) jour.texte = std::string(texte);
+        change(jour);
         ok = jour.write(canal_99, d + 1);
       }
       if (!ok) echec();
@@ -72,6 +74,24 @@ bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::s
   }
   canal_99.close();
   return ok;
+}
+
+}  // namespace
+
+bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::string_view texte) {
+  return change_jour(date, [&](enr_index_jour& jour) {
+    jour.premiere_ligne = premiere;
+    jour.derniere_ligne = derniere;
+    if (!txt::trim(texte).empty()) jour.texte = std::string(texte);
+  });
+}
+
+bool retablit_jour(std::string_view date, const enr_index_jour* avant) {
+  return change_jour(date, [&](enr_index_jour& jour) {
+    jour.premiere_ligne = avant ? avant->premiere_ligne : 0;
+    jour.derniere_ligne = avant ? avant->derniere_ligne : 0;
+    jour.texte = avant ? avant->texte : std::string();
+  });
 }
 
 bool lit_jour(std::string_view date, enr_index_jour& jour) {

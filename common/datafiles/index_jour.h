@@ -41,6 +41,9 @@ enr_index_jour vide_jour();
 // Records the day `date` with its first and last journal lines; a text that is not blank
 // replaces the day's text. The file is closed afterwards. False when it could not be written.
 bool note_jour(std::string_view date, int32_t premiere, int32_t derniere, std::string_view texte);
+// The day's lines and text put back as `avant` holds them; when the day was not in the index
+// (`avant` null), its lines 0 and its text blank. False when it could not be written.
+bool retablit_jour(std::string_view date, const enr_index_jour* avant);
 // The record of the day `date` ("dd-mm-yyyy") read into `jour`, the file left closed as found.
 // False when the index is absent, unreadable or does not hold the day.
 bool lit_jour(std::string_view date, enr_index_jour& jour);

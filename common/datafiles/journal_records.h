@@ -68,10 +68,44 @@ inline bool ligne_de_total(std::string_view ligne) { return rec::span(ligne, &en
 // True for the label of a customer's credit settlement or of a depositor's payout,
 // "(Regl:CREDIT:" and the amount: money received or paid out on an account, never a sale.
 inline bool libelle_reglement_credit(std::string_view libelle) { return libelle.substr(0, 12) == "(Regl:CREDIT"; }
+// What a line of the sales journal is; every reader of sales lines asks genre_ligne.
+enum class GenreLigne {
+  vente,              // an article line ("L") sold
+  reglement_credit,   // "(Regl:CREDIT:" on a customer's ticket: money received on an earlier sale
+  paiement_deposant,  // "(Regl:CREDIT:" on a ticket whose total is "ACH": money paid out to a depositor
+  avoir,              // a line of the credit-note card "8888880000004"
+  total,              // a ticket's total ("T")
+  autre,              // any other record (blank, header)
+};
+inline constexpr std::string_view reference_avoir = "8888880000004";
+inline constexpr std::string_view genre_paiement_deposant = "ACH";
+// `code_total`: the payment code of the ticket's total when the reader knows it; without it a
+// "(Regl:CREDIT:" line reads as a customer's settlement.
+inline GenreLigne genre_ligne(std::string_view type, std::string_view libelle, std::string_view reference,
+                              std::string_view code_total = {}) {
+  const std::string_view t = type.substr(0, 1);
+  if (t == "T") return GenreLigne::total;
+  if (t != "L") return GenreLigne::autre;
+  if (libelle_reglement_credit(libelle))
+    return code_total.substr(0, 3) == genre_paiement_deposant ? GenreLigne::paiement_deposant
+                                                              : GenreLigne::reglement_credit;
+  const size_t fin = reference.find_last_not_of(' ');
+  if (reference.substr(0, fin == std::string_view::npos ? 0 : fin + 1) == reference_avoir) return GenreLigne::avoir;
+  return GenreLigne::vente;
+}
+inline GenreLigne genre_ligne(const enr_journal_ventes& l, std::string_view code_total = {}) {
+  return genre_ligne(l.type, l.libelle, l.reference, code_total);
+}
+// True for a settlement or a payout: money on an account, never a sale nor a ticket of its own.
+inline bool genre_sur_compte(GenreLigne g) {
+  return g == GenreLigne::reglement_credit || g == GenreLigne::paiement_deposant;
+}
+
 // True for a sold line, the lines every report sums as sales: an article line ("L") that is not
 // a settlement's or a payout's. `type` and `libelle` as stored or decoded.
 inline bool est_ligne_vendue(std::string_view type, std::string_view libelle) {
-  return type.substr(0, 1) == "L" && !libelle_reglement_credit(libelle);
+  const GenreLigne g = genre_ligne(type, libelle, {});
+  return g == GenreLigne::vente || g == GenreLigne::avoir;
 }
 inline bool est_ligne_vendue(const enr_journal_ventes& l) { return est_ligne_vendue(l.type, l.libelle); }
 // The amount a settlement's label names after "(Regl:CREDIT:", 0 for any other label.
@@ -86,7 +120,7 @@ class VenteDuTicket {
  public:
   // One line of the ticket (`type` and `libelle` as stored or decoded).
   void ligne(std::string_view type, std::string_view libelle) {
-    if (type.substr(0, 1) != "L" || !libelle_reglement_credit(libelle)) return;
+    if (!genre_sur_compte(genre_ligne(type, libelle, {}))) return;
     reglement_ = true;
     credit_ += credit_regle_libelle(libelle);
   }

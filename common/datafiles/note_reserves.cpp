@@ -116,28 +116,44 @@ std::optional<Entree> entree(const std::string& ligne) {
 // told too.
 constexpr const char* marque_fin = "#FIN#";
 
-bool ecrit(const std::vector<Entree>& entrees) {
+bool ecrit_dans(const std::string& chemin, const std::vector<Entree>& entrees) {
   if (entrees.empty()) {
     std::error_code ec;
-    std::filesystem::remove(chemin(), ec);
+    std::filesystem::remove(chemin, ec);
     return !ec;
   }
   std::string t;
   for (const Entree& e : entrees) t += texte(e);
   t += marque_fin + std::to_string(entrees.size()) + "\r\n";
-  return sys::replace_file_synced(chemin(), t);
+  return sys::replace_file_synced(chemin, t);
 }
+
+bool ecrit(const std::vector<Entree>& entrees) { return ecrit_dans(chemin(), entrees); }
+
+std::optional<std::vector<Entree>> lit_dans(const std::string& chemin);
 
 }  // namespace
 
 std::string chemin() { return fichier_donnees("W_RESTK" + txt::zeros(g.num_poste, 2) + ".wdo"); }
 
-std::optional<std::vector<Entree>> lit() {
+std::optional<std::vector<Entree>> lit() { return lit_dans(chemin()); }
+
+std::string chemin_attente(int32_t ticket) { return fichier_donnees("W_RESTA" + std::to_string(ticket) + ".wdo"); }
+
+std::optional<std::vector<Entree>> lit_attente(int32_t ticket) { return lit_dans(chemin_attente(ticket)); }
+
+bool ecrit_attente(int32_t ticket, const std::vector<Entree>& entrees) {
+  return ecrit_dans(chemin_attente(ticket), entrees);
+}
+
+namespace {
+
+std::optional<std::vector<Entree>> lit_dans(const std::string& chemin) {
   std::vector<Entree> v;
   std::error_code ec;
-  if (!std::filesystem::exists(chemin(), ec) && !ec) return v;
-  if (!std::filesystem::is_regular_file(chemin(), ec)) return std::nullopt;
-  std::ifstream in(chemin(), std::ios::binary);
+  if (!std::filesystem::exists(chemin, ec) && !ec) return v;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return std::nullopt;
+  std::ifstream in(chemin, std::ios::binary);
   if (!in) return std::nullopt;
   std::string tout;
   try {
@@ -158,6 +174,8 @@ std::optional<std::vector<Entree>> lit() {
   }
   return v;
 }
+
+}  // namespace
 
 std::string constat_illisible() {
   const std::string copie = reparation::copie_a_cote(recfile::resolve(chemin()), 0, "endommage");

@@ -39,6 +39,13 @@ std::string chemin();
 // does not check (each entry closes with its crc32, the note with its count of entries; numbers
 // out of their range and amounts that do not read as one are damage).
 std::optional<std::vector<Entree>> lit();
+// The note that goes with a held ticket: "W_RESTA" + its number + ".wdo" of the data folder,
+// written by the post that holds the ticket, taken by the post that recalls it (one post only
+// gets a recall), so that what the ticket took is settled where it ends. Read as lit() reads.
+std::string chemin_attente(int32_t ticket);
+std::optional<std::vector<Entree>> lit_attente(int32_t ticket);
+// The held ticket's note made `entrees`, replaced whole and flushed; removed when empty.
+bool ecrit_attente(int32_t ticket, const std::vector<Entree>& entrees);
 // The report of a note lit() refuses, made once the note is copied beside itself (kept as it is).
 std::string constat_illisible();
 // The entries of ticket `ticket` replaced by `entrees` (the file goes when nothing is left),

@@ -87,6 +87,11 @@ bool Ligne::vendue() const {
   return est_ligne_vendue(rec::span(r_, &enr_journal_ventes::type), rec::span(r_, &enr_journal_ventes::libelle));
 }
 
+GenreLigne Ligne::genre(std::string_view code_total) const {
+  return genre_ligne(rec::span(r_, &enr_journal_ventes::type), rec::span(r_, &enr_journal_ventes::libelle),
+                     rec::span(r_, &enr_journal_ventes::reference), code_total);
+}
+
 std::string Ligne::marques() const { return rec::get(r_, &enr_journal_ventes::marques); }
 
 Periode::Periode(std::string_view debut, std::string_view fin)

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/datafiles/journal_records.h"
+
 namespace ui {
 class Form;
 }
@@ -38,6 +40,8 @@ class Ligne {
   // depositor's payout's, which carry an amount but are no sale. Every report summing sales
   // reads its lines through it.
   bool vendue() const;
+  // What the line is (genre_ligne), `code_total` the kind of its ticket's total when known.
+  GenreLigne genre(std::string_view code_total = {}) const;
   std::string marques() const;    // the details, 56 characters
   std::string_view brut() const { return r_; }
 

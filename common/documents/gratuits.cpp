@@ -1,3 +1,4 @@
+#include "common/datafiles/journal_records.h"
 #include "common/documents/gratuits.h"
 
 #include <array>
@@ -39,7 +40,7 @@ bool demande_detail() {
 
 bool gratuit(const enr_journal_ventes& l) {
   return l.type == "L" && rapport::genre(l) != "SCA" && !txt::trim(l.reference).empty() && l.montant == 0 &&
-         !txt::starts_with(l.libelle, "(Regl:CREDIT") && !txt::starts_with(l.libelle, "-");
+         !genre_sur_compte(genre_ligne(l)) && !txt::starts_with(l.libelle, "-");
 }
 
 }  // namespace

@@ -155,12 +155,9 @@ class Copie {
   // parameter 5), when before the report day, and its tag among the lines the index gives that
   // day, from its last ticket total. The walk then starts after that line: the lines before it
   // belong to days closed by then. False, nothing set, when they do not lead to the tag.
-  bool cloture_indexee(const std::string& stamp, std::string& s) {
-    std::string date = txt::mid(stamp, 4, 10);
-    const std::string parametre = txt::left(CAIS_INI::lit_parametre(5), 10);
-    if (!dates::key(parametre).empty() && (dates::key(date).empty() || rapport::cle(parametre) > rapport::cle(date)))
-      date = parametre;
-    if (dates::key(date).empty()) return false;
+  bool cloture_indexee(std::string& s) {
+    std::string date = CAISSE::derniere_cloture();
+    if (date.empty()) return false;
     enr_index_jour jour;
     if (rapport::cle(date) >= cle_jour_) {
       // The Z prints once its own day is recorded closed: the walk starts after the closure of
@@ -192,7 +189,7 @@ class Copie {
       dates::Date d;
       s = (dates::parse(g.date_etat, d) ? dates::format(dates::add_days(d, -1)) : txt::left(g.date_etat, 10)) +
           "0.00|";
-    } else if (!cloture_indexee(stamp, s)) {
+    } else if (!cloture_indexee(s)) {
       std::string meilleure;
       for (long i = 1; i <= n_; ++i) {
         std::string e = etiquette(i);

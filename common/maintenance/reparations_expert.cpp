@@ -21,6 +21,7 @@
 #include "common/vouchers/avoir_mod.h"
 #include "common/maintenance/remises_a_zero.h"
 #include "common/session/postes_actifs.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "platform/sys/files.h"
 #include "platform/sys/sys.h"
 
@@ -540,9 +541,15 @@ double variation_depuis(const std::string& reference, const std::string& cle,
 
 std::string refus_recalcul() {
   const std::vector<postes_actifs::TicketOuvert> ouverts = postes_actifs::tickets_ouverts();
-  if (ouverts.empty()) return {};
-  return "Recalcul des stocks impossible : un ticket est en cours sur " + postes_actifs::noms(ouverts) +
-         ". Terminez-le ou mettez-le en attente, puis recommencez.";
+  if (!ouverts.empty())
+    return "Recalcul des stocks impossible : un ticket est en cours sur " + postes_actifs::noms(ouverts) +
+           ". Terminez-le ou mettez-le en attente, puis recommencez.";
+  // A held ticket's or a parked table's lines took their stock at the scan, before the journal
+  // holds them: a recount now would give it back.
+  const CAISSE::EnAttente a = CAISSE::compte_attente();
+  if (a.tickets == 0 && a.tables == 0) return {};
+  return "Recalcul des stocks impossible : " + std::to_string(a.tickets) + " ticket(s) et " + std::to_string(a.tables) +
+         " table(s) sont en attente. Validez-les ou annulez-les, puis recommencez.";
 }
 
 long recalcule_stocks(bool depuis_debut, const std::function<void()>& avance, std::string& erreur) {

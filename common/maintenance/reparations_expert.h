@@ -128,9 +128,10 @@ bool lit_historique_stock(std::vector<MouvementRecalcul>& mouvements, std::vecto
 double variation_depuis(const std::string& reference, const std::string& cle,
                         const std::vector<MouvementRecalcul>& mouvements, const std::vector<MouvementRecalcul>& ventes);
 
-// Why no recount may run now: "" when no post of the shop (this one included) has a ticket open,
-// else the French refusal naming them. A ticket's lines have left its cards' stock before the
-// journal holds them, so a recount then would give their quantity back.
+// Why no recount may run now: "" when no post of the shop (this one included) has a ticket open
+// and no ticket is held nor table parked in the data folder, else the French refusal naming them.
+// A ticket's lines have left its cards' stock before the journal holds them, so a recount then
+// would give their quantity back.
 std::string refus_recalcul();
 // Every article's stock, cumulative entries and exits and its last entry and exit dates, rebuilt
 // from its inventory (quantity and date of the free text), the stock movements and the sold

@@ -114,6 +114,19 @@ std::string message_tables_attente(int nombre, const std::string& adresse) {
          "  pour vérifier la procédure de validation.";
 }
 
+EnAttente compte_attente() {
+  EnAttente a;
+  for (const fs::path& p : liste("", ".wta")) {
+    try {
+      if (lignes_ticket(p) > 0) ++a.tickets;
+    } catch (...) {
+      ++a.tickets;  // a ticket in use by another post is waiting all the same
+    }
+  }
+  a.tables = static_cast<int>(liste("w_at_", ".xxx").size());
+  return a;
+}
+
 void verifie_tables_attente() {
   int valides = 0;
   for (const fs::path& p : liste("", ".wta")) {

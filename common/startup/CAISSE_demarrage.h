@@ -37,6 +37,13 @@ inline constexpr const char* cle_adresse_support = "ADRESSE_SUPPORT";
 // Tidies the "*.wta" held tickets of the data folder, leaves the count of valid ones in
 // g.texte_travail, and warns of open restaurant tables ("w_at_*.xxx") outside developer mode.
 void verifie_tables_attente();
+// The held tickets ("*.wta" holding lines) and the parked tables ("W_AT_*.xxx") of the data
+// folder, counted as they stand (nothing tidied, nothing shown).
+struct EnAttente {
+  int tickets = 0;
+  int tables = 0;
+};
+EnAttente compte_attente();
 std::string message_tables_attente(int nombre, const std::string& adresse);
 
 // ---- Pictures, colours, logo and fonts

@@ -10,10 +10,12 @@
 
 namespace attentes_ticket {
 
-Fichier::Fichier(std::string nom, std::string quoi, std::string verifier)
-    : nom_(std::move(nom)), quoi_(std::move(quoi)), verifier_(std::move(verifier)) {}
+Fichier::Fichier(std::string nom, std::string quoi, std::string verifier, bool donnees)
+    : nom_(std::move(nom)), quoi_(std::move(quoi)), verifier_(std::move(verifier)), donnees_(donnees) {}
 
-std::string Fichier::chemin() const { return recfile::resolve(fichier_programme(nom_)); }
+std::string Fichier::chemin() const {
+  return recfile::resolve(donnees_ ? fichier_donnees(nom_) : fichier_programme(nom_));
+}
 
 bool Fichier::ecrit(const std::vector<std::string>& lignes, std::string& erreur) const {
   std::string texte;

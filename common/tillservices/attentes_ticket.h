@@ -20,7 +20,8 @@ class Fichier {
  public:
   // `nom` the file's name in the program folder; `quoi` what its lines are ("des réservations
   // facturées") and `verifier` what to check when some cannot be read, for its messages.
-  Fichier(std::string nom, std::string quoi, std::string verifier);
+  // `donnees`: the file is in the data folder instead (marks that go with a held ticket).
+  Fichier(std::string nom, std::string quoi, std::string verifier, bool donnees = false);
   const std::string& nom() const { return nom_; }
   std::string chemin() const;
   // Writes the lines whole in one step; the file is removed when there is none. False, with a
@@ -34,6 +35,7 @@ class Fichier {
 
  private:
   std::string nom_, quoi_, verifier_;
+  bool donnees_ = false;
 };
 
 }  // namespace attentes_ticket

@@ -114,7 +114,7 @@ Tableau prepare(Mode mode, const dates::Date& reference) {
 bool Tickets::compte(const passe_journal::Ligne& l) {
   const bool compte = l.type() == 'T' && !l.code_est("SCA") && !credit_;
   if (l.type() == 'T') credit_ = false;
-  if (l.libelle_commence("(Regl:CREDIT")) credit_ = true;
+  if (genre_sur_compte(l.genre())) credit_ = true;
   return compte;
 }
 

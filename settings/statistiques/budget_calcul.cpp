@@ -1,5 +1,9 @@
 #include "settings/statistiques/budget_calcul.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -12,6 +16,16 @@ namespace {
 
 double valeur(const Tableau& t, int r, int c) { return txt::val(t.cellules[r][c]); }
 std::string calcule(double v) { return money::text(v, 0) + " "; }
+
+// The payment code of the total that closes the ticket holding line i, "" when none follows.
+std::string code_du_total(long i, long n, const std::function<std::string_view(long)>& ligne) {
+  for (long k = i + 1; k <= n; ++k) {
+    const std::string_view e = ligne(k);
+    if (e.size() < enr_journal_ventes::size) return {};
+    if (ligne_de_total(e)) return std::string(rec::span(e, &enr_journal_ventes::code));
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -77,6 +91,11 @@ std::array<double, 12> ventes(long n, const std::function<std::string_view(long)
     if (rec::span(e, &enr_journal_ventes::type) != "L") continue;
     const double montant = rec::get(e, &enr_journal_ventes::montant);
     if (montant == 0) continue;
+    // Money paid out to a depositor is no sale.
+    const std::string_view libelle = rec::span(e, &enr_journal_ventes::libelle);
+    if (libelle_reglement_credit(libelle) &&
+        genre_ligne("L", libelle, {}, code_du_total(i, n, ligne)) == GenreLigne::paiement_deposant)
+      continue;
     int m = -1;
     for (int c = 0; c < 12 && m < 0; ++c)
       if (w[c] == "01" + txt::mid(date, 3)) m = c;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "tests/accounting_export/fixture.h"
 #include "till/accounting_export/ccompta.h"
@@ -19,7 +20,7 @@ class CcomptaTest : public ComptaTest {
     ComptaTest::SetUp();
     sortie = dossier.path() + "compta";
     std::filesystem::create_directory(sortie);
-    g.texte_derniere_cloture = kJourC;
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, kJourC));
     journal({vente(kJourC, "A", 12), total(kJourC, 1, "ESP", 12)});
   }
   // Opens the window, lets `remplit` fill it, clicks Export then Fin.
@@ -94,7 +95,7 @@ TEST_F(CcomptaTest, RefusedInputsWriteNothing) {
        "Le compte « A471 » doit commencer par trois chiffres."},
       {"length not a number", [](ccompta& c) { c.Text4[ccompta::longueur].set_text("8a"); },
        "La longueur des comptes doit aller de 0 à 20."},
-      {"nothing closed", [](ccompta&) { g.texte_derniere_cloture = "14-03-2026"; }, ""},
+      {"nothing closed", [](ccompta&) { ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "14-03-2026")); }, ""},
   };
   for (const Cas& c : cas) {
     messages.clear();

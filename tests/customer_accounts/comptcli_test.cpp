@@ -1,5 +1,6 @@
 // The statement's corrections of the journal and its writes to the customer card: payment
 // change, transfers, marks, freeze and the balance owed written by "Fin".
+#include "common/stores/CAIS_INI.h"
 #include "common/integrity/Modclclry.h"
 #include "tests/customer_accounts/fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(Corrections, ACreditSalePaidByAnotherModeLeavesEveryAccountWithOneEvent) 
 }
 
 TEST_F(Corrections, RowsWithoutTotalLineAndClosedDaysAreRefused) {
-  g.texte_derniere_cloture = "05-02-2024";
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "05-02-2024"));
   CAISSE::enregistre_ecran("sel_typr", [] { ADD_FAILURE() << "no payment mode for a closed day"; });
   const auto entree = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
   actions = {entree, entree, entree, menu(0), entree};

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "common/peripherals/ticv.h"
+#include "common/session/postes_actifs.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
@@ -64,6 +65,45 @@ class ZTest : public ClotureTest {
       d.click("Image7");
     });
   }
+  // A 40.00 ticket on the 4th of March closed by its Z, then a 30.00 ticket in cash on the 5th
+  // (the till restarted): its total line.
+  long jour_clos_puis_ticket() {
+    g.codes_touches_reglement = "CB :CHQ:ESP:";
+    g.longueur_code = 8;  // shorter entries are free amounts
+    horloge(4, 19, 0);
+    encaisse("40", 2);
+    z("04-03-2024");
+    horloge(5, 18, 42);
+    fin_programme::reinitialise();
+    lances.clear();
+    return encaisse("30", 2);
+  }
+  // The Z of `jour` confirmed through the screens, `apres_controles` run once the checks are
+  // confirmed and before the closure is recorded; every message box from then on is noted in
+  // `notes` and closed.
+  std::vector<std::string> notes;
+  void z_apres_controles(const std::string& jour, const std::function<void()>& apres_controles) {
+    host->respond(
+        "form97",
+        [this](ui::Driver& d) {
+          notes.push_back(g.msg_texte);
+          d.form().unload();
+        },
+        -1);
+    host->respond("clotcaiss", [=, this](ui::Driver& d) {
+      d.wait(500);
+      host->respond("doubleoui", [=](ui::Driver& o) {
+        apres_controles();
+        g.msg_texte = "OUI";
+        o.form().unload();
+      });
+      d.click("bt_prog", 0);
+    });
+    sur_ecran([&](surtick&, ui::Driver& d) {
+      g.date_etat = jour;
+      d.click("Image7");
+    });
+  }
   static long evenements() {
     Modclclry::ouvre_journal_evenements();
     return Modclclry::nombre_entrees_journal();
@@ -103,17 +143,8 @@ class ZTest : public ClotureTest {
 };
 
 TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
-  g.codes_touches_reglement = "CB :CHQ:ESP:";
-  g.longueur_code = 8;  // shorter entries are free amounts
-  horloge(4, 19, 0);
-  encaisse("40", 2);
-  z("04-03-2024");
+  const long premiere = jour_clos_puis_ticket();
   ASSERT_EQ(txt::left(slot(), 13), "---04-03-2024");
-
-  horloge(5, 18, 42);
-  fin_programme::reinitialise();
-  lances.clear();
-  const long premiere = encaisse("30", 2);
   encaisse("20", 0);
   // The payment window: modes 1 (cash) and 3 (card) are its slots 0 and 2.
   encaisse("20", 3, [](ui::Driver& m) {
@@ -550,6 +581,140 @@ TEST_F(ZTest, UnJourClotureSExporteCommeLeZ) {
   EXPECT_EQ(debits["511200"], z_de("Ch"));
   EXPECT_EQ(debits["511000"], z_de("Carte"));
   EXPECT_EQ(debits["580000"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reader of the closed date answers alike over the (slot, parameter 5) states: the journal's
+// span, the day's test of the screens, the start's test of today, the Z's duplicate question and
+// the float adjustment's refusal.
+TEST_F(ZTest, UnSeulJourClosPourChaqueLecteur) {
+  struct Etat {
+    const char* slot;
+    const char* parametre_5;
+    bool clos;  // 05-03-2024
+  };
+  const Etat etats[] = {
+      {"", "", false},
+      {"---05-03-2024122.50 |0318:42", "", true},
+      {"", "05-03-2024", true},
+      {"---04-03-2024122.50 |0318:42", "05-03-2024", true},  // a closure cut short after parameter 5
+      {"---05-03-2024122.50 |0318:42", "04-03-2024", true},
+      {"---04-03-2024122.50 |0318:42", "", false},
+      {"---04-03-2024122.50 |0318:42", "03-03-2024", false},
+      {"05-03-2024", "04-03-2024", false},  // no closure mark
+      {"---xx-03-2024", "", false},
+  };
+  horloge(5, 18, 42);
+  std::vector<std::string> textes;
+  host->respond(
+      "form97",
+      [&](ui::Driver& d) {
+        textes.push_back(g.msg_texte);
+        g.msg_texte.clear();
+        g.msg_reponse = 7;
+        d.form().unload();
+      },
+      -1);
+  for (const Etat& e : etats) {
+    SCOPED_TRACE(std::string(e.slot) + " / " + e.parametre_5);
+    ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, e.slot));
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, e.parametre_5));
+    EXPECT_EQ(CAISSE::date_close("05-03-2024"), e.clos);
+    EXPECT_EQ(cloture_jour::date_cloturee("05-03-2024"), e.clos);
+    EXPECT_EQ(postes_actifs::jour_clos(), e.clos);
+    EXPECT_EQ(cloture_jour::derniere_cloture(), CAISSE::derniere_cloture());
+    {
+      CAISSE::EcritureJournal span;
+      ASSERT_TRUE(span.ok());
+      EXPECT_EQ(span.date_ouverte("05-03-2024"), !e.clos);
+    }
+    textes.clear();
+    if (!e.clos) host->respond("clotcaiss", [](ui::Driver& d) { d.click("bt_prog", 1); });
+    sur_ecran([](surtick& s, ui::Driver& d) {
+      g.date_etat = "05-03-2024";
+      d.click("Image7");
+      s.valide_ajuste();
+    });
+    EXPECT_EQ(host->pending_responders("clotcaiss"), 0);
+    // Closed: the duplicate question, then the adjustment's refusal; open: the checks, then the
+    // adjustment's question for the float.
+    ASSERT_EQ(textes.size(), e.clos ? 2u : 1u);
+    if (e.clos)
+      EXPECT_EQ(textes[0], "ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?");
+    EXPECT_EQ(textes.back() == "Cloture interdite sur cette date !", e.clos) << textes.back();
+  }
+}
+
+// The protected store refuses the closure slot after the checks: nothing of the closure stays, the
+// Z is not printed nor the till restarted, the day takes a further ticket, and the Z made again
+// covers every ticket of the day.
+TEST_F(ZTest, UnZDontLeSlotNEstPasEcritSeRefait) {
+  if (!testsupport::sous_defauts()) {
+    EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE, {}), 0);
+    return;
+  }
+  const long premiere = jour_clos_puis_ticket();
+  ASSERT_EQ(txt::left(slot(), 13), "---04-03-2024");
+  const std::string complement_avant = brut_complement(premiere);
+  z_apres_controles("05-03-2024", [] { ::setenv("CAISSE_ECHEC_FICHIERS", Modclclry::nom_magasin_cache, 1); });
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(txt::left(notes[0], 35), "La clôture n'est pas enregistrée : ");
+  EXPECT_TRUE(lances.empty());
+  EXPECT_FALSE(fin_programme::demande());
+  EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+  EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
+  EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");
+  EXPECT_EQ(brut_complement(premiere), complement_avant);
+  EXPECT_FALSE(CAISSE::date_close("05-03-2024"));
+
+  const long suivante = encaisse("12", 2);
+  z("05-03-2024");
+  ASSERT_EQ(txt::left(slot(), 13), "---05-03-2024");
+  const long couverte = recfile::get_i32(jour_indexe("05-03-2024"), 336);
+  EXPECT_EQ(couverte, suivante);
+  for (long k = couverte + 1; k <= lignes_journal(); ++k)
+    EXPECT_FALSE(ligne(k).type == "T" && ligne(k).date == "05-03-2024") << "ligne " << k << " hors du 'Z'";
+  EXPECT_EQ(controle_cloture::analyse("05-03-2024").tickets, 2);
+}
+
+// A ticket without payment mode written after the checks meets the checks' refusal: the Z is not
+// recorded, the line is marked "XXX" as the checks mark it.
+TEST_F(ZTest, UnTicketSansModeApresLesControlesRefuseLeZ) {
+  horloge(5, 18, 42);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 10), "05-03-2024")}), 0);
+  z_apres_controles("05-03-2024", [] { EXPECT_GT(ecrit_journal({le(total(2, "   ", 4), "05-03-2024")}), 0); });
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0],
+            "La clôture n'est pas enregistrée : Vous devez préciser le mode de reglement des tickets dans la liste "
+            "des tickets\r\nRecommencez le 'Z'.");
+  EXPECT_EQ(txt::trim(slot()), "");
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+  EXPECT_EQ(ligne(2).code, "XXX");
+  EXPECT_TRUE(lances.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The tag goes last of the closure's records: a closure whose tag a power cut took still closes
+// its day for the next checks, with the balance of the slot's mark.
+TEST_F(ZTest, UneClotureSansSonEtiquetteResteLaDerniere) {
+  horloge(6, 18, 42);
+  ASSERT_GT(ecrit_journal({le(total(1, "ESP", 40, "", "", " ~X=SOL04-03-202440.00 |0318:42~"), "04-03-2024"),
+                           le(total(2, "ESP", 82.5), "05-03-2024"), le(total(3, "ESP", 10), "06-03-2024")}),
+            0);
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---05-03-2024122.50 |0318:42"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "05-03-2024"));
+  const controle_cloture::Bilan b = controle_cloture::analyse("06-03-2024");
+  EXPECT_EQ(b.derniere_date, "05-03-2024");
+  EXPECT_DOUBLE_EQ(b.report, 122.5);
+  EXPECT_EQ(b.non_cloturees, "");
+  EXPECT_EQ(b.tickets, 1);
 }
 
 }  // namespace

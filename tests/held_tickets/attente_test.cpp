@@ -338,17 +338,31 @@ TEST_F(Attente, ARecalledTicketComesBackWhole) {
 // A ticket held with the account move of a credit that failed at its validation: the move waits
 // in the post's note with it (a restart meanwhile leaves it), and recalled, then paid another way
 // or cancelled, the ticket gives it back.
-TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalled) {
+// A held ticket's account move goes with it: recalled on the post that held it or on another,
+// paid in cash or cancelled there it is given back, journalled there (paid on account) it stays
+// taken once; the holding post's next start then changes nothing.
+TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalledOnAnyPost) {
   struct Cas {
     const char* nom;
+    int poste_rappel;  // 0: the post that held it
     std::function<void()> fin;
+    const char* solde;
   };
+  const int poste = g.num_poste;
   const Cas cas[] = {
-      {"payé en espèces", [] { reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit); }},
-      {"annulé", [] { reserves_ticket::rend_reserves_ticket(); }},
+      {"payé en espèces", 0, [] { reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit); }, "0.00"},
+      {"annulé", 0, [] { reserves_ticket::rend_reserves_ticket(); }, "0.00"},
+      {"annulé sur un autre poste", poste + 1, [] { reserves_ticket::rend_reserves_ticket(); }, "0.00"},
+      {"payé en espèces sur un autre poste", poste + 1,
+       [] { reserves_ticket::rend_sorte(reserves_ticket::Sorte::credit); }, "0.00"},
+      {"payé à crédit sur un autre poste", poste + 1, [] { reserves_ticket::garde(); }, "18.00"},
+  };
+  auto solde = [] {
+    return txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde));
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    g.num_poste = poste;
     std::error_code ec;
     std::filesystem::remove(note_reserves::chemin(), ec);
     client_remise("");
@@ -367,27 +381,34 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalled) {
     f.ajoute_liste_attente();
     ASSERT_EQ(etats_coupure(), "A");
     EXPECT_TRUE(reserves_ticket::en_cours().empty());
+    // Held, the move waits in the ticket's own note, through a start of the post that holds it.
     reserves_ticket::reprend_interrompues({}, {42});
-    const auto note = note_reserves::lit();
+    const auto note = note_reserves::lit_attente(42);
     ASSERT_TRUE(note);
     ASSERT_EQ(note->size(), 1u);
-    EXPECT_EQ(
-        txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
-        "18.00");
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+    EXPECT_EQ(solde(), "18.00");
 
+    if (c.poste_rappel != 0) g.num_poste = c.poste_rappel;
     ASSERT_EQ(attente::rappelle_fichier("A_00240315140530.wta").etat, attente::Rappel::restaure);
     f.recupere_ticket_attente();
+    // What a payment on account asks first: the move this ticket made already.
     ASSERT_EQ(reserves_ticket::en_cours().size(), 1u);
+    EXPECT_EQ(reserves_ticket::en_cours()[0].sorte, reserves_ticket::Sorte::credit);
+    EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin_attente(42)));
     c.fin();
-    EXPECT_EQ(
-        txt::trim(lit_sous_champ(enr_fiche::read(GES_CLI::fichier_clients(), 2).zone_compte, compte_fiche::solde)),
-        "0.00");
+    EXPECT_EQ(solde(), c.solde);
     EXPECT_FALSE(std::filesystem::exists(note_reserves::chemin()));
+    // The next start of the post that held it: the ticket left hold, nothing is given twice.
+    g.num_poste = poste;
+    reserves_ticket::reprend_interrompues({}, {}, {42});
+    EXPECT_EQ(solde(), c.solde);
     g.ticket_vide = -1;
     ticket::courant().vide_lignes();
     secoupure::ferme_journal_coupure();
     std::filesystem::remove(secoupure::chemin_journal(), ec);
   }
+  g.num_poste = poste;
 }
 
 TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {

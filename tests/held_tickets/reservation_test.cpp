@@ -18,6 +18,7 @@
 #include "tests/support/arret_ecriture.h"
 #include "tests/support/tempdir.h"
 #include "till/ticket/courant.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
@@ -66,6 +67,21 @@ class Reservation : public EcranCaisse {
                                                        locamodu::zone::montant_encaisse));
     locamodu::fichier_location().close();
     return z;
+  }
+  // The ticket on screen paid in cash through the whole validation.
+  void paie_en_especes() {
+    const reglement::Suites suites_avant = reglement::suites();
+    reglement::suites().calcule_rendu_monnaie = [] { return true; };
+    reglement::suites().imprime_ticket_generic = [] {};
+    g.codes_touches_reglement = "CB :CHQ:ESP:";
+    f.bt_regl_Click(2);
+    reglement::suites() = suites_avant;
+  }
+  // The power-cut check of a start, an interrupted ticket given back as it is.
+  static void demarre() {
+    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+    coupure::verifie_si_coupure();
+    CAISSE::enregistre_ecran("editick", nullptr);
   }
   // The total the power-cut recovery would give back for ticket `n`, "" when it has no sold line.
   static std::string total_recupere(int32_t n) {
@@ -116,12 +132,7 @@ TEST_F(Reservation, ATicketGivenBackAfterAPowerCutCashesItsBookingWhenPaid) {
   EXPECT_DOUBLE_EQ(g.total_ticket, 30);
   EXPECT_EQ(encaisse(), "0.00");
 
-  const reglement::Suites suites_avant = reglement::suites();
-  reglement::suites().calcule_rendu_monnaie = [] { return true; };
-  reglement::suites().imprime_ticket_generic = [] {};
-  g.codes_touches_reglement = "CB :CHQ:ESP:";
-  f.bt_regl_Click(2);
-  reglement::suites() = suites_avant;
+  paie_en_especes();
   EXPECT_TRUE(coupure::ticket_enregistre(42));
   EXPECT_EQ(encaisse(), "30.00");
   EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
@@ -141,12 +152,7 @@ TEST_F(Reservation, ATicketNumberedOnlyAtThePaymentStillCashesItsBooking) {
   EXPECT_DOUBLE_EQ(g.total_ticket, 30);
   messages.clear();
 
-  const reglement::Suites suites_avant = reglement::suites();
-  reglement::suites().calcule_rendu_monnaie = [] { return true; };
-  reglement::suites().imprime_ticket_generic = [] {};
-  g.codes_touches_reglement = "CB :CHQ:ESP:";
-  f.bt_regl_Click(2);
-  reglement::suites() = suites_avant;
+  paie_en_especes();
   ASSERT_NE(g.derniere_ligne_journal, 0);
   ASSERT_TRUE(CAISSE::ouvre_journal());
   const int32_t n = enr_journal_ventes::read(CAISSE::fichier_journal(), g.derniere_ligne_journal + 1).num_ticket;
@@ -255,6 +261,49 @@ TEST_F(Reservation, TheNextStartCashesWhatTheJournalHoldsOnceAndForgetsVoidedTic
     EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
     EXPECT_TRUE(locamodu::facturations_en_attente().empty());
   }
+}
+
+// Held on this post, recalled and paid on another (its own program folder): the booking is
+// cashed there at once, and the next start of the post that invoiced it cashes it no second time.
+TEST_F(Reservation, AHeldTicketPaidOnAnotherPostCashesItsBookingThereOnce) {
+  CAIS_INI::ecrit_parametre(9, "41");
+  f.appel_loca_rese();
+  ASSERT_EQ(g.numero_ticket, 42);
+  saisie = "Robe";
+  f.ajoute_liste_attente();
+  saisie.clear();
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+  EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+  std::string tenu;
+  for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+    if (txt::starts_with(e.path().filename().string(), "A_00")) tenu = e.path().filename().string();
+  ASSERT_FALSE(tenu.empty());
+
+  const std::string programme_1 = g.chemin_programme;
+  const int poste_1 = g.num_poste;
+  testsupport::TempDir programme_2;
+  secoupure::ferme_journal_coupure();
+  g.chemin_programme = programme_2.path();
+  g.num_poste = poste_1 + 1;
+  locamodu::facturations_en_attente().clear();  // another post's memory
+  ASSERT_EQ(attente::rappelle_fichier(tenu).etat, attente::Rappel::restaure);
+  f.recupere_ticket_attente();
+  ASSERT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(encaisse(), "0.00");
+  paie_en_especes();
+  EXPECT_EQ(encaisse(), "30.00");
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+
+  // The next start of the post that invoiced it.
+  secoupure::ferme_journal_coupure();
+  g.chemin_programme = programme_1;
+  g.num_poste = poste_1;
+  locamodu::facturations_en_attente().clear();
+  ticket::courant().vide_lignes();
+  f.initialise_ticket();
+  g.numero_ticket = 0;
+  demarre();
+  EXPECT_EQ(encaisse(), "30.00");
 }
 
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a

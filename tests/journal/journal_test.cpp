@@ -522,8 +522,8 @@ TEST(DayIndex, NotesADayOnceAndKeepsItsText) {
   EXPECT_EQ(recfile::get_i32(f, 352), 0);
 }
 
-// The closure slot, else parameter 5 before any closure: a line dated on or before the closed
-// day is refused by the span whoever writes it, the count stays; a later day is written.
+// The latest of the closure slot and parameter 5: a line dated on or before the closed day is
+// refused by the span whoever writes it, the count stays; a later day is written.
 TEST(SalesJournal, NoLineIsAppendedOnAClosedDay) {
   struct Cloture {
     const char* slot;
@@ -532,7 +532,7 @@ TEST(SalesJournal, NoLineIsAppendedOnAClosedDay) {
   };
   const Cloture cas[] = {
       {"---05-03-202412.50 |0218:40", "", true},
-      {"---04-03-202412.50 |0218:40", "05-03-2024", false},  // the slot stands over parameter 5
+      {"---04-03-202412.50 |0218:40", "05-03-2024", true},  // a closure cut short after parameter 5
       {"", "05-03-2024", true},
       {"---06-03-202412.50 |0218:40", "", true},
       {"", "", false},

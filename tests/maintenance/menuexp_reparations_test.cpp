@@ -160,6 +160,13 @@ TEST_F(Reparations, TheClosureCheckFindsTheLatestMarkAndDisablesMarksOfAnotherDa
     EXPECT_EQ(complement(1), "~X=SOL10-12-202580.00|0118:00~");
     EXPECT_TRUE(Modclclry::verifie_scellement().empty());
   }
+  // Parameter 5 past the best mark (the 15th closed, its tag lost): the slot stays where it is, and
+  // the 15th stays closed for the journal.
+  ASSERT_TRUE(Modclclry::ecrit_valeur_cachee(17, 5, 35, "---15-12-2025130.00|0118:00"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "15-12-2025"));
+  EXPECT_TRUE(f.verifie_date_cloture());
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(17, 5, 35)), "---15-12-2025130.00|0118:00");
+  EXPECT_EQ(CAISSE::derniere_cloture(), "15-12-2025");
 }
 
 TEST_F(Reparations, TheCoherenceCheckRedatesTicketsFillsKindsAndNeutralisesDoubledTotalsKeepingTheSeals) {
@@ -556,6 +563,19 @@ TEST_F(Reparations, TheRecountKeepsWhatAnotherProcessSellsMeanwhileAndWaitsForOp
             "Terminez-le ou mettez-le en attente, puis recommencez.");
   EXPECT_EQ(stock(), 7);
   std::remove(marque.c_str());
+
+  // A ticket held with one more sold (its stock taken at the scan), then a table parked: each
+  // keeps the card at what was sold.
+  ASSERT_TRUE(GES_ART::enregistre_article(cafe, [](enr_article& a, enr_article_ext&) { a.stock = 6; }));
+  for (const char* attente : {"A_00250101120000.wta", "W_AT_005.xxx"}) {
+    const std::string chemin = dossier.fichier(attente);
+    testsupport::write_all(chemin, txt::pad_right("1", 512));
+    EXPECT_EQ(reparations_expert::recalcule_stocks(false, {}, erreur), -1) << attente;
+    EXPECT_NE(erreur.find("en attente"), std::string::npos) << erreur;
+    EXPECT_EQ(stock(), 6) << attente;
+    std::remove(chemin.c_str());
+  }
+  ASSERT_TRUE(GES_ART::enregistre_article(cafe, [](enr_article& a, enr_article_ext&) { a.stock = 7; }));
 
   // Once the reading is done, another process sells 1 (its card's exit, then its journal line).
   bool vendu = false;

@@ -25,7 +25,7 @@ class Sepatic : public DocumentsTest {
     DocumentsTest::SetUp();
     ASSERT_TRUE(CAISSE::ouvre_journal());
     ASSERT_TRUE(CAISSE::ouvre_modes_reglement().ok);
-    g.texte_derniere_cloture = "01-12-2014";
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "01-12-2014"));
     g.droits_utilisateur = std::string(60, '1');
     ecrit_journal({le(vente(42, "Café", "A", 4)), le(vente(42, "Croissant", "B", 5)),
                    le(vente(42, "Pain", "A", 6), 4), le(total(42, "XXX", 15, "", "#N012 4"))});
@@ -93,7 +93,7 @@ TEST_F(Sepatic, ATransferAPaymentAndValider) {
 // not carry.
 TEST_F(Sepatic, ARefusedWriteBackLeavesNoPaymentInTheStore) {
   repond();
-  g.texte_derniere_cloture = "31-12-2014";
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "31-12-2014"));
   int rang_cb = 0;
   const int col_cb = colonne_mode("CB ", rang_cb);
   host->respond("sepatic", [&](ui::Driver& d) {

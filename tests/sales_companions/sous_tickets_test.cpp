@@ -316,7 +316,7 @@ class EcritureReglement : public Repartition {
   void SetUp() override {
     Repartition::SetUp();
     dates::set_clock([] { return dates::DateTime{{2026, 12, 15}, 14, 32, 0}; });
-    g.texte_derniere_cloture = "10-12-2026";
+    ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "10-12-2026"));
     n_ = ticket("15-12-2026", 10, 10, 5);
     ASSERT_EQ(n_, 6);
   }
@@ -382,7 +382,7 @@ TEST_F(EcritureReglement, RefusalsWriteNothing) {
   EXPECT_EQ(valide(partage({{"CB ", "20.00"}, {"ESP", "6.00"}})), R::Ecriture::trop_paye);
   EXPECT_EQ(valide(partage({})), R::Ecriture::sans_reglement);
   EXPECT_EQ(valide(partage({{"CB ", "25.00"}}), false), R::Ecriture::interdite);
-  g.texte_derniere_cloture = "15-12-2026";
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, "15-12-2026"));
   EXPECT_EQ(valide(partage({{"CB ", "25.00"}})), R::Ecriture::cloturee);
   EXPECT_EQ(octets("W_CAI028.WDO") + octets("W_CSIS28.WDO"), avant);
   EXPECT_EQ(octets("W_FIJO33.WDO").size(), 0u);

@@ -42,6 +42,32 @@ TEST_F(VersementDeposant, OnlyArticleLinesThatAreNoSettlementAreSold) {
   }
 }
 
+// What a line is, with the kind of its ticket's total: a settlement and a payout share their
+// label and are told apart by "ACH"; a credit note is the line of its card.
+TEST_F(VersementDeposant, EachLineKindFromTheOneFunction) {
+  struct Cas {
+    const char* type;
+    const char* libelle;
+    const char* reference;
+    const char* total;
+    GenreLigne genre;
+  };
+  for (const Cas c :
+       {Cas{"L", "Pain", "PAIN", "ESP", GenreLigne::vente},
+        Cas{"L", "(Regl:CREDIT:25.00)", "", "ACH", GenreLigne::paiement_deposant},
+        Cas{"L", "(Regl:CREDIT:7.00)", "", "ESP", GenreLigne::reglement_credit},
+        Cas{"L", "(Regl:CREDIT:7.00)", "", "", GenreLigne::reglement_credit},
+        Cas{"L", "Avoir", "8888880000004", "ESP", GenreLigne::avoir},
+        Cas{"T", "Total à régler", "", "ACH", GenreLigne::total}, Cas{" ", "", "", "", GenreLigne::autre}}) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.libelle + " " + c.total);
+    enr_journal_ventes l = ligne("14-05-2024", "10:00", 1, "A", "", 1, c.type, c.libelle);
+    l.reference = c.reference;
+    EXPECT_EQ(genre_ligne(l, c.total), c.genre);
+    EXPECT_EQ(passe_journal::Ligne(l.encode()).genre(c.total), c.genre);
+    EXPECT_EQ(est_ligne_vendue(l), c.genre == GenreLigne::vente || c.genre == GenreLigne::avoir);
+  }
+}
+
 TEST_F(VersementDeposant, TheDayComparisonTheHitParadeAndTheHoursCountTheSaleAlone) {
   host->respond("statjour", [&](ui::Driver& d) {
     dates::Date jour;

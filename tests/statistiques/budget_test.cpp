@@ -220,6 +220,16 @@ TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   const std::array<double, 12> mois = ventes(false);
   EXPECT_DOUBLE_EQ(mois[2], 100);
   EXPECT_DOUBLE_EQ(mois[3], 0);
+
+  // March: a sale of 12, a depositor paid 25 (its "ACH" total), a customer's credit settled.
+  j.clear();
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "L", .montant = 12, .libelle = "Pain", .code = "A"}.encode());
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "T", .montant = 12, .libelle = "Total", .code = "ESP"}.encode());
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "L", .montant = 25, .libelle = "(Regl:CREDIT:25.00)"}.encode());
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "T", .montant = 25, .libelle = "Total", .code = "ACH"}.encode());
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "L", .montant = 7, .libelle = "(Regl:CREDIT:7.00)"}.encode());
+  j.push_back(LigneBrute{.date = "05-03-2026", .type = "T", .montant = 7, .libelle = "Total", .code = "ESP"}.encode());
+  EXPECT_DOUBLE_EQ(ventes(false)[2], 19);
 }
 
 TEST_F(Budget, TheMarginAndItsShareAreColouredAgainstTheThreshold) {

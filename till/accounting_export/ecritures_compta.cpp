@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -140,7 +141,7 @@ class Calcul {
   static void ligne(const enr_journal_ventes& l, Cumul& c, double& somme) {
     std::string genre = rapport::genre(l);
     if (genre[0] == '#') genre = "A  ";
-    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) {
+    if (genre_sur_compte(genre_ligne(l))) {
       const double v = txt::val(txt::mid(l.libelle, 14));
       c.credits_regles += v;
       somme += v;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -221,7 +222,7 @@ void histocli::analyse_compte() {
     bool remboursement = false;
     for (long j = premiere; premiere > 0 && j <= derniere; ++j) {
       const enr_journal_ventes l = enr_journal_ventes::read(f, j + 1);
-      remboursement = txt::starts_with(l.libelle, "(Regl:CREDIT");
+      remboursement = genre_sur_compte(genre_ligne(l));
       if (txt::starts_with(txt::trim(l.libelle), "(")) continue;
       const int r = ligne_suivante();
       etapes::etape([&] {

@@ -84,12 +84,6 @@ controle_cloture::Bilan dernier_bilan;
 
 std::string montant(double v) { return money::text(v, CAISSE::decimales_format(g.format_montant)) + " "; }
 
-// The posts whose open ticket keeps the day from being closed.
-std::string texte_tickets_ouverts(const std::vector<postes_actifs::TicketOuvert>& ouverts) {
-  return "Ticket ouvert sur " + postes_actifs::noms(ouverts) +
-         " : validez-le ou mettez-le en attente sur ce poste (relancez un poste arrêté), puis relancez la clôture.";
-}
-
 ui::Font police(double taille, bool gras) {
   ui::Font f;
   f.name = "Arial";
@@ -192,26 +186,22 @@ void clotcaiss::lance_controles() {
   if (n == 0) Module8::avance_barre_temps();
   const controle_cloture::Bilan& b = dernier_bilan;
 
-  CAISSE::verifie_tables_attente();
-  const std::vector<postes_actifs::TicketOuvert> ouverts = postes_actifs::tickets_ouverts();
-  const long attente = static_cast<long>(txt::val(g.texte_travail)) + static_cast<long>(ouverts.size());
+  // The red crosses are the refusals the Z asks again when lines arrive after the checks.
+  const controle_cloture::Attente attente = controle_cloture::attente();
+  const controle_cloture::Refus refus = controle_cloture::refus(b, attente);
+  auto statut = [](const std::string& r) { return r.empty() ? "67" : "68"; };
 
   std::string commentaire;
   if (b.tickets_zero != 0) commentaire = std::to_string(b.tickets_zero) + " Tickets à zero";
   if (b.avoirs != 0) commentaire += "  -  " + std::to_string(b.avoirs) + " Avoirs";
   remplit_ligne(1, " Nb de de tickets pour la journée du " + date, std::to_string(b.tickets), police(16, true),
-                commentaire, true, 10, b.erreur.empty() ? "67" : "68");
-  if (!b.erreur.empty()) g1.set_text_matrix(1, 2, b.erreur);
-  remplit_ligne(2, " Nb de tickets en attente", std::to_string(attente), police(16, true),
-                attente != 0 ? "Vous ne pouvez pas clôturer votre caisse avec des tickets ou des tables en attente" : "",
-                true, 10, attente != 0 ? "68" : "67");
-  if (!ouverts.empty()) g1.set_text_matrix(2, 2, texte_tickets_ouverts(ouverts));
-  remplit_ligne(3, " Tickets Sans Mode de règlement", std::to_string(b.sans_mode), police(16, true),
-                b.sans_mode != 0 ? "Vous devez préciser le mode de reglement des tickets dans la liste des tickets" : "",
-                true, 10, b.sans_mode != 0 ? "68" : "67");
-  remplit_ligne(4, " Dernière date de clôture", b.derniere_date, police(12, true),
-                b.non_cloturees.empty() ? "" : "Dates non cloturées : " + txt::left(b.non_cloturees, static_cast<int>(txt::len(b.non_cloturees)) - 1),
-                false, 10, b.non_cloturees.empty() ? "67" : "68");
+                refus.lecture.empty() ? commentaire : refus.lecture, true, 10, statut(refus.lecture));
+  remplit_ligne(2, " Nb de tickets en attente", std::to_string(attente.nombre), police(16, true), refus.attente, true,
+                10, statut(refus.attente));
+  remplit_ligne(3, " Tickets Sans Mode de règlement", std::to_string(b.sans_mode), police(16, true), refus.sans_mode,
+                true, 10, statut(refus.sans_mode));
+  remplit_ligne(4, " Dernière date de clôture", b.derniere_date, police(12, true), refus.non_cloturees, false, 10,
+                statut(refus.non_cloturees));
   remplit_ligne(5, " Nb de mouvements de caisse", std::to_string(b.mouvements), police(12, true), "", false, 10, "67");
   const bool apres_minuit = txt::val(CAIS_INI::lit_parametre(1294)) != 0;
   remplit_ligne(6, " Cloture aprés minuit", apres_minuit ? "OUI" : "NON", police(16, false),
@@ -276,7 +266,7 @@ void clotcaiss::valide_cloture() {
   if (g.msg_texte != "OUI") return;
   // A post may have opened a ticket while the checks stood on the screen.
   if (const auto ouverts = postes_actifs::tickets_ouverts(); !ouverts.empty()) {
-    boite_message::message("Clôture impossible : " + texte_tickets_ouverts(ouverts));
+    boite_message::message("Clôture impossible : " + controle_cloture::texte_tickets_ouverts(ouverts));
     return;
   }
   g.texte_travail = cloture_jour::resultat_controle(g.date_etat, dernier_bilan.solde());

@@ -26,19 +26,12 @@ std::string date_lue(const std::string& texte) {
 
 }  // namespace
 
-std::string derniere_cloture() {
-  std::string meilleure;
-  auto retient = [&](const std::string& d) {
-    if (!d.empty() && (meilleure.empty() || cle(d) > cle(meilleure))) meilleure = d;
-  };
-  const std::string slot = Modclclry::lit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture);
-  if (txt::starts_with(slot, "---")) retient(date_lue(txt::mid(slot, 4, 10)));
-  retient(date_lue(CAIS_INI::lit_parametre(parametre_derniere_cloture)));
-  retient(date_lue(g.texte_derniere_cloture));
-  return meilleure;
-}
+std::string derniere_cloture() { return CAISSE::derniere_cloture(); }
 
-bool date_cloturee(const std::string& date) { return cle(date) <= cle(derniere_cloture()); }
+bool date_cloturee(const std::string& date) {
+  const std::string derniere = derniere_cloture();
+  return !derniere.empty() && cle(date) <= cle(derniere);
+}
 
 std::string resultat_controle(const std::string& date, double solde) {
   return "---" + date + money::text(solde, CAISSE::decimales_format(g.format_montant)) + " ";
@@ -83,24 +76,56 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
   if (!sur_le_jour) return Enregistrement::ligne_differente;
   if (ajoutees) return Enregistrement::lignes_ajoutees;
 
-  bool ok = index_jour::note_jour(date, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z");
-  if (!ok) erreur = index_jour::erreur();
-  if (cle(date) > cle(date_lue(CAIS_INI::lit_parametre(parametre_derniere_cloture))))
-    ok = CAIS_INI::ecrit_parametre(parametre_derniere_cloture, date) && ok;
-  const std::string slot = Modclclry::lit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture);
-  if (!txt::starts_with(slot, "---") || cle(date) > cle(txt::mid(slot, 4, 10))) {
-    if (!Modclclry::ecrit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture, marque)) {
-      ok = false;
-      erreur = Modclclry::erreur();
-    }
+  // Each record is written after the previous one held, and on a failure those already written
+  // are put back as they were, all under the journal's lock: the day is closed by all four or by
+  // none, and a Z that is not recorded is made again. The tag goes last: a power cut that takes it
+  // leaves the closure to the slot's mark (controle_cloture reads the balance there), where a tag
+  // left on a day reopened would hand a later closure a balance of lines since changed.
+  enr_index_jour jour_avant;
+  const bool jour_connu = index_jour::lit_jour(date, jour_avant);
+  const std::string parametre_avant = CAIS_INI::lit_parametre(parametre_derniere_cloture);
+  const std::string slot_avant =
+      Modclclry::lit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture);
+  const enr_journal_ventes_ext complement_avant = ecriture.lit_complement(derniere);
+  if (std::string e = ecriture.lecture_impossible(); !e.empty()) {
+    erreur = std::move(e);
+    return Enregistrement::non_ecrite;
   }
-  enr_journal_ventes_ext e = ecriture.lit_complement(derniere);
+  enum Etape { aucune, jour, parametre, slot, complement };
+  Etape faite = aucune;
+  auto echoue = [&](std::string raison) {
+    erreur = std::move(raison);
+    bool remis = true;
+    if (faite >= complement) remis = ecriture.ecrit_complement(derniere, complement_avant);
+    if (faite >= slot)
+      remis = Modclclry::ecrit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture, slot_avant) &&
+              remis;
+    if (faite >= parametre) remis = CAIS_INI::ecrit_parametre(parametre_derniere_cloture, parametre_avant) && remis;
+    if (faite >= jour) remis = index_jour::retablit_jour(date, jour_connu ? &jour_avant : nullptr) && remis;
+    remis = ecriture.termine() && remis;
+    return remis ? Enregistrement::non_ecrite : Enregistrement::echec;
+  };
+
+  if (!index_jour::note_jour(date, static_cast<int32_t>(premiere), static_cast<int32_t>(derniere), "Z"))
+    return echoue(index_jour::erreur());
+  faite = jour;
+  if (cle(date) > cle(date_lue(parametre_avant))) {
+    if (!CAIS_INI::ecrit_parametre(parametre_derniere_cloture, date))
+      return echoue("le paramètre de la dernière clôture n'a pas pu être écrit");
+    faite = parametre;
+  }
+  if (!txt::starts_with(slot_avant, "---") || cle(date) > cle(txt::mid(slot_avant, 4, 10))) {
+    if (!Modclclry::ecrit_valeur_cachee(enregistrement_cloture, colonne_cloture, longueur_cloture, marque))
+      return echoue(Modclclry::erreur());
+    faite = slot;
+  }
+  enr_journal_ventes_ext e = complement_avant;
   e.texte = texte_avec_etiquette(e.texte, marque);
-  if (!ecriture.ecrit_complement(derniere, e) || !ecriture.termine()) {
-    ok = false;
-    erreur = ecriture.erreur();
-  }
-  return ok ? Enregistrement::fait : Enregistrement::echec;
+  // A write refused half-way is put back too.
+  faite = complement;
+  if (!ecriture.ecrit_complement(derniere, e)) return echoue(ecriture.erreur());
+  if (!ecriture.termine()) return echoue(ecriture.erreur());
+  return Enregistrement::fait;
 }
 
 }  // namespace cloture_jour

@@ -16,10 +16,9 @@ constexpr int colonne_cloture = 5;
 constexpr int longueur_cloture = 35;
 constexpr int parametre_derniere_cloture = 5;
 
-// The last closed date "dd-mm-yyyy": the latest of the closure slot's date (when it starts with
-// "---"), parameter 5 and g.texte_derniere_cloture; "" when none holds a date.
+// The last closed date "dd-mm-yyyy", as the journal reads it (CAISSE::derniere_cloture).
 std::string derniere_cloture();
-// True when `date` is not after the last closed date (an empty or blank date is closed).
+// True when a day is closed and `date` is not after it (an empty or blank date is then closed).
 bool date_cloturee(const std::string& date);
 
 // The checks' result for a day: "---" + date + the closing balance in the amount format + " ".
@@ -44,9 +43,10 @@ enum class Enregistrement { fait, ligne_differente, lignes_ajoutees, non_ecrite,
 // closed date (else ligne_differente) and no ticket total of that date may follow it (else
 // lignes_ajoutees: a post paid a ticket since the checks, whose figures are to be made again);
 // nothing is written then, nor when the lock is not had (non_ecrite). Then the day index gets "Z"
-// with `premiere` and `derniere`, parameter 5 and the slot the mark (never moved back), and the
-// tag goes into that line's extension record in place, its seal left as it is. `erreur` tells a
-// failed write (echec) or why nothing was written.
+// with `premiere` and `derniere`, parameter 5 and the slot the mark (neither moved back), and the
+// tag goes into that line's extension record in place (its seal left as it is). A write that
+// fails puts back those made before it: non_ecrite again, the day left open for a Z made anew;
+// echec only when one of them could not be put back. `erreur` tells why.
 Enregistrement enregistre(const std::string& marque, long premiere, long derniere, std::string& erreur);
 
 }  // namespace cloture_jour

@@ -9,8 +9,8 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "common/documents/rapport_outils.h"
-#include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 
 namespace controle_cloture {
@@ -84,7 +84,15 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
   if (debut) debut(n);
 
   std::string s = derniere_etiquette(n, cle_jour, avance);
-  if (txt::trim(s).empty()) s = txt::left(CAIS_INI::lit_parametre(5), 10) + "0.00|";
+  // A closure recorded after the latest tag (a power cut took its tag, written last): the slot's
+  // mark of that day holds its balance, else the day closes with none.
+  if (const std::string close = CAISSE::derniere_cloture();
+      !close.empty() && cle(close) < cle_jour && (txt::trim(s).empty() || cle(close) > cle(txt::left(s, 10)))) {
+    const std::string slot = Modclclry::lit_valeur_cachee(17, 5, 35);
+    s = txt::starts_with(slot, "---") && txt::mid(slot, 4, 10) == close ? txt::trim(txt::mid(slot, 4))
+                                                                        : close + "0.00|";
+  }
+  if (txt::trim(s).empty()) s = txt::pad_right(CAISSE::derniere_cloture(), 10) + "0.00|";
   b.derniere_date = txt::left(s, 10);
   b.report = money::round(txt::val(txt::mid(s, 11)), decimales);
   const std::string cle_l = cle(b.derniere_date);
@@ -133,6 +141,41 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
   b.entrees = money::round(b.entrees, decimales);
   b.sorties = money::round(b.sorties, decimales);
   return b;
+}
+
+std::string texte_tickets_ouverts(const std::vector<postes_actifs::TicketOuvert>& ouverts) {
+  return "Ticket ouvert sur " + postes_actifs::noms(ouverts) +
+         " : validez-le ou mettez-le en attente sur ce poste (relancez un poste arrêté), puis relancez la clôture.";
+}
+
+Attente attente() {
+  Attente a;
+  // The tidying leaves its count in the work text, which holds the checks' answer meanwhile.
+  const std::string travail = g.texte_travail;
+  CAISSE::verifie_tables_attente();
+  a.ouverts = postes_actifs::tickets_ouverts();
+  a.nombre = static_cast<long>(txt::val(g.texte_travail)) + static_cast<long>(a.ouverts.size());
+  g.texte_travail = travail;
+  return a;
+}
+
+Refus refus(const Bilan& b, const Attente& a) {
+  Refus r;
+  r.lecture = b.erreur;
+  if (!a.ouverts.empty())
+    r.attente = texte_tickets_ouverts(a.ouverts);
+  else if (a.nombre != 0)
+    r.attente = "Vous ne pouvez pas clôturer votre caisse avec des tickets ou des tables en attente";
+  if (b.sans_mode != 0) r.sans_mode = "Vous devez préciser le mode de reglement des tickets dans la liste des tickets";
+  if (!b.non_cloturees.empty())
+    r.non_cloturees = "Dates non cloturées : " + b.non_cloturees.substr(0, b.non_cloturees.size() - 1);
+  return r;
+}
+
+std::string Refus::premier() const {
+  for (const std::string* t : {&lecture, &attente, &sans_mode, &non_cloturees})
+    if (!t->empty()) return *t;
+  return {};
 }
 
 }  // namespace controle_cloture

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "common/session/postes_actifs.h"
 
 namespace controle_cloture {
 
@@ -34,5 +37,28 @@ struct Bilan {
 // pass (2 × n calls).
 Bilan analyse(const std::string& date, const std::function<void(long)>& debut = {},
               const std::function<void()>& avance = {});
+
+// What waits on the posts: the held tickets and parked tables counted once their files are
+// tidied (CAISSE::verifie_tables_attente), and the tickets open on a post.
+struct Attente {
+  long nombre = 0;  // held and parked, open tickets included
+  std::vector<postes_actifs::TicketOuvert> ouverts;
+};
+Attente attente();
+// The posts whose open ticket keeps the day from being closed, and what to do.
+std::string texte_tickets_ouverts(const std::vector<postes_actifs::TicketOuvert>& ouverts);
+
+// What stops the closure, one text per check that does ("" when it passes), as the checks' screen
+// shows it on its red crosses; the Z made again after later lines asks the same.
+struct Refus {
+  std::string lecture;        // the journal could not be read
+  std::string attente;        // tickets or tables waiting, tickets open on a post
+  std::string sans_mode;      // ticket totals without payment mode
+  std::string non_cloturees;  // earlier days left unclosed
+
+  // The first refusal in the screen's order, "" when the day may be closed.
+  std::string premier() const;
+};
+Refus refus(const Bilan& b, const Attente& a);
 
 }  // namespace controle_cloture

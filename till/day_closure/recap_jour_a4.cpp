@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -160,7 +161,7 @@ Cumuls parcourt(const std::string& date, const std::function<void(const LigneTic
     double somme = 0, credits = 0;
     for (const enr_journal_ventes& l : t.lignes) {
       somme += l.montant;
-      if (txt::starts_with(l.libelle, "(Regl:CREDIT")) {
+      if (genre_sur_compte(genre_ligne(l))) {
         const double regle = txt::val(txt::mid(l.libelle, 14));
         credits += regle;
         somme += regle;

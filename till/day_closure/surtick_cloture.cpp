@@ -67,7 +67,8 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
   const std::string date = txt::mid(marque, 4, 10);
   const std::string signature = txt::mid(marque, txt::instr(marque, "|"));
   std::string erreur;
-  // A ticket paid on another post since the checks is counted by checks made again; a post that
+  // A ticket paid on another post since the checks is counted by checks made again (or refused as
+  // the checks would have refused it); a post that
   // pays one at every new count leaves the day open after a few.
   for (int essai = 0; essai < 3; ++essai) {
     switch (cloture_jour::enregistre(marque, b.premiere, b.derniere, erreur)) {
@@ -80,9 +81,10 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
                   Modclclry::erreur() + ").");
         return b.derniere;
       case cloture_jour::Enregistrement::lignes_ajoutees:
+        // The lines since the checks meet the checks' own refusals.
         b = controle_cloture::analyse(date);
-        if (!b.erreur.empty()) {
-          informe("La clôture n'est pas enregistrée : " + b.erreur + g.crlf + "Recommencez le 'Z'.");
+        if (const std::string r = controle_cloture::refus(b, controle_cloture::attente()).premier(); !r.empty()) {
+          informe("La clôture n'est pas enregistrée : " + r + g.crlf + "Recommencez le 'Z'.");
           return 0;
         }
         marque = cloture_jour::resultat_controle(date, b.solde()) + signature;

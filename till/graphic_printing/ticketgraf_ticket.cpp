@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -180,7 +181,7 @@ class TicketGraphique {
       libelle = "(Offert) " + fixe(l.quantite, 2) + " x " + libelle;
       largeur_ = kLargeurLibelle;
     }
-    if (txt::left(l.libelle, 12) == "(Regl:CREDIT") {
+    if (genre_sur_compte(genre_ligne(l))) {
       largeur_ = kLargeurLibelle;
       const double credit = txt::val(txt::mid(libelle, 14));
       taille(11);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -127,7 +128,7 @@ Ecrites ecrit_avoir(CAISSE::EcritureJournal& ecriture, const std::vector<std::pa
   Ecrites r;
   for (size_t i = 0; i < ticket.size(); ++i) {
     const auto& [j, l] = ticket[i];
-    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) r.reglement_credit = true;
+    if (genre_sur_compte(genre_ligne(l))) r.reglement_credit = true;
     enr_journal_ventes a = ligne_inversee(l, numero, date, heure, r.points);
     const long w = premiere + static_cast<long>(i);
     if (txt::left(a.type, 1) == "T" && txt::pad_right(a.code, 3) == "#M#") {

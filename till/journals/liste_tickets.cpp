@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -152,7 +153,7 @@ Liste charge(const Criteres& c) {
     if (l.type != "T") {
       detail += txt::trim(txt::left(l.libelle, 20)) + " / ";
       if (txt::starts_with(l.reference, "99") || txt::starts_with(l.libelle, "Carte:")) marque = "*";
-      if (txt::starts_with(l.libelle, "(Regl:CREDIT")) marque = "%";
+      if (genre_sur_compte(genre_ligne(l))) marque = "%";
       if (txt::instr(l.marques, "~X=RII~") > 0) marque = "*";
       continue;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
@@ -574,7 +575,7 @@ void listic::double_clic(int row, int col) {
       return;
     case 1: return note(row);
     case 3:
-      if (n > 1 && txt::starts_with(lit_ligne_listic(n - 1).libelle, "(Regl:CREDIT:")) {
+      if (n > 1 && genre_sur_compte(genre_ligne(lit_ligne_listic(n - 1)))) {
         message(
             "Vous ne pouvez pas faire un avoir sur un règlement de crédit, vous devez saisir le réglement de crédit "
             "en négatif !");

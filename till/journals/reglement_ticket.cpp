@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
@@ -183,7 +184,7 @@ void modifie_reglement_ticket() {
     message(r);
     return;
   }
-  const bool reglement_credit = k > 1 && txt::starts_with(lit_ligne_reglement(k - 1).libelle, "(Regl:CREDIT:");
+  const bool reglement_credit = k > 1 && genre_sur_compte(genre_ligne(lit_ligne_reglement(k - 1)));
 
   std::string choix, nouveau;
   {

@@ -106,8 +106,11 @@ bool menuexp::verifie_date_cloture() {
     dit_reparations("Aucune cloture en version 10 !");
     return true;
   }
-  Modclclry::ecrit_valeur_cachee(cloture_jour::enregistrement_cloture, cloture_jour::colonne_cloture,
-                                 cloture_jour::longueur_cloture, "---" + d.texte);
+  // A mark older than parameter 5 (a tag lost, a journal restored) never moves the slot back.
+  const std::string parametre = txt::left(CAIS_INI::lit_parametre(cloture_jour::parametre_derniere_cloture), 10);
+  if (dates::key(parametre).empty() || CAISSE::date_aaaammjj(d.date) >= CAISSE::date_aaaammjj(parametre))
+    Modclclry::ecrit_valeur_cachee(cloture_jour::enregistrement_cloture, cloture_jour::colonne_cloture,
+                                   cloture_jour::longueur_cloture, "---" + d.texte);
   dit_reparations("Dernière clôture effectuée le : " + d.date + g.crlf + g.crlf + "Solde de caisse : " +
                   compte_client::montant(d.solde) + ".");
   return true;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -154,7 +155,7 @@ struct Ecriture {
       if (annexe > 0) l.detail_reglement = mm_ficajo::lien_annexe(annexe);
       repartition.clear();
     }
-    if (txt::starts_with(ligne, "(Regl:CREDIT")) r.reglement_credit = true;
+    if (libelle_reglement_credit(ligne)) r.reglement_credit = true;
     l.quantite = static_cast<float>(ligne_ticket::nombre_apres(ligne, "#Q"));
     l.prix_unitaire = ligne_ticket::nombre_apres(ligne, "#U");
     if (const int p = txt::instr(ligne, "#_"); p > 0)

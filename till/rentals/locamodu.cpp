@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -215,7 +216,51 @@ bool meme_facturation(const FacturationReservation& a, const FacturationReservat
   return a.ticket == b.ticket && a.article == b.article && a.rang == b.rang;
 }
 
+attentes_ticket::Fichier fichier_ticket_tenu(int32_t ticket) {
+  return attentes_ticket::Fichier("W_facresA" + std::to_string(ticket) + ".txt", "des réservations facturées",
+                                  "vérifiez les réservations encaissées", true);
+}
+
+bool tenue_ailleurs(int32_t ticket) {
+  std::error_code ec;
+  return ticket != 0 && std::filesystem::exists(fichier_ticket_tenu(ticket).chemin(), ec);
+}
+
 }  // namespace
+
+bool confie_facturations(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  if (ticket == 0) return true;
+  std::vector<std::string> lignes;
+  for (const FacturationReservation& f : facturations_en_attente())
+    if (f.ticket == ticket) lignes.push_back(texte_facturation(f));
+  if (lignes.empty()) return true;
+  // The held ticket's file first, flushed: a stop before this post's own is written again leaves
+  // both, and the next start drops this post's copies of a ticket whose file is there.
+  if (!fichier_ticket_tenu(ticket).ecrit(lignes, erreur)) return false;
+  std::erase_if(facturations_en_attente(), [&](const FacturationReservation& f) { return f.ticket == ticket; });
+  return sauve_facturations(erreur);
+}
+
+bool reprend_facturations_ticket(int32_t ticket, std::string& erreur) {
+  erreur.clear();
+  if (!tenue_ailleurs(ticket)) return true;
+  std::vector<FacturationReservation>& v = facturations_en_attente();
+  bool sain = true;
+  const attentes_ticket::Fichier fichier = fichier_ticket_tenu(ticket);
+  const bool lu = fichier.lit(
+      [&](const std::string& ligne) {
+        std::optional<FacturationReservation> f = lit_facturation(ligne);
+        if (!f || f->ticket != ticket) return false;
+        if (std::none_of(v.begin(), v.end(), [&](const FacturationReservation& w) { return meme_facturation(w, *f); }))
+          v.push_back(*f);
+        return true;
+      },
+      sain, erreur);
+  if (!lu || !sain) return false;
+  // Gone from the data folder once this post's own file holds them.
+  return sauve_facturations(erreur) && fichier.ecrit({}, erreur);
+}
 
 void attend_ticket(const FacturationReservation& facturation) {
   std::vector<FacturationReservation>& v = facturations_en_attente();
@@ -333,6 +378,10 @@ bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::strin
       },
       sain, erreur);
   if (!lu) return false;
+  // A hold stopped after the held ticket's file was written: that file holds them now.
+  const size_t lues = v.size();
+  std::erase_if(v, [](const FacturationReservation& f) { return tenue_ailleurs(f.ticket); });
+  sain = sain && v.size() == lues;
   std::string e;
   const bool encaisse = encaisse_choisies(
       [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::encaisser; }, e);

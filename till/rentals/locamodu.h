@@ -106,6 +106,14 @@ void lie_ticket(int32_t ticket);  // the same, its failure shown
 // with a French text in `erreur`, when a booking cannot be read back or written (it waits on).
 bool encaisse_facturation(int32_t ticket, std::string& erreur);
 
+// Ticket `ticket` put on hold: its invoicings leave this post for the held ticket's file in the
+// data folder ("W_facresA" + number + ".txt"), so that the post that recalls it cashes them when
+// it is paid there. False, with a French text in `erreur`, when they stay on this post.
+bool confie_facturations(int32_t ticket, std::string& erreur);
+// Ticket `ticket` recalled from hold: the invoicings of its file join those waiting on this post
+// and its file goes. False, with a French text in `erreur`, when it cannot be read or written.
+bool reprend_facturations_ticket(int32_t ticket, std::string& erreur);
+
 // What becomes of an invoicing at the power-cut check (the dry-cleaning marks share it).
 using attentes_ticket::Suite;
 // Takes back the post's file after a restart: each invoicing found joins those waiting, then is

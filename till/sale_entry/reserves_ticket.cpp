@@ -22,6 +22,7 @@
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
+#include "till/rentals/locamodu.h"
 #include "till/ticket/courant.h"
 
 namespace reserves_ticket {
@@ -95,13 +96,21 @@ Reserve reserve(const note_reserves::Entree& e) {
 
 // The note of the ticket's reservations made what reserves() now holds, with what it could not
 // give back, after `v`.
-void persiste(std::vector<note_reserves::Entree> v = {}) {
+bool persiste(std::vector<note_reserves::Entree> v = {}) {
   for (const Reserve& r : reserves()) v.push_back(entree(r, ticket_reserves(), false));
   for (Reserve r : non_rendues()) {
     r.ligne = kARendre;
     v.push_back(entree(r, ticket_reserves(), false));
   }
-  if (!note_reserves::remplace(ticket_reserves(), v)) boite_message::message(refus_annonce());
+  if (note_reserves::remplace(ticket_reserves(), v)) return true;
+  boite_message::message(refus_annonce());
+  return false;
+}
+
+bool meme_entree(const note_reserves::Entree& a, const note_reserves::Entree& b) {
+  return a.ticket == b.ticket && a.sorte == b.sorte && a.index == b.index && a.code == b.code &&
+         a.montant == b.montant && a.ligne == b.ligne && a.en_cours == b.en_cours && a.avant == b.avant &&
+         a.apres == b.apres;
 }
 
 std::string sorte_reserves(const Reserve& r) {
@@ -396,22 +405,47 @@ void garde() {
 }
 
 void tient() {
+  // A booking invoiced on the ticket is cashed where the ticket is paid.
+  if (std::string erreur; !locamodu::confie_facturations(g.numero_ticket, erreur)) boite_message::message(erreur);
   if (ticket_reserves() == 0) {
     garde();
     return;
   }
-  // persiste() wrote them already: they stay there, out of memory.
+  // What the held ticket took goes with it into its own note, so that the post that recalls it
+  // settles it where the ticket ends. That note is flushed before this post's loses them: a stop
+  // in between leaves both, which the recall reads as one. Unwritten, they stay here.
+  const int32_t t = ticket_reserves();
+  if (const auto note = note_reserves::lit()) {
+    std::vector<note_reserves::Entree> suivent, restent;
+    for (const note_reserves::Entree& e : *note)
+      if (e.ticket == t) (a_rendre(e) || e.en_cours ? restent : suivent).push_back(e);
+    if (!suivent.empty() && note_reserves::ecrit_attente(t, suivent)) note_reserves::remplace(t, restent);
+  }
   reserves().clear();
   non_rendues().clear();
 }
 
 void reprend_ticket_rappele(int32_t numero) {
   if (numero == 0) return;
+  if (std::string erreur; !locamodu::reprend_facturations_ticket(numero, erreur)) boite_message::message(erreur);
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) return;  // told at the start
+  const std::optional<std::vector<note_reserves::Entree>> suivies = note_reserves::lit_attente(numero);
+  if (!suivies)
+    boite_message::message("La note de reprise du ticket « " + note_reserves::chemin_attente(numero) +
+                           " » est illisible : elle est gardée telle quelle, ce que le ticket avait pris n'est pas "
+                           "repris ; vérifiez les comptes, cagnottes et bons de son client.");
+  // This post's entries of the ticket, then those that came with it from the post that held it
+  // (but for those a hold stopped between its two writes left in both).
+  std::vector<note_reserves::Entree> entrees;
+  for (const note_reserves::Entree& e : *note)
+    if (e.ticket == numero) entrees.push_back(e);
+  for (const note_reserves::Entree& e : suivies.value_or(std::vector<note_reserves::Entree>{}))
+    if (std::none_of(entrees.begin(), entrees.end(), [&](const auto& x) { return meme_entree(x, e); }))
+      entrees.push_back(e);
   std::vector<Reserve> reprises, echecs;
   std::vector<note_reserves::Entree> gardees;
-  for (const note_reserves::Entree& e : *note) {
+  for (const note_reserves::Entree& e : entrees) {
     if (e.ticket != numero) continue;
     if (a_rendre(e))
       echecs.push_back(reserve(e));
@@ -424,7 +458,8 @@ void reprend_ticket_rappele(int32_t numero) {
   pour_ticket(numero);
   for (Reserve& r : reprises) reserves().push_back(std::move(r));
   for (Reserve& r : echecs) non_rendues().push_back(std::move(r));
-  persiste(std::move(gardees));
+  // The held ticket's note goes once this post's holds its entries.
+  if (persiste(std::move(gardees)) && suivies && !suivies->empty()) note_reserves::ecrit_attente(numero, {});
 }
 
 void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vector<int32_t>& en_attente,

@@ -55,12 +55,13 @@ const std::vector<Reserve>& en_cours();
 // The ticket ended journalled: what it took stays taken, and leaves the note.
 void garde();
 
-// The ticket put on hold: what it took stays in the note under its number, the ticket's again
-// when it is recalled on this post (reprend_ticket_rappele), so that cancelled then it gives it
-// back. A ticket without a number keeps it taken (garde).
+// The ticket put on hold: what it took leaves this post's note for the held ticket's own
+// (note_reserves::ecrit_attente), the ticket's again when it is recalled on any post
+// (reprend_ticket_rappele), so that cancelled there it gives it back and journalled there it
+// keeps it. A ticket without a number keeps it taken (garde).
 void tient();
-// Ticket `numero` recalled from hold: what it took, noted when it was held, is the current
-// ticket's again.
+// Ticket `numero` recalled from hold: what it took, noted on this post or in the held ticket's
+// note by the post that held it, is the current ticket's again, in this post's note.
 void reprend_ticket_rappele(int32_t numero);
 
 // What a till stopped before a ticket's end left in its note, put right at the first opening of

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
@@ -97,7 +98,7 @@ Repartition lit_ticket(const std::string& date, const std::string& numero) {
     }
     if (derniere == 0) derniere = i;
     premiere = i;
-    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) r.credit = true;
+    if (genre_sur_compte(genre_ligne(l))) r.credit = true;
   }
   if (derniere == 0) return r;
   for (long i = premiere; i < derniere; ++i) {

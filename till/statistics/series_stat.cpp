@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -131,7 +132,7 @@ Moyennes moyennes(Repartition r, const std::string& debut, const std::string& fi
     const std::string cle = l.cle();
     if (!dans_periode_stat(cle, debut, fin)) continue;
     if (l.type == 'L') credit = false;
-    if (txt::starts_with(l.texte, "(Regl:CREDIT")) credit = true;
+    if (libelle_reglement_credit(l.texte)) credit = true;
     if (l.type != 'T' || l.code3 == "SCA" || l.montant == 0 || credit) continue;
     const int b = seau_stat(r, l.date);
     if (b == 0) continue;

@@ -46,17 +46,42 @@ std::vector<std::string> description_contoool() {
       "Type de ligne L (Ligne)",
       tirets_contoool(),
       "",
-      "Date", "Heure", "N° ticket", "Référence produit", "Libellé", "Quantité", "Montant Crédit", "Vide",
-      "Code famille", "Taux de " + taxe, "H.T.", taxe, "Vide", "Vide", "L    (Type de ligne)",
+      "Date",
+      "Heure",
+      "N° ticket",
+      "Référence produit",
+      "Libellé",
+      "Quantité",
+      "Montant Crédit",
+      "Vide",
+      "Code famille",
+      "Taux de " + taxe,
+      "H.T.",
+      taxe,
+      "Vide",
+      "Vide",
+      "L    (Type de ligne)",
       "",
       "Type de ligne T (Total ticket)",
       tirets_contoool(),
       "",
-      "Date", "Heure", "N° ticket", "Vide", "Libellé", "N° fiche client", "Vide", "Total du ticket",
-      "Mode de règlement (Un ticket peut etre réglé par plusieurs modes, exemple : CB 12.50|ESP20.00| indique "
-      "12.50 en carte et 20.00 en espèces",
-      "Vide", "Vide", "Vide", "Mise en crédit (Le ticket sera réglé ultérieurement",
-      "Règlement d'un crédit (Solde d'un ticket mise en crédit)", "T (Type de ligne)",
+      "Date",
+      "Heure",
+      "N° ticket",
+      "Vide",
+      "Libellé",
+      "N° fiche client",
+      "Vide",
+      "Total du ticket",
+      std::string("Mode de règlement (Un ticket peut etre réglé par plusieurs modes, exemple : CB 12.50|ESP20.00| "
+                  "indique ") +
+          "12.50 en carte et 20.00 en espèces",
+      "Vide",
+      "Vide",
+      "Vide",
+      "Mise en crédit (Le ticket sera réglé ultérieurement",
+      "Règlement d'un crédit (Solde d'un ticket mise en crédit)",
+      "T (Type de ligne)",
       "",
       std::string(150, '-'),
       "",
@@ -120,7 +145,7 @@ std::vector<std::string> champs_contoool(const enr_journal_ventes& l, const Lect
     c[10] = rapport::montant(ht);
     c[11] = rapport::montant(l.montant - ht);
   }
-  if (txt::starts_with(l.libelle, "(Regl:CREDIT:")) c[13] = rapport::montant(txt::val(txt::mid(l.libelle, 14)));
+  if (genre_sur_compte(genre_ligne(l))) c[13] = rapport::montant(credit_regle_libelle(l.libelle));
   c[14] = "L";
   return c;
 }

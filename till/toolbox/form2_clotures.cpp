@@ -19,11 +19,8 @@ using menu_outils::EtatZ;
 
 constexpr const char* kJoursOuverts = "Il reste des journées non clôturées par un 'Z' antérieures à la demande de clôture !";
 
-// The day of the last Z, from the protected store's closure mark ("---" + "dd-mm-yyyy").
-std::string dernier_z() {
-  const std::string marque = Modclclry::lit_valeur_cachee(17, 5, 35);
-  return txt::starts_with(marque, "---") ? txt::mid(marque, 4, 10) : "";
-}
+// The day of the last Z, as every reader of the closed date reads it.
+std::string dernier_z() { return CAISSE::derniere_cloture(); }
 
 std::string date_premiere_ligne() {
   if (!CAISSE::ouvre_journal(false) || CAISSE::nombre_lignes_journal() < 1) return "";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/datafiles/journal_records.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
@@ -144,7 +145,7 @@ void editavoo::maj_tableau() {
     }
     if (derniere_ == 0) derniere_ = k;
     premiere_ = k;
-    if (txt::starts_with(l.libelle, "(Regl:CREDIT")) refus = true;
+    if (genre_sur_compte(genre_ligne(l))) refus = true;
   }
   if (derniere_ > 0) {
     // Rows past the grid's 200 cannot be chosen: the list stops there.
