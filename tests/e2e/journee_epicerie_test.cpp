@@ -126,27 +126,6 @@ class JourneeEpicerie : public e2e::JourneeX {
     }
     return "(absent)";
   }
-  // The lines of the sales screen's ticket list as the screen shows them.
-  std::vector<std::string> lignes_ecran() const {
-    std::vector<std::string> v;
-    for (const e2e::ElementPlan& e : e2e::lit_plan(plan))
-      if (e.genre == "item" && e.ecran == "formcais1" && e.nom == "ticket") v.push_back(e.texte);
-    return v;
-  }
-  // Once the ticket list shows a line holding `attendu`: each shown line that carries a tag or
-  // marker of the line format, "" when none does.
-  std::string tags_a_l_ecran(const std::string& attendu) const {
-    if (!e2e::attend_que([&] {
-          for (const std::string& l : lignes_ecran())
-            if (l.find(attendu) != std::string::npos) return true;
-          return false;
-        }))
-      return "aucune ligne « " + attendu + " » dans la liste du ticket";
-    std::string brutes;
-    for (const std::string& l : lignes_ecran())
-      if (l.find_first_of("#~{|") != std::string::npos) brutes += "\"" + l + "\"\n";
-    return brutes;
-  }
   // The ticket numbers missing from the sales journal between its first and last ticket that no
   // void event of the event journal accounts for.
   std::vector<int> numeros_sans_trace(const std::vector<enr_journal_ventes>& lignes) {
