@@ -148,6 +148,31 @@ class JourneeEpicerie : public e2e::JourneeX {
       if (!vus.count(n) && !annules.count(n)) trous.push_back(n);
     return trous;
   }
+  // A sale put on the customer's account or a settlement of it: its payment in cash, its
+  // customer and the credit dialog, in the order the till asks them.
+  void reglement_sur_compte(const std::string& quoi) {
+    const auto ouverte = [&] { return montre("multi_regl") || montre("lit_cli") || montre("gescred"); };
+    ASSERT_TRUE(e2e::attend_que(ouverte)) << quoi << "\n" << read_all(erreurs);
+    for (int etape = 0; etape < 6 && ouverte(); ++etape) {
+      calme();
+      controle(quoi);
+      std::string vu;
+      if (montre("gescred")) {
+        ASSERT_NO_FATAL_FAILURE(clique_libelle(vu = "gescred", "Valider"));
+      } else if (montre("lit_cli")) {
+        ASSERT_NO_FATAL_FAILURE(clique(vu = "lit_cli", "zlis(1)", -1, -1, 2));  // a double click chooses
+      } else if (montre("multi_regl")) {
+        ASSERT_NO_FATAL_FAILURE(clique(vu = "multi_regl", "Text1(2)"));
+        ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Solde"));
+        ASSERT_TRUE(e2e::attend_que([&] { return texte("multi_regl", "reste_du") == "0.00"; }))
+            << texte("multi_regl", "reste_du");
+        ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Valider"));
+      }
+      ASSERT_TRUE(e2e::attend_que([&] { return !montre(vu); })) << vu << " reste ouverte\n" << read_all(erreurs);
+      // The next window of the payment follows on the till's next tick, if there is one.
+      e2e::attend_que(ouverte, std::chrono::seconds(3));
+    }
+  }
   // Paid in cash: F3, then the sum tendered typed in the change window.
   void paie_especes(const std::string& somme) {
     active_vente();
@@ -504,6 +529,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_TRUE(CAIS_INI::ouvre_parametres());
   CAIS_INI::ecrit_parametre(32, "1");
   CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(client_martin());
   lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}, {"LD_PRELOAD", CAISSE_DECALE_HORLOGE},
                 {"CAISSE_DECALAGE_HORLOGE", "86400"}});
   ASSERT_TRUE(
@@ -623,6 +649,32 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   ASSERT_NO_FATAL_FAILURE(paie_especes("2"));
   lignes = journal(22);
   ASSERT_EQ(lignes.size(), 22u) << read_all(erreurs);
+  EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{});
+
+  // A baguette on MARTIN's account, then 1.00 of it settled in cash: the settlement's lines show
+  // their text.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  active_vente();
+  ASSERT_TRUE(x.touche("F5"));
+  ASSERT_NO_FATAL_FAILURE(reglement_sur_compte("credit"));
+  lignes = journal(24);
+  ASSERT_EQ(lignes.size(), 24u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[23].code), "CRE");
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  calme();
+  active_vente();
+  ASSERT_TRUE(x.tape("1.00"));
+  ASSERT_TRUE(x.touche("F6"));
+  ASSERT_NO_FATAL_FAILURE(repond("vous allez enregistrer le reglement de 1.00", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(reglement_sur_compte("reglement_credit"));
+  lignes = journal(26);
+  ASSERT_EQ(lignes.size(), 26u) << read_all(erreurs);
+  EXPECT_TRUE(txt::starts_with(lignes[24].libelle, "(Regl:CREDIT:1.00")) << lignes[24].libelle;
+  EXPECT_EQ(txt::trim(lignes[25].code), "#M#");
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  EXPECT_EQ(tags_a_l_ecran("Regl"), "") << "après un règlement de crédit";
+  controle("apres_reglement_credit");
   EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{});
 }
 
