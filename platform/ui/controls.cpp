@@ -551,6 +551,7 @@ void ListBox::clear() {
 }
 
 std::string ListBox::list(int i) const { return i >= 0 && i < list_count() ? st_.items[i].text() : std::string(); }
+std::string ListBox::item_shown(int i) const { return affichage ? affichage(list(i)) : list(i); }
 void ListBox::set_list(int i, std::string_view v) {
   if (i < 0 || i >= list_count()) throw Error(full_name() + " : élément " + std::to_string(i) + " absent");
   st_.items.set_text(i, v);

@@ -348,6 +348,10 @@ class ListBox : public Control {
   int list_count() const { return st_.items.size(); }
   std::string list(int i) const;
   void set_list(int i, std::string_view v);
+  // What the list shows of item `i`: its text, or what `affichage` makes of it (a list whose
+  // items carry tags for the program shows their text alone).
+  std::string item_shown(int i) const;
+  std::function<std::string(std::string_view)> affichage;
   int item_data(int i) const;
   void set_item_data(int i, int v);
   // Index of the chosen item, -1 when none; setting it fires on_click as the original did, and

@@ -66,7 +66,7 @@ inline std::vector<ElementPlan> lit_plan(const std::string& chemin) {
     e.nom = champs[2];
     size_t i = 3;
     try {
-      if (e.genre == "cellule") {
+      if (e.genre == "cellule" || e.genre == "item") {
         if (champs.size() < 9) continue;
         e.ligne = std::stoi(champs[i++]);
         e.colonne = std::stoi(champs[i++]);
@@ -97,7 +97,7 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   std::optional<Zone> principale;
   for (const ElementPlan& e : plan) {
     // A point-sized helper (a picture box of a pixel) is nothing a person sees.
-    if (e.genre == "cellule" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
+    if (e.genre == "cellule" || e.genre == "item" || (e.zone.l <= 2 && e.zone.h <= 2)) continue;
     if (e.genre == "remplacee") {
       out += "image de remplacement " + e.ecran + " " + e.nom + " (" + e.texte + ")\n";
       continue;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/enr_bon.h"
+#include "common/integrity/Modclclry.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAISSE.h"
@@ -123,6 +125,61 @@ class JourneeEpicerie : public e2e::JourneeX {
       debut = fin + 1;
     }
     return "(absent)";
+  }
+  // The ticket numbers missing from the sales journal between its first and last ticket that no
+  // void event of the event journal accounts for.
+  std::vector<int> numeros_sans_trace(const std::vector<enr_journal_ventes>& lignes) {
+    std::set<int> vus;
+    for (const enr_journal_ventes& l : lignes)
+      if (l.num_ticket > 0) vus.insert(l.num_ticket);
+    g = Globals{};
+    g.chemin_donnees = donnees;
+    g.chemin_programme = prog;
+    std::set<int> annules;
+    if (Modclclry::ouvre_journal_evenements())
+      for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+        const std::string e = Modclclry::lit_entree_journal(std::to_string(k));
+        const size_t p = e.find(Modclclry::debut_numero_annule);
+        if (txt::left(e, 2) == Modclclry::code_numero_annule && p != std::string::npos)
+          annules.insert(static_cast<int>(txt::val(e.substr(p + std::string(Modclclry::debut_numero_annule).size()))));
+      }
+    std::vector<int> trous;
+    for (int n = vus.empty() ? 1 : *vus.begin(); !vus.empty() && n < *vus.rbegin(); ++n)
+      if (!vus.count(n) && !annules.count(n)) trous.push_back(n);
+    return trous;
+  }
+  // A sale put on the customer's account or a settlement of it: its payment in cash, its
+  // customer and the credit dialog, in the order the till asks them.
+  void reglement_sur_compte(const std::string& quoi) {
+    const auto ouverte = [&] { return montre("multi_regl") || montre("lit_cli") || montre("gescred"); };
+    ASSERT_TRUE(e2e::attend_que(ouverte)) << quoi << "\n" << read_all(erreurs);
+    for (int etape = 0; etape < 6 && ouverte(); ++etape) {
+      calme();
+      controle(quoi);
+      std::string vu;
+      if (montre("gescred")) {
+        ASSERT_NO_FATAL_FAILURE(clique_libelle(vu = "gescred", "Valider"));
+      } else if (montre("lit_cli")) {
+        ASSERT_NO_FATAL_FAILURE(clique(vu = "lit_cli", "zlis(1)", -1, -1, 2));  // a double click chooses
+      } else if (montre("multi_regl")) {
+        ASSERT_NO_FATAL_FAILURE(clique(vu = "multi_regl", "Text1(2)"));
+        ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Solde"));
+        ASSERT_TRUE(e2e::attend_que([&] { return texte("multi_regl", "reste_du") == "0.00"; }))
+            << texte("multi_regl", "reste_du");
+        ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Valider"));
+      }
+      ASSERT_TRUE(e2e::attend_que([&] { return !montre(vu); })) << vu << " reste ouverte\n" << read_all(erreurs);
+      // The next window of the payment follows on the till's next tick, if there is one.
+      e2e::attend_que(ouverte, std::chrono::seconds(3));
+    }
+  }
+  // Paid in cash: F3, then the sum tendered typed in the change window.
+  void paie_especes(const std::string& somme) {
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+    ASSERT_NO_FATAL_FAILURE(pret("Form14"));
+    ASSERT_TRUE(x.tape(somme));
+    ASSERT_TRUE(x.touche("Return"));
   }
   void vend_code(const std::string& code, const std::string& total) {
     active_vente();
@@ -465,6 +522,14 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   // The next day: the till started with its clock a day ahead opens a new day; its first sale
   // goes on with the ticket numbers and is journaled on the new date.
   const std::string demain = dates::format(dates::add_days(dates::now().date, 1));
+  // From the next day on the cashier types the sum tendered in the change window.
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  CAIS_INI::ecrit_parametre(32, "1");
+  CAIS_INI::ferme_parametres();
+  ASSERT_NO_FATAL_FAILURE(client_martin());
   lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}, {"LD_PRELOAD", CAISSE_DECALE_HORLOGE},
                 {"CAISSE_DECALAGE_HORLOGE", "86400"}});
   ASSERT_TRUE(
@@ -485,6 +550,19 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   controle("lendemain");
   active_vente();
   ASSERT_TRUE(x.touche("F3"));
+  // A seventh digit before the point is more than the tendered box holds: it is refused and the
+  // cashier told, never dropped in silence; the sum then typed again is the one taken.
+  ASSERT_NO_FATAL_FAILURE(pret("Form14"));
+  ASSERT_TRUE(x.tape("1234567"));
+  ASSERT_NO_FATAL_FAILURE(repond("La somme versée tient en 6 chiffres avant le point décimal", "Valider"));
+  EXPECT_EQ(texte("Form14", "Text4(0)"), "123456");
+  controle("rendu_refuse");
+  ASSERT_NO_FATAL_FAILURE(pret("Form14"));
+  ASSERT_NO_FATAL_FAILURE(clique("Form14", "Text4(0)"));
+  ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
+  ASSERT_TRUE(x.tape("5"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("Form14", "Text6(0)") == "-3.80"; })) << texte("Form14", "Text6(0)");
+  ASSERT_TRUE(x.touche("Return"));
   lignes = journal(13);
   ASSERT_EQ(lignes.size(), 13u) << read_all(erreurs);
   for (size_t k = 11; k < 13; ++k) {
@@ -512,6 +590,92 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_EQ(lignes[14].type, "T");
   EXPECT_EQ(txt::trim(lignes[14].code), "CHQ");
   EXPECT_DOUBLE_EQ(lignes[14].montant, 1.20);
+
+  // An unknown code, its creation dialog left by Escape, then a sale: the number the empty opening
+  // took is voided with its event, so the numbering shows no gap the event journal does not
+  // account for.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  active_vente();
+  ASSERT_TRUE(x.tape("4006381333931"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(pret("ch_crea"));
+  controle("code_inconnu");
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(disparue("Code inconnu"));
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  ASSERT_NO_FATAL_FAILURE(paie_especes("2"));
+  lignes = journal(17);
+  ASSERT_EQ(lignes.size(), 17u) << read_all(erreurs);
+  EXPECT_EQ(lignes[16].type, "T");
+  EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{}) << "ticket " << lignes[16].num_ticket;
+
+  // Two baguettes paid in two modes: the ticket list shows the lines' text, not their tags.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "2.40"));
+  active_vente();
+  ASSERT_TRUE(x.touche("F4"));
+  ASSERT_NO_FATAL_FAILURE(pret("multi_regl"));
+  for (int essai = 0; essai < 3 && texte("multi_regl", "Text1(0)") != "1"; ++essai) {
+    ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(0)"));
+    ASSERT_TRUE(x.touche("ctrl+a BackSpace"));
+    ASSERT_TRUE(x.tape("1"));
+    e2e::attend_que([&] { return texte("multi_regl", "Text1(0)") == "1"; }, std::chrono::seconds(4));
+  }
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("multi_regl", "reste_du") == "1.40"; }))
+      << texte("multi_regl", "reste_du");
+  ASSERT_NO_FATAL_FAILURE(clique("multi_regl", "Text1(2)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Solde"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("multi_regl", "reste_du") == "0.00"; }))
+      << texte("multi_regl", "reste_du");
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("multi_regl", "Valider"));
+  lignes = journal(20);
+  ASSERT_EQ(lignes.size(), 20u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[19].code), "#M#");
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  EXPECT_EQ(tags_a_l_ecran("Total"), "") << "après un règlement en plusieurs modes";
+  controle("apres_multi");
+
+  // The line's comment ("Détail") left by Escape: the line shows as it was sold.
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("formcais1", "Détail"));
+  ASSERT_NO_FATAL_FAILURE(pret("styyl"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(disparue("Styles"));
+  EXPECT_EQ(tags_a_l_ecran("BAGUETTE"), "") << "après le détail quitté par Echap";
+  controle("detail_echap");
+  ASSERT_NO_FATAL_FAILURE(paie_especes("2"));
+  lignes = journal(22);
+  ASSERT_EQ(lignes.size(), 22u) << read_all(erreurs);
+  EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{});
+
+  // A baguette on MARTIN's account, then 1.00 of it settled in cash: the settlement's lines show
+  // their text.
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(vend_code(e2e::code_barre, "1.20"));
+  active_vente();
+  ASSERT_TRUE(x.touche("F5"));
+  ASSERT_NO_FATAL_FAILURE(reglement_sur_compte("credit"));
+  lignes = journal(24);
+  ASSERT_EQ(lignes.size(), 24u) << read_all(erreurs);
+  EXPECT_EQ(txt::trim(lignes[23].code), "CRE");
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  calme();
+  active_vente();
+  ASSERT_TRUE(x.tape("1.00"));
+  ASSERT_TRUE(x.touche("F6"));
+  ASSERT_NO_FATAL_FAILURE(repond("vous allez enregistrer le reglement de 1.00", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(reglement_sur_compte("reglement_credit"));
+  lignes = journal(26);
+  ASSERT_EQ(lignes.size(), 26u) << read_all(erreurs);
+  EXPECT_TRUE(txt::starts_with(lignes[24].libelle, "(Regl:CREDIT:1.00")) << lignes[24].libelle;
+  EXPECT_EQ(txt::trim(lignes[25].code), "#M#");
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  EXPECT_EQ(tags_a_l_ecran("Regl"), "") << "après un règlement de crédit";
+  controle("apres_reglement_credit");
+  EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{});
 }
 
 }  // namespace

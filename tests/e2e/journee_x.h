@@ -186,6 +186,27 @@ class JourneeX : public VenteComplete {
     }
     return verts;
   }
+  // The lines of the sales screen's ticket list as the screen shows them.
+  std::vector<std::string> lignes_ecran() const {
+    std::vector<std::string> v;
+    for (const ElementPlan& e : lit_plan(plan))
+      if (e.genre == "item" && e.ecran == "formcais1" && e.nom == "ticket") v.push_back(e.texte);
+    return v;
+  }
+  // Once the ticket list shows a line holding `attendu`: each shown line that carries a tag or
+  // marker of the line format, "" when none does.
+  std::string tags_a_l_ecran(const std::string& attendu) const {
+    if (!attend_que([&] {
+          for (const std::string& l : lignes_ecran())
+            if (l.find(attendu) != std::string::npos) return true;
+          return false;
+        }))
+      return "aucune ligne « " + attendu + " » dans la liste du ticket";
+    std::string brutes;
+    for (const std::string& l : lignes_ecran())
+      if (l.find_first_of("#~{|") != std::string::npos) brutes += "\"" + l + "\"\n";
+    return brutes;
+  }
   // The sales journal's lines past its header, once it holds at least `au_moins`.
   std::vector<enr_journal_ventes> journal(size_t au_moins) const {
     std::vector<enr_journal_ventes> lignes;

@@ -219,6 +219,8 @@ TEST_F(SoireeRestaurant, ATableFromItsCoversToTheKitchenAndASplitBill) {
   EXPECT_EQ(txt::trim(vente[1].code), "ESP");
   EXPECT_DOUBLE_EQ(vente[1].montant, 1.20);
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  // The paid ticket's lines, as wide as the list is at this size, show their text alone.
+  EXPECT_EQ(tags_a_l_ecran("BAGUETTE"), "") << "après le paiement en espèces";
 
   // Table 6 opened for one cover.
   ASSERT_NO_FATAL_FAILURE(clique("formcais1", "bt_prog(7)"));

@@ -151,12 +151,22 @@ TEST_F(Rendu, SecondCurrencySignAndZeroEntry) {
 TEST_F(Rendu, TheTenderedBoxTakesOnlyASumItCanHold) {
   host->respond("Form14", [&](ui::Driver& d) {
     auto& f = static_cast<Form14&>(d.form());
+    const std::string refus =
+        "La somme versée tient en 6 chiffres avant le point décimal et 2 après (au plus 999999.99) : le caractère "
+        "tapé n'a pas été pris, vérifiez la somme affichée.";
     d.type("a1b,5.7-x");  // letters, a second point and a typed sign are refused
     EXPECT_EQ(d.text("Text4", 0), "1.57");
+    EXPECT_EQ(questions, std::vector<std::string>{refus});  // the second point is told
     touches(d, {10});
+    // Digits past what the box holds, typed or on the keypad, are each refused and told.
+    questions.clear();
     d.type("12345678");
+    EXPECT_EQ(d.text("Text4", 0), "123456");
+    EXPECT_EQ(questions, std::vector<std::string>(2, refus));
+    questions.clear();
     touches(d, {9, 11, 1, 1, 1, 11});
     EXPECT_EQ(d.text("Text4", 0), "123456.11");
+    EXPECT_EQ(questions, std::vector<std::string>(3, refus));
     // A sum that came in another way (pasted) is refused with a message and nothing is kept.
     for (const char* refusee : {"99999999.00", "abc", "1.2.3"}) {
       f.Text4[0].set_text(refusee);

@@ -116,6 +116,29 @@ TEST_F(Totaux, FreeAmountCarriesFamilyLabelAndDiscountTag) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The ticket list shows each line's text: no payment tag, discount tag, comment or detail zone.
+TEST_F(Totaux, TheListShowsEachLineWithoutItsTags) {
+  g.total_ticket = 10;
+  g.marque_remise_ligne = "#(0.00X";
+  montant("9", "A");
+  g.marque_remise_ligne = "#(0.00X";
+  total("#M#");
+  const std::vector<std::string> l = lignes();
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_EQ(ligne_ticket::texte_affiche(l[0]), "A Alimentation      +    9.00 A");
+  EXPECT_EQ(ligne_ticket::texte_affiche(l[2]), "Total à règler      +   10.00");
+  const std::string article = ligne_ticket::colonnes_fixes("BAGUETTE", 1.20, "B") +
+                              ligne_ticket::zone_detail("1.20", "1", "0000000000017", "", "");
+  for (const auto& [ligne, vu] : std::initializer_list<std::pair<std::string, std::string>>{
+           {ligne_ticket::ajoute_tag(article, " #K||"), "BAGUETTE            +    1.20 B"},
+           {ligne_ticket::ajoute_tag(article, " #KSans sel*|"), "BAGUETTE            +    1.20 B"},
+           {"Total à règler      +    1.20 ESP", "Total à règler      +    1.20 ESP"},
+           {"( Total des remises :    1.00 )", "( Total des remises :    1.00 )"},
+           {" - sans croute" + std::string(50, ' ') + "{NO}", " - sans croute"},
+           {"", ""}})
+    EXPECT_EQ(ligne_ticket::texte_affiche(ligne), vu) << ligne;
+}
+
 TEST_F(Totaux, StarredFamilyAsksTheLabelAndCleansIt) {
   g.tab_noms_taux[0] = "A *Divers";
   reponse = [](ui::Driver& d) {

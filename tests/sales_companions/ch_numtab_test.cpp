@@ -58,17 +58,24 @@ TEST_F(ChNumtab, TheKeypadAndTheGridGiveTableAndCovers) {
   EXPECT_EQ(g.numero_table, "007");
 
   // Keyboard: Enter in the table box goes to the covers, Enter there validates; covers are cut
-  // to two characters; letters give table 000.
-  struct Cas {
-    std::string table, couverts, attendu;
-  };
-  for (const Cas& c : {Cas{"12", "120", "#N01212"}, Cas{"ab", "4", "#N0004 "}, Cas{"", "", "#N000  "}}) {
-    SCOPED_TRACE(c.table);
+  // to two characters.
+  montre("#N     ", [&](ui::Driver& d) {
+    d.focus("Text1").type("12").key(ui::vbKeyReturn);
+    d.type("120").key(ui::vbKeyReturn);
+  });
+  EXPECT_EQ(g.table_courante, "#N01212");
+  // No table typed (left empty or letters) is no table 000: refused, the dialog waits for one.
+  for (const std::string sans : {"ab", ""}) {
+    SCOPED_TRACE(sans);
+    messages.clear();
     montre("#N     ", [&](ui::Driver& d) {
-      d.focus("Text1").type(c.table).key(ui::vbKeyReturn);
-      d.type(c.couverts).key(ui::vbKeyReturn);
+      d.focus("Text1").type(sans).key(ui::vbKeyReturn);
+      d.type("4").key(ui::vbKeyReturn);
+      EXPECT_EQ(messages, std::vector<std::string>{"Entrez le numéro de la table avant de valider."});
+      EXPECT_TRUE(d.form().loaded());
+      d.click("Label17", 10).click("Label17", 5).click("li_prog", 0);
     });
-    EXPECT_EQ(g.table_courante, c.attendu);
+    EXPECT_EQ(g.table_courante, "#N0054 ");
   }
 }
 
@@ -96,7 +103,7 @@ TEST_F(ChNumtab, TheDialogIsCentredAtItsOwnSize) {
     EXPECT_EQ(f.height(), 8040);
     EXPECT_EQ(f.left(), (ui::host().screen_width() - f.width()) / 2);
     EXPECT_EQ(f.top(), (gesecra::hauteur_ecran - f.height()) / 2);
-    d.click("li_prog", 0);
+    d.click("Label17", 3).click("li_prog", 0);
   });
 }
 
@@ -138,6 +145,9 @@ TEST_F(ChNumtab, AHeldTableIsRefusedAndTheTransferFreesTheTableBox) {
     EXPECT_EQ(messages.back(), "ON|Confirmez le transfert de la table N ° 007 sur une autre table ?");
     EXPECT_EQ(d.text("Text1"), "");
     EXPECT_EQ(d.caption("Label6"), "0");
+    // The new table is typed in the table box, which has the keyboard.
+    ASSERT_NE(d.form().active_control(), nullptr);
+    EXPECT_EQ(d.form().active_control()->name(), "Text1");
     d.click("Label17", 8).click("li_prog", 0);
   });
   EXPECT_EQ(g.table_courante, "#N0082 ");
@@ -154,7 +164,7 @@ TEST_F(ChNumtab, TheGridTakesItsColoursFromThePalette) {
         EXPECT_EQ(g1.cell_back_colour(r, c), palette.point(75 * r, 75 * c));
       }
     EXPECT_NE(g1.cell_back_colour(0, 0), g1.cell_back_colour(1, 0));
-    d.click("li_prog", 0);
+    d.click("Label17", 3).click("li_prog", 0);
   });
 }
 

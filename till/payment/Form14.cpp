@@ -119,6 +119,12 @@ bool somme_admise(const std::string& t) {
 }
 constexpr const char* kSommeRefusee =
     "La somme versée n'est pas valable : tapez des chiffres et un point décimal, au plus 999999.99.";
+// A digit or a point the box cannot take is told, never dropped in silence: the cashier then
+// knows the sum shown is not the one typed.
+constexpr const char* kToucheRefusee =
+    "La somme versée tient en 6 chiffres avant le point décimal et 2 après (au plus 999999.99) : "
+    "le caractère tapé n'a pas été pris, vérifiez la somme affichée.";
+void refuse_touche() { boite_message::message(kToucheRefusee); }
 
 // A handler's conversion or display failure is passed over; the window goes on.
 using etapes::etape;
@@ -203,7 +209,11 @@ void Form14::load() {
     const size_t fin = std::min(u.size(), debut + static_cast<size_t>(std::max(0, t.sel_length())));
     const std::string apres = ui::utf8::encode(u.substr(0, debut)) + static_cast<char>(k < 128 ? k : '?') +
                               ui::utf8::encode(u.substr(fin));
-    if (k >= 128 || k == '-' || !somme_admise(apres)) k = 0;
+    if (k >= 128 || k == '-' || !somme_admise(apres)) {
+      const bool chiffre = (k >= '0' && k <= '9') || k == '.';
+      k = 0;
+      if (chiffre) refuse_touche();
+    }
   };
   Text4.on_key_up = [this](int, int&, int) { recalcule(); };
   bt_prog.on_click = [this](int i) {
@@ -237,8 +247,12 @@ void Form14::touche(int index) {
   etape([&] {
     if (index >= 0 && index <= 9) {
       if (somme_admise(t + static_cast<char>('0' + index))) t += static_cast<char>('0' + index);
+      else
+        refuse_touche();
     } else if (index == 11) {
       if (somme_admise(t + ".")) t += ".";
+      else
+        refuse_touche();
     }
     else if (index == 12) t = txt::left(t, std::max(0, txt::len(t) - 1));
     else if (index == 15) t = txt::instr(t, "-") == 0 ? "-" + t : txt::mid(t, 2);

@@ -95,6 +95,12 @@ double montant_ligne(std::string_view ligne) {
 
 std::string code_ligne(std::string_view ligne) { return txt::mid(ligne, 31, 3); }
 
+std::string texte_affiche(std::string_view ligne) {
+  std::string suite = txt::mid(ligne, 31);
+  suite = suite.substr(0, suite.find_first_of("#~{|\\"));
+  return txt::rtrim(txt::left(ligne, 30) + suite);
+}
+
 double nombre_apres(std::string_view ligne, std::string_view tag) {
   const int p = txt::instr(ligne, tag, apres_libelle);
   return p == 0 ? 0 : txt::val(txt::mid(ligne, p + txt::len(tag)));

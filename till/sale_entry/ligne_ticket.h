@@ -60,6 +60,13 @@ double nombre_apres(std::string_view ligne, std::string_view tag);
 // The text after "#R" up to the next blank; "" when absent.
 std::string reference(std::string_view ligne);
 
+// ---- The sales screen's list ----
+
+// What the ticket list shows of a line: its label and signed amount (columns 1 to 30) whole,
+// then what follows up to its first tag or marker ("#", "~", "{", "|", "\\"), trailing blanks
+// left out. A total paid in several modes shows no "#M#", a line no "#(", "#K" or detail zone.
+std::string texte_affiche(std::string_view ligne);
+
 // ---- Paper image ----
 
 // The side texts of a line, in order, for "~A~" (`sans_prefixe` drops the 3 characters of a

@@ -186,6 +186,12 @@ void ch_numtab::touche(int k) {
 
 void ch_numtab::valide_table() {
   const std::string table = txt::right(txt::zeros(static_cast<long>(txt::val(Text1.text())), 3), 3);
+  // No table typed (left empty, letters, a transfer not yet given its new table) is no table 000.
+  if (table == "000") {
+    boite_message::message("Entrez le numéro de la table avant de valider.");
+    etape([&] { Text1.set_focus(); });
+    return;
+  }
   File1.refresh();
   for (int i = 0; i < File1.list_count(); ++i) {
     if (txt::mid(File1.list(i), 6, 3) != table) continue;
@@ -209,4 +215,6 @@ void ch_numtab::transfere_table() {
   Text1.set_locked(false);
   Label6.set_caption("0");
   Text1.set_text("");
+  // The new table is typed at once, in its own box.
+  etape([&] { Text1.set_focus(); });
 }

@@ -39,6 +39,7 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/clavier.h"
 #include "till/sales_screen/touches_rapides.h"
+#include "till/sale_entry/ligne_ticket.h"
 #include "till/sale_entry/vente.h"
 #include "till/ticket/courant.h"
 #include "till/ticket/ecran_vente.h"
@@ -139,6 +140,8 @@ formcais1::formcais1() : Form("formcais1") {
   siginter.on_click = [this] { siginter.set_visible(false); };
   Label18.on_click = [this] { afff_nom.set_visible(false); };
   ticket.on_dbl_click = [this] { ticket.set_visible(false); };
+  // The lines keep their tags for the validation and the receipt; the list shows their text.
+  ticket.affichage = ligne_ticket::texte_affiche;
   Timer5.on_timer = [this] { Timer5_Timer(); };
   Timer2.on_timer = [this] { Timer2_Timer(); };
   Timer3.on_timer = [this] { Timer3_Timer(); };

@@ -751,11 +751,11 @@ struct QtHost::Impl : QObject {
         l->setSelectionMode(m.multi_select() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
         if (l->count() != m.list_count()) {
           l->clear();
-          for (int i = 0; i < m.list_count(); ++i) l->addItem(qs(m.list(i)));
+          for (int i = 0; i < m.list_count(); ++i) l->addItem(qs(m.item_shown(i)));
         }
         for (int i = 0; i < m.list_count(); ++i) {
           QListWidgetItem* it = l->item(i);
-          if (it->text() != qs(m.list(i))) it->setText(qs(m.list(i)));
+          if (const QString vu = qs(m.item_shown(i)); it->text() != vu) it->setText(vu);
           it->setSelected(m.selected(i));
           it->setSizeHint(QSize(0, std::max(px(c.font().size * 20 * 2), 24)));  // rows a finger can hit
         }
@@ -1043,7 +1043,22 @@ struct QtHost::Impl : QObject {
   //   fenetre  <form> <caption> x y w h
   //   controle <form> <control> x y w h <text shown>
   //   cellule  <form> <grid> row col x y w h <text shown>
+  //   item     <form> <list> row 0 x y w h <text shown>
   //   remplacee <form> <control> x y w h <picture name>   a picture shown as our generic stand-in
+  // The items of a list in view, as it shows them: "item <form> <list> row 0 x y w h <text shown>".
+  template <class Place, class Texte>
+  static std::string plan_liste(const std::string& nom, const std::string& controle, const QListWidget& l,
+                                const Place& place, const Texte& texte) {
+    std::string plan;
+    const QRect vue = l.viewport()->rect();
+    for (int r = 0; r < l.count(); ++r) {
+      const QRect ligne = l.visualItemRect(l.item(r));
+      if (ligne.isEmpty() || !vue.intersects(ligne)) continue;
+      plan += "item\t" + nom + "\t" + controle + "\t" + std::to_string(r) + "\t0\t" +
+              place(l.viewport(), ligne.intersected(vue)) + texte(l.item(r)->text().toStdString());
+    }
+    return plan;
+  }
   void write_plan() {
     const char* chemin = std::getenv("CAISSE_PLAN_FENETRES");
     if (!chemin || !*chemin) return;
@@ -1083,6 +1098,7 @@ struct QtHost::Impl : QObject {
                                         : nullptr;
         if (image && !image->empty() && !image->stand_in().empty())
           plan += "remplacee\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(image->stand_in());
+        if (auto* l = qobject_cast<QListWidget*>(e.widget.data())) plan += plan_liste(nom, e.name, *l, place, texte);
         if (auto* t = qobject_cast<QTableWidget*>(e.widget.data())) {
           const QRect vue = t->viewport()->rect();
           for (int r = 0; r < t->rowCount(); ++r)
