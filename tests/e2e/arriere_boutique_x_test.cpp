@@ -1,0 +1,116 @@
+// The back office in real windows at 1280x1024, as a shop owner uses it: the X and the Z printed
+// whatever becomes of the ticket header's logo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
+#include "platform/print/printer.h"
+#include "tests/e2e/journee_x.h"
+#include "tests/support/pdf.h"
+
+namespace {
+
+using testsupport::read_all;
+
+class ArriereBoutiqueX : public e2e::JourneeX {
+ protected:
+  ArriereBoutiqueX() { prefixe = "arriere_boutique_"; }
+
+  // The PDF files printed so far, and the first one printed since `avant`, once written whole.
+  std::vector<std::string> pdfs() const {
+    std::vector<std::string> v;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
+      if (e.path().extension() == ".pdf") v.push_back(e.path().string());
+    return v;
+  }
+  std::string nouveau_pdf(const std::vector<std::string>& avant) const {
+    std::string nouveau;
+    e2e::attend_que([&] {
+      for (const std::string& p : pdfs())
+        if (std::find(avant.begin(), avant.end(), p) == avant.end() && read_all(p).find("%%EOF") != std::string::npos)
+          nouveau = p;
+      return !nouveau.empty();
+    });
+    return nouveau;
+  }
+  // The shop's settings with its receipts and documents on the PDF printer, then the till on its sales screen.
+  void demarre(const std::map<int, std::string>& parametres) {
+    ASSERT_NO_FATAL_FAILURE(prepare(parametres));
+    g.chemin_programme = prog;
+    for (const char* role : {"IMP_DEF_FACT", "IMP_FORM_A4"})
+      ASSERT_TRUE(Module1::ecrit_reglage_local(role, print::kPdfPrinter));
+    ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
+    CAISSE::ferme_fichier_local();
+    lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+    calme();
+  }
+  void vend() {
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+    ASSERT_TRUE(e2e::attend_que([&] { return journal(2).size() >= 2; })) << read_all(erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  }
+};
+
+// The logo switched on by "Oui" to "Confirmez la validation du logo sur les ticket ?" while no
+// logo was ever chosen (parameter 698 "1", the raster file empty): the logo's failure is told, and
+// the day's X and Z both reach their files, with the header's lines and without a logo.
+TEST_F(ArriereBoutiqueX, TheLogoOnWithoutALogoLeavesTheXAndTheZOnPaper) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  std::string logo(20, ' ');
+  logo[0] = '1';
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}, {300, "Epicerie du Port"}, {698, logo}}));
+  write_all(donnees + "W_logopp.wdo", "");
+  ASSERT_NO_FATAL_FAILURE(vend());
+
+  ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image8"));
+  const std::string jour = dates::format(dates::now().date);
+  const std::vector<std::string> avant_x = pdfs();
+  ASSERT_NO_FATAL_FAILURE(repond("Confirmez l'impression du 'X' pour la date du " + jour, "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond("Erreur d'impression de logo !", "Valider"));
+  const std::string x_du_jour = nouveau_pdf(avant_x);
+  ASSERT_FALSE(x_du_jour.empty()) << texte("form97", "text1") << x.fenetres_visibles() << read_all(erreurs);
+  const std::string x_texte = testsupport::pdf_text(x_du_jour, 0, 0, true);
+  EXPECT_NE(x_texte.find("Epicerie du Port"), std::string::npos) << x_texte;
+  EXPECT_NE(x_texte.find("'X' à "), std::string::npos) << x_texte;
+  EXPECT_EQ(read_all(x_du_jour).find("/Subtype /Image"), std::string::npos);
+
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("clotcaiss"); })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = element("clotcaiss", "g1", 1, 1);
+    return tickets && txt::trim(tickets->texte) == "1";
+  })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("doubleoui"); })) << texte("form97", "text1") << read_all(erreurs);
+  const std::vector<std::string> avant_z = pdfs();
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Erreur d'impression de logo !", "Valider"));
+  const std::string z_du_jour = nouveau_pdf(avant_z);
+  ASSERT_FALSE(z_du_jour.empty()) << texte("form97", "text1") << read_all(erreurs);
+  const std::string z_texte = testsupport::pdf_text(z_du_jour, 0, 0, true);
+  EXPECT_NE(z_texte.find("Epicerie du Port"), std::string::npos) << z_texte;
+  EXPECT_NE(z_texte.find("'Z' à "), std::string::npos) << z_texte;
+  EXPECT_EQ(read_all(z_du_jour).find("/Subtype /Image"), std::string::npos);
+}
+
+}  // namespace
