@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,71 @@ TEST_F(ArriereBoutiqueX, TheLogoOnWithoutALogoLeavesTheXAndTheZOnPaper) {
   EXPECT_NE(z_texte.find("Epicerie du Port"), std::string::npos) << z_texte;
   EXPECT_NE(z_texte.find("'Z' à "), std::string::npos) << z_texte;
   EXPECT_EQ(read_all(z_du_jour).find("/Subtype /Image"), std::string::npos);
+}
+
+// "Touches" of the tools menu under the automatic distribution of the keys: its two messages and
+// the distribution window between them each come in front of the menu with the keyboard, and the
+// keyboard goes back to the menu when the last message closes (the X server's active window and
+// its stack read, the test giving the keyboard to no window).
+TEST_F(ArriereBoutiqueX, ADialogOpenedFromTheMenuHasTheKeyboardAndGivesItBack) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}, {2016, "1"}}));
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+  // In front: the window holds the keyboard and tops the window manager's stack.
+  const auto devant = [&](const std::string& ecran) {
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << ecran << "\n" << read_all(erreurs);
+    calme();
+    const std::optional<e2e::ElementPlan> fenetre = vue.fenetre(ecran);
+    ASSERT_TRUE(fenetre.has_value());
+    // A window without a caption is named after the program.
+    const std::string titre = fenetre->nom.empty() ? "Brelun_Caisse" : fenetre->nom;
+    EXPECT_TRUE(x.attend_clavier(titre)) << ecran << " n'a pas le clavier\n"
+                                         << x.sortie_de("xdotool getwindowfocus getwindowname");
+    EXPECT_TRUE(e2e::attend_que([&] {
+      std::vector<e2e::EcranX::FenetreX> pile = x.fenetres_empilees();
+      return !pile.empty() && pile.back().nom.rfind(titre, 0) == 0;
+    })) << ecran
+        << " n'est pas au-dessus\n"
+        << x.fenetres_visibles();
+    controle(ecran);
+  };
+  ASSERT_NO_FATAL_FAILURE(clique("form2", "bt_prog(2)"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return texte("form97", "text1").find("vous pouvez modifier") != std::string::npos;
+  })) << texte("form97", "text1")
+      << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(devant("exptcc"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("manuellement") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("form97"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form2"));
+  // An export's question answered "Non": the menu has the keyboard back, and Escape leaves it for
+  // the sales screen.
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Exportation d'écritures"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("exporter") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Non"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("form97"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form2"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+
+  // The same with the keys of the sales screen: Alt+F2's choice closed by Escape gives the
+  // keyboard back to the sales screen, whose first Alt+F9 opens the menu.
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F2", "ch_imp"));
+  ASSERT_NO_FATAL_FAILURE(devant("ch_imp"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("formcais1"));
+  ASSERT_TRUE(x.touche("alt+F9"));
+  EXPECT_TRUE(e2e::attend_que([&] { return montre("form2"); })) << read_all(erreurs);
 }
 
 }  // namespace
