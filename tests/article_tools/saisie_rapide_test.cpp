@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/framework/sortie_echap.h"
 #include "common/stores/Module1.h"
 #include "common/peripherals/icc.h"
 #include "tests/article_tools/echange_fixture.h"
@@ -338,3 +339,20 @@ TEST_F(SaisieRapide, DevalidatedStandardArticlesKeepTheScreenUnlessAPriceWasGive
 }
 
 }  // namespace
+
+// Escape leaves the standard articles' screen at once: no question, no card created, even with
+// every proposal validated.
+TEST_F(SaisieRapide, EscapeLeavesTheStandardArticlesWithoutCreatingAny) {
+  propositions("#N#002 Baguette|A|||A||\r\n#N#002 Croissant|C|||A||\r\n");
+  const int32_t avant = nb_articles();
+  messages.clear();
+  repond({"oui"});
+  bool sortie = false;
+  host->respond("saiassist", [&](ui::Driver& d) { sortie = sortie_echap::sort(d.form()); });
+  ui::the<saiassist>().show_modal();
+  EXPECT_TRUE(sortie);
+  EXPECT_FALSE(ui::the<saiassist>().loaded());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(nb_articles(), avant);
+  EXPECT_TRUE(montres.empty());
+}
