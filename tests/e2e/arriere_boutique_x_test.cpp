@@ -22,29 +22,12 @@
 namespace {
 
 using testsupport::read_all;
+using testsupport::write_all;
 
 class ArriereBoutiqueX : public e2e::JourneeX {
  protected:
   ArriereBoutiqueX() { prefixe = "arriere_boutique_"; }
 
-  // The PDF files printed so far, and the first one printed since `avant`, once written whole.
-  std::vector<std::string> pdfs() const {
-    std::vector<std::string> v;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
-      if (e.path().extension() == ".pdf") v.push_back(e.path().string());
-    return v;
-  }
-  std::string nouveau_pdf(const std::vector<std::string>& avant) const {
-    std::string nouveau;
-    e2e::attend_que([&] {
-      for (const std::string& p : pdfs())
-        if (std::find(avant.begin(), avant.end(), p) == avant.end() && read_all(p).find("%%EOF") != std::string::npos)
-          nouveau = p;
-      return !nouveau.empty();
-    });
-    return nouveau;
-  }
   // The shop's settings with its receipts and documents on the PDF printer, then the till on its sales screen.
   void demarre(const std::map<int, std::string>& parametres) {
     ASSERT_NO_FATAL_FAILURE(prepare(parametres));
