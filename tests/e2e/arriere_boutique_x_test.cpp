@@ -8,10 +8,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
@@ -161,6 +163,35 @@ TEST_F(ArriereBoutiqueX, ADialogOpenedFromTheMenuHasTheKeyboardAndGivesItBack) {
   ASSERT_NO_FATAL_FAILURE(devant("formcais1"));
   ASSERT_TRUE(x.touche("alt+F9"));
   EXPECT_TRUE(e2e::attend_que([&] { return montre("form2"); })) << read_all(erreurs);
+}
+
+// Amounts typed then a family key clicked at its place on the screen, for three families: each
+// line is rung up on the family of the key clicked.
+TEST_F(ArriereBoutiqueX, EachFamilyKeyRingsItsOwnFamily) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}}));
+  // The family keys as sale keys (the switch shows "Tch>Rapides").
+  if (texte("formcais1", "li_fonccc") != "Tch>Rapides") ASSERT_NO_FATAL_FAILURE(clique("formcais1", "Label3"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "li_fonccc") == "Tch>Rapides"; }))
+      << texte("formcais1", "li_fonccc");
+  const std::pair<int, const char*> touches[] = {{1, "2.00"}, {7, "3.00"}, {0, "4.00"}};
+  for (const auto& [famille, montant] : touches) {
+    active_vente();
+    ASSERT_TRUE(x.tape(montant));
+    ASSERT_TRUE(e2e::attend_que([&, m = std::string(montant)] { return texte("formcais1", "contro") == m; }))
+        << texte("formcais1", "contro");
+    ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btt_rap(" + std::to_string(famille) + ")"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "contro").empty(); })) << texte("formcais1", "contro");
+  }
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  const std::vector<enr_journal_ventes> lignes = journal(4);
+  ASSERT_EQ(lignes.size(), 4u) << read_all(erreurs);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(txt::trim(lignes[k].code), std::string(1, static_cast<char>('A' + touches[k].first))) << k;
+    EXPECT_DOUBLE_EQ(lignes[k].montant, txt::val(touches[k].second)) << k;
+  }
 }
 
 }  // namespace
