@@ -91,4 +91,13 @@ bool ecrit_ligne_recu(int premier, std::string_view texte) {
   return debut && suite;
 }
 
+bool ecrit_texte_graphique(int zone, std::string_view texte) {
+  if (!ouvre_entete_graphique()) return false;
+  enr_entete_document e = enr_entete_document::read(entete_graphique, zone + 2);
+  e.texte = txt::trim(texte);
+  if (e.write(entete_graphique, zone + 2)) return true;
+  erreur = entete_graphique.error();
+  return false;
+}
+
 }  // namespace GESENTE

@@ -52,5 +52,9 @@ const std::string& erreur_entete();
 // 20 of the trimmed text, `premier + 1` characters 21 to 30 and blanks, which clears the style
 // marks the text receipt keeps at its characters 11 to 14. False when a write failed.
 bool ecrit_ligne_recu(int premier, std::string_view texte);
+// The graphic ticket's copy of a header line typed for the text receipt: the text of zone `zone`
+// (record zone + 2) of "W_FE1032.WDO", its place, font and style kept. False with erreur_entete()
+// when the store cannot be opened or written.
+bool ecrit_texte_graphique(int zone, std::string_view texte);
 
 }  // namespace GESENTE

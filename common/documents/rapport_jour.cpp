@@ -28,6 +28,7 @@
 #include "common/documents/parcours_tickets.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/Module8.h"
+#include "common/framework/form97.h"
 #include "common/framework/mod_infobiul.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/ges_usb.h"
@@ -122,6 +123,9 @@ class Copie {
     negatifs_fichier_.close();
     sections();
   }
+
+  // Whether the printer took the copy whole (its failure was told by the output layer).
+  bool imprimee() const { return imprimee_; }
 
   // Why the walk read blanks that are not the journal's, "" when every read was whole.
   std::string lecture_impossible() const {
@@ -485,7 +489,7 @@ class Copie {
     sceaux();
     lignes_retirees();
     for (int k = 0; k < g.ticket_sauts_avant_coupe; ++k) blanc();
-    ges_usb::fin_impression();
+    imprimee_ = ges_usb::fin_impression();
   }
 
   // The check of the day's seals, with the findings kept from the start checks and the last check
@@ -606,12 +610,19 @@ class Copie {
   std::unique_ptr<rapport::LectureBlocs> journal_, complement_;
   std::unique_ptr<Modclclry::ControleJour> sceaux_jour_;
   bool sceaux_suivis_ = false;
+  bool imprimee_ = true;
   std::map<std::string, ArticleReverse> articles_;
   std::vector<std::string> negatifs_;
   std::ofstream negatifs_fichier_;
 };
 
 }  // namespace
+
+std::string texte_z_non_imprime(const std::string& jour) {
+  return "Le 'Z' du " + jour +
+         " n'a pas été imprimé en entier : l'imprimante ne l'a pas pris. La journée est clôturée : quand "
+         "l'imprimante est prête, imprimez son duplicata par « Impression du 'Z' » des Editions de Caisse (F11).";
+}
 
 std::string edite_rapport_jour(long derniere_ligne) {
   g.copie_texte_rapport = static_cast<int16_t>(m_switchi::lit_switch(205));
@@ -627,16 +638,21 @@ std::string edite_rapport_jour(long derniere_ligne) {
   const bool z = txt::mid(g.ligne_titre_etat, 5, 1) == "Z";
   const int copies = m_switchi::lit_switch(193) != 0 && z ? 2 : 1;
   std::string illisible;
+  bool imprime = true;
   for (int c = 0; c < copies; ++c) {
     Copie copie_rapport(z, c == 0, derniere_ligne);
     copie_rapport.imprime();
     if (illisible.empty()) illisible = copie_rapport.lecture_impossible();
+    imprime = imprime && copie_rapport.imprimee();
   }
 
   if (copie.is_open()) copie.close();
   g.copie_texte_rapport = 0;
   g.sous_titre_etat.clear();
   Module8::ferme_barre_progression();
+  // The closure is recorded before its paper: a Z the printer did not take is printed again as
+  // its duplicate.
+  if (z && !imprime) boite_message::message(texte_z_non_imprime(g.date_etat));
   return illisible;
 }
 

@@ -19,8 +19,10 @@ namespace IMP_LIST {
 // counts it once and writes nothing. Returns why the journal or its extension could not be read
 // whole (the report then shows blanks for what was not read, as the French text told), "" when
 // every read was whole. A Z whose closure is recorded names `derniere_ligne`, the last line it
-// covers: the walk stops there.
+// covers: the walk stops there. A Z that a copy of did not reach the printer whole says so and
+// how to print its duplicate (texte_z_non_imprime); the printer's own failure was told first.
 std::string edite_rapport_jour(long derniere_ligne = 0);
+std::string texte_z_non_imprime(const std::string& jour);
 
 // The report's output for one report: the family letters counted as sales and, when `ecran`, the
 // virtual printer; both are put back (letters empty, paper) when it ends, whatever happens, so a

@@ -177,16 +177,32 @@ constexpr Icone kIcones[] = {
 
 // Pictures of the resource window by control name: arrows, close box, magnifier (48 pixels).
 constexpr ImageRessource kRessources[] = {
-    {"fll(0)", "actions/go-down"},    {"fll(1)", "actions/go-up"},
-    {"fll(2)", "actions/go-previous"}, {"fll(3)", "actions/go-next"},
-    {"bt_ok(0)", "actions/dialog-cancel"}, {"bt_ok(1)", "actions/dialog-ok-apply"},       {"gflg", "actions/go-previous"},
-    {"gfld", "actions/go-next"},      {"Image3", "actions/window-close"}, {"Image9", "apps/internet-web-browser"}, {"loupe", "actions/edit-find"},
-    {"Image12", "actions/go-jump"},   {"Image29", "actions/go-up"},     {"Image30", "actions/go-down"},
-    {"btgros(0)", "actions/zoom-out"}, {"btgros(1)", "actions/zoom-in"},   {"Image1(2)", "apps/system-software-install"},
-    {"bt_aide", "actions/help-contents"},     {"icpdf", "mimetypes/application-pdf"},     {"Image25", "actions/help-contents"},     {"imgdate", "actions/view-calendar-month"},
-    {"sig_cado", "actions/view-calendar-birthday"}, {"p2(1)", "actions/document-edit"},
-    // The first three payment modes: card, cheque, cash.
-    {"icregl(0)", "actions/view-financial-account-credit-card"}, {"icregl(1)", "actions/view-bank-account"},
+    {"fll(0)", "actions/go-down"},
+    {"fll(1)", "actions/go-up"},
+    {"fll(2)", "actions/go-previous"},
+    {"fll(3)", "actions/go-next"},
+    {"bt_ok(0)", "actions/dialog-cancel"},
+    {"bt_ok(1)", "actions/dialog-ok-apply"},
+    {"gflg", "actions/go-previous"},
+    {"gfld", "actions/go-next"},
+    {"Image3", "actions/window-close"},
+    {"Image9", "apps/internet-web-browser"},
+    {"loupe", "actions/edit-find"},
+    {"Image12", "actions/go-jump"},
+    {"Image29", "actions/go-up"},
+    {"Image30", "actions/go-down"},
+    {"btgros(0)", "actions/zoom-out"},
+    {"btgros(1)", "actions/zoom-in"},
+    {"Image1(2)", "apps/system-software-install"},
+    {"bt_aide", "actions/help-contents"},
+    {"icpdf", "mimetypes/application-pdf"},
+    {"Image25", "actions/help-contents"},
+    {"imgdate", "actions/view-calendar-month"},
+    {"sig_cado", "actions/view-calendar-birthday"},
+    {"p2(1)", "actions/document-edit"},
+    // The first three payment modes: card, cheque (a chequebook, not a bank's house), cash.
+    {"icregl(0)", "actions/view-financial-account-credit-card"},
+    {"icregl(1)", "actions/view-financial-account-checking"},
     {"icregl(2)", "actions/view-financial-account-cash"},
 };
 

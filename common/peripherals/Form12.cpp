@@ -10,6 +10,7 @@
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/documents/GES_FACT.h"
+#include "common/documents/entete_document.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -307,8 +308,17 @@ void Form12::sauve_valeurs_15() {
   for (int i = 1; i <= 5; ++i)
     for (int bloc = 0; bloc < 2; ++bloc) {
       const int k = i + 5 * bloc;
-      parametrage_ticket::ecrit_ligne(bloc == 0 ? parametrage_ticket::premier_entete : parametrage_ticket::premier_pied,
-                                      i, {text11[k].text(), Check1[k].value(), Check2[k].value()});
+      const int premier = bloc == 0 ? parametrage_ticket::premier_entete : parametrage_ticket::premier_pied;
+      const std::string avant = parametrage_ticket::lit_ligne(premier, i).texte;
+      parametrage_ticket::ecrit_ligne(premier, i, {text11[k].text(), Check1[k].value(), Check2[k].value()});
+      // The graphic ticket (a page printer's receipt) heads with its own lines: a header line
+      // changed here reaches it too, one left as it was keeps the graphic editor's longer text.
+      const std::string apres = parametrage_ticket::lit_ligne(premier, i).texte;
+      if (bloc == 0 && apres != avant && !GESENTE::ecrit_texte_graphique(i - 1, apres))
+        boite_message::message("La ligne " + std::to_string(i) +
+                               " de l'entête n'a pas pu être copiée sur le ticket "
+                               "graphique : " +
+                               GESENTE::erreur_entete());
     }
   const parametrage_ticket::Accents a = parametrage_ticket::lit_accents();
   g.ticket_mode_accents = static_cast<int16_t>(a.mode);

@@ -22,6 +22,8 @@ using ui::Kind;
 constexpr const char* adresse_support = "support@brelun-caisse.fr";
 constexpr const char* evenement_refus = "E3Refus de mise à jour";
 constexpr int debut_banniere = 20;
+// The edition picture's box, and the height its line leaves it between the texts and the buttons.
+constexpr int kGaucheLogoMmaj = 4800, kLargeurLogoMmaj = 3735, kMilieuLogoMmaj = 4822, kHauteurMaxiLogoMmaj = 1200;
 
 constexpr ui::FontDef kTexteMmaj{"Arial", 11.25, true};
 constexpr ui::Style kLibre{.transparent = true, .word_wrap = true};
@@ -124,7 +126,10 @@ void mmaj::load() {
       command1.set_picture(images_ressources::image("titre_edition", g.indice_edition));
     else if (images::image_message)
       command1.set_picture(images::image_message());
+    proportionne_logo();
   });
+  // Before any installation is recorded, the version running.
+  Label8.set_caption(std::string(demarrage::annee_version) + " " + demarrage::numero_version);
   etape([&] {
     std::string ligne = historique_versions::derniere_ligne();
     if (ligne.empty()) return;
@@ -137,6 +142,21 @@ void mmaj::load() {
   Label15.zorder(0);
   Label16.zorder(0);
   ui::do_events();
+}
+
+// The edition's picture keeps its proportions in its box: as wide as the box, or as high as the
+// box and the room under it let it be, centred on the box's place.
+void mmaj::proportionne_logo() {
+  const pic::Picture& p = command1.picture();
+  if (p.empty() || p.width() <= 0 || p.height() <= 0) return;
+  const double rapport = static_cast<double>(p.height()) / p.width();
+  int largeur = kLargeurLogoMmaj;
+  int hauteur = static_cast<int>(largeur * rapport);
+  if (hauteur > kHauteurMaxiLogoMmaj) {
+    hauteur = kHauteurMaxiLogoMmaj;
+    largeur = static_cast<int>(hauteur / rapport);
+  }
+  command1.move(kGaucheLogoMmaj + (kLargeurLogoMmaj - largeur) / 2, kMilieuLogoMmaj - hauteur / 2, largeur, hauteur);
 }
 
 void mmaj::verifie() {

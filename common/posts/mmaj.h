@@ -38,6 +38,7 @@ class mmaj : public ui::Form {
   ui::Label Label10{*this, "Label10"};  // hidden: "AUTO" when opened by the reminder
 
   void verifie();
+  void proportionne_logo();
   void refuse();
 
  protected:

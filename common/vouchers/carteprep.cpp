@@ -276,6 +276,8 @@ bool carteprep::sauve_type(int32_t k, const ReglagesTypeBon& r, std::string& err
       a.prix_achat = 0;
       a.date_entree = date;
       a.zone_infos = std::string(101, ' ');
+      // A voucher is no goods: its sales move no stock.
+      ecrit_sous_champ(a.zone_infos, infos_article::mode_stock, "1");
       c.reference = a.reference;
     }
     a.designation = t.nom;

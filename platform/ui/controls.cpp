@@ -15,6 +15,11 @@
 namespace ui {
 
 namespace {
+// The character the Delete key types on some keyboards (DEL, 127): a control key, not a letter.
+constexpr int kCaractereEffacement = 127;
+}  // namespace
+
+namespace {
 constexpr int kTwipsPerPixel = 15;
 int px(int twips) { return twips / kTwipsPerPixel; }
 
@@ -142,7 +147,8 @@ void TextBox::default_key_press(int key_ascii) {
   }
   std::string ins;
   if (key_ascii == vbKeyReturn && st_.multi_line) ins = "\r\n";
-  else if (key_ascii < 32) return;
+  else if (key_ascii < 32 || key_ascii == kCaractereEffacement)
+    return;  // no glyph for a control key
   else ins = utf8::encode(static_cast<char32_t>(key_ascii));
   if (st_.max_length > 0 && utf8::length(st_.text) - st_.sel_length + 1 > st_.max_length) return;
   set_sel_text(ins);
@@ -630,7 +636,7 @@ void ComboBox::default_key_press(int key_ascii) {
   auto u = utf8::decode(st2_.text);
   if (key_ascii == vbKeyBack) {
     if (!u.empty()) u.pop_back();
-  } else if (key_ascii >= 32) {
+  } else if (key_ascii >= 32 && key_ascii != kCaractereEffacement) {
     u.push_back(static_cast<char32_t>(key_ascii));
   }
   set_text(utf8::encode(u));

@@ -187,8 +187,11 @@ void paradi_cbar::load() {
     feuill[i].move(0, kHautPage);
     etape([&] { onglet[i].set_picture(ressources().onglet.picture()); });
     onglet[i].set_left(i * kLargeurOnglet);
+    // A tab without a name holds only the end button: it is not offered.
+    onglet[i].set_visible(*kNomsOngletsCbar[static_cast<size_t>(i)] != '\0');
+    nomlab[i].set_visible(onglet[i].visible());
   }
-  if (g.rg_onglet >= 0 && g.rg_onglet < nombre_onglets) select_onglet(g.rg_onglet);
+  if (g.rg_onglet >= 0 && g.rg_onglet < nombre_onglets) select_onglet(onglet[g.rg_onglet].visible() ? g.rg_onglet : 0);
   g.rg_onglet = 0;
 
   // The two defaults the till needs are written as soon as the screen loads.
@@ -236,7 +239,7 @@ void paradi_cbar::affiche_oui() {
 }
 
 void paradi_cbar::select_onglet(int i) {
-  if (i < 0 || i >= nombre_onglets) return;
+  if (i < 0 || i >= nombre_onglets || !onglet[i].visible()) return;
   onglet_choisi_ = i;
   for (int k = 0; k < nombre_onglets; ++k) feuill[k].set_visible(k == i);
   feuill[i].zorder(0);

@@ -128,8 +128,13 @@ void stock_expp::load() {
   Label7.set_caption("Export");
   Check1[1].set_value(1);
   const std::string nom = Module1::lit_reglage_local(export_depot::cle_nom);
-  if (txt::trim(nom).empty()) saisit_nom_export();
-  else Label6.set_caption(txt::trim(nom));
+  if (!txt::trim(nom).empty()) {
+    Label6.set_caption(txt::trim(nom));
+  } else if (!saisit_nom_export()) {
+    // Escape (or "Annuler") on the first question leaves: the screen does not open.
+    unload();
+    return;
+  }
   const std::string periode = txt::pad_right(Module1::lit_reglage_local(export_depot::cle_periode), 20);
   const std::string debut = txt::trim(txt::left(periode, 10)), fin = txt::trim(txt::mid(periode, 11, 10));
   Label3.set_caption(debut.empty() ? dates::today() : debut);
@@ -150,14 +155,15 @@ void stock_expp::bouton(int i) {
 
 void stock_expp::affiche_oui() { quarn100::affiche_coches(*this, "Check1"); }
 
-void stock_expp::saisit_nom_export() {
+bool stock_expp::saisit_nom_export() {
   const std::string actuel = txt::trim(Label6.caption()).empty() ? "Export" : txt::trim(Label6.caption());
   boite_message::message("Entrez un nom pour cette exportation (maximum 20 caractères) ?|" + actuel, 1129);
-  if (g.msg_reponse != 6) return;
+  if (g.msg_reponse != 6) return false;
   const std::string nom = txt::trim(g.msg_texte).empty() ? "Export" : g.msg_texte;
   Label6.set_caption(txt::trim(nom));
   if (!Module1::ecrit_reglage_local(export_depot::cle_nom, nom))
     boite_message::message("Le nom de l'exportation n'a pas pu être enregistré : " + Module1::erreur_reglages());
+  return true;
 }
 
 void stock_expp::saisit_reference_export() {

@@ -48,7 +48,8 @@ class stock_expp : public ui::Form {
   ui::ControlArray<ui::Image> im_prog{*this, "im_prog"};
   ui::ControlArray<ui::Label> li_prog{*this, "li_prog"};
 
-  void saisit_nom_export();
+  // Asks the export's name and keeps it; false when the question was cancelled.
+  bool saisit_nom_export();
   void saisit_reference_export();
   void choisit_periode();
   void exporte_ventes_periode();

@@ -1,6 +1,7 @@
 #include "settings/technique/casstech.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,10 +253,15 @@ void casstech::demande_pause() {
   boite_message::message("Entrez la temporisation a ajouter entre 1 et 49 ?|" + Label2.caption(), 1129);
   // "Annuler" keeps the value shown.
   if (g.msg_reponse == 2) return;
-  // A word reads as 0, as does a number out of 0 to 49.
-  double v = txt::val(g.msg_texte);
-  if (v < 0 || v > kPauseMaxi) v = 0;
-  Label2.set_caption(std::to_string(static_cast<int>(v)));
+  // An emptied entry is no pause; a word or a number out of 0 to 49 is refused, the value kept.
+  const std::string saisie = txt::trim(g.msg_texte);
+  const std::optional<double> v = saisie.empty() ? std::optional<double>(0) : txt::nombre_saisi(saisie);
+  if (!v || *v < 0 || *v > kPauseMaxi || *v != std::floor(*v)) {
+    boite_message::message("« " + saisie + " » n'est pas une temporisation : entrez un nombre entier de 0 à " +
+                           std::to_string(kPauseMaxi) + ". La temporisation reste à " + Label2.caption() + ".");
+    return;
+  }
+  Label2.set_caption(std::to_string(static_cast<int>(*v)));
 }
 
 bool casstech::sauve_cass() {

@@ -128,6 +128,9 @@ TEST_F(Entsto, QuestionsAndRefusalsBeforeAnythingIsWritten) {
       {"CHEM01", "0", false, "Quantité nulle !", 5},
       {"INCONNU", "3", false, "Article non valide !", 5},
   };
+  const auto inconnu = [](const std::string& code) {
+    return "Aucun article n'a la référence « " + code + " » : la réception attend le code d'un article.";
+  };
   for (const auto& c : cas) {
     reponse = [&](ui::Driver& d) {
       if (c.non) d.click("bt_prog", 4);
@@ -137,7 +140,10 @@ TEST_F(Entsto, QuestionsAndRefusalsBeforeAnythingIsWritten) {
     e.Text1[entsto::quantite].set_text(c.quantite);
     e.valide_entree();
     const std::vector<std::string> t = textes();
-    EXPECT_EQ(t, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message}) << c.quantite;
+    std::vector<std::string> attendus;
+    if (c.reference == "INCONNU") attendus.push_back(inconnu(c.reference));
+    if (!c.message.empty()) attendus.push_back(c.message);
+    EXPECT_EQ(t, attendus) << c.quantite;
     EXPECT_FLOAT_EQ(fiche(chemise).stock, c.stock) << c.quantite;
     if (c.non) {
       EXPECT_EQ(zone(entsto::reference), "");
@@ -153,7 +159,7 @@ TEST_F(Entsto, QuestionsAndRefusalsBeforeAnythingIsWritten) {
   EXPECT_EQ(g.no_article, 0);
   e.Text1[entsto::quantite].set_text("4");
   e.valide_entree();
-  EXPECT_EQ(textes(), std::vector<std::string>{"Article non valide !"});
+  EXPECT_EQ(textes(), (std::vector<std::string>{inconnu("CHEM99"), "Article non valide !"}));
   EXPECT_FLOAT_EQ(fiche(chemise).stock, 5);
 }
 

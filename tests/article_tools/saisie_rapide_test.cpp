@@ -2,11 +2,13 @@
 // proposals, and the creation of the style's standard articles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "common/datafiles/CAISSE_stock.h"
+#include "common/framework/sortie_echap.h"
 #include "common/stores/Module1.h"
 #include "common/peripherals/icc.h"
 #include "tests/article_tools/echange_fixture.h"
@@ -113,8 +115,9 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     size_t mouvements;
   };
   // The quantity is rounded as amounts are: the card and its movement hold the same.
-  for (const Cas& c : {Cas{true, "5", 5, "05-03-2024", 1}, Cas{false, "5", 5, "05-03-2024", 0},
-                       Cas{true, "0", 0, "", 0}, Cas{true, "2,346", 2.35f, "05-03-2024", 1}}) {
+  // A service is not asked a quantity: it keeps no stock.
+  for (const Cas& c : {Cas{true, "5", 5, "05-03-2024", 1}, Cas{false, "5", 0, "", 0}, Cas{true, "0", 0, "", 0},
+                       Cas{true, "2,346", 2.35f, "05-03-2024", 1}}) {
     SCOPED_TRACE(c.quantite + (c.article ? " article" : " service"));
     sairapart& s = ouvre("#INIT#    0000");
     const int32_t avant = nb_articles();
@@ -124,9 +127,15 @@ TEST_F(SaisieRapide, AQuantityGivesStockAndOneCreationMovementToArticlesOnly) {
     std::deque<std::string> textes = {"=" + ref, "=AB" + std::to_string(avant), "=gel", "=3", c.article ? "=1.5" : "",
                                       "non", "=" + c.quantite};
     if (c.article) textes.erase(textes.begin() + 5);
+    else
+      textes.pop_back();
     repond(textes);
     familles = {"1"};
+    messages.clear();
     s.saisit_ligne(c.article);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                         "Entrez le nb en stock ? (Appuyez sur annuler pour annuler la création de la fiche)"),
+              c.article ? 1 : 0);
     ASSERT_EQ(nb_articles(), avant + 1);
     const enr_article a = lit_article(avant + 1);
     EXPECT_EQ(txt::trim(a.reference), ref);
@@ -338,3 +347,20 @@ TEST_F(SaisieRapide, DevalidatedStandardArticlesKeepTheScreenUnlessAPriceWasGive
 }
 
 }  // namespace
+
+// Escape leaves the standard articles' screen at once: no question, no card created, even with
+// every proposal validated.
+TEST_F(SaisieRapide, EscapeLeavesTheStandardArticlesWithoutCreatingAny) {
+  propositions("#N#002 Baguette|A|||A||\r\n#N#002 Croissant|C|||A||\r\n");
+  const int32_t avant = nb_articles();
+  messages.clear();
+  repond({"oui"});
+  bool sortie = false;
+  host->respond("saiassist", [&](ui::Driver& d) { sortie = sortie_echap::sort(d.form()); });
+  ui::the<saiassist>().show_modal();
+  EXPECT_TRUE(sortie);
+  EXPECT_FALSE(ui::the<saiassist>().loaded());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(nb_articles(), avant);
+  EXPECT_TRUE(montres.empty());
+}

@@ -11,7 +11,9 @@
 #include "common/datafiles/Module7.h"
 #include "common/datafiles/index_jour.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/logoimp.h"
 #include "common/peripherals/ticv.h"
+#include "tests/support/pdf.h"
 #include "rapports_fixture.h"
 
 namespace {
@@ -851,3 +853,54 @@ TEST_F(RapportJour, TheTextOfAVariedDayIsUnchanged) {
 }
 
 }  // namespace
+
+// The logo switched on with "Oui" while no logo was ever made (parameter 698 "1", the raster file
+// empty, no picture): the X and the Z still print on the page printer, without the logo.
+TEST_F(RapportJour, TheLogoOnWithoutALogoLeavesTheXAndTheZPrinted) {
+  ASSERT_GT(ecrit_journal({vente(1, "Crème brûlée", "A", 6.5), total(1, "ESP", 6.5)}), 0);
+  imprimante_page(bureau.path());
+  g.ticket_usb = 0;
+  CAIS_INI::ecrit_parametre(300, "Epicerie du Port");
+  ASSERT_TRUE(logoimp::ecrit_etat_logo(true));
+  testsupport::write_all(data.file(logoimp::nom_fichier_logo), "");
+  std::vector<std::string> messages;
+  for (int i = 0; i < 4; ++i)
+    host->respond("form97", [&](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      d.key(ui::vbKeyReturn);
+    });
+  for (char lettre : {'X', 'Z'}) {
+    const std::string avant = print::current().output_file();
+    rapport(lettre);
+    const std::string pdf = print::current().output_file();
+    ASSERT_NE(pdf, avant) << lettre;
+    const std::string texte = testsupport::pdf_text(pdf, 0, 0, true);
+    EXPECT_NE(texte.find(std::string("'") + lettre + "' à 14:32"), std::string::npos) << lettre << texte;
+    EXPECT_NE(texte.find("Epicerie du Port"), std::string::npos) << lettre << texte;
+    EXPECT_EQ(testsupport::read_all(pdf).find("/Subtype /Image"), std::string::npos) << lettre;
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{"Erreur d'impression de logo !", "Erreur d'impression de logo !"}));
+}
+
+// A printer that takes nothing (the PDF printer's folder cannot be made): the X leaves it to the
+// printer's notice, the Z says it was not printed and how to print its duplicate.
+TEST_F(RapportJour, AZThePrinterDidNotTakeSaysSoAndHowToPrintItsDuplicate) {
+  ASSERT_GT(ecrit_journal({vente(1, "Crème brûlée", "A", 6.5), total(1, "ESP", 6.5)}), 0);
+  testsupport::write_all(bureau.file("un_fichier"), "");
+  imprimante_page(bureau.file("un_fichier") + "/pdf");
+  g.ticket_usb = 0;
+  std::vector<std::string> messages;
+  for (int i = 0; i < 2; ++i)
+    host->respond("form97", [&](ui::Driver& d) {
+      messages.push_back(g.msg_texte);
+      d.key(ui::vbKeyReturn);
+    });
+  rapport('X');
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_NE(bulle(), "");
+  remet_bulle();
+  rapport('Z');
+  ASSERT_EQ(messages, std::vector<std::string>{IMP_LIST::texte_z_non_imprime("05-01-2025")});
+  EXPECT_NE(messages[0].find("duplicata"), std::string::npos);
+  EXPECT_NE(bulle(), "");
+}

@@ -96,25 +96,6 @@ class JourneeEpicerie : public e2e::JourneeX {
     for (long r = 2; r <= n + 1; ++r) v.push_back(enr_bon::read(f, r));
     return v;
   }
-  // The PDF files printed so far, and the first one printed since `avant`, once written whole.
-  std::vector<std::string> pdfs() const {
-    std::vector<std::string> v;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
-      if (e.path().extension() == ".pdf") v.push_back(e.path().string());
-    return v;
-  }
-  std::string nouveau_pdf(const std::vector<std::string>& avant) const {
-    std::string nouveau;
-    e2e::attend_que([&] {
-      for (const std::string& p : pdfs())
-        if (std::find(avant.begin(), avant.end(), p) == avant.end() &&
-            read_all(p).find("%%EOF") != std::string::npos)
-          nouveau = p;
-      return !nouveau.empty();
-    });
-    return nouveau;
-  }
   // The figure that ends the printed line beginning with `libelle` (blanks aside).
   static std::string valeur_de(const std::string& imprime, const std::string& libelle) {
     size_t debut = 0;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -206,6 +208,24 @@ class JourneeX : public VenteComplete {
     for (const std::string& l : lignes_ecran())
       if (l.find_first_of("#~{|") != std::string::npos) brutes += "\"" + l + "\"\n";
     return brutes;
+  }
+  // The PDF files printed so far, and the first one printed since `avant`, once written whole.
+  std::vector<std::string> pdfs() const {
+    std::vector<std::string> v;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(e2e::dossier_documents(base.path()), ec))
+      if (e.path().extension() == ".pdf") v.push_back(e.path().string());
+    return v;
+  }
+  std::string nouveau_pdf(const std::vector<std::string>& avant) const {
+    std::string nouveau;
+    e2e::attend_que([&] {
+      for (const std::string& p : pdfs())
+        if (std::find(avant.begin(), avant.end(), p) == avant.end() && read_all(p).find("%%EOF") != std::string::npos)
+          nouveau = p;
+      return !nouveau.empty();
+    });
+    return nouveau;
   }
   // The sales journal's lines past its header, once it holds at least `au_moins`.
   std::vector<enr_journal_ventes> journal(size_t au_moins) const {

@@ -710,6 +710,11 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
   ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
   ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  // A Z that no printer took (a post without one) says so first, and how to print its duplicate.
+  const auto non_imprime = [&] { return texte("form97", "text1").find("n'a pas été imprimé") != std::string::npos; };
+  if (e2e::attend_que([&] { return non_imprime() || !texte("form97", "text1").empty(); }, std::chrono::seconds(20)) &&
+      non_imprime())
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   // Where the build holds the launcher, it starts the till again itself; otherwise the till says
   // it could not.
   const bool lanceur = std::filesystem::exists(e2e::programme("qzilien"));

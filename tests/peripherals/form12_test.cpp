@@ -5,6 +5,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/recfile.h"
+#include "common/documents/entete_document.h"
 #include "common/peripherals/Form12.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/ges_usb.h"
@@ -298,6 +299,28 @@ TEST_F(ParametrageTicket, TheTestReceiptSavesTheLinesAndPrintsThemAroundTheBody)
     EXPECT_LT(entete, corps);
     EXPECT_LT(corps, pied);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A fifth header line typed here heads the graphic ticket too (a page printer's receipt), whose
+// store the set-up assistant filled with four; a line left as it was keeps the graphic text.
+TEST_F(ParametrageTicket, AHeaderLineChangedReachesTheGraphicTicketsHeader) {
+  ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
+  enr_entete_document zone0 = enr_entete_document::read(GESENTE::fichier_entete_graphique(), 2);
+  zone0.texte = "Epicerie du Port, produits de Bretagne";
+  ASSERT_TRUE(zone0.write(GESENTE::fichier_entete_graphique(), 2));
+  ASSERT_TRUE(GESENTE::ecrit_ligne_recu(300, zone0.texte));
+  ouvre([&](ui::Driver& d, Form12&) { d.control("text11", 5).set_text("Ouvert 7j/7"); });
+  ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
+  recfile::File& f = GESENTE::fichier_entete_graphique();
+  EXPECT_EQ(txt::trim(enr_entete_document::read(f, 6).texte), "Ouvert 7j/7");
+  EXPECT_EQ(txt::trim(enr_entete_document::read(f, 2).texte), "Epicerie du Port, produits de Bretagne");
+  EXPECT_EQ(txt::trim(enr_entete_document::read(f, 3).texte), "");
+  EXPECT_EQ(CAIS_INI::lit_parametre(308), txt::pad_right("Ouvert 7j/7", 20));
+  f.close();
 }
 
 }  // namespace

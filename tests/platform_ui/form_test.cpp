@@ -138,6 +138,10 @@ TEST_F(FormTest, TextBoxSelectionKeys) {
   f.Text1.set_text("aéb");
   d.key(ui::vbKeyA, ui::vbCtrlMask).type("z");
   EXPECT_EQ(f.Text1.text(), "z");
+  // The characters Ctrl+A and Delete come with (1 and 127) type nothing.
+  f.Text1.set_sel_start(1);
+  d.type(std::string("\x01\x7f", 2));
+  EXPECT_EQ(f.Text1.text(), "z");
 }
 
 TEST_F(FormTest, ClickingAHiddenControlIsATestError) {

@@ -131,6 +131,7 @@
 #include "common/maintenance/sel_typr.h"
 #include "till/till_management/gescais.h"
 #include "till/till_management/pointrapide.h"
+#include "common/framework/impreccc.h"
 #include "till/statistics/sel_ana.h"
 #include "till/statistics/qzistat.h"
 #include "till/till_management/form59.h"
@@ -625,6 +626,17 @@ TEST_F(Ecrans, gescais) {
 }
 TEST_F(Ecrans, pointrapide) {
   EXPECT_ECRAN("pointrapide", ui::the<pointrapide>(), [] { ui::the<pointrapide>().show_modal(); });
+  // As it prints: the band of its titles over the buttons.
+  CAIS_INI::ecrit_parametre(3000, "Epicerie du Port - P");
+  CAIS_INI::ecrit_parametre(3001, "oint du jour");
+  EXPECT_ECRAN(
+      "pointrapide_impression", ui::the<pointrapide>(), [] { ui::the<pointrapide>().show_modal(); }, {},
+      [] {
+        pointrapide& f = ui::the<pointrapide>();
+        f.Label19.set_caption("Edition du\r\n20-03-2024");
+        f.Label18.set_caption("Point Rapide 15:07");
+        impreccc::montre_bande(f, f.cache_ps, 9300);
+      });
 }
 TEST_F(Ecrans, sel_typr) {
   // The choice with the tickets without a payment mode, as the ticket list opens it.

@@ -131,20 +131,29 @@ TEST_F(Technique, WhatCannotBeWrittenStaysOnTheScreen) {
 TEST_F(Technique, PauseKeepsZeroToFortyNineAndChangesTheSwitchOnlyAtFin) {
   m_switchi::ecrit_switch(126, 5);
   m_switchi::sauve_switchs();
+  // What is typed, what the field shows then, and whether the answer is refused with a message.
   struct Cas {
     const char* tape;
     const char* montre;
-  } cas[] = {{"49", "49"}, {"50", "0"}, {"-1", "0"}, {"1000", "0"}, {"MOT", "0"}, {"7", "7"},
-             {"\x1b", "7"},  // "Annuler" keeps the value shown
-             {"", "0"}};     // an emptied entry is an answer
+    bool refuse;
+  } cas[] = {
+      {"49", "49", false}, {"50", "49", true}, {"99", "49", true},   {"-1", "49", true}, {"ABC", "49", true},
+      {"7.5", "49", true}, {"7", "7", false},  {"\x1b", "7", false}, {"", "0", false}};  // "Annuler" keeps the value
+                                                                                         // shown; an emptied entry is
+                                                                                         // no pause
   casstech& c = ouvre();
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.tape);
     messages.clear();
     reponses = {k.tape};
     c.Label2.on_click();
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), k.refuse ? 2u : 1u);
     EXPECT_EQ(txt::left(messages[0], 50), "Entrez la temporisation a ajouter entre 1 et 49 ?|");
+    if (k.refuse)
+      EXPECT_EQ(messages[1], std::string("« ") + k.tape +
+                                 " » n'est pas une temporisation : entrez un nombre entier de 0 à 49. La "
+                                 "temporisation reste à " +
+                                 k.montre + ".");
     EXPECT_EQ(c.Label2.caption(), k.montre);
     EXPECT_EQ(switch_stocke(126), 5);
   }

@@ -106,3 +106,16 @@ TEST_F(ExportDepot, TheFileNameKeepsDigitsLettersHyphensAndDots) {
 }
 
 }  // namespace
+
+// A first export without a name: Escape on the question of its name leaves, the screen unopened
+// and nothing stored.
+TEST_F(ExportDepot, EscapeOnTheFirstNameLeavesWithoutOpening) {
+  ASSERT_TRUE(Module1::ecrit_reglage_local(export_depot::cle_nom, ""));
+  reponses = {"\x1b"};
+  // Shown, the screen would wait on an answer the test does not give.
+  ui::the<stock_expp>().show_modal();
+  EXPECT_FALSE(ui::the<stock_expp>().loaded());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Entrez un nom pour cette exportation (maximum 20 caractères) ?|Export");
+  EXPECT_EQ(txt::trim(Module1::lit_reglage_local(export_depot::cle_nom)), "");
+}

@@ -324,4 +324,27 @@ TEST_F(Form59, ExportAvecOuSansCumulsEtImpression) {
   EXPECT_FALSE(imprime("20.00"));  // column 8 stays on screen
 }
 
+// Exported with its titles, each of the nine values of a line has its name.
+TEST_F(Form59, TheExportsTitlesNameEveryValue) {
+  journal({vente("10-01-2024", "A  ", 24, "COCA", 2)});
+  testsupport::TempDir sortie;
+  etat([&](form59&, ui::Driver& d) {
+    d.click("bt_prog", 4);
+    host->respond("Form7", [&](ui::Driver& c) {
+      static_cast<ui::TextBox&>(c.control("Text1")).set_text(sortie.path());
+      static_cast<ui::ComboBox&>(c.control("Combo1")).pick(2);
+      if (static_cast<ui::CheckBox&>(c.control("Check1")).value() == ui::vbChecked) c.click("oui", 0);
+      if (static_cast<ui::CheckBox&>(c.control("Check2")).value() != ui::vbChecked) c.click("oui", 1);
+      c.click("bt_prog", 1);
+    });
+    host->respond("editxt", [](ui::Driver& c) { c.key(ui::vbKeyEscape); });
+    touches = {ui::vbKeyEscape, ui::vbKeyReturn};
+    d.click("bt_prog", 3);
+  });
+  const std::string texte = testsupport::read_all(sortie.file("export_ventes.txt"));
+  EXPECT_EQ(texte.substr(0, texte.find("\r\n")),
+            "Ref;D\xE9signation;Famille;Cat\xE9gorie;Quantit\xE9;C.A. TTC;% CA;Marge HT;Montant HT;");
+  EXPECT_NE(texte.find("COCA;Coca-Cola 33cl;A;BOI;2.00;24.00;100.00 %;10.00;20.00;\r\n"), std::string::npos) << texte;
+}
+
 }  // namespace

@@ -64,7 +64,8 @@ class RemiseCheques : public ::testing::Test {
   testsupport::TempDir dossier;
   ui::HeadlessScope host;
   std::vector<std::string> messages;
-  // Answers of the message box in order: "=text" types and validates, "annule" cancels, "oui" /
+  // Answers of the message box in order: "=text" types and validates, "annule" cancels, "echap"
+  // presses Escape, "oui" /
   // "non" answer a question; none left: Enter.
   std::deque<std::string> reponses;
   std::deque<bool> confirmations;  // doubleoui
@@ -88,6 +89,8 @@ class RemiseCheques : public ::testing::Test {
       const std::string r = reponses.front();
       reponses.pop_front();
       if (r == "annule") d.click("bt_prog", 5);
+      else if (r == "echap")
+        d.key(ui::vbKeyEscape);
       else if (r == "oui") d.click("bt_prog", 6);
       else if (r == "non") d.click("bt_prog", 4);
       else {
@@ -179,6 +182,22 @@ TEST_F(RemiseCheques, ANewDataFolderGetsItsFilesItsStartDayAndTheFirstBankCode) 
   EXPECT_EQ(b.size_bytes(), 106L * 2048);
   EXPECT_EQ(txt::trim(enr_memo_long::read(b, 1).cle), "#INIT#");
   EXPECT_EQ(txt::trim(enr_memo_long::read(b, 2).zone_15), "BQ");
+}
+
+// Escape, or "Annuler", on the first bank's code as the screen opens leaves: the screen does not
+// open and no code is written; an empty code validated is still "BQ".
+TEST_F(RemiseCheques, EscapeOnTheOpeningsBankCodeLeavesWithoutOpening) {
+  journal({ticket_remch("04-03-2024", 1, "CHQ", 30)});
+  for (const char* reponse : {"echap", "annule"}) {
+    messages.clear();
+    reponses = {reponse};
+    // Shown, the screen would wait on an answer the test does not give.
+    ui::the<remch>().show_modal();
+    EXPECT_FALSE(ui::the<remch>().loaded()) << reponse;
+    EXPECT_EQ(messages, std::vector<std::string>{"Entrez un code banque de 3 Caratères maximum ?"}) << reponse;
+    recfile::File b(dossier.file(rc::nom_banques), 2048);
+    EXPECT_EQ(txt::trim(enr_memo_long::read(b, 2).zone_15), "") << reponse;
+  }
 }
 
 // A parameter file that cannot be written (a folder in its place): the search still starts

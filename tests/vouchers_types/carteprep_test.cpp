@@ -102,7 +102,8 @@ TEST_F(Carteprep, SavingWritesTheKindAndCreatesItsArticleOnce) {
   EXPECT_DOUBLE_EQ(a.prix_vente, 25.5);
   EXPECT_EQ(a.code_famille, "B ");
   EXPECT_EQ(a.date_entree, "16-01-2024");
-  EXPECT_EQ(a.zone_infos, std::string(101, ' '));
+  // Kept without stock: a voucher sold leaves no -1 on its card.
+  EXPECT_EQ(a.zone_infos, std::string(99, ' ') + "1 ");
   enr_article_ext c = companion(n);
   EXPECT_EQ(txt::trim(c.reference), kReferenceCarteprep);
   EXPECT_EQ(txt::left(c.zone_complement, 150),

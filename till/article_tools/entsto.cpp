@@ -232,8 +232,11 @@ void entsto::recherche_fiche() {
   const int32_t n = GES_ART::cherche_article_seul(txt::trim(Text1[reference].text()));
   recfile::File& articles = gesart::fichier_articles();
   if (n < 1 || n + 1 > articles.count()) {
-    // Nothing found: no article stays in force behind the typed reference.
+    // Nothing found: no article stays in force behind the typed reference, and the screen says so
+    // (a customer's card or a code of another kind read here names no article).
     vide_article();
+    if (const std::string code = txt::trim(Text1[reference].text()); !code.empty())
+      message("Aucun article n'a la référence « " + code + " » : la réception attend le code d'un article.");
     return;
   }
   g.no_article = n;

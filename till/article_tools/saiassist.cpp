@@ -77,8 +77,9 @@ saiassist::saiassist() : Form("saiassist") {
   g1.on_click = [this] { demande_prix(g1.row()); };
   bt_prog.on_click = [this](int i) { bouton(i); };
   li_prog.on_click = [this](int i) { bouton(i); };
-  // Escape leaves as "Suite" does ("Annuler" takes back the lines' validation).
-  sortie_echap::designe(bt_prog[0]);
+  // Escape leaves without creating anything: "Suite" creates the validated cards, "Annuler" takes
+  // back the lines' validation.
+  sortie_echap::par_fermeture(*this);
   Label5.on_click = [this] { bouton(0); };
   Label2.on_click = [this] { bouton(1); };
   Label3.on_click = [this] { bouton(2); };

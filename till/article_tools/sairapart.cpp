@@ -261,7 +261,8 @@ void sairapart::saisit_ligne(bool article) {
     g1.set_text_matrix(ligne_, 5, valeurs_[prix_achat]);
   }
 
-  if (Check3.value() == 0 && !proposition) {
+  // A service keeps no stock: its quantity is not asked.
+  if (Check3.value() == 0 && !proposition && article) {
     r = demande("Entrez le nb en stock ?", kModeTexte, false);
     if (r == kFinLigne) return termine();
     // Rounded as amounts are, so that the card and its movement hold the same quantity.

@@ -46,7 +46,7 @@ constexpr int kColonneLigneAnavent = 14;
 // code, cash, any other).
 constexpr int kIconeVisuAnavent = 51;
 constexpr int kIconeNoteAnavent = 65;
-constexpr int kIconesReglementAnavent[] = {13, 8, 15, 130};
+constexpr int kIconeAutresReglementsAnavent = 114;  // several or other payments
 
 const ui::Colour kFondEnteteAnavent = ui::rgb(0xFF, 0xE0, 0xC0);
 const ui::Colour kFondAttributionAnavent = ui::rgb(0xC0, 0xFF, 0xC0);
@@ -148,6 +148,12 @@ int anavent::icone_reglement(const std::string& code) {
   const int p = txt::instr(liste, txt::left(txt::pad_right(code, 3), 3));
   const int i = static_cast<int>(std::nearbyint(p / 4.0 - 1));
   return i < 0 || i > 3 ? 3 : i;
+}
+
+// The payment icon of index i (icone_reglement): the card, the cheque, the cash, then any other.
+const pic::Picture& anavent::picture_reglement(int i) {
+  if (i >= 0 && i < 3) return ressources().icregl[i].picture();
+  return ressources().p11[kIconeAutresReglementsAnavent].picture();
 }
 
 void anavent::load() {
@@ -257,7 +263,7 @@ void anavent::lit_donnees() {
       }
       g1.set_text_matrix(r, 6, formate_montant(l.montant, g.format_montant));
       g1.set_cell_font(r, 6, ui::Font{"Arial", 12, true});
-      g1.set_cell_picture(r, 7, ressources().p11[kIconesReglementAnavent[icone_reglement(l.code)]].picture());
+      g1.set_cell_picture(r, 7, picture_reglement(icone_reglement(l.code)));
       g1.set_cell_alignment(r, 7, ui::flexAlignCenterCenter);
       g1.set_cell_picture(r, 8, ressources().p11[kIconeVisuAnavent].picture());
       g1.set_cell_alignment(r, 8, ui::flexAlignCenterCenter);

@@ -29,6 +29,7 @@ class anavent : public ui::Form {
   // The icon (0 card, 1 the second payment code, 2 cash, 3 any other) of a payment code, from
   // the payment-code list built at start (g.codes_reglement).
   static int icone_reglement(const std::string& code);
+  static const pic::Picture& picture_reglement(int i);
 
   // The change of payment of the ticket whose total line is g.ligne_ticket_choisi (set by the
   // program's wiring); until set, the change is refused with a message.

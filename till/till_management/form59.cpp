@@ -137,11 +137,17 @@ struct ColonneForm59 {
 };
 constexpr int kColonnesForm59 = 10;
 constexpr ColonneForm59 kColonnes59[kColonnesForm59] = {
-    {"Ref", 2000, ui::flexAlignLeftCenter},       {"Désignation", 0, ui::flexAlignLeftCenter},
-    {"Famille", 1000, ui::flexAlignCenterCenter}, {"Catégorie", 1800, ui::flexAlignLeftCenter},
-    {"Quantité", 1000, ui::flexAlignRightCenter}, {"C.A. TTC", 1200, ui::flexAlignRightCenter},
-    {"% CA", 1200, ui::flexAlignRightCenter},     {"Marge HT", 1200, ui::flexAlignRightCenter},
-    {"", 1200, ui::flexAlignRightCenter},         {"", 600, ui::flexAlignLeftCenter},
+    {"Ref", 2000, ui::flexAlignLeftCenter},
+    {"Désignation", 0, ui::flexAlignLeftCenter},
+    {"Famille", 1000, ui::flexAlignCenterCenter},
+    {"Catégorie", 1800, ui::flexAlignLeftCenter},
+    {"Quantité", 1000, ui::flexAlignRightCenter},
+    {"C.A. TTC", 1200, ui::flexAlignRightCenter},
+    {"% CA", 1200, ui::flexAlignRightCenter},
+    {"Marge HT", 1200, ui::flexAlignRightCenter},
+    // Beyond the visible width, the amount before tax is exported under its own name.
+    {"Montant HT", 1200, ui::flexAlignRightCenter},
+    {"", 600, ui::flexAlignLeftCenter},
 };
 constexpr ui::Colour kFamilleForm59 = ui::rgb(255, 224, 192);
 constexpr ui::Colour kCumulForm59 = ui::rgb(255, 192, 128);

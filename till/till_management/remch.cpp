@@ -166,12 +166,18 @@ void remch::bouton(int i) {
 
 void remch::choisit_banque(int n) {
   if (n < 1 || n > rcq::nombre_banques || n == banque_) return;
-  if (banque_ != 0) sav_banque();
+  const bool ouverture = banque_ == 0;
+  if (!ouverture) sav_banque();
   Frame2.set_visible(false);
   banque_ = n;
   const rcq::Banque b = banques_.is_open() ? rcq::lit_banque(banques_, n) : rcq::Banque{};
   if (b.code.empty()) {
     message("Entrez un code banque de 3 Caratères maximum ?", 129);
+    // Escape (or "Annuler") on the opening's question leaves: the screen does not open.
+    if (ouverture && g.msg_reponse == 2) {
+      unload();
+      return;
+    }
     std::string code = g.msg_reponse == 2 ? std::string() : g.msg_texte;
     if (txt::trim(code).empty()) code = "BQ";
     Label3[n].set_caption(code);

@@ -30,6 +30,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -404,6 +405,7 @@ struct QtHost::Impl : QObject {
   QElapsedTimer clock;
   std::vector<Form*> forms;
   std::vector<Form*> modal_stack;  // the forms whose modal loop runs, innermost last
+  QPointer<QWidget> last_active;   // the window of this program the window system activated last
   std::map<Timer*, QTimer*> timers;
   bool syncing = false;
   QRect screen;  // a chosen work area in place of the primary screen's (tests)
@@ -1028,6 +1030,21 @@ struct QtHost::Impl : QObject {
     return key;
   }
 
+  // The window a modal form opens over, the one it gives the keyboard back to: the innermost
+  // modal still shown, else the active window, else the one activated last; a window shown
+  // without the keyboard (a notice) is none.
+  QWidget* parent_of_modal(const Form& f) const {
+    const WindowData* own = data(f);
+    const auto usable = [&](QWidget* w) {
+      return w && (!own || w != own->window.data()) && w->isVisible() &&
+             !w->testAttribute(Qt::WA_ShowWithoutActivating);
+    };
+    for (auto it = modal_stack.rbegin(); it != modal_stack.rend(); ++it)
+      if (const WindowData* d = data(**it); d && usable(d->window)) return d->window;
+    if (QWidget* active = QApplication::activeWindow(); usable(active)) return active;
+    return usable(last_active) ? last_active.data() : nullptr;
+  }
+
   void sync_all() {
     if (syncing) return;
     syncing = true;
@@ -1260,7 +1277,10 @@ struct QtHost::Impl : QObject {
                        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
     // Back from another program's window: the plan is this program's again. Once per window (Qt
     // hands the event on to each of its controls).
-    if (type == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) write_plan();
+    if (type == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      last_active = static_cast<QWidget*>(o);
+      write_plan();
+    }
     if (!key && !mouse && type != QEvent::FocusIn) return false;
     Form* f = nullptr;
     Control* c = control_of(o, &f);
@@ -1386,6 +1406,15 @@ void QtHost::hidden(Form& f) {
 void QtHost::run_modal(Form& f) {
   WindowData& d = d_->window(f);
   d.window->setWindowModality(Qt::ApplicationModal);
+  // The window system keeps a modal above the window it opens over and gives it the keyboard: it
+  // is made, its flags settled, with that window as its transient parent before it is mapped.
+  QPointer<QWidget> parent = d_->parent_of_modal(f);
+  if (parent && !f.modal_hidden() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    d_->sync_all();
+    d.window->winId();
+    if (QWindow* h = d.window->windowHandle(); h && parent->windowHandle())
+      h->setTransientParent(parent->windowHandle());
+  }
   if (!f.modal_hidden()) shown(f);  // a form hidden at load waits unseen until it unloads
   QEventLoop loop;
   d.loop = &loop;
@@ -1409,6 +1438,12 @@ void QtHost::run_modal(Form& f) {
   if (WindowData* still = d_->data(f)) {
     still->loop = nullptr;
     if (still->window) still->window->setWindowModality(Qt::NonModal);
+  }
+  // The keyboard back to the window the modal opened over, without waiting on the window system.
+  if (parent && parent->isVisible() && !f.modal_hidden() &&
+      QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    parent->raise();
+    parent->activateWindow();
   }
 }
 

@@ -1,0 +1,197 @@
+// The back office in real windows at 1280x1024, as a shop owner uses it: the X and the Z printed
+// whatever becomes of the ticket header's logo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/text.h"
+#include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
+#include "platform/print/printer.h"
+#include "tests/e2e/journee_x.h"
+#include "tests/support/pdf.h"
+
+namespace {
+
+using testsupport::read_all;
+using testsupport::write_all;
+
+class ArriereBoutiqueX : public e2e::JourneeX {
+ protected:
+  ArriereBoutiqueX() { prefixe = "arriere_boutique_"; }
+
+  // The shop's settings with its receipts and documents on the PDF printer, then the till on its sales screen.
+  void demarre(const std::map<int, std::string>& parametres) {
+    ASSERT_NO_FATAL_FAILURE(prepare(parametres));
+    g.chemin_programme = prog;
+    for (const char* role : {"IMP_DEF_FACT", "IMP_FORM_A4"})
+      ASSERT_TRUE(Module1::ecrit_reglage_local(role, print::kPdfPrinter));
+    ASSERT_TRUE(CAISSE::ecrit_parametre_local(99, "1"));
+    CAISSE::ferme_fichier_local();
+    lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+    calme();
+  }
+  void vend() {
+    active_vente();
+    ASSERT_TRUE(x.tape(e2e::code_barre));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "1.20"; })) << texte("formcais1", "ppu2");
+    active_vente();
+    ASSERT_TRUE(x.touche("F3"));
+    ASSERT_TRUE(e2e::attend_que([&] { return journal(2).size() >= 2; })) << read_all(erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  }
+};
+
+// The logo switched on by "Oui" to "Confirmez la validation du logo sur les ticket ?" while no
+// logo was ever chosen (parameter 698 "1", the raster file empty): the logo's failure is told, and
+// the day's X and Z both reach their files, with the header's lines and without a logo.
+TEST_F(ArriereBoutiqueX, TheLogoOnWithoutALogoLeavesTheXAndTheZOnPaper) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  std::string logo(20, ' ');
+  logo[0] = '1';
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}, {300, "Epicerie du Port"}, {698, logo}}));
+  write_all(donnees + "W_logopp.wdo", "");
+  ASSERT_NO_FATAL_FAILURE(vend());
+
+  ASSERT_NO_FATAL_FAILURE(ouvre("F11", "surtick"));
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image8"));
+  const std::string jour = dates::format(dates::now().date);
+  const std::vector<std::string> avant_x = pdfs();
+  ASSERT_NO_FATAL_FAILURE(repond("Confirmez l'impression du 'X' pour la date du " + jour, "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond("Erreur d'impression de logo !", "Valider"));
+  const std::string x_du_jour = nouveau_pdf(avant_x);
+  ASSERT_FALSE(x_du_jour.empty()) << texte("form97", "text1") << x.fenetres_visibles() << read_all(erreurs);
+  const std::string x_texte = testsupport::pdf_text(x_du_jour, 0, 0, true);
+  EXPECT_NE(x_texte.find("Epicerie du Port"), std::string::npos) << x_texte;
+  EXPECT_NE(x_texte.find("'X' à "), std::string::npos) << x_texte;
+  EXPECT_EQ(read_all(x_du_jour).find("/Subtype /Image"), std::string::npos);
+
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("clotcaiss"); })) << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] {
+    const auto tickets = element("clotcaiss", "g1", 1, 1);
+    return tickets && txt::trim(tickets->texte) == "1";
+  })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("clotcaiss", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("doubleoui"); })) << texte("form97", "text1") << read_all(erreurs);
+  const std::vector<std::string> avant_z = pdfs();
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+  ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(repond("Erreur d'impression de logo !", "Valider"));
+  const std::string z_du_jour = nouveau_pdf(avant_z);
+  ASSERT_FALSE(z_du_jour.empty()) << texte("form97", "text1") << read_all(erreurs);
+  const std::string z_texte = testsupport::pdf_text(z_du_jour, 0, 0, true);
+  EXPECT_NE(z_texte.find("Epicerie du Port"), std::string::npos) << z_texte;
+  EXPECT_NE(z_texte.find("'Z' à "), std::string::npos) << z_texte;
+  EXPECT_EQ(read_all(z_du_jour).find("/Subtype /Image"), std::string::npos);
+}
+
+// "Touches" of the tools menu under the automatic distribution of the keys: its two messages and
+// the distribution window between them each come in front of the menu with the keyboard, and the
+// keyboard goes back to the menu when the last message closes (the X server's active window and
+// its stack read, the test giving the keyboard to no window).
+TEST_F(ArriereBoutiqueX, ADialogOpenedFromTheMenuHasTheKeyboardAndGivesItBack) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}, {2016, "1"}}));
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+  // In front: the window holds the keyboard and tops the window manager's stack.
+  const auto devant = [&](const std::string& ecran) {
+    ASSERT_TRUE(e2e::attend_que([&] { return montre(ecran); })) << ecran << "\n" << read_all(erreurs);
+    calme();
+    const std::optional<e2e::ElementPlan> fenetre = vue.fenetre(ecran);
+    ASSERT_TRUE(fenetre.has_value());
+    // A window without a caption is named after the program.
+    const std::string titre = fenetre->nom.empty() ? "Brelun_Caisse" : fenetre->nom;
+    EXPECT_TRUE(x.attend_clavier(titre)) << ecran << " n'a pas le clavier\n"
+                                         << x.sortie_de("xdotool getwindowfocus getwindowname");
+    EXPECT_TRUE(e2e::attend_que([&] {
+      std::vector<e2e::EcranX::FenetreX> pile = x.fenetres_empilees();
+      return !pile.empty() && pile.back().nom.rfind(titre, 0) == 0;
+    })) << ecran
+        << " n'est pas au-dessus\n"
+        << x.fenetres_visibles();
+    controle(ecran);
+  };
+  ASSERT_NO_FATAL_FAILURE(clique("form2", "bt_prog(2)"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return texte("form97", "text1").find("vous pouvez modifier") != std::string::npos;
+  })) << texte("form97", "text1")
+      << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(devant("exptcc"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("manuellement") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("form97"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form2"));
+  // An export's question answered "Non": the menu has the keyboard back, and Escape leaves it for
+  // the sales screen.
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Exportation d'écritures"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find("exporter") != std::string::npos; }))
+      << texte("form97", "text1") << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form97"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Non"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("form97"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("form2"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+
+  // The same with the keys of the sales screen: Alt+F2's choice closed by Escape gives the
+  // keyboard back to the sales screen, whose first Alt+F9 opens the menu.
+  ASSERT_NO_FATAL_FAILURE(ouvre("alt+F2", "ch_imp"));
+  ASSERT_NO_FATAL_FAILURE(devant("ch_imp"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(devant("formcais1"));
+  ASSERT_TRUE(x.touche("alt+F9"));
+  EXPECT_TRUE(e2e::attend_que([&] { return montre("form2"); })) << read_all(erreurs);
+}
+
+// Amounts typed then a family key clicked at its place on the screen, for three families: each
+// line is rung up on the family of the key clicked.
+TEST_F(ArriereBoutiqueX, EachFamilyKeyRingsItsOwnFamily) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(demarre({{32, "0"}}));
+  // The family keys as sale keys (the switch shows "Tch>Rapides").
+  if (texte("formcais1", "li_fonccc") != "Tch>Rapides") ASSERT_NO_FATAL_FAILURE(clique("formcais1", "Label3"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "li_fonccc") == "Tch>Rapides"; }))
+      << texte("formcais1", "li_fonccc");
+  const std::pair<int, const char*> touches[] = {{1, "2.00"}, {7, "3.00"}, {0, "4.00"}};
+  for (const auto& [famille, montant] : touches) {
+    active_vente();
+    ASSERT_TRUE(x.tape(montant));
+    ASSERT_TRUE(e2e::attend_que([&, m = std::string(montant)] { return texte("formcais1", "contro") == m; }))
+        << texte("formcais1", "contro");
+    ASSERT_NO_FATAL_FAILURE(clique("formcais1", "btt_rap(" + std::to_string(famille) + ")"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "contro").empty(); })) << texte("formcais1", "contro");
+  }
+  active_vente();
+  ASSERT_TRUE(x.touche("F3"));
+  const std::vector<enr_journal_ventes> lignes = journal(4);
+  ASSERT_EQ(lignes.size(), 4u) << read_all(erreurs);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(txt::trim(lignes[k].code), std::string(1, static_cast<char>('A' + touches[k].first))) << k;
+    EXPECT_DOUBLE_EQ(lignes[k].montant, txt::val(touches[k].second)) << k;
+  }
+}
+
+}  // namespace
