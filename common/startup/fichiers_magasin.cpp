@@ -37,6 +37,7 @@
 #include "common/framework/bbignote_commandes.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/peripherals/logoimp.h"
 #include "common/integrity/protection.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/startup/sell_version.h"
@@ -190,6 +191,7 @@ std::vector<Fichier> construit_table() {
       {modures::nom_postes_moniteur, D::donnees, 512, T::premier_usage},
       {Modclclry::nom_journal_mensuel, D::donnees, Modclclry::longueur_entree, T::premier_usage},
       {Module1::nom_reglages, D::donnees, 144, T::premier_usage},
+      {logoimp::nom_fichier_logo, D::donnees, 512, T::premier_usage},
       {"tcfpp6599.wdo", D::donnees, article, T::premier_usage},  // qzcoo: the macros
       {"w_ep74oo.wdo", D::donnees, article, T::premier_usage},   // depocc: the consignment sales
       {"W_Fpla076.WDO", D::donnees, 316, T::premier_usage},      // plan_mod: the room plans
