@@ -14,6 +14,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/lignes_droits.h"
 #include "tests/support/porte_ecrans.h"
 
 namespace {
@@ -273,6 +274,16 @@ TEST_F(Quarnet, NoRouteLeadsToTheHubWithoutACode) {
   }
 }
 
+// Every name the settings program registers and every screen its routes open has its line; the
+// settings screens the till's requests open ask the hub's right 13.
+TEST_F(Quarnet, EveryRegisteredScreenHasItsLineInTheRightsTable) {
+  std::vector<std::string> noms = CAISSE::ecrans_enregistres();
+  for (const std::string& e : quarn1_routes::ecrans_des_routes()) noms.push_back(e);
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms), std::vector<std::string>{});
+  for (const char* e : {"modi_rrr", "gerefidel", "paradi_cbar", "cretcpo", "paradiw", "gesplan", "tc_prog", "maiill2"})
+    EXPECT_EQ(droits_ecrans::droit(e), 13) << e;
+}
+
 // Every screen of the settings program's registry, shown by a user holding no right: each that
 // declares one refuses that user at its door with a "C6" event; the list is printed.
 TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
@@ -281,7 +292,8 @@ TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
       testsupport::parcourt_portes(*host, testsupport::routes_du_registre());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 4);
   // Multi-tariffs and their prices, the imports, the articles' purge.
-  for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1"})
+  for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1", "modi_rrr",
+                        "gerefidel", "paradi_cbar", "cretcpo", "paradiw", "gesplan", "tc_prog", "maiill2"})
     EXPECT_TRUE(refuses.count(e)) << e;
   g.droits_utilisateur = std::string(60, '1');
 }

@@ -12,6 +12,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/support/lignes_droits.h"
 #include "tests/support/porte_ecrans.h"
 #include "tests/support/tempdir.h"
 #include "till/article_file/Form5.h"
@@ -57,11 +58,31 @@ std::vector<testsupport::Route> routes_caisse() {
   return r;
 }
 
+// Every name the till registers, and every screen its tools menu names, has its line in the rights
+// table: a new screen says what it asks at its door, or that it changes nothing.
+TEST_F(PortesCaisse, EveryRegisteredScreenHasItsLineInTheRightsTable) {
+  std::vector<std::string> noms = CAISSE::ecrans_enregistres();
+  for (int poste : {0, 1})
+    for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
+      if (!e.ecran.empty()) noms.push_back(e.ecran);
+  for (const menu_outils::Code& c : menu_outils::codes())
+    if (!c.ecran.empty()) noms.emplace_back(c.ecran);
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms), std::vector<std::string>{});
+  // The rights their Parts give the screens that write stock, articles and the users.
+  const std::pair<const char*, int> attendus[] = {
+      {"entsto", 9},    {"mouvstk", 9},   {"sortis", 9}, {"sairapart", 7}, {"saiassist", 7}, {"creartrap", 7},
+      {"Form5", 7},     {"editick", 3},   {"gescais", 2}, {"listic", 12},  {"ch_utils2", 20}, {"deta_u", 20},
+      {"Form16", 13},   {"config1", 13},  {"esthetic", 1},
+  };
+  for (const auto& [ecran, droit] : attendus) EXPECT_EQ(droits_ecrans::droit(ecran), droit) << ecran;
+}
+
 TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
   const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host, routes_caisse());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 3);
   // The screens that change prices, VAT, imports, the server connection and the network posts.
-  for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr"})
+  for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr", "entsto", "mouvstk",
+                        "sairapart", "saiassist"})
     EXPECT_TRUE(refuses.count(e)) << e;
 }
 
