@@ -14,14 +14,14 @@ namespace {
 
 using A = Acces;
 
-constexpr int droit_correction = 3;     // "Autorisation de corriger le ticket en cours ou générer un avoir"
-constexpr int droit_articles = 7;       // "Autorisation de créer des articles à partir de la caisse"
-constexpr int droit_stocks = 9;         // "... mouvements de stocks rapides ... et réception de marchandises"
-constexpr int droit_sorties = 2;        // "Autorisation de faire des sorties de caisse"
-constexpr int droit_liste_tickets = 12; // "... modifier le mode de règlement d'un ticket / Acces liste des tickets"
-constexpr int droit_sauvegarde = 11;    // "Autorisation de faire des Sauvegardes sur Clé"
-constexpr int droit_suppression = 19;   // "Autorisation de supprimer des fiches Articles"
-constexpr int droit_utilisateurs = 20;  // "Autorisation d'acceder au controles utilisateurs"
+constexpr int droit_correction = 3;      // "Autorisation de corriger le ticket en cours ou générer un avoir"
+constexpr int droit_articles = 7;        // "Autorisation de créer des articles à partir de la caisse"
+constexpr int droit_stocks = 9;          // "... mouvements de stocks rapides ... et réception de marchandises"
+constexpr int droit_sorties = 2;         // "Autorisation de faire des sorties de caisse"
+constexpr int droit_liste_tickets = 12;  // "... modifier le mode de règlement d'un ticket / Acces liste des tickets"
+constexpr int droit_sauvegarde = 11;     // "Autorisation de faire des Sauvegardes sur Clé"
+constexpr int droit_suppression = 19;    // "Autorisation de supprimer des fiches Articles"
+constexpr int droit_utilisateurs = 20;   // "Autorisation d'acceder au controles utilisateurs"
 constexpr int reglages = utilisateurs::droit_reglages;
 
 constexpr DroitEcran table_droits[] = {
@@ -291,10 +291,12 @@ int droit(std::string_view ecran) {
   if (!d) return 0;
   switch (d->acces) {
     case A::droit:
-    case A::outils: return d->droit;
+    case A::outils:
+      return d->droit;
     case A::lui_meme:
     case A::consultation:
-    case A::vente: break;
+    case A::vente:
+      break;
   }
   return 0;
 }

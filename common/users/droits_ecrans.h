@@ -15,15 +15,15 @@ namespace droits_ecrans {
 
 // What a screen asks at its door.
 enum class Acces {
-  droit,        // the right `droit` of the line
-  outils,       // the toolbox right only (right 1): a screen of the tools' settings and files
-  lui_meme,     // the right `droit`, asked by the screen itself as it loads (never twice)
-  consultation, // changes nothing: a list, a report, a viewer, a chooser, a message
-  vente,        // a step of a sale any seller makes; its buttons ask their own rights
+  droit,         // the right `droit` of the line
+  outils,        // the toolbox right only (right 1): a screen of the tools' settings and files
+  lui_meme,      // the right `droit`, asked by the screen itself as it loads (never twice)
+  consultation,  // changes nothing: a list, a report, a viewer, a chooser, a message
+  vente,         // a step of a sale any seller makes; its buttons ask their own rights
 };
 
 struct DroitEcran {
-  std::string_view ecran;   // the form's (or registered) name
+  std::string_view ecran;  // the form's (or registered) name
   Acces acces;
   int droit;                // the right asked (Acces::droit, Acces::lui_meme), 1 for the toolbox
   std::string_view module;  // the screen's title, as the event journal names it

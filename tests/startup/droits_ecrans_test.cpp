@@ -70,9 +70,9 @@ TEST_F(PortesCaisse, EveryRegisteredScreenHasItsLineInTheRightsTable) {
   EXPECT_EQ(testsupport::ecrans_sans_ligne(noms), std::vector<std::string>{});
   // The rights their Parts give the screens that write stock, articles and the users.
   const std::pair<const char*, int> attendus[] = {
-      {"entsto", 9},    {"mouvstk", 9},   {"sortis", 9}, {"sairapart", 7}, {"saiassist", 7}, {"creartrap", 7},
-      {"Form5", 7},     {"editick", 3},   {"gescais", 2}, {"listic", 12},  {"ch_utils2", 20}, {"deta_u", 20},
-      {"Form16", 13},   {"config1", 13},  {"esthetic", 1},
+      {"entsto", 9},     {"mouvstk", 9}, {"sortis", 9},  {"sairapart", 7}, {"saiassist", 7},
+      {"creartrap", 7},  {"Form5", 7},   {"editick", 3}, {"gescais", 2},   {"listic", 12},
+      {"ch_utils2", 20}, {"deta_u", 20}, {"Form16", 13}, {"config1", 13},  {"esthetic", 1},
   };
   for (const auto& [ecran, droit] : attendus) EXPECT_EQ(droits_ecrans::droit(ecran), droit) << ecran;
 }
