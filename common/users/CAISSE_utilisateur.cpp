@@ -107,6 +107,14 @@ bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
   return false;
 }
 
+bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module) {
+  if (force_autorisation(module)) return true;
+  Modclclry::journalise_evenement("C6Mot de passe technique refusé à l'utilisateur " +
+                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+  refuse_acces(ecran);
+  return false;
+}
+
 bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
   for (int essai = 0; essai < 3; ++essai) {
     boite_message::message("Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir " + module +

@@ -42,6 +42,11 @@ bool autorise(int n, const std::string& module);
 // `ecran`, "Code incorrect" and the event "C6" with the right, the user and `module`.
 bool exige_droit(ui::Form& ecran, int n, const std::string& module);
 
+// The technical password asked whatever the current user's rights (a repair that rewrites the
+// sales journal): its forcing journalled "C5"; otherwise the refusal sign on `ecran`, "Code
+// incorrect" and the event "C6" naming the user and `module`.
+bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module);
+
 // A program started without the till's hand-over (the settings program by hand) asks who is
 // there: the code of a user holding right n, who becomes current, or the technical password
 // (forcing journalled "C5"). A wrong code is refused as in the chooser ("C6", "Code incorrect")

@@ -65,9 +65,9 @@ std::vector<RouteOracle> routes_oracle_caisse() {
   for (int poste : {0, 1})
     for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
       r.push_back({"menu " + std::to_string(poste) + " : " + e.libelle, [e] { ui::the<form2>().lance(e); }});
-  for (const char* tag : {"#CREART#", "#LISART#", "#POINTR#", "#DETAIL#", "#COULEU#", "#REGLAG#", "#LISCLI#",
-                          "#PERIPH#", "#FACTUR#", "#IMPEXP#", "#CALCAI#", "#SURTIC#", "#COMFOU#", "#ENTSTO#",
-                          "#EXPCPT#", "#APERSO#", "#MANQUA#"})
+  for (const char* tag :
+       {"#CREART#", "#LISART#", "#POINTR#", "#DETAIL#", "#COULEU#", "#REGLAG#", "#LISCLI#", "#PERIPH#", "#FACTUR#",
+        "#IMPEXP#", "#CALCAI#", "#SURTIC#", "#COMFOU#", "#ENTSTO#", "#EXPCPT#", "#APERSO#", "#MANQUA#"})
     r.push_back({std::string("favori ") + tag,
                  [t = std::string(tag)] { ui::the<form2>().lance(menu_outils::entree_favori(t)); }});
   for (const menu_outils::Code& c : menu_outils::codes())
@@ -87,17 +87,44 @@ TEST_F(OracleCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   };
   // The parameter file, for the screens that keep their last choice there (a period, a date, a
   // tab, the user chosen) or the counters of what a seller makes (a quote, a work order).
-  const std::set<std::string> gardent_leur_choix = {
-      "registre ch_utils", "registre depocli", "registre devis01", "registre devismenu", "registre etabon",
-      "registre etaprese", "registre evenemm", "registre fichinfo", "registre form59", "registre listic2",
-      "registre lit_art", "registre pointrapide", "registre prestati", "registre rapattnn", "registre sepatic",
-      "registre statmm", "registre surtick", "menu 0 : Point sur les Ventes", "menu 1 : Point sur les Ventes",
-      "menu 0 : Etat des ventes en Global", "menu 1 : Etat des ventes en Global", "menu 0 : Bordereau de Prestation",
-      "menu 1 : Bordereau de Prestation", "menu 0 : Statistiques Mensuelles Programmables",
-      "menu 1 : Statistiques Mensuelles Programmables", "menu 0 : Contrôle Détaillé", "menu 1 : Contrôle Détaillé",
-      "menu 0 : Contrôle Regroupé", "menu 1 : Contrôle Regroupé", "menu 0 : Editions de Caisse",
-      "menu 1 : Editions de Caisse", "favori #POINTR#", "favori #DETAIL#", "favori #SURTIC#", "favori #APERSO#",
-      "code /ETADT/", "code /ETARA/", "code /STAPROG/"};
+  const std::set<std::string> gardent_leur_choix = {"registre ch_utils",
+                                                    "registre depocli",
+                                                    "registre devis01",
+                                                    "registre devismenu",
+                                                    "registre etabon",
+                                                    "registre etaprese",
+                                                    "registre evenemm",
+                                                    "registre fichinfo",
+                                                    "registre form59",
+                                                    "registre listic2",
+                                                    "registre lit_art",
+                                                    "registre pointrapide",
+                                                    "registre prestati",
+                                                    "registre rapattnn",
+                                                    "registre sepatic",
+                                                    "registre statmm",
+                                                    "registre surtick",
+                                                    "menu 0 : Point sur les Ventes",
+                                                    "menu 1 : Point sur les Ventes",
+                                                    "menu 0 : Etat des ventes en Global",
+                                                    "menu 1 : Etat des ventes en Global",
+                                                    "menu 0 : Bordereau de Prestation",
+                                                    "menu 1 : Bordereau de Prestation",
+                                                    "menu 0 : Statistiques Mensuelles Programmables",
+                                                    "menu 1 : Statistiques Mensuelles Programmables",
+                                                    "menu 0 : Contrôle Détaillé",
+                                                    "menu 1 : Contrôle Détaillé",
+                                                    "menu 0 : Contrôle Regroupé",
+                                                    "menu 1 : Contrôle Regroupé",
+                                                    "menu 0 : Editions de Caisse",
+                                                    "menu 1 : Editions de Caisse",
+                                                    "favori #POINTR#",
+                                                    "favori #DETAIL#",
+                                                    "favori #SURTIC#",
+                                                    "favori #APERSO#",
+                                                    "code /ETADT/",
+                                                    "code /ETARA/",
+                                                    "code /STAPROG/"};
   // The customer card, which any seller fills in: the customer, its card code in the key index.
   const std::set<std::string> fiche_client = {"W_CAI038.WDO", "W_caiind.WDO", "w86me186.wdo"};
   const auto permise = [&](const std::string& route, const std::string& f, bool cree) {
@@ -109,7 +136,8 @@ TEST_F(OracleCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const auto t0 = std::chrono::steady_clock::now();
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     std::cout << ms << " ms ";
     std::string ecrits;
     for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;

@@ -73,8 +73,7 @@ inline void travaille_ecran(ui::Driver& d) {
     try {
       if (d.visible("Text2")) d.control("Text2").set_text("Faux1234");
       d.key(ui::vbKeyReturn);
-    } catch (...) {
-    }
+    } catch (...) {}
   } else if (profondeur <= 3) {
     const std::vector<ui::Control*> controles = f.controls();
     for (ui::Control* c : controles) {
@@ -90,8 +89,7 @@ inline void travaille_ecran(ui::Driver& d) {
       if (!f.loaded()) break;
       try {
         d.key(k);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
   }
   if (f.loaded()) f.unload();
@@ -130,8 +128,7 @@ class Oracle {
       g.droits_utilisateur = std::string(60, '0');
       try {
         suit();
-      } catch (...) {
-      }
+      } catch (...) {}
       _exit(0);
     }
     const auto fin = std::chrono::steady_clock::now() + limite;
