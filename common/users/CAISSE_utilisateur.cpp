@@ -1,5 +1,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 
+#include <algorithm>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
@@ -10,6 +12,7 @@
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
+#include "platform/ui/host.h"
 
 namespace CAISSE {
 
@@ -158,11 +161,46 @@ void refuse_acces(ui::Form& ecran) {
   message_box("Code incorrect");
 }
 
-void refuse_badge(ui::Form& ecran) {
-  // The badge read is not written: a badge is a key to the till.
-  Modclclry::journalise_evenement("C6Badge refusé : aucun utilisateur ne porte ce badge");
-  refuse_acces(ecran);
+namespace {
+
+struct FreinBadges {
+  int refus = 0;                // refusals in a row
+  long long dernier_refus = 0;  // on the host's clock
+};
+FreinBadges& frein_badges() {
+  static FreinBadges f;
+  return f;
 }
+
+}  // namespace
+
+long long attente_badge_ms() {
+  const FreinBadges& f = frein_badges();
+  if (f.refus < badges_refuses_sans_attente) return 0;
+  const long long attente = std::min<long long>(60000, 5000LL * (f.refus - badges_refuses_sans_attente + 1));
+  const long long ecoule = ui::host().now_ms() - f.dernier_refus;
+  // A clock set back (another host) leaves no wait behind.
+  if (ecoule < 0 || ecoule >= attente) return 0;
+  return attente - ecoule;
+}
+
+int lit_badge(const std::function<int()>& lit) {
+  FreinBadges& f = frein_badges();
+  const bool attend = attente_badge_ms() > 0;
+  // The badge read is not written: a badge is a key to the till.
+  const int u = attend ? 0 : lit();
+  if (u != 0) {
+    f.refus = 0;
+    return u;
+  }
+  ++f.refus;
+  f.dernier_refus = ui::host().now_ms();
+  Modclclry::journalise_evenement(attend ? "C6Badge refusé sans être lu : essais de badges trop rapprochés"
+                                         : "C6Badge refusé : aucun utilisateur ne porte ce badge");
+  return 0;
+}
+
+void refuse_badge(ui::Form& ecran) { refuse_acces(ecran); }
 
 int droit_utilisateur(int n) {
   int valeur = valeur_droit(g.droits_utilisateur, n);
