@@ -11,6 +11,7 @@
 #include "common/users/CAISSE_images.h"
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
+#include "common/users/deta_u.h"
 #include "common/users/utilisateurs.h"
 #include "platform/ui/host.h"
 
@@ -131,13 +132,27 @@ bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
       Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
       return true;
     }
+    int sans_le_droit = 0;  // a user whose code this is, who lacks the right
     for (int u = 1; u <= 20; ++u) {
-      if (!codes::utilisateur_a_un_code(u) || valeur_droit(utilisateurs::droits(u), n) == 0) continue;
-      if (!codes::verifie_code_utilisateur(u, tape)) continue;
+      if (!codes::utilisateur_a_un_code(u) || !codes::verifie_code_utilisateur(u, tape)) continue;
+      if (valeur_droit(utilisateurs::droits(u), n) == 0) {
+        if (sans_le_droit == 0) sans_le_droit = u;
+        continue;
+      }
       g.utilisateur_courant = u;
       g.nom_utilisateur = txt::trim(utilisateurs::nom(u));
       g.droits_utilisateur = utilisateurs::droits(u);
       return true;
+    }
+    if (sans_le_droit != 0) {
+      // The code is right: the refusal names the user and the right it lacks.
+      Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
+                                      txt::zeros(sans_le_droit, 2) + " : " + module);
+      affiche_signe_interdit(ecran);
+      const std::string libelle = deta_u_droits::libelle(n);
+      message_box("Vous n'avez pas l'autorisation d'accéder à ce module !" +
+                  (libelle.empty() ? std::string() : g.crlf + "Droit " + std::to_string(n) + " : " + libelle));
+      continue;
     }
     Modclclry::journalise_evenement("C6Code refusé pour l'accès à " + module);
     refuse_acces(ecran);

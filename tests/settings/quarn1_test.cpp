@@ -99,14 +99,27 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
     bool hub;
     std::vector<std::string> evenements;  // "C5" / "C6" events journalled
     int utilisateur;                       // current user after, 0: unchanged
+    std::string refus = "Code incorrect";  // the notice after each refused entry
   } cas[] = {
       {"nothing typed", {""}, false, {}, 0},
       {"cancelled", {"\x1b"}, false, {}, 0},
-      {"a user without the right", {"4444", "", "\x1b"}, false, {"C6Code refusé pour l'accès à Parametrage Assisté"}, 0},
-      {"three wrong codes", {"1", "", "2", "", "3", ""}, false,
-       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
-      {"the old shared codes", {"60519937", "", "72046081", "", "90817263", ""}, false,
-       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
+      // The code is right: the refusal names the user and the right.
+      {"a user without the right",
+       {"4444", "", "\x1b"},
+       false,
+       {"C6Droit 13 refusé à l'utilisateur 03 : Parametrage Assisté"},
+       0,
+       "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 13 : Autorisation d'acceder au menu Expert"},
+      {"three wrong codes",
+       {"1", "", "2", "", "3", ""},
+       false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"),
+       0},
+      {"the old shared codes",
+       {"60519937", "", "72046081", "", "90817263", ""},
+       false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"),
+       0},
       {"a user holding the right", {"5555"}, true, {}, 5},
       {"the technical password", {"technique42"}, true, {"C5Forcage d'autorisation : Parametrage Assisté"}, 0},
   };
@@ -127,7 +140,7 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], demande);
     for (size_t i = 1; i < messages.size(); i += 2)
-      if (i < c.reponses.size() && c.reponses[i - 1] != "\x1b") EXPECT_EQ(messages[i], "Code incorrect") << i;
+      if (i < c.reponses.size() && c.reponses[i - 1] != "\x1b") EXPECT_EQ(messages[i], c.refus) << i;
     std::vector<std::string> ev;
     const std::vector<std::string> tous = evenements_proteges();
     for (size_t k = avant; k < tous.size(); ++k)
