@@ -57,10 +57,10 @@ class Outils : public EcranVente {
     }, libelle, groupe);
   }
 
-  // The technical password "Secret42" installed, `tape` typed at its question (any other box is
+  // The folder's technical password "Secret42", `tape` typed at its question (any other box is
   // validated).
   void tape_mot_technique(const std::string& tape) {
-    ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
+    ASSERT_TRUE(codes::ecrit_mot_passe_technique("Secret42"));
     codes::charge_mots_passe_techniques();
     reponse = [tape](ui::Driver& d) {
       if (g.msg_texte.starts_with("Entrez le mot de passe technique")) d.control("Text2").set_text(tape);
