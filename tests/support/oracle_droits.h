@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -104,15 +105,18 @@ struct Essai {
   std::string route;
   std::set<std::string> ecrits;  // the files changed, created or removed, by name
   std::set<std::string> crees;   // those of them created
-  bool arrete = false;           // killed at the time limit
+  // Of the record files named, the records changed (those added past the file's end are not).
+  std::map<std::string, std::set<long>> enregistrements;
+  bool arrete = false;  // killed at the time limit
 };
 
 // The folders photographed once; each route is followed from them, compared with them byte for
 // byte (a file whose size and time are unchanged is not read again), and they are put back.
 class Oracle {
  public:
-  explicit Oracle(std::vector<std::filesystem::path> dossiers)
-      : dossiers_(std::move(dossiers)), reference_(photographie(dossiers_)) {}
+  // `longueurs`: the record files whose changed records are told, with their record length.
+  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {})
+      : dossiers_(std::move(dossiers)), longueurs_(std::move(longueurs)), reference_(photographie(dossiers_)) {}
 
   // Follows `suit` in a child process, the user's rights set to none there first.
   Essai essaie(const std::string& route, const std::function<void()>& suit, std::chrono::milliseconds limite) {
@@ -142,12 +146,14 @@ class Oracle {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    compare_et_remet(e.ecrits, e.crees);
+    compare_et_remet(e);
     return e;
   }
 
  private:
-  void compare_et_remet(std::set<std::string>& ecrits, std::set<std::string>& crees) {
+  void compare_et_remet(Essai& e) {
+    std::set<std::string>& ecrits = e.ecrits;
+    std::set<std::string>& crees = e.crees;
     const auto nom = [](const std::string& chemin) { return std::filesystem::path(chemin).filename().string(); };
     const Photo maintenant = photographie(dossiers_, false);
     for (const auto& [chemin, f] : maintenant) {
@@ -160,8 +166,15 @@ class Oracle {
         continue;
       }
       if (it->second.taille == f.taille && it->second.temps == f.temps) continue;
-      if (lit_octets(chemin) != it->second.octets) {
+      if (const std::string octets = lit_octets(chemin); octets != it->second.octets) {
         ecrits.insert(nom(chemin));
+        if (auto l = longueurs_.find(nom(chemin)); l != longueurs_.end()) {
+          const size_t n = std::max(octets.size(), it->second.octets.size());
+          // Records past the file's former end are records written for the first time: not told.
+          for (size_t k = 0; k < n && k < it->second.octets.size(); k += static_cast<size_t>(l->second))
+            if (k >= octets.size() || octets.compare(k, l->second, it->second.octets, k, l->second) != 0)
+              e.enregistrements[l->first].insert(static_cast<long>(k / l->second) + 1);
+        }
         std::ofstream(chemin, std::ios::binary | std::ios::trunc) << it->second.octets;
       }
       it->second.taille = std::filesystem::file_size(chemin, ec);
@@ -178,6 +191,7 @@ class Oracle {
   }
 
   std::vector<std::filesystem::path> dossiers_;
+  std::map<std::string, int> longueurs_;
   Photo reference_;
 };
 
