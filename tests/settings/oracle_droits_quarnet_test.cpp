@@ -49,7 +49,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       for (long n : numeros) ecrits += " " + std::to_string(n);
       ecrits += "]";
     }
-    std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
+    if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
     for (const std::string& f : e.ecrits) {
       if (f == CAIS_INI::nom_fichier_parametres) continue;
       EXPECT_TRUE(e.crees.count(f) || permis.count(f)) << route.nom << " écrit " << f;
