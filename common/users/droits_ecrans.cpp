@@ -74,11 +74,8 @@ constexpr DroitEcran table_droits[] = {
     {"gesetic", A::outils, droit_outils, "Gestion des étiquettes"},
     {"edicbcli", A::outils, droit_outils, "Etiquettes Code-barres Clients"},
     {"edicli", A::outils, droit_outils, "Exportation - Impression - Etiquettes"},
-    {"multiss", A::outils, droit_outils, "Parametrage multi-stocks"},
-    {"ins_logo", A::outils, droit_outils, "Logo"},
     {"edicb", A::outils, droit_outils, "Edition de Codes Barres sélectionnés"},
     {"deta_zones", A::outils, droit_outils, "Zones de détail"},
-    {"Form11", A::outils, droit_outils, "Gestion des Remises"},
     {"bonctypf", A::outils, droit_outils, "Création des Bons / Cartes"},
     {"edibons", A::outils, droit_outils, "Impression des Bons / Cartes"},
     {"anavent", A::outils, droit_outils, "Attribution des Livraisons"},
@@ -87,7 +84,6 @@ constexpr DroitEcran table_droits[] = {
     {"contoool_jour", A::outils, droit_outils, "Exportation d'écritures du jour"},
     {"Form12", A::outils, droit_outils, "Parametrage de l'imprimante ticket"},
     {"redirimp", A::outils, droit_outils, "Redirection d'imprimantes"},
-    {"lisdoss", A::outils, droit_outils, "Liste des Dossiers"},
     {"form95", A::outils, droit_outils, "Paramètrage de l'entête des documents A4/B5"},
     {"aide_inst", A::outils, droit_outils, "Aide à l'installation des Périphériques"},
     {"genprogg", A::outils, droit_outils, "Boutons Favoris"},
@@ -102,7 +98,6 @@ constexpr DroitEcran table_droits[] = {
     {"parame", A::outils, droit_outils, "Parametrage des Tableaux et des Editions"},
     {"ini_tt", A::outils, droit_outils, "Tableaux de suivi personnalisés"},
     {"comfou", A::outils, droit_outils, "Commandes Fournisseurs"},
-    {"ticketr", A::outils, droit_outils, "Gestion des Avoirs / trop percu"},
     {"mmaj", A::outils, droit_outils, "Mises à jour"},
     // The till: lists, reports and viewers, and the choosers and messages.
     {"etacredit", A::consultation, 0, "Contrôle des recrédits de cartes"},
@@ -147,7 +142,10 @@ constexpr DroitEcran table_droits[] = {
     {"selfict", A::consultation, 0, "Recherche d'un fichier texte"},
     {"Form6", A::consultation, 0, "Liste des Inventaires"},
     // The till: the steps of a sale (customers, held tickets, orders, tables, services, rentals,
-    // quotes, payments, the reports screen whose X and Z ask their rights).
+    // quotes, payments, the reports screen whose X and Z ask their rights), and the screens the
+    // sales screen opens for any seller (the discounts of the ticket, a stock location chosen in
+    // a quick exit, a customer's photo, the data folders, the credit notes' own articles made as
+    // it loads).
     {"chremb", A::vente, 0, "Remboursement"},
     {"menufor", A::vente, 0, "Composition forfaitaire"},
     {"attrep", A::vente, 0, "Attente d'un programme"},
@@ -186,6 +184,11 @@ constexpr DroitEcran table_droits[] = {
     {"change_typ", A::vente, 0, "Type de fiche"},
     {"ch_arti", A::vente, 0, "Créer une nouvelle fiche article / Prestation"},
     {"ch_utils", A::vente, 0, "Choix de l'opérateur"},
+    {"ticketr", A::vente, 0, "Gestion des Avoirs / trop percu"},
+    {"lisdoss", A::vente, 0, "Liste des Dossiers"},
+    {"Form11", A::vente, 0, "Gestion des Remises"},
+    {"ins_logo", A::vente, 0, "Logo"},
+    {"multiss", A::vente, 0, "Parametrage multi-stocks"},
     // The settings program: its settings, as its hub asks right 13.
     {"quarn8", A::droit, reglages, "Outils d'imports / Exports"},
     {"casstech", A::droit, reglages, "Réglages techniques"},

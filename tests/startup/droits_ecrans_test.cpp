@@ -156,61 +156,27 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       {Modclclry::nom_journal_evenements, "the refusals and forcings, in the event journal"},
       {"W_intlog.wdo", "the request handed to the settings program, whose screens ask their rights there"},
   };
-  // The parameter file, for the screens that keep their last choice there (a period, a date, a
-  // tab, the user chosen) or the counters of what a seller makes (a quote, a work order).
-  const std::set<std::string> gardent_leur_choix = {"registre ch_utils",
-                                                    "registre depocli",
-                                                    "registre devis01",
-                                                    "registre devismenu",
-                                                    "registre etabon",
-                                                    "registre etaprese",
-                                                    "registre evenemm",
-                                                    "registre fichinfo",
-                                                    "registre form59",
-                                                    "registre listic2",
-                                                    "registre lit_art",
-                                                    "registre pointrapide",
-                                                    "registre prestati",
-                                                    "registre rapattnn",
-                                                    "registre sepatic",
-                                                    "registre statmm",
-                                                    "registre surtick",
-                                                    "menu 0 : Point sur les Ventes",
-                                                    "menu 1 : Point sur les Ventes",
-                                                    "menu 0 : Etat des ventes en Global",
-                                                    "menu 1 : Etat des ventes en Global",
-                                                    "menu 0 : Bordereau de Prestation",
-                                                    "menu 1 : Bordereau de Prestation",
-                                                    "menu 0 : Statistiques Mensuelles Programmables",
-                                                    "menu 1 : Statistiques Mensuelles Programmables",
-                                                    "menu 0 : Contrôle Détaillé",
-                                                    "menu 1 : Contrôle Détaillé",
-                                                    "menu 0 : Contrôle Regroupé",
-                                                    "menu 1 : Contrôle Regroupé",
-                                                    "menu 0 : Editions de Caisse",
-                                                    "menu 1 : Editions de Caisse",
-                                                    "favori #POINTR#",
-                                                    "favori #DETAIL#",
-                                                    "favori #SURTIC#",
-                                                    "favori #APERSO#",
-                                                    "code /ETADT/",
-                                                    "code /ETARA/",
-                                                    "code /STAPROG/"};
   // The customer card, which any seller fills in: the customer, its card code in the key index.
   const std::set<std::string> fiche_client = {"W_CAI038.WDO", "W_caiind.WDO", "w86me186.wdo"};
-  const auto permise = [&](const std::string& route, const std::string& f, bool cree) {
-    if (cree || permis.count(f)) return true;
-    if (f == CAIS_INI::nom_fichier_parametres) return gardent_leur_choix.count(route) != 0;
+  // In the parameter file, a record past the file's end (a parameter written for the first time
+  // on a folder whose file is short); no record already there.
+  const auto permise = [&](const std::string& route, const testsupport::Essai& e, const std::string& f) {
+    if (e.crees.count(f) || permis.count(f)) return true;
+    if (f == CAIS_INI::nom_fichier_parametres) return e.enregistrements.count(f) == 0;
     return route == "registre ccli" && fiche_client.count(f) != 0;
   };
-  testsupport::Oracle oracle({prog.path(), donnees.path()});
+  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
     std::string ecrits;
     for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
+    for (const auto& [fichier, numeros] : e.enregistrements) {
+      ecrits += " [" + fichier;
+      for (long n : numeros) ecrits += " " + std::to_string(n);
+      ecrits += "]";
+    }
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
-    for (const std::string& f : e.ecrits)
-      EXPECT_TRUE(permise(route.nom, f, e.crees.count(f) != 0)) << route.nom << " écrit " << f;
+    for (const std::string& f : e.ecrits) EXPECT_TRUE(permise(route.nom, e, f)) << route.nom << " écrit " << f;
   }
 }
 
