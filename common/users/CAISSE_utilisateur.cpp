@@ -1,5 +1,7 @@
 #include "common/users/CAISSE_utilisateur.h"
 
+#include <algorithm>
+
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
@@ -9,7 +11,9 @@
 #include "common/users/CAISSE_images.h"
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
+#include "common/users/deta_u.h"
 #include "common/users/utilisateurs.h"
+#include "platform/ui/host.h"
 
 namespace CAISSE {
 
@@ -107,6 +111,14 @@ bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
   return false;
 }
 
+bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module) {
+  if (force_autorisation(module)) return true;
+  Modclclry::journalise_evenement("C6Mot de passe technique refusé à l'utilisateur " +
+                                  txt::zeros(g.utilisateur_courant, 2) + " : " + module);
+  refuse_acces(ecran);
+  return false;
+}
+
 bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
   for (int essai = 0; essai < 3; ++essai) {
     boite_message::message("Entrez votre code d'utilisateur ou le mot de passe technique pour ouvrir " + module +
@@ -120,13 +132,27 @@ bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
       Modclclry::journalise_evenement("C5Forcage d'autorisation : " + module);
       return true;
     }
+    int sans_le_droit = 0;  // a user whose code this is, who lacks the right
     for (int u = 1; u <= 20; ++u) {
-      if (!codes::utilisateur_a_un_code(u) || valeur_droit(utilisateurs::droits(u), n) == 0) continue;
-      if (!codes::verifie_code_utilisateur(u, tape)) continue;
+      if (!codes::utilisateur_a_un_code(u) || !codes::verifie_code_utilisateur(u, tape)) continue;
+      if (valeur_droit(utilisateurs::droits(u), n) == 0) {
+        if (sans_le_droit == 0) sans_le_droit = u;
+        continue;
+      }
       g.utilisateur_courant = u;
       g.nom_utilisateur = txt::trim(utilisateurs::nom(u));
       g.droits_utilisateur = utilisateurs::droits(u);
       return true;
+    }
+    if (sans_le_droit != 0) {
+      // The code is right: the refusal names the user and the right it lacks.
+      Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
+                                      txt::zeros(sans_le_droit, 2) + " : " + module);
+      affiche_signe_interdit(ecran);
+      const std::string libelle = deta_u_droits::libelle(n);
+      message_box("Vous n'avez pas l'autorisation d'accéder à ce module !" +
+                  (libelle.empty() ? std::string() : g.crlf + "Droit " + std::to_string(n) + " : " + libelle));
+      continue;
     }
     Modclclry::journalise_evenement("C6Code refusé pour l'accès à " + module);
     refuse_acces(ecran);
@@ -150,11 +176,46 @@ void refuse_acces(ui::Form& ecran) {
   message_box("Code incorrect");
 }
 
-void refuse_badge(ui::Form& ecran) {
-  // The badge read is not written: a badge is a key to the till.
-  Modclclry::journalise_evenement("C6Badge refusé : aucun utilisateur ne porte ce badge");
-  refuse_acces(ecran);
+namespace {
+
+struct FreinBadges {
+  int refus = 0;                // refusals in a row
+  long long dernier_refus = 0;  // on the host's clock
+};
+FreinBadges& frein_badges() {
+  static FreinBadges f;
+  return f;
 }
+
+}  // namespace
+
+long long attente_badge_ms() {
+  const FreinBadges& f = frein_badges();
+  if (f.refus < badges_refuses_sans_attente) return 0;
+  const long long attente = std::min<long long>(60000, 5000LL * (f.refus - badges_refuses_sans_attente + 1));
+  const long long ecoule = ui::host().now_ms() - f.dernier_refus;
+  // A clock set back (another host) leaves no wait behind.
+  if (ecoule < 0 || ecoule >= attente) return 0;
+  return attente - ecoule;
+}
+
+int lit_badge(const std::function<int()>& lit) {
+  FreinBadges& f = frein_badges();
+  const bool attend = attente_badge_ms() > 0;
+  // The badge read is not written: a badge is a key to the till.
+  const int u = attend ? 0 : lit();
+  if (u != 0) {
+    f.refus = 0;
+    return u;
+  }
+  ++f.refus;
+  f.dernier_refus = ui::host().now_ms();
+  Modclclry::journalise_evenement(attend ? "C6Badge refusé sans être lu : essais de badges trop rapprochés"
+                                         : "C6Badge refusé : aucun utilisateur ne porte ce badge");
+  return 0;
+}
+
+void refuse_badge(ui::Form& ecran) { refuse_acces(ecran); }
 
 int droit_utilisateur(int n) {
   int valeur = valeur_droit(g.droits_utilisateur, n);

@@ -42,6 +42,11 @@ bool autorise(int n, const std::string& module);
 // `ecran`, "Code incorrect" and the event "C6" with the right, the user and `module`.
 bool exige_droit(ui::Form& ecran, int n, const std::string& module);
 
+// The technical password asked whatever the current user's rights (a repair that rewrites the
+// sales journal): its forcing journalled "C5"; otherwise the refusal sign on `ecran`, "Code
+// incorrect" and the event "C6" naming the user and `module`.
+bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module);
+
 // A program started without the till's hand-over (the settings program by hand) asks who is
 // there: the code of a user holding right n, who becomes current, or the technical password
 // (forcing journalled "C5"). A wrong code is refused as in the chooser ("C6", "Code incorrect")
@@ -55,8 +60,20 @@ bool accepte_code(ui::Form& ecran, int u, std::string_view tape);
 // The refusal of a code or a badge: the access-refused sign in front of `ecran` and the message
 // "Code incorrect". The caller writes its event.
 void refuse_acces(ui::Form& ecran);
-// A scanned badge that is no user's: refused as a wrong code and journalled "C6".
+// A scanned badge refused (lit_badge journalled it): the sign and "Code incorrect".
 void refuse_badge(ui::Form& ecran);
+
+// The brake on badges, so that the few thousand keys of the printed badges cannot be tried in
+// turn: every refused badge is journalled "C6" and counted; from the fourth refusal in a row the
+// next badge is read only after a wait that grows by 5 seconds with each refusal (a minute at
+// most), and a badge shown during the wait is refused unread. An accepted badge ends the count.
+// The waits follow the host's clock.
+inline constexpr int badges_refuses_sans_attente = 3;
+// The wait before the next badge is read, in milliseconds (0: it is read now).
+long long attente_badge_ms();
+// The user a badge makes current once read by `lit` (0 for none): the brake asked first, the
+// refusal journalled and counted, the acceptance ending the count.
+int lit_badge(const std::function<int()>& lit);
 
 // The plain notice of the system (one OK button) used by the rights check; by default the
 // message box, with the caller's message-box globals kept. Tests replace it.

@@ -189,7 +189,8 @@ void ch_utils::accepte(const std::string& texte_cellule) {
 
 void ch_utils::choisit_badge() {
   if (txt::trim(Text1.text()).empty()) return;  // Enter alone is no badge
-  const int u = codes::utilisateur_du_badge(Text1.text());
+  const std::string badge = Text1.text();
+  const int u = CAISSE::lit_badge([&badge] { return codes::utilisateur_du_badge(badge); });
   if (u == 0) return CAISSE::refuse_badge(*this);
   g.texte_travail = txt::zeros(u, 2) + " : " + utilisateurs::nom(u);
   unload();

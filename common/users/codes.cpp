@@ -16,6 +16,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/reparation.h"
 #include "common/stores/Module1.h"
 #include "common/users/utilisateurs.h"
 
@@ -378,7 +379,8 @@ bool mot_passe_technique_journalise() {
 
 std::string dommage_mot_passe_technique() {
   if (mot_passe_technique_enregistre()) return {};
-  if (!mot_passe_technique_journalise()) return {};
+  // A folder with sales had its password, whatever its event journal (deleted or emptied) says.
+  if (!mot_passe_technique_journalise() && reparation::lignes_journal_ventes() == 0) return {};
   return txt::trim(CAIS_INI::lit_parametre(utilisateurs::p_mots_passe_techniques)).empty()
              ? "le mot de passe technique de ce dossier (paramètre 1993) a été effacé"
              : "le mot de passe technique de ce dossier (paramètre 1993) est endommagé";

@@ -82,7 +82,8 @@ bool mot_passe_technique_journalise();
 // The event of a technical password found blank or damaged.
 inline constexpr const char* code_mot_passe_endommage = "C9";
 // Why parameter 1993 is damaged, "" when it is not: blank, or not a hashed entry, while the
-// event journal tells this folder had its own technical password. No password is then taken
+// event journal tells this folder had its own technical password, or while its sales journal
+// holds sales (an event journal deleted or emptied tells nothing then). No password is then taken
 // from it (neither its text nor the installation's shared list) and none is asked at the start:
 // a user holding right 13 chooses a new one in the expert menu.
 std::string dommage_mot_passe_technique();

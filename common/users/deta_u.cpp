@@ -96,6 +96,14 @@ std::string remplace_caractere(const std::string& s, int position, const std::st
 
 }  // namespace
 
+namespace deta_u_droits {
+std::string libelle(int n) {
+  for (const Critere& c : criteres)
+    if (c.droit == n && n != 0) return c.libelle;
+  return {};
+}
+}  // namespace deta_u_droits
+
 deta_u::deta_u() : ui::Form("deta_u") {}
 
 void deta_u::load() {

@@ -68,3 +68,9 @@ class deta_u : public ui::Form {
   bool code_efface_ = false;
   std::array<bool, 101> basculee_{};
 };
+
+namespace deta_u_droits {
+// The label of right n on the rights editor ("Autorisation d'acceder au menu Expert"), "" for a
+// right it does not show.
+std::string libelle(int n);
+}  // namespace deta_u_droits

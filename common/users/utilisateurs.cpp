@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/framework/images.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/reparation.h"
 #include "common/users/CAISSE_images.h"
@@ -19,6 +20,11 @@
 #include "common/users/deta_u.h"
 
 namespace utilisateurs {
+
+int utilisateur_du_poste() {
+  return numero_utilisateur(g.num_poste != 0 ? CAISSE::lit_parametre_local(local_utilisateur_courant)
+                                             : CAIS_INI::lit_parametre(p_utilisateur_courant));
+}
 
 int numero_utilisateur(std::string_view texte) {
   const std::string t = txt::trim(texte);

@@ -33,6 +33,10 @@ inline constexpr int local_utilisateur_courant = 9;
 // "0512").
 int numero_utilisateur(std::string_view texte);
 
+// The current user of this post: per-post record 9 on a network post (g.num_poste not 0),
+// parameter 206 otherwise; 0 when the record names no user.
+int utilisateur_du_poste();
+
 // The 20 characters of user u's name record.
 std::string nom(int u);
 // The 60 rights characters of user u: records 249 + u, 900 + u and 940 + u joined.

@@ -239,7 +239,7 @@ void quarn1::demarre() {
   // checked first.
   etape(utilisateurs::controle_droits);
   etape([] {
-    g.utilisateur_courant = static_cast<int>(txt::val(CAIS_INI::lit_parametre(206)));
+    g.utilisateur_courant = utilisateurs::utilisateur_du_poste();
     if (g.utilisateur_courant >= 1 && g.utilisateur_courant <= 20)
       g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
   });

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "backup/tolv02/form97.h"
+#include "common/session/CAISSE_session.h"
+#include "tests/support/lignes_droits.h"
 #include "backup/tolv02/qzizipf1.h"
 #include "backup/tolv02/qzizipf2.h"
 #include "backup/tolv02/restauration.h"
@@ -95,6 +97,13 @@ class Tolv02 : public ::testing::Test {
     ui::the<tolv02::qzizipf1>().load_form();
   }
 };
+
+// The backup's window and every page it registers have their line in the rights table.
+TEST_F(Tolv02, ChaquePageEnregistreeASaLigneDeDroits) {
+  std::vector<std::string> noms = CAISSE::ecrans_enregistres();
+  noms.push_back(ui::the<tolv02::qzizipf1>().name());
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms, droits_ecrans::Programmes::annexes), std::vector<std::string>{});
+}
 
 TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {
   for (const char* n : {"QziSav-1704251837.zip", "qzichier1.zip", "qzitest.zip"}) write_all(archives + "/" + n, "");

@@ -38,6 +38,7 @@ class MenuExpert : public ::testing::Test {
   testsupport::TempDir bin;
   std::vector<std::string> messages;   // every message box's text, in order
   std::deque<std::string> saisies;     // the next typed answers ("annule" cancels)
+  bool au_clavier = false;             // the answers typed key by key
   std::deque<bool> oui_non;            // the next yes/no answers (yes when empty)
   std::deque<bool> confirmations;      // the next double confirmations (declined when empty)
   std::vector<std::string> questions;  // their questions
@@ -74,7 +75,11 @@ class MenuExpert : public ::testing::Test {
               d.click("bt_prog", 5);
               return;
             }
-            d.control("Text2").set_text(s);
+            // Typed key by key, through the field's own filter, or set whole.
+            if (au_clavier)
+              d.focus("Text2").type(s);
+            else
+              d.control("Text2").set_text(s);
           } else if (txt::starts_with(g.msg_texte, "ON|")) {
             const bool oui = oui_non.empty() || oui_non.front();
             if (!oui_non.empty()) oui_non.pop_front();

@@ -356,6 +356,37 @@ TEST_F(MenuExpert, ArticleNamesAndCompanionTextsAreCleanedAndCounted) {
 
 // ---- Technical password ---------------------------------------------------------------------
 
+// The first run takes a password of letters and digits: the expert menu's field takes it too,
+// typed key by key, and the change is journalled after the password is written, never before.
+TEST_F(MenuExpert, ThePasswordOfLettersAndDigitsIsTypedAndItsEventFollowsTheWrite) {
+  ASSERT_TRUE(codes::installe_mots_passe_defaut("|tech2026x|"));
+  codes::charge_mots_passe_techniques();
+  au_clavier = true;
+  saisies = {"ab12cd34", "ab12cd34"};
+  confirmations = {true};
+  const size_t avant = evenements().size();
+  EXPECT_TRUE(f.modifie_mot_tech());
+  EXPECT_TRUE(saisies.empty());
+  codes::charge_mots_passe_techniques();
+  EXPECT_TRUE(codes::est_mot_passe_technique("ab12cd34"));
+  ASSERT_EQ(evenements().size(), avant + 1);
+  EXPECT_TRUE(est_evenement(evenements().back(), "C8Modification du mot de passe technique"));
+
+  // The password cannot be written: no event tells a change that was not made.
+  saisies = {"zz99yy88", "zz99yy88"};
+  confirmations = {true};
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  CAIS_INI::ferme_parametres();
+  const std::string dossier = g.chemin_donnees;
+  g.chemin_donnees = dossier + "absent/";
+  EXPECT_FALSE(f.modifie_mot_tech());
+  g.chemin_donnees = dossier;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  EXPECT_EQ(messages.back(), "Le mot de passe technique n'a pas pu être enregistré.");
+  EXPECT_EQ(evenements().size(), avant + 1);
+  au_clavier = false;
+}
+
 TEST_F(MenuExpert, TheTechnicalPasswordChangesOnlyOnTwoMatchingAnswersAndTheDoubleConfirmation) {
   ASSERT_TRUE(codes::installe_mots_passe_defaut("|Secret42|"));
   codes::charge_mots_passe_techniques();

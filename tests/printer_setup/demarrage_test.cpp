@@ -10,11 +10,19 @@
 #include "common/peripherals/ges_usb.h"
 #include "common/peripherals/icc.h"
 #include "printer_setup/Module1.h"
+#include "common/session/CAISSE_session.h"
+#include "tests/support/lignes_droits.h"
 
 namespace outil_test {
 namespace {
 
 using printer_setup::outil::fini;
+
+// Every page the tool registers has its line in the rights table.
+TEST_F(OutilTest, ChaquePageEnregistreeASaLigneDeDroits) {
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(CAISSE::ecrans_enregistres(), droits_ecrans::Programmes::annexes),
+            std::vector<std::string>{});
+}
 
 TEST_F(OutilTest, LaDemandeOuvreSaPageUneFoisPuisLOutilSeTermine) {
   struct Cas {

@@ -6,7 +6,10 @@
 #include "common/users/codes.h"
 #include "common/users/deta_u.h"
 #include "common/users/utilisateurs.h"
+#include "common/integrity/Modclclry.h"
+#include "common/users/CAISSE_utilisateur.h"
 #include "fixture.h"
+#include "tests/support/evenements.h"
 #include "till/customer_tools/verifoto.h"
 
 namespace {
@@ -183,6 +186,47 @@ TEST_F(Clients, ABadgeRecordedInTheEditorOpensTheTillByItsFingerprint) {
   scanne("400099999999");
   EXPECT_EQ(g.utilisateur_courant, 5);
   EXPECT_EQ(f.ticket.list_count(), 0);
+}
+
+// The printed badges' key has 9 999 values: each wrong badge is journalled, and from the fourth
+// one in a row the next is read only after a growing wait, so twenty take more than a minute;
+// a badge shown during the wait, even the right one, is refused unread.
+TEST_F(Clients, WrongBadgesAreJournalledAndEachTryWaitsLongerThanTheLast) {
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 6, "Marc");
+  const std::string bon = codes::code_badge_imprime(6);
+  ASSERT_EQ(bon.size(), 13u);
+  g.utilisateur_courant = 1;
+  const size_t avant = testsupport::messages_evenements("C6").size();
+  const long long debut = host->now_ms();
+  for (int essai = 1; essai <= 20; ++essai) {
+    const long long attente = CAISSE::attente_badge_ms();
+    EXPECT_EQ(attente > 0, essai > CAISSE::badges_refuses_sans_attente) << essai;
+    host->advance(static_cast<int>(attente));
+    // Another key of user 6's badge (its check digit is not checked).
+    std::string faux = bon;
+    faux.replace(6, 4, txt::zeros((static_cast<int>(txt::val(bon.substr(6, 4))) + essai) % 10000, 4));
+    scanne(faux);
+    EXPECT_EQ(g.utilisateur_courant, 1) << essai;
+  }
+  EXPECT_GE(host->now_ms() - debut, 60000);
+  ASSERT_EQ(messages.size(), 20u);
+  for (const auto& m : messages) EXPECT_EQ(m.texte, "Badge invalide !");
+  std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+  ASSERT_EQ(c6.size(), avant + 20);
+  EXPECT_EQ(c6.back(), "Badge refusé : aucun utilisateur ne porte ce badge");
+
+  // During the wait the right badge is refused unread; after it, it opens the till.
+  ASSERT_GT(CAISSE::attente_badge_ms(), 1000);
+  host->advance(1000);
+  scanne(bon);
+  EXPECT_EQ(g.utilisateur_courant, 1);
+  c6 = testsupport::messages_evenements("C6");
+  EXPECT_EQ(c6.back(), "Badge refusé sans être lu : essais de badges trop rapprochés");
+  host->advance(static_cast<int>(CAISSE::attente_badge_ms()));
+  scanne(bon);
+  EXPECT_EQ(g.utilisateur_courant, 6);
+  EXPECT_EQ(CAISSE::attente_badge_ms(), 0);
 }
 
 }  // namespace

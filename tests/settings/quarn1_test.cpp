@@ -14,6 +14,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/lignes_droits.h"
 #include "tests/support/porte_ecrans.h"
 
 namespace {
@@ -98,14 +99,27 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
     bool hub;
     std::vector<std::string> evenements;  // "C5" / "C6" events journalled
     int utilisateur;                       // current user after, 0: unchanged
+    std::string refus = "Code incorrect";  // the notice after each refused entry
   } cas[] = {
       {"nothing typed", {""}, false, {}, 0},
       {"cancelled", {"\x1b"}, false, {}, 0},
-      {"a user without the right", {"4444", "", "\x1b"}, false, {"C6Code refusé pour l'accès à Parametrage Assisté"}, 0},
-      {"three wrong codes", {"1", "", "2", "", "3", ""}, false,
-       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
-      {"the old shared codes", {"60519937", "", "72046081", "", "90817263", ""}, false,
-       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"), 0},
+      // The code is right: the refusal names the user and the right.
+      {"a user without the right",
+       {"4444", "", "\x1b"},
+       false,
+       {"C6Droit 13 refusé à l'utilisateur 03 : Parametrage Assisté"},
+       0,
+       "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 13 : Autorisation d'acceder au menu Expert"},
+      {"three wrong codes",
+       {"1", "", "2", "", "3", ""},
+       false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"),
+       0},
+      {"the old shared codes",
+       {"60519937", "", "72046081", "", "90817263", ""},
+       false,
+       std::vector<std::string>(3, "C6Code refusé pour l'accès à Parametrage Assisté"),
+       0},
       {"a user holding the right", {"5555"}, true, {}, 5},
       {"the technical password", {"technique42"}, true, {"C5Forcage d'autorisation : Parametrage Assisté"}, 0},
   };
@@ -126,7 +140,7 @@ TEST_F(Quarnet, ARequestWithoutItsTokenIsNotServedAndTheHubAsksWhoIsThere) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], demande);
     for (size_t i = 1; i < messages.size(); i += 2)
-      if (i < c.reponses.size() && c.reponses[i - 1] != "\x1b") EXPECT_EQ(messages[i], "Code incorrect") << i;
+      if (i < c.reponses.size() && c.reponses[i - 1] != "\x1b") EXPECT_EQ(messages[i], c.refus) << i;
     std::vector<std::string> ev;
     const std::vector<std::string> tous = evenements_proteges();
     for (size_t k = avant; k < tous.size(); ++k)
@@ -273,6 +287,16 @@ TEST_F(Quarnet, NoRouteLeadsToTheHubWithoutACode) {
   }
 }
 
+// Every name the settings program registers and every screen its routes open has its line; the
+// settings screens the till's requests open ask the hub's right 13.
+TEST_F(Quarnet, EveryRegisteredScreenHasItsLineInTheRightsTable) {
+  std::vector<std::string> noms = CAISSE::ecrans_enregistres();
+  for (const std::string& e : quarn1_routes::ecrans_des_routes()) noms.push_back(e);
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms), std::vector<std::string>{});
+  for (const char* e : {"modi_rrr", "gerefidel", "paradi_cbar", "cretcpo", "paradiw", "gesplan", "tc_prog", "maiill2"})
+    EXPECT_EQ(droits_ecrans::droit(e), 13) << e;
+}
+
 // Every screen of the settings program's registry, shown by a user holding no right: each that
 // declares one refuses that user at its door with a "C6" event; the list is printed.
 TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
@@ -281,7 +305,8 @@ TEST_F(Quarnet, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
       testsupport::parcourt_portes(*host, testsupport::routes_du_registre());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 4);
   // Multi-tariffs and their prices, the imports, the articles' purge.
-  for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1"})
+  for (const char* e : {"multitari", "modmulti", "quarn8", "Form15", "Form25", "uti001", "purgart1", "modi_rrr",
+                        "gerefidel", "paradi_cbar", "cretcpo", "paradiw", "gesplan", "tc_prog", "maiill2"})
     EXPECT_TRUE(refuses.count(e)) << e;
   g.droits_utilisateur = std::string(60, '1');
 }

@@ -163,6 +163,8 @@ TEST(Branchements, TheStockSheetsAndTheirChoosers) {
   g.chemin_programme = prog.path();
   g.chemin_donnees = data.path();
   demarrage::branche_services();
+  // The sheets ask the stock right at their door.
+  g.droits_utilisateur = std::string(60, '1');
   for (const auto& [mode, titre] : {std::pair{"S", "Sortie de stocks en liste"}, std::pair{"E", "Entrée en stocks en liste"}}) {
     std::string vu;
     host->respond("mouvstk", [&vu](ui::Driver& d) {

@@ -4,14 +4,19 @@
 // (a key, a button, another screen) ask it too.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/support/lignes_droits.h"
+#include "tests/support/oracle_droits.h"
 #include "tests/support/porte_ecrans.h"
 #include "tests/support/tempdir.h"
 #include "till/article_file/Form5.h"
@@ -57,11 +62,31 @@ std::vector<testsupport::Route> routes_caisse() {
   return r;
 }
 
+// Every name the till registers, and every screen its tools menu names, has its line in the rights
+// table: a new screen says what it asks at its door, or that it changes nothing.
+TEST_F(PortesCaisse, EveryRegisteredScreenHasItsLineInTheRightsTable) {
+  std::vector<std::string> noms = CAISSE::ecrans_enregistres();
+  for (int poste : {0, 1})
+    for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
+      if (!e.ecran.empty()) noms.push_back(e.ecran);
+  for (const menu_outils::Code& c : menu_outils::codes())
+    if (!c.ecran.empty()) noms.emplace_back(c.ecran);
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms), std::vector<std::string>{});
+  // The rights their Parts give the screens that write stock, articles and the users.
+  const std::pair<const char*, int> attendus[] = {
+      {"entsto", 9},     {"mouvstk", 9}, {"sortis", 9},  {"sairapart", 7}, {"saiassist", 7},
+      {"creartrap", 7},  {"Form5", 7},   {"editick", 3}, {"gescais", 2},   {"listic", 12},
+      {"ch_utils2", 20}, {"deta_u", 20}, {"Form16", 13}, {"config1", 13},  {"esthetic", 1},
+  };
+  for (const auto& [ecran, droit] : attendus) EXPECT_EQ(droits_ecrans::droit(ecran), droit) << ecran;
+}
+
 TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
   const std::vector<testsupport::PorteEcran> portes = testsupport::parcourt_portes(*host, routes_caisse());
   const std::set<std::string> refuses = testsupport::ecrans_refuses(portes, 3);
   // The screens that change prices, VAT, imports, the server connection and the network posts.
-  for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr"})
+  for (const char* e : {"Form5", "form29", "Form16", "config1", "imporexpor", "gesress", "listpr", "entsto", "mouvstk",
+                        "sairapart", "saiassist"})
     EXPECT_TRUE(refuses.count(e)) << e;
 }
 
@@ -86,6 +111,73 @@ TEST_F(PortesCaisse, AScreenShownDirectlyAsksItsRightAndOpensForAUserHoldingIt) 
   });
   ui::the<Form16>().show_modal();
   EXPECT_TRUE(ouvert);
+}
+
+struct RouteOracle {
+  std::string nom;
+  std::function<void()> suit;
+};
+
+std::vector<RouteOracle> routes_oracle_caisse() {
+  std::vector<RouteOracle> r;
+  for (const std::string& nom : CAISSE::ecrans_enregistres())
+    r.push_back({"registre " + nom, [nom] { CAISSE::montre_ecran_enregistre(nom); }});
+  for (int poste : {0, 1})
+    for (const menu_outils::Entree& e : menu_outils::entrees(poste, "COMMERCE"))
+      r.push_back({"menu " + std::to_string(poste) + " : " + e.libelle, [e] { ui::the<form2>().lance(e); }});
+  for (const char* tag :
+       {"#CREART#", "#LISART#", "#POINTR#", "#DETAIL#", "#COULEU#", "#REGLAG#", "#LISCLI#", "#PERIPH#", "#FACTUR#",
+        "#IMPEXP#", "#CALCAI#", "#SURTIC#", "#COMFOU#", "#ENTSTO#", "#EXPCPT#", "#APERSO#", "#MANQUA#"})
+    r.push_back({std::string("favori ") + tag,
+                 [t = std::string(tag)] { ui::the<form2>().lance(menu_outils::entree_favori(t)); }});
+  for (const menu_outils::Code& c : menu_outils::codes())
+    r.push_back({"code " + std::string(c.code), [code = std::string(c.code)] { ui::the<form2>().execute_code(code); }});
+  return r;
+}
+
+// The oracle, which does not read the rights table: a user holding no right follows every route to
+// the till's screens (every registered name, every entry of the tools menu, every favourite and
+// every module code), each screen worked as a user would, in a child process; every file of the
+// data folder and of the program folder is compared before and after. The only writes allowed
+// are listed, each with its reason.
+TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
+  // The shop's files as a till's start leaves them: the screens find them, never make them.
+  CAISSE::ServicesSession& s = CAISSE::services_session();
+  for (const auto* f : {&s.ouvre_index_cles, &s.ouvre_fichier_articles, &s.ouvre_editions, &s.ouvre_clients,
+                        &s.ouvre_messages_clients, &s.ouvre_touches_famille})
+    if (*f) (*f)();
+  CAISSE::ouvre_journal();
+  std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
+  for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt"}) ecrans.emplace_back(e);
+  testsupport::repond_a_tout(*host, ecrans);
+  // The writes a user without a right makes through any screen, each with its reason; besides
+  // them, a file of the shop made where there was none (a screen's first opening of it).
+  const std::map<std::string, std::string> permis = {
+      {Modclclry::nom_journal_evenements, "the refusals and forcings, in the event journal"},
+      {"W_intlog.wdo", "the request handed to the settings program, whose screens ask their rights there"},
+  };
+  // The customer card, which any seller fills in: the customer, its card code in the key index.
+  const std::set<std::string> fiche_client = {"W_CAI038.WDO", "W_caiind.WDO", "w86me186.wdo"};
+  // In the parameter file, a record past the file's end (a parameter written for the first time
+  // on a folder whose file is short); no record already there.
+  const auto permise = [&](const std::string& route, const testsupport::Essai& e, const std::string& f) {
+    if (e.crees.count(f) || permis.count(f)) return true;
+    if (f == CAIS_INI::nom_fichier_parametres) return e.enregistrements.count(f) == 0;
+    return route == "registre ccli" && fiche_client.count(f) != 0;
+  };
+  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
+  for (const RouteOracle& route : routes_oracle_caisse()) {
+    const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
+    std::string ecrits;
+    for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
+    for (const auto& [fichier, numeros] : e.enregistrements) {
+      ecrits += " [" + fichier;
+      for (long n : numeros) ecrits += " " + std::to_string(n);
+      ecrits += "]";
+    }
+    if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
+    for (const std::string& f : e.ecrits) EXPECT_TRUE(permise(route.nom, e, f)) << route.nom << " écrit " << f;
+  }
 }
 
 }  // namespace

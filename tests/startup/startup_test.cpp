@@ -13,6 +13,9 @@
 #include "common/integrity/Modclclry.h"
 #include "common/posts/ges_ress.h"
 #include "common/stores/Module1.h"
+#include "common/stores/reparation.h"
+#include "common/datafiles/journal_records.h"
+#include "tests/support/tempdir.h"
 #include "common/users/codes.h"
 #include "fixture.h"
 #include "platform/sys/sys.h"
@@ -137,6 +140,45 @@ TEST_F(Demarrage, ABlankedOrDamagedTechnicalPasswordIsToldNeverAskedAgainAtStart
     EXPECT_EQ(txt::trim(CAIS_INI::lit_parametre(1993)), c.valeur) << "the damaged text is kept as found";
     for (const char* essai : {"Pirate99", "31415926", "Boutique2024"})
       EXPECT_FALSE(codes::est_mot_passe_technique(essai));
+  }
+}
+
+// The event journal deleted or emptied on a folder with sales, parameter 1993 blanked: the
+// journal's damage and the password's are told, and no new technical password is asked.
+TEST_F(Demarrage, AnEventJournalLostOnAFolderWithSalesNeverLeadsToANewPasswordAsked) {
+  ASSERT_TRUE(demarre());
+  CAIS_INI::ecrit_parametre(1, "#INIT#");
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("Boutique2024"));
+  ASSERT_TRUE(Modclclry::journalise_evenement(codes::evenement_mot_passe_choisi));
+  // An installed folder's whole parameter file, beside a sales journal with a sale.
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5001, ""));
+  std::string tete(enr_journal_ventes::size, ' ');
+  rec::put(tete, &enr_journal_ventes::num_ticket, 1);
+  enr_journal_ventes vente;
+  vente.type = "T";
+  vente.num_ticket = 1;
+  vente.date = "05-03-2024";
+  testsupport::write_all(donnees.file(reparation::nom_journal_ventes), tete + vente.encode());
+  for (const bool supprime : {true, false}) {
+    SCOPED_TRACE(supprime ? "supprimé" : "vidé");
+    Modclclry::ferme_journal();
+    const std::string journal = donnees.file(Modclclry::nom_journal_evenements);
+    if (supprime)
+      std::filesystem::remove(journal);
+    else
+      testsupport::write_all(journal, "");
+    CAIS_INI::ecrit_parametre(1993, "");
+    ASSERT_TRUE(demarre());
+    bool journal_dit = false, mot_dit = false;
+    for (const std::string& e : testsupport::messages_evenements(Modclclry::code_magasin_endommage))
+      journal_dit = journal_dit || e.starts_with("Journal des événements endommagé : il est absent ou vide");
+    for (const auto& v : vus) {
+      EXPECT_EQ(v.texte.find("Choisissez le mot de passe technique"), std::string::npos) << v.texte;
+      mot_dit = mot_dit || v.texte.find("paramètre 1993) a été effacé") != std::string::npos;
+    }
+    EXPECT_TRUE(journal_dit);
+    EXPECT_TRUE(mot_dit);
+    EXPECT_FALSE(codes::mot_passe_technique_enregistre());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/integrity/Modclclry.h"
 #include "common/posts/conversion_jpeg.h"
 #include "common/posts/fin_programme.h"
+#include "common/users/codes.h"
 #include "platform/picture/picture.h"
 #include "platform/sys/sys.h"
 #include "tests/sales_screen/fixture.h"
@@ -54,6 +55,17 @@ class Outils : public EcranVente {
     CAISSE::enregistre_ecran(nom, [this, nom] {
       montres.push_back(nom + "|" + g.texte_travail + "|" + g.titre_dialogue + "|" + std::to_string(g.mode_appel));
     }, libelle, groupe);
+  }
+
+  // The folder's technical password "Secret42", `tape` typed at its question (any other box is
+  // validated).
+  void tape_mot_technique(const std::string& tape) {
+    ASSERT_TRUE(codes::ecrit_mot_passe_technique("Secret42"));
+    codes::charge_mots_passe_techniques();
+    reponse = [tape](ui::Driver& d) {
+      if (g.msg_texte.starts_with("Entrez le mot de passe technique")) d.control("Text2").set_text(tape);
+      d.key(ui::vbKeyReturn);
+    };
   }
 
   // Opens the toolbox afresh.

@@ -369,9 +369,22 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   const int k = bouton_entree("Réparation de la dernière ligne du journal");
   ASSERT_GE(k, 0);
   ASSERT_TRUE(outils.entree[k].enabled());
+  // Every right held, the technical password is still asked: a wrong one repairs nothing.
+  tape_mot_technique("Faux1234");
   outils.entree[k].user_click();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].mode, 4);
+  EXPECT_EQ(messages[1].texte, "Code incorrect");
+  EXPECT_EQ(testsupport::read_all(journal), tete + ligne + coupee);
+  Modclclry::ouvre_journal_evenements();
+  EXPECT_EQ(txt::mid(Modclclry::lit_entree_journal("0"), 15), "Mot de passe technique refusé à l'utilisateur " +
+                                                                  txt::zeros(g.utilisateur_courant, 2) +
+                                                                  " : Réparation du journal");
+  messages.clear();
+  tape_mot_technique("Secret42");
+  outils.entree[k].user_click();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1].mode, 4);
+  messages.erase(messages.begin());
   EXPECT_NE(messages[1].texte.find("La ligne 2 du journal des ventes, coupée pendant son écriture, a été retirée"),
             std::string::npos)
       << messages[1].texte;
@@ -426,8 +439,10 @@ TEST_F(Outils, TheRepairOfATornTicketOffersItBackAtTheNextStart) {
   outils.montre_groupe(rang_groupe(GroupeMenu::maintenance));
   const int k = bouton_entree("Réparation de la dernière ligne du journal");
   ASSERT_GE(k, 0);
+  tape_mot_technique("Secret42");
   outils.entree[k].user_click();
-  ASSERT_EQ(messages.size(), 2u) << messages.back().texte;
+  ASSERT_EQ(messages.size(), 3u) << messages.back().texte;
+  messages.erase(messages.begin());
   EXPECT_NE(messages[1].texte.find("Le ticket n° 42 du 05-03-2024, 3.60 n'est plus compté"), std::string::npos)
       << messages[1].texte;
   EXPECT_NE(messages[1].texte.find("Le ticket n° 42 sera proposé à nouveau au prochain démarrage"), std::string::npos)

@@ -91,6 +91,18 @@ TEST_F(Utilisateur, ChangeOfUserRecordsItForThisPost) {
   EXPECT_EQ(g.droits_utilisateur, p20("1") + p20("0") + "00000000000000000001");
 }
 
+// The settings program reads the current user of its post, as the till recorded it: so its
+// refusals name that user.
+TEST_F(Utilisateur, TheCurrentUserOfThePostIsReadWhereTheTillRecordsIt) {
+  set(206, "04");
+  EXPECT_EQ(utilisateurs::utilisateur_du_poste(), 4);
+  g.num_poste = 2;
+  CAISSE::ecrit_parametre_local(9, "02");
+  EXPECT_EQ(utilisateurs::utilisateur_du_poste(), 2);
+  CAISSE::ecrit_parametre_local(9, "");
+  EXPECT_EQ(utilisateurs::utilisateur_du_poste(), 0);
+}
+
 TEST_F(Utilisateur, RememberedUserAtEachPreparation) {
   g.num_poste = 2;
   set(206, "04");

@@ -25,7 +25,8 @@ constexpr int kLimiteDuplicataReglages = 2030;
 constexpr const char* kCleCreditReglages = "CREDLIB";
 constexpr int kSwitchCreditReglages = 82;
 // Typed answers: hidden and digits only (a password is never shown in clear).
-constexpr int kSaisieMotReglages = 110129;
+// The hidden entry of the first run's choice: letters and digits alike.
+constexpr int kSaisieMotReglages = 100129;
 
 void dit_reglages(const std::string& texte, int mode = 0) { boite_message::message(texte, mode); }
 
@@ -173,9 +174,13 @@ bool menuexp::modifie_mot_tech() {
   g.msg_texte = "Confirmez la modification du mot de passe technique ?";
   ui::the<doubleoui>().show_modal();
   if (g.msg_texte != "OUI") return true;
-  Modclclry::journalise_evenement(codes::evenement_mot_passe_modifie);
   if (!codes::ecrit_mot_passe_technique(mot)) {
     dit_reglages("Le mot de passe technique n'a pas pu être enregistré.");
+    return false;
+  }
+  // The change is journalled once made; a journal that refuses it is told.
+  if (!Modclclry::journalise_evenement(codes::evenement_mot_passe_modifie)) {
+    dit_reglages("Le mot de passe technique est modifié, mais le journal des événements n'a pas pu le noter.");
     return false;
   }
   return true;

@@ -74,8 +74,10 @@ bool carte_ou_badge(int32_t type) {
   } else if (type == X_CAIS_22::type_badge_utilisateur) {
     // The entry names a user; only the badge recorded for that user now opens the till to them,
     // so a replaced badge stops working.
-    const int u = g.fiche_index.numero;
-    if (codes::badge_enregistre(u, g.saisie)) rend_utilisateur_courant(u);
+    const int n = g.fiche_index.numero;
+    const int u = CAISSE::lit_badge([n] { return codes::badge_enregistre(n, g.saisie) ? n : 0; });
+    if (u != 0)
+      rend_utilisateur_courant(u);
     else badge_invalide();
   } else {
     return false;
@@ -90,7 +92,7 @@ bool carte_client() { return attache_client_de_code(txt::val(txt::mid(g.saisie, 
 
 // A badge opens the till only to the user it was made or recorded for.
 bool badge_utilisateur() {
-  const int u = codes::utilisateur_du_badge(g.saisie);
+  const int u = CAISSE::lit_badge([] { return codes::utilisateur_du_badge(g.saisie); });
   if (u == 0) badge_invalide();
   else rend_utilisateur_courant(u);
   return true;

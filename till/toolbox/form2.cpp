@@ -395,7 +395,8 @@ void form2::repare_journal() {
     message("La dernière ligne du journal des ventes n'est pas coupée : rien à réparer.");
     return;
   }
-  if (!CAISSE::autorise(13, "Réparation du journal")) return;
+  // The sales journal is rewritten: the technical password, whatever the user's rights.
+  if (!CAISSE::exige_mot_passe_technique(*this, "Réparation du journal")) return;
   message("La dernière ligne du journal des ventes a été coupée pendant son écriture. Elle va être retirée du "
           "journal, sa copie gardée à côté, et l'événement noté. Confirmez-vous la réparation ?",
           4);

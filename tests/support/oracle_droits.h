@@ -1,0 +1,198 @@
+// The oracle of the rights, which does not read the rights table: a route to screens followed in
+// a child process by a user holding no right, every screen it opens worked as a user would (each
+// control clicked, Enter and the function keys pressed, the message boxes answered with Enter and
+// the technical password's question with a wrong one), and every file of the folders compared
+// byte for byte before and after. The child is killed after a time limit (a screen waiting on
+// something this walk never gives); what it wrote until then counts.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/globals.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/keys.h"
+
+namespace testsupport {
+
+// Every file under the folders, by path: its bytes, size and time of last change.
+struct Fichier {
+  std::string octets;
+  std::uintmax_t taille = 0;
+  std::filesystem::file_time_type temps;
+};
+using Photo = std::map<std::string, Fichier>;
+
+inline std::string lit_octets(const std::filesystem::path& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The folders' files; with `octets` false, their sizes and times alone.
+inline Photo photographie(const std::vector<std::filesystem::path>& dossiers, bool octets = true) {
+  Photo p;
+  for (const std::filesystem::path& d : dossiers) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(d, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file()) continue;
+      Fichier& f = p[it->path().string()];
+      f.taille = it->file_size(ec);
+      f.temps = it->last_write_time(ec);
+      if (octets) f.octets = lit_octets(it->path());
+    }
+  }
+  return p;
+}
+
+// Works a modal screen as a user would; the screens it opens in turn are worked the same way, two
+// deep at most (beyond, they are closed unused).
+inline void travaille_ecran(ui::Driver& d) {
+  static int profondeur = 0;
+  ui::Form& f = d.form();
+  struct Niveau {
+    Niveau() { ++profondeur; }
+    ~Niveau() { --profondeur; }
+  } niveau;
+  if (f.name() == "form97") {
+    // The message box: the technical password asked gets a wrong one; any other question, Enter.
+    try {
+      if (d.visible("Text2")) d.control("Text2").set_text("Faux1234");
+      d.key(ui::vbKeyReturn);
+    } catch (...) {}
+  } else if (profondeur <= 3) {
+    const std::vector<ui::Control*> controles = f.controls();
+    for (ui::Control* c : controles) {
+      if (!f.loaded()) break;
+      if (c->kind() == ui::Kind::timer) continue;
+      try {
+        d.click(c->name(), c->index());
+      } catch (...) {
+        // Hidden, disabled, or a dialog this walk does not answer.
+      }
+    }
+    for (int k : {ui::vbKeyReturn, ui::vbKeyF1 + 1, ui::vbKeyF1 + 9, ui::vbKeyF12}) {
+      if (!f.loaded()) break;
+      try {
+        d.key(k);
+      } catch (...) {}
+    }
+  }
+  if (f.loaded()) f.unload();
+}
+
+// Every screen of `noms` answered by travaille_ecran, as often as it shows.
+inline void repond_a_tout(ui::Headless& host, const std::vector<std::string>& noms) {
+  for (const std::string& n : noms) host.respond(n, travaille_ecran, -1);
+}
+
+struct Essai {
+  std::string route;
+  std::set<std::string> ecrits;  // the files changed, created or removed, by name
+  std::set<std::string> crees;   // those of them created
+  // Of the record files named, the records changed (those added past the file's end are not).
+  std::map<std::string, std::set<long>> enregistrements;
+  bool arrete = false;  // killed at the time limit
+};
+
+// The folders photographed once; each route is followed from them, compared with them byte for
+// byte (a file whose size and time are unchanged is not read again), and they are put back.
+class Oracle {
+ public:
+  // `longueurs`: the record files whose changed records are told, with their record length.
+  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {})
+      : dossiers_(std::move(dossiers)), longueurs_(std::move(longueurs)), reference_(photographie(dossiers_)) {}
+
+  // Follows `suit` in a child process, the user's rights set to none there first.
+  Essai essaie(const std::string& route, const std::function<void()>& suit, std::chrono::milliseconds limite) {
+    Essai e;
+    e.route = route;
+    // Nothing buffered is written twice by the child.
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      // The child's own messages (unanswered dialogs) are no part of the test's output.
+      if (std::freopen("/dev/null", "w", stderr) == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr)
+        _exit(3);
+      g.droits_utilisateur = std::string(60, '0');
+      try {
+        suit();
+      } catch (...) {}
+      _exit(0);
+    }
+    const auto fin = std::chrono::steady_clock::now() + limite;
+    int statut = 0;
+    while (waitpid(pid, &statut, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > fin) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &statut, 0);
+        e.arrete = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    compare_et_remet(e);
+    return e;
+  }
+
+ private:
+  void compare_et_remet(Essai& e) {
+    std::set<std::string>& ecrits = e.ecrits;
+    std::set<std::string>& crees = e.crees;
+    const auto nom = [](const std::string& chemin) { return std::filesystem::path(chemin).filename().string(); };
+    const Photo maintenant = photographie(dossiers_, false);
+    for (const auto& [chemin, f] : maintenant) {
+      auto it = reference_.find(chemin);
+      std::error_code ec;
+      if (it == reference_.end()) {
+        ecrits.insert(nom(chemin));
+        crees.insert(nom(chemin));
+        std::filesystem::remove(chemin, ec);
+        continue;
+      }
+      if (it->second.taille == f.taille && it->second.temps == f.temps) continue;
+      if (const std::string octets = lit_octets(chemin); octets != it->second.octets) {
+        ecrits.insert(nom(chemin));
+        if (auto l = longueurs_.find(nom(chemin)); l != longueurs_.end()) {
+          const size_t n = std::max(octets.size(), it->second.octets.size());
+          // Records past the file's former end are records written for the first time: not told.
+          for (size_t k = 0; k < n && k < it->second.octets.size(); k += static_cast<size_t>(l->second))
+            if (k >= octets.size() || octets.compare(k, l->second, it->second.octets, k, l->second) != 0)
+              e.enregistrements[l->first].insert(static_cast<long>(k / l->second) + 1);
+        }
+        std::ofstream(chemin, std::ios::binary | std::ios::trunc) << it->second.octets;
+      }
+      it->second.taille = std::filesystem::file_size(chemin, ec);
+      it->second.temps = std::filesystem::last_write_time(chemin, ec);
+    }
+    for (auto& [chemin, f] : reference_) {
+      if (maintenant.count(chemin)) continue;
+      ecrits.insert(nom(chemin));
+      std::ofstream(chemin, std::ios::binary) << f.octets;
+      std::error_code ec;
+      f.taille = std::filesystem::file_size(chemin, ec);
+      f.temps = std::filesystem::last_write_time(chemin, ec);
+    }
+  }
+
+  std::vector<std::filesystem::path> dossiers_;
+  std::map<std::string, int> longueurs_;
+  Photo reference_;
+};
+
+}  // namespace testsupport
