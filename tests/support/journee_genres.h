@@ -49,8 +49,11 @@ inline std::vector<enr_journal_ventes> lignes(const std::string& date = jour) {
       ligne(date, "11:30", "L", "A", -5, "Avoir", "8888880000004", 4),
       ligne(date, "11:30", "T", "ESP", 15, "Total à règler      +   15.00 ESP", "", 4),
   };
+  // The customer in a total's quantity and link fields, as the till writes them.
   v[3].lien = client_reglement;
+  v[3].quantite = client_reglement;
   v[5].lien = client_deposant;
+  v[5].quantite = client_deposant;
   return v;
 }
 
