@@ -16,7 +16,16 @@
 
 namespace {
 
-class ReglementCredit : public RapportsTest {};
+class ReglementCredit : public RapportsTest {
+ protected:
+  // The average basket of the whole journal.
+  static bool panier_du_journal(panier_moyen::Tableau& panier) {
+    rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
+    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
+      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
+    return panier_moyen::termine(panier);
+  }
+};
 
 TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   LigneJournal reglement = vente(3, "", " ", 0, "", "", "");
@@ -70,12 +79,7 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   EXPECT_TRUE(contient(r, "Tickets    3 / Moyenne     6.87"));
 
   panier_moyen::Tableau panier = panier_moyen::vide(2025);
-  {
-    rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
-    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
-      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
-  }
-  ASSERT_TRUE(panier_moyen::termine(panier));
+  ASSERT_TRUE(panier_du_journal(panier));
   EXPECT_EQ(panier.tickets, 3);
   EXPECT_NEAR(panier.chiffre, 20.60, 1e-9);
   EXPECT_EQ(panier.cellule(3, 5), "6.87");
@@ -109,12 +113,7 @@ TEST_F(ReglementCredit, TheDayOfEveryLineKindGivesTheSameSalesInEachReport) {
     EXPECT_TRUE(contient(r, l)) << l;
 
   panier_moyen::Tableau panier = panier_moyen::vide(2025);
-  {
-    rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
-    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
-      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
-  }
-  ASSERT_TRUE(panier_moyen::termine(panier));
+  ASSERT_TRUE(panier_du_journal(panier));
   EXPECT_EQ(panier.tickets, 2);
   EXPECT_NEAR(panier.chiffre, 27, 1e-9);
 
