@@ -36,7 +36,7 @@ std::optional<TicketAnalyse> lit_ticket_analyse(recfile::File& f, long& k, long 
       t.total = l;
       return t;
     }
-    if (txt::left(l.libelle, 12) == marque_reglement) {
+    if (genre_sur_compte(genre_ligne(l))) {
       t.reglement = true;
       t.montant_reglement = txt::val(txt::mid(l.libelle, 14));
     } else {

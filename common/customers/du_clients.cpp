@@ -70,7 +70,7 @@ Parcours parcourt_tickets(const recfile::File& f, long n, const std::function<vo
       continue;
     }
     // Every settlement line of the ticket counts.
-    if (txt::left(l.libelle, 12) == compte_client::marque_reglement) t.reglement += txt::val(txt::mid(l.libelle, 14));
+    if (genre_sur_compte(genre_ligne(l))) t.reglement += txt::val(txt::mid(l.libelle, 14));
     if (txt::left(l.type, 1) == "L") t.articles.push_back(txt::trim(txt::left(l.libelle, 20)));
     else t.articles.clear();
   }

@@ -78,7 +78,9 @@ Resultat recherche(Cle cle, long n, const std::function<std::string_view(long)>&
     const std::string date(jours.jour(rec::span(e, &enr_journal_ventes::date),
                                       rec::span(e, &enr_journal_ventes::libelle),
                                       rec::span(e, &enr_journal_ventes::type) == "T"));
-    if (rec::span(e, &enr_journal_ventes::libelle).substr(0, 12) == "(Regl:CREDIT") credit = true;
+    if (genre_sur_compte(
+            genre_ligne(rec::span(e, &enr_journal_ventes::type), rec::span(e, &enr_journal_ventes::libelle), {})))
+      credit = true;
     if (rec::span(e, &enr_journal_ventes::type) != "T") continue;
     if (credit) {
       credit = false;

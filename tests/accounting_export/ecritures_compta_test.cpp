@@ -12,6 +12,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "tests/accounting_export/fixture.h"
+#include "tests/support/journee_genres.h"
 
 namespace {
 
@@ -52,6 +53,26 @@ TEST_F(ComptaTest, ADayOfEveryKindOfTicketBalancesAccountByAccount) {
       EXPECT_EQ(l.libelle, l.montant < 0 ? "Caisse du 15/03/2026 - Crédits accordés" : "Caisse du 15/03/2026 - Règlement Crédits");
     }
   }
+  EXPECT_TRUE(e.messages.empty()) << e.messages[0];
+}
+
+// The day of every kind of line, as the Z adds it up: the sales and the credit note used, the
+// credit settled and the depositor's payout both credited on the customers' account as settlements,
+// the payout's "ACH" total, no payment mode, debited on the suspense account.
+TEST_F(ComptaTest, ADayOfEveryLineKindGoesToItsAccounts) {
+  journal(journee_genres::lignes(kJour));
+  const ecritures_compta::Export e = calcule(kJour, kJour, kJour, r);
+  ASSERT_EQ(e.ecritures.size(), 1u);
+  const auto& ec = e.ecritures[0];
+  EXPECT_EQ(solde(ec), 0);
+  const Comptes attendu = {
+      {"707200", {0, 2667}},                        // 32.00 sold in B, before tax
+      {"445712", {0, 533}},  {"419100", {500, 0}},  // the credit note used
+      {"530000", {3400, 0}},                        // cash: 12 + 7 + 15
+      {"411000", {0, 3200}},                        // settled: 7 + the payout's 25
+      {"471000", {2500, 0}},
+  };
+  EXPECT_EQ(comptes(ec), attendu);
   EXPECT_TRUE(e.messages.empty()) << e.messages[0];
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/customer_accounts/fixture.h"
+#include "tests/support/journee_genres.h"
 #include "tests/support/tempdir.h"
 #include "till/customer_accounts/ducli.h"
 
@@ -128,6 +129,18 @@ TEST_F(DuClients, EverySettlementLineOfATicketIsCredited) {
            reglement("06-02-2024", 2, "12345.67"), fin("06-02-2024", 2, "ESP", 12345.67, kAutre)});
   EXPECT_EQ(comptes("01-02-2024", "29-02-2024"),
             (std::vector<std::string>{"00042||9.75|-9.75", "00009||12345.67|-12345.67"}));
+}
+
+// The day of every kind of line: the settlement credits its customer, the depositor's payout its
+// depositor; the sale and the credit note's ticket name no customer.
+TEST_F(DuClients, TheDayOfEveryLineKindCreditsTheSettlementAndThePayout) {
+  client(journee_genres::client_reglement, "Durand Marc", "", "", "", "");
+  client(journee_genres::client_deposant, "Martin Paul", "", "", "", "");
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-02-2024")) jour.push_back({l, ""});
+  journal(jour);
+  EXPECT_EQ(comptes("01-02-2024", "29-02-2024"),
+            (std::vector<std::string>{"00003||7.00|-7.00", "00004||25.00|-25.00"}));
 }
 
 TEST_F(DuClients, GridKeepsAtLeast24RowsAndEqualBalancesTheirTicketOrder) {

@@ -4,6 +4,7 @@
 #include "platform/print/printer.h"
 #include "till/day_closure/recap_jour_a4.h"
 #include "tests/support/imprimantes_choisies.h"
+#include "tests/support/journee_genres.h"
 
 namespace {
 
@@ -108,6 +109,33 @@ TEST_F(RecapA4, TicketsAddUpByFamilyPaymentAndCredit) {
   EXPECT_NEAR(c.reglements.totaux[3], 70.005, 1e-9);  // ESP
   EXPECT_NEAR(c.reglements.totaux[4], 20, 1e-9);      // CRE
   EXPECT_NEAR(c.credits_regles, 50, 1e-9);
+}
+
+// The day of every kind of line: a "(Regl:CREDIT" line adds the amount of its text to the credits
+// settled and to its ticket's sum, the payout's among them; its own amount goes to family A, and
+// its total's difference with the sum back out of it. "ACH" is no payment mode of the row.
+TEST_F(RecapA4, ADayOfEveryLineKindAddsUpLineByLine) {
+  journal(journee_genres::lignes(kJourRecap));
+  std::vector<recap_jour_a4::LigneTicket> lignes;
+  const recap_jour_a4::Cumuls c = recap_jour_a4::parcourt(kJourRecap, [&](const auto& l) { lignes.push_back(l); });
+  struct Ticket {
+    double total, famille_a, famille_b;
+  };
+  const std::vector<Ticket> attendus = {{12, 0, 12}, {7, 0, 0}, {25, 0, 0}, {15, -5, 20}};
+  ASSERT_EQ(lignes.size(), attendus.size());
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(lignes[i].total, attendus[i].total, 1e-9);
+    EXPECT_NEAR(lignes[i].familles[0], attendus[i].famille_a, 1e-9);
+    EXPECT_NEAR(lignes[i].familles[1], attendus[i].famille_b, 1e-9);
+  }
+  EXPECT_NEAR(c.familles[0], -5, 1e-9);
+  EXPECT_NEAR(c.familles[1], 32, 1e-9);
+  EXPECT_NEAR(c.total, 27, 1e-9);
+  EXPECT_NEAR(c.credits_regles, 32, 1e-9);
+  EXPECT_NEAR(c.reglements.totaux[3], 34, 1e-9);        // ESP
+  EXPECT_NEAR(c.reglements.encaissements(), 34, 1e-9);  // the printed modes
+  EXPECT_EQ(c.reglements.totaux[4], 0);                 // CRE
 }
 
 TEST_F(RecapA4, APaymentSplitFeedsItsSlotsAndTheRestGoesToCash) {

@@ -11,11 +11,21 @@
 #include "common/stores/m_switchi.h"
 #include "settings/statistiques/panier_moyen.h"
 #include "tests/documents/rapports_fixture.h"
+#include "tests/support/journee_genres.h"
 #include "till/statistics/tableaux_mensuels.h"
 
 namespace {
 
-class ReglementCredit : public RapportsTest {};
+class ReglementCredit : public RapportsTest {
+ protected:
+  // The average basket of the whole journal.
+  static bool panier_du_journal(panier_moyen::Tableau& panier) {
+    rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
+    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
+      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
+    return panier_moyen::termine(panier);
+  }
+};
 
 TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   LigneJournal reglement = vente(3, "", " ", 0, "", "", "");
@@ -69,12 +79,7 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   EXPECT_TRUE(contient(r, "Tickets    3 / Moyenne     6.87"));
 
   panier_moyen::Tableau panier = panier_moyen::vide(2025);
-  {
-    rapport::LectureBlocs journal(CAISSE::fichier_journal().path(), enr_journal_ventes::size);
-    for (long i = 1; i <= CAISSE::nombre_lignes_journal(); ++i)
-      panier_moyen::ajoute(panier, journal.enregistrement(i + 1));
-  }
-  ASSERT_TRUE(panier_moyen::termine(panier));
+  ASSERT_TRUE(panier_du_journal(panier));
   EXPECT_EQ(panier.tickets, 3);
   EXPECT_NEAR(panier.chiffre, 20.60, 1e-9);
   EXPECT_EQ(panier.cellule(3, 5), "6.87");
@@ -84,6 +89,39 @@ TEST_F(ReglementCredit, TheFourReportsCountTheSalesAloneAlike) {
   EXPECT_NEAR(mensuel.valeur(5, 1), 20.60, 1e-9);
   EXPECT_EQ(mensuel.valeur(5, 60), 3);
   EXPECT_EQ(mensuel.valeur(5, 56), 7);  // the settlements, as money received
+}
+
+// The day of every kind of line: the sale and the credit note's ticket make 27.00 over 2 tickets
+// in each report; the "(Regl:CREDIT" lines, the depositor payout's among them, count as money
+// on an account, their tickets as none.
+TEST_F(ReglementCredit, TheDayOfEveryLineKindGivesTheSameSalesInEachReport) {
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-01-2025")) jour.push_back({l, ""});
+  ASSERT_GT(ecrit_journal(jour), 0);
+  for (const char lettre : {'X', 'Z'}) {
+    SCOPED_TRACE(lettre);
+    const std::vector<std::string> r = rapport(lettre);
+    for (const char* l :
+         {"A - Boissons........ -    -5.00", "B - Epicerie........ -    32.00", "Total de la journée.      27.00",
+          "Tickets    2 / Moyenne    13.50", "Total encaissements :     34.00", "Paiments avoirs     :     -5.00",
+          "Entrées Caisse......      34.00", "Règlement Crédits...      32.00", "--ACH--N° 00003-----    25.00--"})
+      EXPECT_TRUE(contient(r, l)) << l;
+  }
+  const std::vector<std::string> r = recap("05-01-2025", "05-01-2025");
+  for (const char* l : {"Total de la période.      27.00", "Tickets    2 / Moyenne    13.50",
+                        "Total encaissements :     34.00", "Règlement Crédits...      32.00"})
+    EXPECT_TRUE(contient(r, l)) << l;
+
+  panier_moyen::Tableau panier = panier_moyen::vide(2025);
+  ASSERT_TRUE(panier_du_journal(panier));
+  EXPECT_EQ(panier.tickets, 2);
+  EXPECT_NEAR(panier.chiffre, 27, 1e-9);
+
+  tableaux_mensuels::Analyse mensuel;
+  tableaux_mensuels::analyse(mensuel, CAISSE::fichier_journal().path(), "01-2025", {}, {});
+  EXPECT_NEAR(mensuel.valeur(5, 1), 27, 1e-9);
+  EXPECT_EQ(mensuel.valeur(5, 60), 2);
+  EXPECT_EQ(mensuel.valeur(5, 56), 7);
 }
 
 }  // namespace

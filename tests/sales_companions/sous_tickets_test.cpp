@@ -8,6 +8,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "tests/documents/fixture.h"
+#include "tests/support/journee_genres.h"
 #include "till/day_closure/cloture_jour.h"
 #include "till/sales_companions/sous_tickets.h"
 
@@ -90,6 +91,28 @@ TEST_F(Repartition, TheTicketIsReadFromItsJournalLines) {
   ecrit_journal({du(vente(43, "(Regl:CREDIT:12", "A", 0), "20-12-2014"), du(total(43, "CRE", 0), "20-12-2014")});
   EXPECT_TRUE(R::lit_ticket("20-12-2014", "43").credit);
   EXPECT_EQ(R::lit_ticket("21-12-2014", "42").derniere, 0);
+}
+
+// The day of every kind of line: a ticket with a "(Regl:CREDIT" line, the settlement's and the
+// depositor payout's, cannot be split; the sale's and the credit note's can, with their lines.
+TEST_F(Repartition, TheDayOfEveryLineKindSplitsItsSalesAlone) {
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes()) jour.push_back({l, ""});
+  ecrit_journal(jour);
+  struct Cas {
+    const char* numero;
+    bool credit;
+    size_t lignes;
+    const char* total;
+  };
+  for (const Cas& c : {Cas{"1", false, 1, "12.00 "}, Cas{"2", true, 1, "7.00 "}, Cas{"3", true, 1, "25.00 "},
+                       Cas{"4", false, 2, "15.00 "}}) {
+    SCOPED_TRACE(c.numero);
+    const R::Repartition r = R::lit_ticket(journee_genres::jour, c.numero);
+    EXPECT_EQ(r.credit, c.credit);
+    EXPECT_EQ(r.lignes.size(), c.lignes);
+    EXPECT_EQ(r.total, c.total);
+  }
 }
 
 // A default label holding a sub-ticket's markers is not used; the setting is left as it is.

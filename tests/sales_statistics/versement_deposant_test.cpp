@@ -3,10 +3,12 @@
 // the sale: the line kinds through the one test of a sold line, then the reports that sum them.
 #include "common/datafiles/journal_records.h"
 #include "common/dialogs/passe_journal.h"
+#include "settings/sales_statistics/comparaison_ca.h"
 #include "settings/sales_statistics/form269.h"
 #include "settings/sales_statistics/form9.h"
 #include "settings/sales_statistics/statjour.h"
 #include "tests/sales_statistics/fixture.h"
+#include "tests/support/journee_genres.h"
 
 namespace {
 
@@ -65,6 +67,61 @@ TEST_F(VersementDeposant, EachLineKindFromTheOneFunction) {
     EXPECT_EQ(genre_ligne(l, c.total), c.genre);
     EXPECT_EQ(passe_journal::Ligne(l.encode()).genre(c.total), c.genre);
     EXPECT_EQ(est_ligne_vendue(l), c.genre == GenreLigne::vente || c.genre == GenreLigne::avoir);
+  }
+}
+
+// The day of every kind of line, line by line: what the line is with its ticket's total, whether
+// the reports sum it as sold, whether the turnover comparison counts the ticket total; then ticket
+// by ticket what it adds to the tickets and the takings.
+TEST_F(VersementDeposant, EachLineOfADayOfEveryKindReadByTheLineReaders) {
+  const std::vector<enr_journal_ventes> jour = journee_genres::lignes();
+  struct Cas {
+    GenreLigne genre;
+    bool vendue;
+    bool total_compte;  // comparaison_ca::Tickets
+  };
+  const std::vector<Cas> attendus = {
+      {GenreLigne::vente, true, false},
+      {GenreLigne::total, false, true},
+      {GenreLigne::reglement_credit, false, false},
+      {GenreLigne::total, false, false},  // a settlement's ticket
+      {GenreLigne::paiement_deposant, false, false},
+      {GenreLigne::total, false, false},  // a payout's ticket
+      {GenreLigne::vente, true, false},
+      {GenreLigne::avoir, true, false},
+      {GenreLigne::total, false, true},
+  };
+  ASSERT_EQ(jour.size(), attendus.size());
+  comparaison_ca::Tickets tickets;
+  for (size_t i = 0; i < jour.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    size_t t = i;
+    while (jour[t].type != "T") ++t;
+    const std::string brut = jour[i].encode();
+    const passe_journal::Ligne l(brut);
+    EXPECT_EQ(l.genre(jour[t].code), attendus[i].genre);
+    EXPECT_EQ(genre_ligne(jour[i], jour[t].code), attendus[i].genre);
+    EXPECT_EQ(l.vendue(), attendus[i].vendue);
+    EXPECT_EQ(tickets.compte(l), attendus[i].total_compte);
+  }
+  struct Ticket {
+    bool compte;
+    double chiffre;
+  };
+  const std::vector<Ticket> par_ticket = {{true, 12}, {false, 0}, {false, 0}, {true, 15}};
+  VenteDuTicket v;
+  size_t k = 0;
+  for (const enr_journal_ventes& l : jour) {
+    if (l.type != "T") {
+      v.ligne(l.type, l.libelle);
+      continue;
+    }
+    SCOPED_TRACE(l.num_ticket);
+    ASSERT_LT(k, par_ticket.size());
+    EXPECT_EQ(v.compte(), par_ticket[k].compte);
+    EXPECT_DOUBLE_EQ(v.chiffre(l.montant), par_ticket[k].chiffre);
+    v = VenteDuTicket();
+    ++k;
   }
 }
 

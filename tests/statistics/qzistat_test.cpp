@@ -13,6 +13,7 @@
 #include "platform/print/printer.h"
 #include "tests/support/pdf.h"
 #include "tests/day_closure/dossier_jour.h"
+#include "tests/support/journee_genres.h"
 #include "common/reports/graphes_stat.h"
 #include "till/statistics/series_stat.h"
 
@@ -143,6 +144,24 @@ TEST_F(Qzistat, CeQuUnTicketCompteDansChaqueSerie) {
   EXPECT_DOUBLE_EQ(parts[0], 10 + 10 + 20 + 7 + 3 - 5);  // "Z", "1" and a blank go to A
   EXPECT_DOUBLE_EQ(parts[1], 30);
   EXPECT_DOUBLE_EQ(parts[2], 5);
+}
+
+// The day of every kind of line (a Tuesday): the averages count the sale's and the credit note's
+// tickets by their totals, not the settlement's nor the payout's; the family, monthly and hourly
+// series sum the sold lines, the payout's 25.00 paid out to a depositor left out.
+TEST_F(Qzistat, JourneeDeChaqueGenreDeLigne) {
+  ecrit_journal(dossier.path(), journee_genres::lignes());
+  using series_stat::Repartition;
+  EXPECT_DOUBLE_EQ(series_stat::moyennes(Repartition::jour_semaine, "20240501", "20240531")[3], 27);
+  EXPECT_DOUBLE_EQ(series_stat::moyennes(Repartition::mois, "20240101", "20241231")[5], 27);
+  EXPECT_DOUBLE_EQ(series_stat::moyennes_famille("*", "20240101", "20241231")[5], 27);
+  EXPECT_DOUBLE_EQ(series_stat::moyennes_famille("A", "20240101", "20241231")[5], -5);
+  const auto parts = series_stat::repartition_familles("20240501", "20240531");
+  EXPECT_DOUBLE_EQ(parts[0], -5);
+  EXPECT_DOUBLE_EQ(parts[1], 32);
+  const auto tranches = series_stat::horaire("20240501", "20240531", 8);
+  for (const auto& [tranche, montant] : {std::pair{60, 12.0}, {63, 0.0}, {66, 0.0}, {69, 15.0}})
+    EXPECT_DOUBLE_EQ(tranches[tranche], montant) << tranche;
 }
 
 TEST_F(Qzistat, TranchesHorairesDesTicketsDeLaPeriode) {

@@ -17,6 +17,7 @@
 #include "settings/statistiques/budget_calcul.h"
 #include "settings/statistiques/budget_fichier.h"
 #include "tests/statistiques/fixture.h"
+#include "tests/support/journee_genres.h"
 
 namespace {
 
@@ -230,6 +231,17 @@ TEST_F(Budget, SalesExcludeVatAndTheCurrentMonthCanBeSimulated) {
   j.push_back(LigneBrute{.date = "05-03-2026", .type = "L", .montant = 7, .libelle = "(Regl:CREDIT:7.00)"}.encode());
   j.push_back(LigneBrute{.date = "05-03-2026", .type = "T", .montant = 7, .libelle = "Total", .code = "ESP"}.encode());
   EXPECT_DOUBLE_EQ(ventes(false)[2], 19);
+}
+
+// Over the day of every kind of line: every non-zero article line is a sale, but for the money
+// paid out to a depositor; the settlement's line has no amount, the credit note takes its 5.00 off.
+TEST_F(Budget, TheSalesOfADayOfEveryLineKindLeaveThePayoutOut) {
+  std::vector<std::string> j;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-03-2026")) j.push_back(l.encode());
+  const std::array<double, 12> mois = budget_calcul::ventes(
+      static_cast<long>(j.size()), [&](long i) { return std::string_view(j[i - 1]); }, budget_fichier::fenetre(fichier),
+      g.tab_taux_tva, dates::now().date, false);
+  EXPECT_NEAR(mois[2], 12 / 1.2 + 20 / 1.2 - 5, 1e-9);  // family B at 20 %, the credit note in A
 }
 
 TEST_F(Budget, TheMarginAndItsShareAreColouredAgainstTheThreshold) {

@@ -16,6 +16,7 @@
 #include "settings/statistiques/statcli.h"
 #include "tests/support/tempdir.h"
 #include "tests/statistiques/fixture.h"
+#include "tests/support/journee_genres.h"
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST_F(StatClients, ACreditTicketCountsNowhereAndTheNextOneCounts) {
     ASSERT_EQ(r.cumuls.size(), 1u);
     EXPECT_EQ(r.cumuls[0].tickets, 1);
   }
+}
+
+// The day of every kind of line: the settlement's and the payout's tickets count nowhere, though
+// they name a customer; the sale and the credit note's ticket are walk-in sales.
+TEST_F(StatClients, TheDayOfEveryLineKindCountsItsSalesAlone) {
+  std::vector<std::string> j;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-03-2026")) j.push_back(l.encode());
+  const stat_clients::Resultat r = cherche(Cle::client, j, true);
+  EXPECT_DOUBLE_EQ(r.chiffre_periode, 27);
+  ASSERT_EQ(r.cumuls.size(), 1u);
+  EXPECT_EQ(r.cumuls[0].client, 0);
+  EXPECT_EQ(r.cumuls[0].tickets, 2);
+  EXPECT_TRUE(cherche(Cle::client, j).cumuls.empty());
 }
 
 TEST_F(StatClients, EqualWholeTurnoversFollowTheCustomerNumberAndNamesOn25Characters) {

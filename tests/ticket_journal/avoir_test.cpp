@@ -11,6 +11,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/integrity/Modclclry.h"
+#include "tests/support/journee_genres.h"
 #include "tests/ticket_journal/fixture.h"
 #include "tests/support/postes.h"
 #include "till/held_tickets/secoupure.h"
@@ -57,6 +58,37 @@ class Avoir : public TicketsTest {
             le(total(numero, "ESP", 25.00), "05-03-2024")};
   }
 };
+
+// The day of every kind of line, each ticket credited whole: a "(Regl:CREDIT" line's ticket, the
+// settlement's and the depositor payout's, gives its amount back to the balance of the customer it
+// links, and leaves the customer's purchase counters alone.
+TEST_F(Avoir, journee_de_chaque_genre_de_ligne) {
+  client(journee_genres::client_reglement, "Martin", "69000 Lyon", "10.00");
+  client(journee_genres::client_deposant, "Petit", "13000 Marseille", "-30.00");
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-03-2024")) jour.push_back({l, ""});
+  const long fin = ecrit_journal(jour);
+  ASSERT_EQ(fin, k + 9);
+  auto solde = [](int32_t n) {
+    return txt::trim(lit_sous_champ(GES_CLI::lit_fiche_client(n).zone_compte, compte_fiche::solde));
+  };
+  struct Cas {
+    long total;
+    const char* solde_reglement;
+    const char* solde_deposant;
+  };
+  for (const Cas& c : {Cas{k + 2, "10.00", "-30.00"}, Cas{k + 4, "17.00", "-30.00"}, Cas{k + 6, "17.00", "-5.00"},
+                       Cas{k + 9, "17.00", "-5.00"}}) {
+    SCOPED_TRACE(c.total);
+    const avoir_ticket::Avoir a = avoir_ticket::genere(c.total);
+    ASSERT_TRUE(a.ok) << a.erreur;
+    EXPECT_EQ(solde(journee_genres::client_reglement), c.solde_reglement);
+    EXPECT_EQ(solde(journee_genres::client_deposant), c.solde_deposant);
+  }
+  EXPECT_EQ(txt::trim(lit_sous_champ(GES_CLI::lit_fiche_client(journee_genres::client_reglement).zone_compte,
+                                     compte_fiche::nb_visites)),
+            "");
+}
 
 // A ticket is credited at most once in all: a second total credit note, a total one after a
 // partial one and a partial one after a total one are refused, and write nothing.

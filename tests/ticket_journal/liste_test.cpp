@@ -4,6 +4,7 @@
 
 #include "common/documents/rapport_outils.h"
 #include "common/integrity/Modclclry.h"
+#include "tests/support/journee_genres.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/journals/liste_tickets.h"
 
@@ -58,6 +59,22 @@ TEST_F(Liste, colonnes_marques_et_filtres) {
   EXPECT_EQ(colonne(derniers(100, "CB "), 2), (std::vector<std::string>{"00001", "00003", "00004"}));
   // The cash movement's total counts among the latest totals, though it is never listed.
   EXPECT_EQ(colonne(derniers(3), 2), (std::vector<std::string>{"00003", "00004"}));
+}
+
+// The day of every kind of line: each ticket listed, a "(Regl:CREDIT" line marking its ticket "%",
+// the depositor's payout's as the settlement's.
+TEST_F(Liste, journee_de_chaque_genre_de_ligne) {
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-01-2025")) jour.push_back({l, ""});
+  ecrit_journal(jour);
+  const liste_tickets::Liste l = derniers();
+  EXPECT_EQ(colonne(l, 2), (std::vector<std::string>{"00001", "00002", "00003", "00004"}));
+  EXPECT_EQ(colonne(l, 4), (std::vector<std::string>{"12.00 ", "7.00 ", "25.00 ", "15.00 "}));
+  std::vector<std::string> marques;
+  for (const std::string& r : colonne(l, 9)) marques.push_back(liste_tickets::marque_de(r));
+  EXPECT_EQ(marques, (std::vector<std::string>{"", "%", "%", ""}));
+  EXPECT_EQ(colonne(l, 5), (std::vector<std::string>{"ESP", "ESP", "ACH", "ESP"}));
+  EXPECT_EQ(l.rangees[3].colonnes[3], "Vin / Avoir / ");
 }
 
 TEST_F(Liste, nombre_par_defaut) {

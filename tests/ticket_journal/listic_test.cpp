@@ -7,6 +7,7 @@
 #include "common/base/cp1252.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/m_switchi.h"
+#include "tests/support/journee_genres.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/journals/avoir_ticket.h"
 #include "till/journals/listic.h"
@@ -107,6 +108,29 @@ TEST_F(Listic, refus_note_et_choix) {
   EXPECT_EQ(g.num_ticket_document, 43);
   EXPECT_EQ(g.ligne_ticket_choisi, 6);
   EXPECT_EQ(g.client_document, 0);
+}
+
+// The day of every kind of line in mode 3: the settlement's and the depositor payout's tickets, the
+// line before their total a "(Regl:CREDIT" line, are refused a credit note; the sale's and the
+// credit note's are asked for one (declined here: nothing written).
+TEST_F(Listic, avoir_sur_la_journee_de_chaque_genre_de_ligne) {
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("06-03-2024")) jour.push_back({l, ""});
+  ecrit_journal(jour);
+  const long lignes = lignes_journal();
+  const std::string refus = "Vous ne pouvez pas faire un avoir sur un règlement de crédit";
+  avec_liste([&](listic& l) {
+    for (const auto& [numero, refuse] :
+         {std::pair{"00001", false}, {"00002", true}, {"00003", true}, {"00004", false}}) {
+      SCOPED_TRACE(numero);
+      messages.clear();
+      if (l.mode_clic != 3) l.bouton(3);
+      l.double_clic(rangee(l, numero), 0);
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(txt::starts_with(messages.front(), refus), refuse) << messages.front();
+    }
+  });
+  EXPECT_EQ(lignes_journal(), lignes);
 }
 
 // Without right 3 no credit note, whole or partial, is started: no question, no line written.

@@ -4,6 +4,7 @@
 
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "tests/support/journee_genres.h"
 #include "tests/ticket_journal/fixture.h"
 #include "till/journals/reglement_ticket.h"
 
@@ -141,6 +142,27 @@ TEST_F(Reglement, transfert_sur_le_credit_du_client) {
   EXPECT_FALSE(sans_client.ok);
   EXPECT_TRUE(txt::starts_with(sans_client.erreur, "Vous ne pouvez pas transférer un crédit sur un ticket"));
   EXPECT_EQ(ligne(k).code, "CB ");
+}
+
+// The day of every kind of line: the window offers no credit for a ticket whose line before its
+// total is a "(Regl:CREDIT" line, the settlement's and the depositor payout's; left without a
+// choice, nothing is written.
+TEST_F(Reglement, la_journee_de_chaque_genre_de_ligne) {
+  std::vector<LigneJournal> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("06-03-2024")) jour.push_back({l, ""});
+  ASSERT_EQ(ecrit_journal(jour), k + 9);
+  for (const auto& [total, offert] :
+       {std::pair{k + 2, ""}, {k + 4, "#NOTCHCRED#"}, {k + 6, "#NOTCHCRED#"}, {k + 9, ""}}) {
+    SCOPED_TRACE(total);
+    const std::string avant = ligne(total).encode();
+    std::string vu;
+    fenetre("", "", &vu);
+    g.ligne_ticket_choisi = static_cast<int32_t>(total);
+    X_CAIS_22::modifie_reglement_ticket();
+    ASSERT_NE(vu.find('|'), std::string::npos);  // the window was shown
+    EXPECT_EQ(vu.substr(0, vu.find('|')), offert);
+    EXPECT_EQ(ligne(total).encode(), avant);
+  }
 }
 
 TEST_F(Reglement, operation_complete_avec_sa_fenetre) {

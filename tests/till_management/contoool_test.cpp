@@ -10,6 +10,7 @@
 #include "common/base/cp1252.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/stores/Module1.h"
+#include "tests/support/journee_genres.h"
 #include "tests/till_management/journal_caisse.h"
 
 namespace {
@@ -87,6 +88,30 @@ TEST_F(Contoool, ChampsDesLignesEtDesTotaux) {
   // A letter outside A to T takes family A's rate (0 here).
   const auto z = txt::split(l[6], t);
   EXPECT_EQ(z[8] + "|" + z[9] + "|" + z[10] + "|" + z[11], "Z|0.00|12.00|0.00");
+}
+
+// The day of every kind of line, each line exported: the amount of a "(Regl:CREDIT" line's text
+// in its own field, the payout's as the settlement's; the credit note a sold line of its family.
+TEST_F(Contoool, JourneeDeChaqueGenreDeLigne) {
+  std::vector<Ligne> jour;
+  for (const enr_journal_ventes& l : journee_genres::lignes("05-03-2024")) jour.push_back({l, ""});
+  journal(jour);
+  std::vector<std::string> vus;
+  for (const std::string& l : lignes("#P#\t 0")) {
+    const auto c = txt::split(l, "\t");
+    vus.push_back(c[6] + "|" + c[7] + "|" + c[8] + "|" + c[12] + "|" + c[13] + "|" + c[14] + "|" + c[15]);
+  }
+  EXPECT_EQ(vus, (std::vector<std::string>{
+                     "12.00|0.00|B|||L|",
+                     "0.00|12.00|ESP|||T|",
+                     "0.00|0.00| ||7.00|L|",
+                     "0.00|7.00|ESP|||T|Client 3",
+                     "25.00|0.00| ||25.00|L|",
+                     "0.00|25.00|ACH|||T|Client 4",
+                     "20.00|0.00|B|||L|",
+                     "-5.00|0.00|A|||L|",
+                     "0.00|15.00|ESP|||T|",
+                 }));
 }
 
 TEST_F(Contoool, LignesLaisseesDeCote) {
