@@ -712,8 +712,8 @@ TEST_F(JourneeEpicerie, AHeldTicketRecalledAndPaidThenTheDaysXAndZ) {
   ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
   // A Z that no printer took (a post without one) says so first, and how to print its duplicate.
   const auto non_imprime = [&] { return texte("form97", "text1").find("n'a pas été imprimé") != std::string::npos; };
-  if (e2e::attend_que([&] { return non_imprime() || !texte("form97", "text1").empty(); }, std::chrono::seconds(20)) &&
-      non_imprime())
+  // (Waited on alone: the plan may still show an earlier message's text while the Z prints.)
+  if (e2e::attend_que(non_imprime, std::chrono::seconds(30)))
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
   // Where the build holds the launcher, it starts the till again itself; otherwise the till says
   // it could not.
