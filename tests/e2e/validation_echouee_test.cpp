@@ -216,6 +216,67 @@ TEST_F(TicketsInterrompus, AreOfferedInNumberOrderAndAnEmptyOneIsVoided) {
 
 namespace {
 
+// A ticket left open by a failed validation, then its power-cut journal deleted or emptied before
+// the next start: that start tells the ticket lost, voids its number in the event journal, and a
+// later start says nothing more.
+class JournalCoupurePerdu : public ValidationEchouee {};
+
+TEST_P(JournalCoupurePerdu, TheOpenTicketIsToldAndItsNumberVoided) {
+  const bool vide = std::string(GetParam().nom) == "vide";
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO", "ENOSPC", "ecriture");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  ASSERT_NE(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
+  ASSERT_TRUE(tickets().empty());
+  // The post's open-ticket marker names the ticket, whose entries only the power-cut journal holds.
+  std::string marque;
+  for (const auto& e : fs::directory_iterator(donnees))
+    if (txt::starts_with(txt::ucase(e.path().filename().string()), "W_TKO")) marque = read_all(e.path().string());
+  ASSERT_FALSE(marque.empty());
+  const long numero = static_cast<long>(txt::val(txt::left(marque, 5)));
+  ASSERT_GT(numero, 0);
+  const std::string journal = recfile::resolve(prog + "W_seco99se.wdo");
+  ASSERT_TRUE(fs::exists(journal));
+  if (vide)
+    write_all(journal, "");
+  else
+    fs::remove(journal);
+
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const long evenements = Modclclry::nombre_entrees_journal();
+  const std::string annule = "Ticket n° " + std::to_string(numero) + " annulé : journal de coupure perdu";
+  const std::string dit = "Le ticket n° " + std::to_string(numero) + " était ouvert sur ce poste";
+  const auto annulations = [&] {
+    EXPECT_TRUE(Modclclry::ouvre_journal_evenements());
+    int n = 0;
+    for (long k = evenements + 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+      const std::string x = Modclclry::lit_entree_journal(std::to_string(k));
+      n += txt::starts_with(x, "G5") && x.find(annule) != std::string::npos;
+    }
+    return n;
+  };
+  write_all(touches, "ecran\n");
+  for (int demarrage = 1; demarrage <= 2; ++demarrage) {
+    SCOPED_TRACE("démarrage " + std::to_string(demarrage));
+    ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_EQ(sortie.find(dit) != std::string::npos, demarrage == 1) << sortie;
+    EXPECT_EQ(annulations(), 1) << sortie;
+  }
+  EXPECT_TRUE(tickets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pertes, JournalCoupurePerdu, ::testing::Values(Panne{"supprime", {}}, Panne{"vide", {}}),
+                         [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
 // The disk full under the power-cut journal while 24 articles are rung up: lines 7 to 12 are
 // told as they fail and the 18 others reach the journal. The till stopped there, its next start
 // gives the ticket back and names the lines it lacks, with what they came to.
