@@ -286,10 +286,10 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
   write_all(touches, sonne);
   // The header entry takes three writes (the file's count, the entry, its count), each line two;
-  // a line refused stops at its entry.
+  // a line refused stops at its entry, whose note of the lines rung in the header fails too.
   std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "ecriture");
   v["CAISSE_ECHEC_APRES"] = std::to_string(3 + 6 * 2);
-  v["CAISSE_ECHEC_FOIS"] = "6";
+  v["CAISSE_ECHEC_FOIS"] = std::to_string(6 * 2);
   v["CAISSE_TOUCHES"] = touches;
   ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
   std::string sortie = read_all(erreurs);
@@ -305,6 +305,40 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
             std::string::npos)
       << sortie;
   EXPECT_EQ(occurrences(sortie, "[ticket] BAGUETTE"), 18u) << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// The disk full for good under the power-cut journal after 6 of 24 articles: the file takes no
+// more bytes, though its records can still be rewritten. The next start gives the 6 back and
+// names the 18 rung after them, with what they came to.
+TEST_F(TicketsInterrompus, TheRecoveryNamesTheLastLinesALastingFullDiskKeptOut) {
+  const std::string touches = base.file("touches.txt");
+  std::string sonne;
+  for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
+  write_all(touches, sonne);
+  // The header entry makes the file grow twice (its count, the entry), each line once.
+  std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "croissance");
+  v["CAISSE_ECHEC_APRES"] = std::to_string(2 + 6);
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  std::string sortie = read_all(erreurs);
+  EXPECT_GE(occurrences(sortie, "Problème (mod1051)"), 1u) << sortie;
+  ASSERT_EQ(fs::file_size(recfile::resolve(prog + "W_seco99se.wdo")), 8u * 256) << sortie;
+
+  write_all(touches, "fenetre editick clic bt_prog 1\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Il semble que le logiciel n'a pas pu enregistrer le ticket"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Les lignes 7 à 24 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure "
+                        "(18 lignes, 21.60 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de "
+                        "le valider."),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(occurrences(sortie, "[ticket] BAGUETTE"), 6u) << sortie;
 }
 
 }  // namespace
