@@ -4,6 +4,7 @@
 // stays current as it was, F3 again journals it once, and the journal holds what was sold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -345,9 +346,10 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLastLinesALastingFullDiskKeptOut) 
 
 namespace {
 
-// A ticket of lines 9 to 12 whose total line is torn by a power cut, repaired, then the next
-// ticket rung up and the day's X and Z exported from the reports screen: neither flags a seal,
-// the next ticket's sound lines (9 to 12 again) included.
+// A ticket of lines 9 to 12 whose total line is torn by a power cut, flagged by the next start's
+// check, repaired, then the next ticket rung up and the day's X and Z exported from the reports
+// screen: neither flags a seal, the next ticket's sound lines (9 to 12 again) included, the Z
+// writes no seal event, and its closure event names the day's lines 1 to 12.
 TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZClean) {
   const std::string touches = base.file("touches.txt");
   const auto joue = [&](const std::string& script) {
@@ -361,6 +363,8 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   const std::string entier = read_all(chemin("W_CAI028.WDO"));
   ASSERT_EQ(entier.size(), 13u * 192);
   write_all(chemin("W_CAI028.WDO"), entier.substr(0, 12 * 192 + 50));
+  // The start after the cut finds the torn line.
+  ASSERT_EQ(joue("ecran\n"), 0) << read_all(erreurs);
   g.chemin_donnees = donnees;
   ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
   std::string compte_rendu;
@@ -368,6 +372,8 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
   ASSERT_EQ(tickets().size(), 2u) << compte_rendu;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const long evenements = Modclclry::nombre_entrees_journal();
 
   // The next ticket takes lines 9 to 12 again, its total where the torn one stood.
   ASSERT_EQ(joue(trois + "touche F3\n"), 0) << read_all(erreurs);
@@ -390,6 +396,16 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   const std::string z = cp1252::decode(read_all(export_ca));
   EXPECT_NE(z.find("'Z' à"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(z.find("sceaux invalides"), std::string::npos) << z;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  std::vector<std::string> nouveaux;
+  for (long k = evenements + 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    nouveaux.push_back(Modclclry::lit_entree_journal(std::to_string(k)));
+  EXPECT_TRUE(std::none_of(nouveaux.begin(), nouveaux.end(), [](const std::string& e) {
+    return txt::starts_with(e, "G6");
+  })) << ::testing::PrintToString(nouveaux);
+  EXPECT_TRUE(std::any_of(nouveaux.begin(), nouveaux.end(), [](const std::string& e) {
+    return e.find("Clôture 'Z' du") != std::string::npos && e.find(": lignes 1 à 12 du journal") != std::string::npos;
+  })) << ::testing::PrintToString(nouveaux);
 }
 
 }  // namespace
