@@ -995,6 +995,7 @@ void note_ligne_scellee(long n, std::string_view sceau) {
 
 void oublie_ligne_scellee(long n, std::string_view sceau_precedente) {
   if (n < 1) return;
+  oublie_constats_depuis(n);
   if (protection::lit_nombre(protection::Nombre::derniere_verifiee) >= n)
     protection::ecrit_nombre(protection::Nombre::derniere_verifiee, n - 1);
   if (protection::derniere_ligne_scellee() >= n)
@@ -1413,6 +1414,15 @@ void garde_constats(const std::vector<Anomalie>& anomalies, bool remplace) {
 }
 
 }  // namespace
+
+void oublie_constats_depuis(long n) {
+  const std::vector<long> gardes = lit_constats();
+  std::vector<Anomalie> restent;
+  // A finding names its journal record, line + 1.
+  for (long k : gardes)
+    if (k <= n) restent.push_back({k, ""});
+  if (restent.size() != gardes.size()) garde_constats(restent, true);
+}
 
 std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi) {
   Controle c = controle(1, 0, "", false);

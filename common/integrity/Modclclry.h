@@ -142,6 +142,7 @@ void note_ligne_scellee(long n, std::string_view sceau);
 // Line `n` taken out of the journal by the repair of a torn last line: the last sealed line
 // and the last line checked go back below it; `sceau_precedente` (line n - 1's seal as stored) is
 // kept beside the lowered counter.
+// The findings kept from earlier checks go for line n and those after it.
 void oublie_ligne_scellee(long n, std::string_view sceau_precedente);
 // Lines whose extension records were rebuilt without a seal: "#OK#" is accepted on them only.
 void note_lignes_reconstruites(long premiere, long derniere);
@@ -207,6 +208,8 @@ std::vector<Anomalie> verifie_tout_le_journal(const std::string& quoi);
 // The findings of the start check and of the last check of every line, kept until a check of
 // every line finds the line sound again: the X and the Z name them whatever the lines' date.
 std::vector<Anomalie> constats_en_suspens();
+// The kept findings of line n and those after it forgotten (lines taken out of the journal).
+void oublie_constats_depuis(long n);
 // The warning of the X and the Z and of the closure's confirmation: the lines whose check fails,
 // or why the check could not be made ("" when nothing was found).
 std::string avertissement_sceaux(const std::vector<Anomalie>& anomalies);

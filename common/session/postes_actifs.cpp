@@ -54,10 +54,18 @@ std::vector<TicketOuvert> tickets_ouverts(bool moi) {
     std::string ligne;
     std::getline(in, ligne);
     // A marker being replaced reads empty for an instant: the post is busy all the same.
-    v.push_back({poste, static_cast<int32_t>(txt::val(txt::left(ligne, 5)))});
+    const sys::FileInfo info = sys::file_info(fichier_donnees(e.name));
+    const dates::Date jour{info.modified.tm_year + 1900, info.modified.tm_mon + 1, info.modified.tm_mday};
+    v.push_back({poste, static_cast<int32_t>(txt::val(txt::left(ligne, 5))), jour.valid() ? dates::format(jour) : ""});
   }
   std::sort(v.begin(), v.end(), [](const TicketOuvert& a, const TicketOuvert& b) { return a.poste < b.poste; });
   return v;
+}
+
+TicketOuvert ticket_du_poste() {
+  for (const TicketOuvert& o : tickets_ouverts())
+    if (o.poste == g.num_poste) return o;
+  return {g.num_poste, 0, ""};
 }
 
 std::string noms(const std::vector<TicketOuvert>& ouverts) {

@@ -14,6 +14,7 @@ namespace postes_actifs {
 struct TicketOuvert {
   int poste = 0;
   int32_t ticket = 0;
+  std::string jour;  // "dd-mm-yyyy" the marker was last written
 };
 
 // The marker's file name of station `poste`.
@@ -25,6 +26,8 @@ bool marque_ticket(int32_t numero);
 void libere_ticket();
 // Every marker of the data folder, in station order; those of this post included when `moi`.
 std::vector<TicketOuvert> tickets_ouverts(bool moi = true);
+// This post's marker; ticket 0 when there is none.
+TicketOuvert ticket_du_poste();
 // "poste 02 (ticket 00055), poste 03 (ticket 00012)".
 std::string noms(const std::vector<TicketOuvert>& ouverts);
 

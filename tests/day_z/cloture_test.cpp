@@ -190,13 +190,14 @@ TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
   EXPECT_EQ(texte.substr(texte.size() - etiquette.size()), etiquette);
   EXPECT_TRUE(Modclclry::verifie_scellement().empty());  // the tag leaves the seals as they are
   EXPECT_EQ(lignes_journal(), derniere);
-  // The action log holds the Z, with its day and its lines.
+  // The action log holds the Z, with its day and its lines: from the article line of the day's
+  // first ticket (the day index keeps its total line) to the last.
   ASSERT_EQ(evenements(), evenements_avant + 1);
   Modclclry::ouvre_journal_evenements();
   const std::string evenement = Modclclry::lit_entree_journal(std::to_string(evenements_avant + 1));
   EXPECT_EQ(txt::left(evenement, 2), cloture_jour::code_evenement_z);
-  EXPECT_EQ(txt::mid(evenement, 15), "Clôture 'Z' du 05-03-2024 à 18:42 : lignes " + std::to_string(premiere) + " à " +
-                                         std::to_string(derniere) + " du journal");
+  EXPECT_EQ(txt::mid(evenement, 15), "Clôture 'Z' du 05-03-2024 à 18:42 : lignes " + std::to_string(premiere - 1) +
+                                         " à " + std::to_string(derniere) + " du journal");
   EXPECT_EQ(lances, std::vector<std::string>{"qzilien"});
   EXPECT_TRUE(fin_programme::demande());
   // Started again, the till reads the closure from the slot.

@@ -4,6 +4,7 @@
 // stays current as it was, F3 again journals it once, and the journal holds what was sold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -216,6 +217,67 @@ TEST_F(TicketsInterrompus, AreOfferedInNumberOrderAndAnEmptyOneIsVoided) {
 
 namespace {
 
+// A ticket left open by a failed validation, then its power-cut journal deleted or emptied before
+// the next start: that start tells the ticket lost, voids its number in the event journal, and a
+// later start says nothing more.
+class JournalCoupurePerdu : public ValidationEchouee {};
+
+TEST_P(JournalCoupurePerdu, TheOpenTicketIsToldAndItsNumberVoided) {
+  const bool vide = std::string(GetParam().nom) == "vide";
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  std::map<std::string, std::string> v = seam("W_CAI028.WDO", "ENOSPC", "ecriture");
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  ASSERT_NE(read_all(erreurs).find("Problème (mod1058)"), std::string::npos) << read_all(erreurs);
+  ASSERT_TRUE(tickets().empty());
+  // The post's open-ticket marker names the ticket, whose entries only the power-cut journal holds.
+  std::string marque;
+  for (const auto& e : fs::directory_iterator(donnees))
+    if (txt::starts_with(txt::ucase(e.path().filename().string()), "W_TKO")) marque = read_all(e.path().string());
+  ASSERT_FALSE(marque.empty());
+  const long numero = static_cast<long>(txt::val(txt::left(marque, 5)));
+  ASSERT_GT(numero, 0);
+  const std::string journal = recfile::resolve(prog + "W_seco99se.wdo");
+  ASSERT_TRUE(fs::exists(journal));
+  if (vide)
+    write_all(journal, "");
+  else
+    fs::remove(journal);
+
+  g.chemin_donnees = donnees;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const long evenements = Modclclry::nombre_entrees_journal();
+  const std::string annule = "Ticket n° " + std::to_string(numero) + " annulé : journal de coupure perdu";
+  const std::string dit = "Le ticket n° " + std::to_string(numero) + " était ouvert sur ce poste";
+  const auto annulations = [&] {
+    EXPECT_TRUE(Modclclry::ouvre_journal_evenements());
+    int n = 0;
+    for (long k = evenements + 1; k <= Modclclry::nombre_entrees_journal(); ++k) {
+      const std::string x = Modclclry::lit_entree_journal(std::to_string(k));
+      n += txt::starts_with(x, "G5") && x.find(annule) != std::string::npos;
+    }
+    return n;
+  };
+  write_all(touches, "ecran\n");
+  for (int demarrage = 1; demarrage <= 2; ++demarrage) {
+    SCOPED_TRACE("démarrage " + std::to_string(demarrage));
+    ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+    const std::string sortie = read_all(erreurs);
+    EXPECT_EQ(sortie.find(dit) != std::string::npos, demarrage == 1) << sortie;
+    EXPECT_EQ(annulations(), 1) << sortie;
+  }
+  EXPECT_TRUE(tickets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pertes, JournalCoupurePerdu, ::testing::Values(Panne{"supprime", {}}, Panne{"vide", {}}),
+                         [](const ::testing::TestParamInfo<Panne>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
 // The disk full under the power-cut journal while 24 articles are rung up: lines 7 to 12 are
 // told as they fail and the 18 others reach the journal. The till stopped there, its next start
 // gives the ticket back and names the lines it lacks, with what they came to.
@@ -225,10 +287,10 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
   write_all(touches, sonne);
   // The header entry takes three writes (the file's count, the entry, its count), each line two;
-  // a line refused stops at its entry.
+  // a line refused stops at its entry, whose note of the lines rung in the header fails too.
   std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "ecriture");
   v["CAISSE_ECHEC_APRES"] = std::to_string(3 + 6 * 2);
-  v["CAISSE_ECHEC_FOIS"] = "6";
+  v["CAISSE_ECHEC_FOIS"] = std::to_string(6 * 2);
   v["CAISSE_TOUCHES"] = touches;
   ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
   std::string sortie = read_all(erreurs);
@@ -250,9 +312,44 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
 
 namespace {
 
-// A ticket of lines 9 to 12 whose total line is torn by a power cut, repaired, then the next
-// ticket rung up and the day's X and Z exported from the reports screen: neither flags a seal,
-// the next ticket's sound lines (9 to 12 again) included.
+// The disk full for good under the power-cut journal after 6 of 24 articles: the file takes no
+// more bytes, though its records can still be rewritten. The next start gives the 6 back and
+// names the 18 rung after them, with what they came to.
+TEST_F(TicketsInterrompus, TheRecoveryNamesTheLastLinesALastingFullDiskKeptOut) {
+  const std::string touches = base.file("touches.txt");
+  std::string sonne;
+  for (int i = 0; i < 24; ++i) sonne += std::string("texte ") + code_barre + "\ntouche Enter\n";
+  write_all(touches, sonne);
+  // The header entry makes the file grow twice (its count, the entry), each line once.
+  std::map<std::string, std::string> v = seam("W_seco99se.wdo", "ENOSPC", "croissance");
+  v["CAISSE_ECHEC_APRES"] = std::to_string(2 + 6);
+  v["CAISSE_ECHEC_FOIS"] = "0";
+  v["CAISSE_TOUCHES"] = touches;
+  ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
+  std::string sortie = read_all(erreurs);
+  EXPECT_GE(occurrences(sortie, "Problème (mod1051)"), 1u) << sortie;
+  ASSERT_EQ(fs::file_size(recfile::resolve(prog + "W_seco99se.wdo")), 8u * 256) << sortie;
+
+  write_all(touches, "fenetre editick clic bt_prog 1\necran\n");
+  ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+  sortie = read_all(erreurs);
+  EXPECT_NE(sortie.find("Il semble que le logiciel n'a pas pu enregistrer le ticket"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Les lignes 7 à 24 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure "
+                        "(18 lignes, 21.60 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de "
+                        "le valider."),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(occurrences(sortie, "[ticket] BAGUETTE"), 6u) << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// A ticket of lines 9 to 12 whose total line is torn by a power cut, flagged by the next start's
+// check, repaired, then the next ticket rung up and the day's X and Z exported from the reports
+// screen: neither flags a seal, the next ticket's sound lines (9 to 12 again) included, the Z
+// writes no seal event, and its closure event names the day's lines 1 to 12.
 TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZClean) {
   const std::string touches = base.file("touches.txt");
   const auto joue = [&](const std::string& script) {
@@ -266,6 +363,8 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   const std::string entier = read_all(chemin("W_CAI028.WDO"));
   ASSERT_EQ(entier.size(), 13u * 192);
   write_all(chemin("W_CAI028.WDO"), entier.substr(0, 12 * 192 + 50));
+  // The start after the cut finds the torn line.
+  ASSERT_EQ(joue("ecran\n"), 0) << read_all(erreurs);
   g.chemin_donnees = donnees;
   ASSERT_TRUE(Modclclry::prepare_cle(false)) << Modclclry::erreur();
   std::string compte_rendu;
@@ -273,6 +372,8 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
   ASSERT_EQ(tickets().size(), 2u) << compte_rendu;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  const long evenements = Modclclry::nombre_entrees_journal();
 
   // The next ticket takes lines 9 to 12 again, its total where the torn one stood.
   ASSERT_EQ(joue(trois + "touche F3\n"), 0) << read_all(erreurs);
@@ -295,6 +396,16 @@ TEST_F(ValidationEchouee, ATornTicketRepairedThenTheNextTicketLeavesTheXAndTheZC
   const std::string z = cp1252::decode(read_all(export_ca));
   EXPECT_NE(z.find("'Z' à"), std::string::npos) << read_all(erreurs);
   EXPECT_EQ(z.find("sceaux invalides"), std::string::npos) << z;
+  ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+  std::vector<std::string> nouveaux;
+  for (long k = evenements + 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    nouveaux.push_back(Modclclry::lit_entree_journal(std::to_string(k)));
+  EXPECT_TRUE(std::none_of(nouveaux.begin(), nouveaux.end(), [](const std::string& e) {
+    return txt::starts_with(e, "G6");
+  })) << ::testing::PrintToString(nouveaux);
+  EXPECT_TRUE(std::any_of(nouveaux.begin(), nouveaux.end(), [](const std::string& e) {
+    return e.find("Clôture 'Z' du") != std::string::npos && e.find(": lignes 1 à 12 du journal") != std::string::npos;
+  })) << ::testing::PrintToString(nouveaux);
 }
 
 }  // namespace

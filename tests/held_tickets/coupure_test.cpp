@@ -444,7 +444,7 @@ class DisquePlein {
 };
 
 // Lines rung while the power-cut journal had no room are told when it is written, and the
-// recovery names those it lacks, by rank, with what they came to.
+// recovery names those it lacks, by rank, with what they came to, the last ones rung included.
 TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   struct Cas {
     std::set<int> sans_place;  // ranks rung while the disk was full (24 lines in all)
@@ -460,8 +460,13 @@ TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
       {{2, 5, 6, 20},
        "Les lignes 2, 5 à 6 et 20 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (4 lignes, "
        "30.00 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le valider."},
-      // Lines lost at the end leave no later entry to tell them: nothing is said.
-      {{23, 24}, nullptr},
+      // Lines lost at the end: the header entry, rewritten in place, tells them.
+      {{23, 24},
+       "Les lignes 23 à 24 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (2 lignes, 18.00 "
+       "en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le valider."},
+      {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
+       "Les lignes 10 à 24 de ce ticket n'ont pas pu être enregistrées dans le journal de coupure (15 lignes, "
+       "132.00 en tout) : elles manquent au ticket récupéré, ressaisissez-les avant de le valider."},
   };
   int numero = 40;
   for (const Cas& c : cas) {
@@ -505,6 +510,12 @@ TEST_F(Coupure, LinesReplacedAsASetAreRankedAgain) {
   journal_ventes({1});
   ticket_coupure(42, {kLigneA, kLigneB, kLigneA, kLigneB});
   g.numero_ticket = 42;
+  {
+    // A last line the journal had no room for, noted in the header: the set replaces it too.
+    DisquePlein plein(d.programme.file("W_seco99se.wdo"));
+    EXPECT_THROW(vente::ajoute_ligne_ticket_1_2(kLigneA), std::runtime_error);
+  }
+  ASSERT_EQ(secoupure::lignes_manquantes("00042").rangs, std::vector<long>{5});
   secoupure::remplace_lignes_coupure("00042", {kLigneB});
   vente::ajoute_ligne_ticket_1_2(kLigneA);
   const secoupure::LignesManquantes manque = secoupure::lignes_manquantes("00042");

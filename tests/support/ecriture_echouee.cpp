@@ -7,7 +7,9 @@
 //                          part of the path of the descriptor written or opened
 //   CAISSE_ECHEC_ERREUR    ENOSPC (default), EIO, EROFS, EACCES or EPERM
 //   CAISSE_ECHEC_APPELS    which calls fail, separated by ",": "ecriture" (write, pwrite,
-//                          writev, pwritev, ftruncate, fallocate), "vidage" (fsync, fdatasync),
+//                          writev, pwritev, ftruncate, fallocate), "croissance" (those of them
+//                          that make the file longer: a full disk still rewrites the blocks a
+//                          file has), "vidage" (fsync, fdatasync),
 //                          "ouverture" (open for writing), "lecture" (pread), "lien" (link,
 //                          linkat to a name of the list), "verrou" (fcntl locks are granted
 //                          without being taken, as locks kept on each machine; a file without
@@ -25,6 +27,7 @@
 #include <fcntl.h>
 #include <stdarg.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <sys/vfs.h>
@@ -125,6 +128,26 @@ bool echoue(const char* genre, bool vise) {
   return true;
 }
 
+// True when `n` bytes written at `at` (-1: at the descriptor's offset) make the file longer.
+bool agrandit(int fd, off64_t at, off64_t n) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return false;
+  if (at < 0) at = lseek(fd, 0, SEEK_CUR);
+  return at >= 0 && at + n > st.st_size;
+}
+
+// A write call of `n` bytes at `at` that must fail, as any write or as one that grows the file.
+bool ecriture_echoue(int fd, off64_t at, off64_t n) {
+  const bool vise = descripteur_vise(fd);
+  return echoue("ecriture", vise) || echoue("croissance", vise && agrandit(fd, at, n));
+}
+
+off64_t longueur(const struct iovec* v, int n) {
+  off64_t t = 0;
+  for (int i = 0; i < n; ++i) t += static_cast<off64_t>(v[i].iov_len);
+  return t;
+}
+
 template <typename F>
 F suivante(const char* nom) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, nom));
@@ -147,51 +170,51 @@ extern "C" {
 ssize_t write(int fd, const void* buf, size_t n) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t)>("write");
   if (fd > 2) arme_si_vise(fd);
-  if (fd > 2 && echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (fd > 2 && ecriture_echoue(fd, -1, static_cast<off64_t>(n))) return -1;
   return reelle(fd, buf, n);
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
   if (fd > 2) arme_si_vise(fd);
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, at, static_cast<off64_t>(n))) return -1;
   return reelle(fd, buf, n, at);
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t at) {
   static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
   if (fd > 2) arme_si_vise(fd);
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, at, static_cast<off64_t>(n))) return -1;
   return reelle(fd, buf, n, at);
 }
 
 ssize_t writev(int fd, const struct iovec* v, int n) {
   static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int)>("writev");
-  if (fd > 2 && echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (fd > 2 && ecriture_echoue(fd, -1, longueur(v, n))) return -1;
   return reelle(fd, v, n);
 }
 
 ssize_t pwritev(int fd, const struct iovec* v, int n, off_t at) {
   static auto reelle = suivante<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev");
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, at, longueur(v, n))) return -1;
   return reelle(fd, v, n, at);
 }
 
 int ftruncate(int fd, off_t taille) {
   static auto reelle = suivante<int (*)(int, off_t)>("ftruncate");
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, 0, taille)) return -1;
   return reelle(fd, taille);
 }
 
 int ftruncate64(int fd, off64_t taille) {
   static auto reelle = suivante<int (*)(int, off64_t)>("ftruncate64");
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, 0, taille)) return -1;
   return reelle(fd, taille);
 }
 
 int fallocate(int fd, int mode, off_t at, off_t n) {
   static auto reelle = suivante<int (*)(int, int, off_t, off_t)>("fallocate");
-  if (echoue("ecriture", descripteur_vise(fd))) return -1;
+  if (ecriture_echoue(fd, at, n)) return -1;
   return reelle(fd, mode, at, n);
 }
 

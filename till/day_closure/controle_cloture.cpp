@@ -101,6 +101,7 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
   for (long k = n; k >= 1; --k) {
     if (avance) avance();
     enr_journal_ventes l = ligne(k);
+    if (txt::left(l.date, 10) == date) b.premiere_ligne = k;
     if (l.type != "T") continue;
     if (txt::left(l.date, 10) == date) {
       if (txt::trim(l.code).empty()) {

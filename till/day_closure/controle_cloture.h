@@ -26,6 +26,7 @@ struct Bilan {
   double report = 0;          // balance carried over, rounded to the amount format
   long premiere = 0;          // first and last ticket-total lines of the day; 0 when none
   long derniere = 0;
+  long premiere_ligne = 0;    // first line of the day, of whatever kind; 0 when none
   std::string non_cloturees;  // "dd-mm-yyyy/" per unclosed earlier day, in journal order
   std::string erreur;         // the journal could not be read (French)
 

@@ -75,8 +75,9 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
       case cloture_jour::Enregistrement::fait:
         // The action log keeps every closure beside the ones the checks found fault with.
         if (!Modclclry::journalise_evenement(std::string(cloture_jour::code_evenement_z) + "Clôture 'Z' du " + date +
-                                             " à " + heure() + " : lignes " + std::to_string(b.premiere) + " à " +
-                                             std::to_string(b.derniere) + " du journal"))
+                                             " à " + heure() + " : lignes " +
+                                             std::to_string(b.premiere_ligne != 0 ? b.premiere_ligne : b.premiere) +
+                                             " à " + std::to_string(b.derniere) + " du journal"))
           informe("La clôture est enregistrée, mais elle n'a pas pu être notée dans le contrôle des actions (" +
                   Modclclry::erreur() + ").");
         return b.derniere;

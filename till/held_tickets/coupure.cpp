@@ -145,6 +145,51 @@ void signale_tickets_absents(const std::vector<enr_coupure>& entrees) {
           " Vérifiez le journal des ventes et saisissez à nouveau ces tickets.");
 }
 
+// True when a held-ticket file "*.wta" or a table ticket "W_AT_*.xxx" of the data folder holds
+// `cherche` (as written, or in its file's code page).
+bool fichier_attente_contient(const std::string& cherche) {
+  namespace fs = std::filesystem;
+  const std::string cherche_1252 = cp1252::encode(cherche);
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(g.chemin_donnees), ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = txt::ucase(it->path().filename().string());
+    const bool attente = nom.size() > 4 && nom.substr(nom.size() - 4) == ".WTA";
+    const bool table = txt::starts_with(nom, "W_AT_") && nom.size() > 4 && nom.substr(nom.size() - 4) == ".XXX";
+    if (!attente && !table) continue;
+    const std::string octets = lit_fichier_coupure(it->path());
+    if (octets.find(cherche_1252) != std::string::npos || octets.find(cherche) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The ticket this post's marker named at start, found nowhere: the power-cut journal that held its
+// entries was deleted or emptied while it was open. Told, with its event, and its number voided so
+// that the numbering shows no gap; the marker stays for the next start when the void cannot be
+// written.
+void signale_ticket_sans_trace(const postes_actifs::TicketOuvert& marque, const std::vector<enr_coupure>& entrees) {
+  const int32_t n = marque.ticket;
+  if (n <= 0 || !numero_donne(n)) return;
+  const std::string numero = secoupure::numero_coupure(n);
+  if (std::any_of(entrees.begin(), entrees.end(), [&](const enr_coupure& e) { return e.ticket == numero; })) return;
+  dates::Date jour;
+  std::string depuis = "01-01-2000";
+  if (dates::parse(marque.jour, jour)) depuis = dates::format(dates::add_days(jour, -1));
+  if (ticket_enregistre(n) || numero_annule::deja_annule(n, depuis) || fichier_attente_contient(" - N° : " + numero))
+    return;
+  const bool annule = numero_annule::annule(n, numero_annule::raison_journal_perdu);
+  if (!annule) postes_actifs::marque_ticket(n);
+  const std::string nombre = std::to_string(n);
+  Modclclry::signale(std::string(Modclclry::code_ecriture_interrompue) + "Journal de coupure perdu, ticket n° " +
+                         nombre + " sans trace" + (annule ? ", numéro annulé" : ""),
+                     "Le ticket n° " + nombre + " était ouvert sur ce poste quand la caisse s'est arrêtée, mais le " +
+                         "journal de coupure " + secoupure::nom_journal +
+                         " qui tenait ses lignes manque ou a été vidé : il ne peut pas être repris. " +
+                         (annule ? "Son numéro est annulé dans le journal des événements."
+                                 : "Son annulation n'a pas pu être écrite (" + Modclclry::erreur() +
+                                       ") : elle le sera au prochain démarrage.") +
+                         " Si ce ticket a été payé, saisissez-le à nouveau.");
+}
+
 }  // namespace
 
 std::vector<std::string> ticket_recupere(const std::string& numero) {
@@ -213,27 +258,14 @@ std::string offre_ticket_retire(int32_t numero) {
          " sera proposé à nouveau au prochain démarrage de la caisse, sous son numéro : validez-le pour le compter.";
 }
 
-bool ticket_en_attente(const std::string& legende) {
-  namespace fs = std::filesystem;
-  const std::string cherche = "#numti:" + legende;
-  const std::string cherche_1252 = cp1252::encode(cherche);
-  std::error_code ec;
-  for (fs::directory_iterator it(fs::path(g.chemin_donnees), ec), fin; !ec && it != fin; it.increment(ec)) {
-    const std::string nom = txt::ucase(it->path().filename().string());
-    const bool attente = nom.size() > 4 && nom.substr(nom.size() - 4) == ".WTA";
-    const bool table = txt::starts_with(nom, "W_AT_") && nom.size() > 4 && nom.substr(nom.size() - 4) == ".XXX";
-    if (!attente && !table) continue;
-    const std::string octets = lit_fichier_coupure(it->path());
-    if (octets.find(cherche_1252) != std::string::npos || octets.find(cherche) != std::string::npos) return true;
-  }
-  return false;
-}
+bool ticket_en_attente(const std::string& legende) { return fichier_attente_contient("#numti:" + legende); }
 
-void verifie_si_coupure() {
+void verifie_si_coupure(const postes_actifs::TicketOuvert& marque) {
   ressources().label_coupure.set_caption(dates::hour_minute(dates::now()));
   const bool utilisable = secoupure::controle_journal_coupure();
   const std::vector<enr_coupure> entrees = entrees_coupure();
   signale_tickets_absents(entrees);
+  signale_ticket_sans_trace(marque, entrees);
   a_offrir.clear();
   bool inacheve = false;
   std::vector<int32_t> en_attente, sortis;  // held tickets still on hold, and taken from hold since

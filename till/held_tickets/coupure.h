@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/session/postes_actifs.h"
+
 namespace coupure {
 
 inline constexpr const char* message_recuperation_debut = "Il semble que le logiciel n'a pas pu enregistrer le ticket, ";
@@ -40,7 +42,10 @@ std::string offre_ticket_retire(int32_t numero);
 bool ticket_en_attente(const std::string& legende);
 
 // The check itself, run once per run of the program (`icc.label_coupure` then holds its time).
-void verifie_si_coupure();
+// `marque` is this post's open-ticket marker as the start found it: a ticket it names that is
+// nowhere (neither journalled, voided, held nor in the power-cut journal, which was deleted or
+// emptied meanwhile) is told and its number voided.
+void verifie_si_coupure(const postes_actifs::TicketOuvert& marque = {});
 // Offers the next interrupted ticket found by the check, if any (the sales screen calls it once
 // the ticket on screen is validated).
 void offre_ticket_suivant();

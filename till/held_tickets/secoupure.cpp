@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "common/base/globals.h"
@@ -79,6 +80,7 @@ struct Sonnees {
   long entrees = -1;
   long rang = 0;
   double cumul = 0;
+  long entete = 0;  // the record of the ticket's header entry, 0 when unknown
 };
 Sonnees sonnees;
 
@@ -89,6 +91,7 @@ Sonnees lit_sonnees(recfile::File& f, const std::string& numero, long n) {
   double total_sans_rang = 0;
   for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
     const enr_coupure e = enr_coupure::read(f, r);
+    if (e.ticket == numero && e.type == "E") s.entete = r;
     if (e.ticket != numero || e.type != "L") continue;
     if (chiffres(e.rang) && txt::val(e.rang) > s.rang) {
       s.rang = static_cast<long>(txt::val(e.rang));
@@ -104,6 +107,18 @@ Sonnees lit_sonnees(recfile::File& f, const std::string& numero, long n) {
     s.cumul = total_sans_rang;
   }
   return s;
+}
+
+// The lines rung on the ticket, noted in place in its header entry when a line's own entry could not
+// be written: a full disk still rewrites the records a file holds, so that the recovery knows the
+// lines rung after the last one written. Nothing more when that fails too.
+void note_sonnees(recfile::File& f) {
+  if (sonnees.entete < 2 || sonnees.entete > f.count()) return;
+  enr_coupure e = enr_coupure::read(f, sonnees.entete);
+  if (e.ticket != sonnees.ticket || e.type != "E") return;
+  e.rang = numero_coupure(static_cast<int32_t>(sonnees.rang));
+  e.cumul = cumul_ecrit(sonnees.cumul);
+  if (e.write(f, sonnees.entete)) f.flush();
 }
 
 // The count of record 1 as its writers leave it: digits, blank-padded on the right; -1 otherwise.
@@ -294,6 +309,7 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   // The entry first: a count never announces a record that is not written.
   if (!e.write(*f, n + 1)) {
     const std::string erreur = f->error();
+    if (type == "L") note_sonnees(*f);
     ferme_journal_coupure();
     throw std::runtime_error("Ecriture impossible dans le journal de coupure : " + erreur);
   }
@@ -301,7 +317,7 @@ void ajoute_ligne_coupure(const std::string& numero, const std::string& type, co
   rend_durable(*f);
   ferme_journal_coupure();
   if (type == "E")
-    sonnees = Sonnees{chemin_journal(), numero, n};
+    sonnees = Sonnees{chemin_journal(), numero, n, 0, 0, n + 1};
   else
     sonnees.entrees = n;
 }
@@ -350,16 +366,26 @@ void remplace_lignes_coupure(const std::string& numero, const std::vector<std::s
   }
   // The former lines are freed and the new ones appended in one image of the file, which then
   // replaces it whole: a stop or a failed write leaves one set of lines, never both nor neither.
+  long rec_entete = 0;
   for (long r = 2; r <= n + 1; ++r) {
     const size_t debut = static_cast<size_t>(r - 1) * taille_entree;
     const enr_coupure e = enr_coupure::decode(std::string_view(octets).substr(debut, taille_entree));
+    if (e.ticket == numero && e.type == "E") {
+      // The lines it noted rung are these ones now.
+      rec_entete = r;
+      std::string t = octets.substr(debut, taille_entree);
+      rec::put(t, &enr_coupure::rang, std::string(5, ' '));
+      rec::put(t, &enr_coupure::cumul, std::string(12, ' '));
+      octets.replace(debut, taille_entree, t);
+      continue;
+    }
     if (e.ticket != numero || e.type != "L") continue;
     std::string libre = octets.substr(debut, taille_entree);
     libere_entree(libre);
     rec::put(libre, &enr_coupure::etat, std::string("V"));
     octets.replace(debut, taille_entree, libre);
   }
-  Sonnees apres{chemin_journal(), numero, n + static_cast<long>(lignes.size())};
+  Sonnees apres{chemin_journal(), numero, n + static_cast<long>(lignes.size()), 0, 0, rec_entete};
   for (const std::string& l : lignes) {
     enr_coupure e;
     e.ticket = numero;
@@ -443,11 +469,14 @@ LignesManquantes lignes_manquantes(const std::string& numero) {
   std::vector<bool> presents;
   double total_presents = 0, cumul_dernier = 0;
   bool cumul_connu = false;
+  // The header's note of the lines rung when the last of them could not be written.
+  std::optional<enr_coupure> entete;
   if (f.is_open()) {
     const long n = nombre_entrees(f);
     size_t precedent = 0;
     for (long r = 2; r <= n + 1 && r <= f.count(); ++r) {
       const enr_coupure e = enr_coupure::read(f, r);
+      if (e.ticket == numero && e.type == "E" && chiffres(e.rang)) entete = e;
       if (e.ticket != numero || e.type != "L") continue;
       // A line of an earlier version, without rank, follows the one before it.
       const size_t rang = chiffres(e.rang) ? static_cast<size_t>(txt::val(e.rang)) : precedent + 1;
@@ -463,6 +492,11 @@ LignesManquantes lignes_manquantes(const std::string& numero) {
     }
   }
   ferme_journal_coupure();
+  if (entete && static_cast<size_t>(txt::val(entete->rang)) > presents.size()) {
+    presents.resize(static_cast<size_t>(txt::val(entete->rang)), false);
+    cumul_connu = montant_ecrit(entete->cumul);
+    cumul_dernier = cumul_connu ? txt::val(txt::trim(entete->cumul)) : 0;
+  }
   for (size_t i = 0; i < presents.size(); ++i)
     if (!presents[i]) manque.rangs.push_back(static_cast<long>(i + 1));
   manque.montant_connu = cumul_connu && !manque.rangs.empty();

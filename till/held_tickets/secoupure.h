@@ -4,7 +4,8 @@
 // " " open, "A" held, "V" validated. Record 1 holds the number of entries in its first 5
 // characters; entries lie in records 2 to n + 1. A line entry carries its rank on the ticket and the
 // ticket's total with it in the spare zone, so that a restart tells the lines a full disk kept out;
-// entries of earlier versions leave both blank.
+// a ticket's header entry takes them there, in place, for the last line rung when that line's own
+// entry could not be written; entries of earlier versions leave both blank.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct enr_coupure : rec::Record<enr_coupure, 256> {
   std::string type;    // "E" header, "L" line
   std::string etat;    // " " open, "A" held, "V" validated
   std::string texte;   // cut at 220 characters
-  std::string rang;    // "L": the line's rank on its ticket ("00007"); blanks otherwise or before
+  std::string rang;    // "L": the line's rank on its ticket ("00007"); "E": the lines rung, noted when the
+                       // last one could not be written; blanks otherwise or before
   std::string cumul;   // "L": the ticket's total with this line, amount format, right-aligned
   std::string reserve; // blanks
   std::string fin;     // CR LF

@@ -15,6 +15,7 @@ namespace numero_annule {
 inline constexpr const char* code_evenement = Modclclry::code_numero_annule;
 inline constexpr const char* raison_vide = "ticket vide";
 inline constexpr const char* raison_coupure = "abandonné après coupure";
+inline constexpr const char* raison_journal_perdu = "journal de coupure perdu";
 inline constexpr const char* raison_avoir = "avoir non écrit";
 inline constexpr const char* raison_facture = "facture non écrite";
 

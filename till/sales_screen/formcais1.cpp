@@ -494,10 +494,13 @@ void formcais1::fin_chargement() {
   }
   etape([] {
     if (!txt::trim(ressources().label_coupure.caption()).empty()) return;
-    // A marker left by a run killed mid-ticket: the ticket offered back below marks itself again.
+    // A marker left by a run killed mid-ticket: the ticket offered back below marks itself again,
+    // and one the power-cut journal lost is told there.
+    const postes_actifs::TicketOuvert marque =
+        g.numero_ticket == 0 ? postes_actifs::ticket_du_poste() : postes_actifs::TicketOuvert{};
     if (g.numero_ticket == 0) postes_actifs::libere_ticket();
     attente::reprend_fichiers_du_poste();
-    coupure::verifie_si_coupure();
+    coupure::verifie_si_coupure(marque);
   });
   set_mouse_pointer(ui::vbArrow);
   if (g.clotures_en_retard == -1) etape([] { ui::the<surtick>().show_modal(); });
