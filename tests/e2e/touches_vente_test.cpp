@@ -273,7 +273,16 @@ TEST_F(TouchesVente, ACodeScannedWhileThePdfNoticeIsShownRingsUp) {
     return v;
   };
   const std::string avant = vente();
-  ASSERT_TRUE(x.clique(bande->zone.centre_x(), bande->zone.centre_y()));
+  // Where the band lies over the keypad's "." key, the click is on both.
+  const e2e::Zone b = bande->zone;
+  int cx = b.centre_x(), cy = b.centre_y();
+  for (const ElementPlan& e : e2e::lit_plan(plan))
+    if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == "ifondc(11)") {
+      const int haut = std::max(b.y, e.zone.y), bas = std::min(b.y + b.h, e.zone.y + e.zone.h);
+      if (haut < bas && e.zone.x < b.x + b.l && b.x < e.zone.x + e.zone.l)
+        cx = e.zone.centre_x(), cy = (haut + bas) / 2;
+    }
+  ASSERT_TRUE(x.clique(cx, cy));
   EXPECT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::milliseconds(1500)));
   e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
   EXPECT_EQ(vente(), avant);
