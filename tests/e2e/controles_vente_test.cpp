@@ -46,15 +46,26 @@ TEST_F(ControlesVente, TheQuickKeyModeSwitchIsSeenClickedOnItsCaptionAndKeptAfte
   ASSERT_TRUE(zone);
   EXPECT_TRUE(face->zone.x <= zone->zone.centre_x() && zone->zone.centre_x() < face->zone.x + face->zone.l &&
               face->zone.y <= zone->zone.centre_y() && zone->zone.centre_y() < face->zone.y + face->zone.h);
+  // The mode's face above its caption (the caption's own change aside).
+  const auto face_mode = [&] {
+    const auto e = vue.element("formcais1", "Image_fonc"), legende = vue.element("formcais1", "li_fonccc");
+    if (!e || !legende || legende->zone.y <= e->zone.y) return std::vector<uint32_t>{};
+    return x.pixels({e->zone.x, e->zone.y, e->zone.l, legende->zone.y - e->zone.y});
+  };
   // A click on what reads "Tch>Familles", then one on the switch's face: each switches, and the
   // next start shows the mode chosen (the window given the keyboard first: a click that only
   // activates it is lost).
   for (const auto& [cible, mode] : {std::pair{"li_fonccc", "Tch>Rapides"}, {"Label3", "Tch>Familles"}}) {
     SCOPED_TRACE(cible);
     x.donne_clavier("Brelun Caisse");
+    const std::vector<uint32_t> avant = face_mode();
+    ASSERT_FALSE(avant.empty());
     ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", cible));
     ASSERT_TRUE(e2e::attend_que([&, m = mode] { return vue.texte("formcais1", "li_fonccc") == m; }))
         << vue.texte("formcais1", "li_fonccc");
+    // The mode's face under the caption shows it too: its picture changes with the mode.
+    EXPECT_TRUE(e2e::attend_que([&] { return face_mode() != avant; })) << "la face du mode ne change pas";
+    x.garde_image(std::string("mode_touches_") + mode);
     e2e::arrete(pid);
     ASSERT_NO_FATAL_FAILURE(lance());
     EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), mode);
