@@ -1,6 +1,6 @@
 // The sales screen's controls as a cashier finds them, in real windows: the quick-key mode switch
 // is a control one sees, clicked on its caption or its face, and its choice is still there after
-// a restart.
+// a restart; a quick key's long name stands inside its key.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,11 @@
 #include <thread>
 #include <utility>
 
+#include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/plan_x.h"
@@ -70,6 +74,37 @@ TEST_F(ControlesVente, TheQuickKeyModeSwitchIsSeenClickedOnItsCaptionAndKeptAfte
     ASSERT_NO_FATAL_FAILURE(lance());
     EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), mode);
   }
+}
+
+// A quick key whose name takes more lines than its key holds at the keys' size: on the family's
+// page its name stands inside its key (smaller, wrapped at its words).
+TEST_F(ControlesVente, AQuickKeysLongNameStandsInsideItsKey) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {88, "1"}}));
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.famille_touches = "a";
+  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+  recfile::File& f = CAISSE::fichier_touches_famille();
+  enr_article touche = enr_article::read(f, 2);
+  touche.reference = "X1234";
+  touche.designation = "PAIN AUX CEREALES ET GRAINES DE LIN";
+  ASSERT_TRUE(touche.write(f, 2));
+  f.close();
+  ASSERT_NO_FATAL_FAILURE(lance());
+  x.donne_clavier("Brelun Caisse");
+  ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", "btt_rap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "btrap(0)") == touche.designation; }))
+      << vue.texte("formcais1", "btrap(0)");
+  e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+  x.garde_image("touche_rapide_longue");
+  const auto face = vue.element("formcais1", "btraf(0)"), nom = vue.element("formcais1", "btrap(0)");
+  ASSERT_TRUE(face && nom);
+  const e2e::Zone a = face->zone, b = nom->zone;
+  EXPECT_TRUE(b.x >= a.x && b.y >= a.y && b.x + b.l <= a.x + a.l && b.y + b.h <= a.y + a.h)
+      << "le nom déborde de sa touche : " << b.x << "," << b.y << " " << b.l << "x" << b.h << " dans " << a.x << ","
+      << a.y << " " << a.l << "x" << a.h;
 }
 
 }  // namespace
