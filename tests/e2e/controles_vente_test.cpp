@@ -9,11 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "common/base/globals.h"
-#include "common/base/recfile.h"
 #include "common/base/text.h"
-#include "common/datafiles/datafile_records.h"
-#include "common/startup/CAISSE_demarrage.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
 #include "tests/e2e/plan_x.h"
@@ -82,20 +78,12 @@ TEST_F(ControlesVente, AQuickKeysLongNameStandsInsideItsKey) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {88, "1"}}));
-  g = Globals{};
-  g.chemin_donnees = donnees;
-  g.famille_touches = "a";
-  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
-  recfile::File& f = CAISSE::fichier_touches_famille();
-  enr_article touche = enr_article::read(f, 2);
-  touche.reference = "X1234";
-  touche.designation = "PAIN AUX CEREALES ET GRAINES DE LIN";
-  ASSERT_TRUE(touche.write(f, 2));
-  f.close();
+  const std::string nom_long = "PAIN AUX CEREALES ET GRAINES DE LIN";
+  ASSERT_NO_FATAL_FAILURE(e2e::ecrit_touche_rapide(donnees, "a", 1, "X1234", nom_long));
   ASSERT_NO_FATAL_FAILURE(lance());
   x.donne_clavier("Brelun Caisse");
   ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", "btt_rap(0)"));
-  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "btrap(0)") == touche.designation; }))
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "btrap(0)") == nom_long; }))
       << vue.texte("formcais1", "btrap(0)");
   e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
   x.garde_image("touche_rapide_longue");
