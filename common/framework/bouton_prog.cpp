@@ -126,6 +126,8 @@ void place_legende_touche(const ui::Control& face, ui::Control& legende) {
 namespace {
 
 constexpr int kLargeurTouche = 1635, kHauteurTouche = 960;
+// The smallest size a caption shrinks to.
+constexpr double kTailleLegendeMin = 6;
 
 // A digit of the size code's dimensions: a blank or any other character counts 0.
 int unites_touche(std::string_view code, int colonne) {
@@ -154,15 +156,20 @@ int hauteur_legende(const ui::Font& police, const std::string& texte, int largeu
 }
 
 double taille_legende(ui::Font police, const std::string& texte, int largeur, double taille) {
-  constexpr double kTailleMin = 6;
   const std::vector<std::string> mots = txt::split(txt::replace(txt::replace(texte, "\r", " "), "\n", " "), " ");
-  for (police.size = taille; police.size > kTailleMin; police.size -= 0.5) {
+  for (police.size = taille; police.size > kTailleLegendeMin; police.size -= 0.5) {
     bool tient = true;
     for (const std::string& mot : mots)
       if (!mot.empty() && ui::text_width(police, mot) > largeur) tient = false;
     if (tient) return police.size;
   }
-  return kTailleMin;
+  return kTailleLegendeMin;
+}
+
+double taille_legende_touche(ui::Font police, const std::string& texte, int largeur, int hauteur, double taille) {
+  police.size = taille_legende(police, texte, largeur, taille);
+  while (police.size > kTailleLegendeMin && hauteur_legende(police, texte, largeur) > hauteur) police.size -= 0.5;
+  return police.size;
 }
 
 void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_article& touche, double taille_defaut) {
@@ -194,7 +201,9 @@ void dessine_touche_rapide(ui::PictureBox& face, ui::Label& legende, const enr_a
     face.set_picture(r.bt_coul[r.bt_coul.exists(touche.no_memo_notes) ? touche.no_memo_notes : 0].picture());
   });
   etapes::etape([&] {
-    if (taille > 0) legende.set_font_size(taille);
+    if (taille > 0)
+      legende.set_font_size(
+          taille_legende_touche(legende.font(), legende.caption(), largeur - 120, hauteur - 60, taille));
     legende.set_height(hauteur_legende(legende.font(), legende.caption(), largeur - 120));
     place_legende_touche(face, legende);
     legende.set_tooltip(txt::trim(txt::left(touche.zone_infos, 70)));

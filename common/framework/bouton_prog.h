@@ -50,7 +50,8 @@ void place_legende_touche(const ui::Control& face, ui::Control& legende);
 // Draws a quick key from its record: caption = the trimmed name in the quick keys' caption colour
 // (parameter 2047), transparent, word-wrapped and as high as its text; a size code "#wh f.."
 // (offset 93) makes the face (w + 1) x 1635 by (h + 1) x 960 twips and gives the caption font
-// size f when not 0, else `taille_defaut` on 1635 x 960; the face shows the record's own picture
+// size f when not 0, else `taille_defaut` on 1635 x 960, made smaller (taille_legende_touche) for a
+// name that would not stand inside the key at that size; the face shows the record's own picture
 // ("#G#" at columns 71-73, a bare name of the data folder from column 74; a name that does not
 // load keeps the face's picture) or colour tile (offset 222) of `bt_coul`; tooltip = the trimmed
 // columns 1-70. The face keeps its top left.
@@ -67,6 +68,9 @@ int hauteur_legende(const ui::Font& police, const std::string& texte, int largeu
 // The size, `taille` or the largest below it by half points (6 at the least), at which every
 // word of `texte` in that font fits in `largeur` twips: a word no line break can cut.
 double taille_legende(ui::Font police, const std::string& texte, int largeur, double taille);
+// As taille_legende, and also small enough (6 at the least) for the wrapped caption to stand within
+// `hauteur` twips: a key's name stays inside its key.
+double taille_legende_touche(ui::Font police, const std::string& texte, int largeur, int hauteur, double taille);
 
 // Dresses the touch keypad `ifondc(k)` / `Label17(k)`, k 0 to 15: the skin's keypad face, the
 // caption colour, the font of parameters 2038 ("#I#" and a size, else 36) and 2039 (a name,

@@ -53,6 +53,9 @@ struct ImageRessource {
 
 // Button icons are drawn 32 pixels square (480 twips), inside the 465 x 495 place of the bar.
 constexpr int kTailleIcone = 32;
+// The icons of the quick keys' two modes: the family keys' pages (a grid), the families' article
+// lists (a list).
+constexpr int kIconeGrille = 144, kIconeListe = 132;
 
 // The blank icon of the empty bar places ("003:118:  "): nothing is drawn.
 constexpr int kIconeVide = 118;
@@ -759,11 +762,27 @@ pic::Picture cle(int taille) {
   return p.scaled(taille, taille);
 }
 
-pic::Picture fond_bouton() {
-  pic::Picture p(73, 73, pic::rgb(236, 236, 236));
-  p.rectangle(0, 0, 73, 73, pic::rgb(128, 128, 128), false, 2);
-  p.line(2, 2, 70, 2, pic::rgb(255, 255, 255));
-  p.line(2, 2, 2, 70, pic::rgb(255, 255, 255));
+namespace {
+
+// A raised grey face of that size: a grey border, lit along its top and left.
+pic::Picture face_relief(int l, int h) {
+  pic::Picture p(l, h, pic::rgb(236, 236, 236));
+  p.rectangle(0, 0, l, h, pic::rgb(128, 128, 128), false, 2);
+  p.line(2, 2, l - 3, 2, pic::rgb(255, 255, 255));
+  p.line(2, 2, 2, h - 3, pic::rgb(255, 255, 255));
+  return p;
+}
+
+}  // namespace
+
+pic::Picture fond_bouton() { return face_relief(73, 73); }
+
+pic::Picture face_mode_touches(bool familles) {
+  // The shape of a function key's face, its icon in the upper third: the caption goes under it.
+  pic::Picture p = face_relief(109, 65);
+  constexpr int cote = 22;
+  const pic::Picture icone = icone_bouton(familles ? kIconeGrille : kIconeListe);
+  if (!icone.empty()) p.draw(icone, (109 - cote) / 2, 4, cote, cote);
   return p;
 }
 

@@ -32,6 +32,9 @@ pic::Picture image_ressource(const std::string& controle);
 // Icon n of the button icon set; face of a programmable button; tick box pictures.
 pic::Picture icone_bouton(int n);
 pic::Picture fond_bouton();
+// The face of the quick keys' mode under its caption: the family keys' icon when `familles`, else
+// the families' list icon.
+pic::Picture face_mode_touches(bool familles);
 // The built-in skin faces: function-key faces 0 to 13 (109 x 63) and button or keypad-key faces
 // 0 to 16 (73 x 73); face 0 of the buttons is fond_bouton(). Our own drawings, one colour each.
 pic::Picture face_touche_fonction(int choix);

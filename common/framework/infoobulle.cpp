@@ -48,18 +48,18 @@ constexpr int roue_x = 360, roue_y = 840;
 constexpr std::array<std::array<int, 2>, 8> points_roue = {
     {{630, 120}, {1020, 300}, {1200, 720}, {1050, 1110}, {630, 1290}, {210, 1110}, {30, 720}, {210, 300}}};
 
+// The orange frame, and the message's white box that stands inside its border on both sides.
+constexpr ui::Style cadre = forme(ui::vbShapeRoundedRectangle, infoobulle::fond_repos, infoobulle::bord_repos, 2);
+constexpr ui::Style boite = forme(ui::vbShapeRectangle, ui::colour_window, ui::colour_window, 1);
+
 constexpr auto controles_infoobulle = [] {
   std::array<ControlDef, 12 + 8> t = {{
-      {"Shape1", 0, Kind::shape, 30, 30, 6165, 3345, {}, {}, {},
-       forme(ui::vbShapeRoundedRectangle, infoobulle::fond_repos, infoobulle::bord_repos, 2)},
-      {"Shape3", 0, Kind::shape, 30, 540, 6105, 2415, {}, {}, {},
-       forme(ui::vbShapeRectangle, ui::colour_window, ui::colour_window, 1)},
+      {"Shape1", 0, Kind::shape, 30, 30, 6165, 3345, {}, {}, {}, cadre},
+      {"Shape3", 0, Kind::shape, 90, 540, 6045, 2415, {}, {}, {}, boite},
       {"Label3", 0, Kind::label, 0, 90, 6225, 465, "Information !", {"Arial", 14.25, true}, {}, texte(blanc)},
-      {"Label2", 0, Kind::label, 0, 2970, 6165, 420, "Cliquez pour fermer", {"Arial", 14.25, true}, {},
-       texte(blanc)},
+      {"Label2", 0, Kind::label, 0, 2970, 6165, 420, "Cliquez pour fermer", {"Arial", 14.25, true}, {}, texte(blanc)},
       {"Image1", 0, Kind::image, 420, 990, 1440, 1440},
-      {"Label1", 0, Kind::label, 2610, 780, 3135, 1755, "Label1", {"Arial", 14.25}, {},
-       texte(ui::colour_window_text)},
+      {"Label1", 0, Kind::label, 2610, 780, 3135, 1755, "Label1", {"Arial", 14.25}, {}, texte(ui::colour_window_text)},
       {"Frame2", 0, Kind::frame, roue_x, roue_y, 1545, 1725, {}, {}, {}, cache()},
       {"tppp", 0, Kind::label, 7000, 0, 100, 100, {}, {}, {}, cache()},
       {"tem_no", 0, Kind::label, 7000, 200, 100, 100, {}, {}, {}, cache()},

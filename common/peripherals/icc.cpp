@@ -218,6 +218,7 @@ std::vector<ControlDef> table() {
   t.push_back({"btc", 71, Kind::image, 0, 0, 1095, 1095});
   t.push_back({"btc", 75, Kind::image, 0, 0, 600, 510});
   t.push_back({"bt_fonc", 46, Kind::image, 0, 0, 1095, 1095});
+  for (int i = 0; i < 2; ++i) t.push_back({"Image_fonc", i, Kind::image, 0, 0, 1635, 975});
   return t;
 }
 
@@ -271,6 +272,7 @@ void icc::load() {
   btc[71].set_picture(images::fond_bouton());
   btc[75].set_picture(images::case_couverts());
   bt_fonc[46].set_picture(images::fond_bouton());
+  for (int i = 0; i < 2; ++i) Image_fonc[i].set_picture(images::face_mode_touches(i == 1));
   tclavv.set_picture(images::fond_bouton());
   gflg.set_picture(images::image_ressource("gflg"));
   gfld.set_picture(images::image_ressource("gfld"));

@@ -62,6 +62,9 @@ class icc : public ui::Form {
   ui::ControlArray<ui::Image> ccbm{*this, "ccbm"};
   ui::ControlArray<ui::Image> btc{*this, "btc"};
   ui::ControlArray<ui::Image> bt_fonc{*this, "bt_fonc"};
+  // The quick keys' mode under its caption: 0 the letter keys are the article families, 1 they
+  // are the family keys.
+  ui::ControlArray<ui::Image> Image_fonc{*this, "Image_fonc"};
   ui::Image gfld{*this, "gfld"};
   ui::Image gflg{*this, "gflg"};
   ui::Image vide{*this, "vide"};

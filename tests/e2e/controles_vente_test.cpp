@@ -1,6 +1,6 @@
 // The sales screen's controls as a cashier finds them, in real windows: the quick-key mode switch
 // is a control one sees, clicked on its caption or its face, and its choice is still there after
-// a restart.
+// a restart; a quick key's long name stands inside its key.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,19 +46,53 @@ TEST_F(ControlesVente, TheQuickKeyModeSwitchIsSeenClickedOnItsCaptionAndKeptAfte
   ASSERT_TRUE(zone);
   EXPECT_TRUE(face->zone.x <= zone->zone.centre_x() && zone->zone.centre_x() < face->zone.x + face->zone.l &&
               face->zone.y <= zone->zone.centre_y() && zone->zone.centre_y() < face->zone.y + face->zone.h);
+  // The mode's face above its caption (the caption's own change aside).
+  const auto face_mode = [&] {
+    const auto e = vue.element("formcais1", "Image_fonc"), legende = vue.element("formcais1", "li_fonccc");
+    if (!e || !legende || legende->zone.y <= e->zone.y) return std::vector<uint32_t>{};
+    return x.pixels({e->zone.x, e->zone.y, e->zone.l, legende->zone.y - e->zone.y});
+  };
   // A click on what reads "Tch>Familles", then one on the switch's face: each switches, and the
   // next start shows the mode chosen (the window given the keyboard first: a click that only
   // activates it is lost).
   for (const auto& [cible, mode] : {std::pair{"li_fonccc", "Tch>Rapides"}, {"Label3", "Tch>Familles"}}) {
     SCOPED_TRACE(cible);
     x.donne_clavier("Brelun Caisse");
+    const std::vector<uint32_t> avant = face_mode();
+    ASSERT_FALSE(avant.empty());
     ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", cible));
     ASSERT_TRUE(e2e::attend_que([&, m = mode] { return vue.texte("formcais1", "li_fonccc") == m; }))
         << vue.texte("formcais1", "li_fonccc");
+    // The mode's face under the caption shows it too: its picture changes with the mode.
+    EXPECT_TRUE(e2e::attend_que([&] { return face_mode() != avant; })) << "la face du mode ne change pas";
+    x.garde_image(std::string("mode_touches_") + mode);
     e2e::arrete(pid);
     ASSERT_NO_FATAL_FAILURE(lance());
     EXPECT_EQ(vue.texte("formcais1", "li_fonccc"), mode);
   }
+}
+
+// A quick key whose name takes more lines than its key holds at the keys' size: on the family's
+// page its name stands inside its key (smaller, wrapped at its words).
+TEST_F(ControlesVente, AQuickKeysLongNameStandsInsideItsKey) {
+  if (!x.ouvre(base.path() + "ecran"))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {88, "1"}}));
+  const std::string nom_long = "PAIN AUX CEREALES ET GRAINES DE LIN";
+  ASSERT_NO_FATAL_FAILURE(e2e::ecrit_touche_rapide(donnees, "a", 1, "X1234", nom_long));
+  ASSERT_NO_FATAL_FAILURE(lance());
+  x.donne_clavier("Brelun Caisse");
+  ASSERT_NO_FATAL_FAILURE(vue.clique("formcais1", "btt_rap(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "btrap(0)") == nom_long; }))
+      << vue.texte("formcais1", "btrap(0)");
+  e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+  x.garde_image("touche_rapide_longue");
+  const auto face = vue.element("formcais1", "btraf(0)"), nom = vue.element("formcais1", "btrap(0)");
+  ASSERT_TRUE(face && nom);
+  const e2e::Zone a = face->zone, b = nom->zone;
+  EXPECT_TRUE(b.x >= a.x && b.y >= a.y && b.x + b.l <= a.x + a.l && b.y + b.h <= a.y + a.h)
+      << "le nom déborde de sa touche : " << b.x << "," << b.y << " " << b.l << "x" << b.h << " dans " << a.x << ","
+      << a.y << " " << a.l << "x" << a.h;
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/modes_prives.h"
@@ -49,6 +51,22 @@ inline constexpr const char* code_barre = "3760000000017";
 
 // The program run in real windows on an X screen of its own, writing its plan of its windows;
 // ended (SIGTERM, then at most 10 seconds) and the screen stopped with the test.
+// Quick key `rang` (1 the first) of family `famille`'s page in the data folder `donnees` sells
+// `reference` under `nom`, as the keys screen writes it.
+inline void ecrit_touche_rapide(const std::string& donnees, const std::string& famille, int rang,
+                                const std::string& reference, const std::string& nom) {
+  g = Globals{};
+  g.chemin_donnees = donnees;
+  g.famille_touches = famille;
+  ASSERT_TRUE(CAISSE::ouvre_touches_famille());
+  recfile::File& f = CAISSE::fichier_touches_famille();
+  enr_article touche = enr_article::read(f, rang + 1);
+  touche.reference = reference;
+  touche.designation = nom;
+  ASSERT_TRUE(touche.write(f, rang + 1));
+  f.close();
+}
+
 struct SessionX {
   EcranX x;
   pid_t pid = -1;

@@ -77,18 +77,7 @@ class JourneeEpicerie : public e2e::JourneeX {
     return t;
   }
   // The croissant on quick key 1 of family A, as the keys screen writes it.
-  void touche_croissant() {
-    g = Globals{};
-    g.chemin_donnees = donnees;
-    g.famille_touches = "a";
-    ASSERT_TRUE(CAISSE::ouvre_touches_famille());
-    recfile::File& f = CAISSE::fichier_touches_famille();
-    enr_article touche = enr_article::read(f, 2);
-    touche.reference = code_croissant;
-    touche.designation = "CROISSANT";
-    ASSERT_TRUE(touche.write(f, 2));
-    f.close();
-  }
+  void touche_croissant() { e2e::ecrit_touche_rapide(donnees, "a", 1, code_croissant, "CROISSANT"); }
   std::vector<enr_bon> bons_emis() const {
     std::vector<enr_bon> v;
     recfile::File f(recfile::resolve(donnees + "w_bkd154.wdo"), enr_bon::size);

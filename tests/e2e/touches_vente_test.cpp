@@ -245,11 +245,47 @@ TEST_F(TouchesVente, ACodeScannedWhileThePdfNoticeIsShownRingsUp) {
   ASSERT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::seconds(5)));
   ASSERT_TRUE(x.touche("F3"));
   ASSERT_TRUE(e2e::attend_que(notice)) << read_all(erreurs);
-  e2e::Zone zone;
+  // The notice lies whole on the screen, and a click on its "Cliquez pour fermer" band closes it
+  // and nothing else: the sales screen under it (its keypad, its ticket) is left as it stands.
+  e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+  std::optional<ElementPlan> fenetre, bande;
+  for (const ElementPlan& e : e2e::lit_plan(plan)) {
+    if (e.genre == "fenetre" && e.ecran == "infoobulle") fenetre = e;
+    if (e.genre == "controle" && e.ecran == "infoobulle" && e.nom == "Label2") bande = e;
+  }
+  ASSERT_TRUE(fenetre && bande);
+  x.garde_image("epicerie_avis_pdf");
+  const e2e::Zone z = fenetre->zone, ecran = x.taille();
+  EXPECT_TRUE(z.x >= 0 && z.y >= 0 && z.x + z.l <= ecran.l && z.y + z.h <= ecran.h)
+      << z.x << "," << z.y << " " << z.l << "x" << z.h;
+  // Its frame drawn on both sides: the dark orange border within a few pixels of each edge, at
+  // mid-height (the message's white box stands inside it).
+  const auto bordure = [&](int de_x) {
+    const std::vector<uint32_t> p = x.pixels({de_x, z.y + z.h / 2, 12, 1});
+    return std::count(p.begin(), p.end(), uint32_t{0xC04000}) > 0;
+  };
+  EXPECT_TRUE(bordure(z.x)) << "bord gauche de l'avis coupé";
+  EXPECT_TRUE(bordure(z.x + z.l - 12)) << "bord droit de l'avis coupé";
+  const auto vente = [&] {
+    std::string v;
+    for (const ElementPlan& e : e2e::lit_plan(plan))
+      if (e.genre != "fenetre" && e.ecran == "formcais1") v += e.nom + "=" + e.texte + "\n";
+    return v;
+  };
+  const std::string avant = vente();
+  // Where the band lies over the keypad's "." key, the click is on both.
+  const e2e::Zone b = bande->zone;
+  int cx = b.centre_x(), cy = b.centre_y();
   for (const ElementPlan& e : e2e::lit_plan(plan))
-    if (e.genre == "fenetre" && e.ecran == "infoobulle") zone = e.zone;
-  ASSERT_TRUE(x.clique(zone.centre_x(), zone.centre_y()));
+    if (e.genre == "controle" && e.ecran == "formcais1" && e.nom == "ifondc(11)") {
+      const int haut = std::max(b.y, e.zone.y), bas = std::min(b.y + b.h, e.zone.y + e.zone.h);
+      if (haut < bas && e.zone.x < b.x + b.l && b.x < e.zone.x + e.zone.l)
+        cx = e.zone.centre_x(), cy = (haut + bas) / 2;
+    }
+  ASSERT_TRUE(x.clique(cx, cy));
   EXPECT_TRUE(e2e::attend_que([&] { return !notice(); }, std::chrono::milliseconds(1500)));
+  e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+  EXPECT_EQ(vente(), avant);
   EXPECT_TRUE(en_vie()) << read_all(erreurs);
 }
 

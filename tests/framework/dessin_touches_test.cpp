@@ -89,16 +89,35 @@ TEST_F(DessinTouches, AQuickKeyIsDrawnFromItsRecord) {
   }
 }
 
-TEST_F(DessinTouches, ACaptionTallerThanTheKeyStartsUnderItsTop) {
+// A long name is made smaller until it stands inside its key, wrapped at its words; one that
+// cannot even at the smallest size starts under the key's top.
+TEST_F(DessinTouches, ALongNameShrinksToStandInsideItsKey) {
   enr_article r;
   r.designation = "Une désignation bien trop longue pour tenir sur une seule touche rapide";
   bouton_prog::dessine_touche_rapide(e.face, e.legende, r, 14);
-  EXPECT_GT(e.legende.height(), 960 - 60);
-  EXPECT_EQ(e.legende.top(), 2000 + 45);
-  // A short caption is one line high again.
+  EXPECT_LT(e.legende.font().size, 14);
+  EXPECT_LE(e.legende.height(), 960 - 60);
+  EXPECT_GE(e.legende.top(), 2000);
+  EXPECT_LE(e.legende.top() + e.legende.height(), 2000 + 960);
+  // On a key twice as high the same name keeps a larger size.
+  const double petite = e.legende.font().size;
+  r.date_sortie = "#01:";
+  bouton_prog::dessine_touche_rapide(e.face, e.legende, r, 14);
+  EXPECT_GT(e.legende.font().size, petite);
+  EXPECT_LE(e.legende.height(), 1920 - 60);
+  // A short name keeps its size and is one line high.
+  r.date_sortie = "";
   r.designation = "Pain";
   bouton_prog::dessine_touche_rapide(e.face, e.legende, r, 14);
+  EXPECT_DOUBLE_EQ(e.legende.font().size, 14);
   EXPECT_LT(e.legende.height(), 960 - 60);
+  // Too long for any size: the smallest, from under the key's top.
+  std::string roman;
+  for (int i = 0; i < 40; ++i) roman += "mot ";
+  r.designation = roman;
+  bouton_prog::dessine_touche_rapide(e.face, e.legende, r, 14);
+  EXPECT_DOUBLE_EQ(e.legende.font().size, 6);
+  EXPECT_EQ(e.legende.top(), 2000 + 45);
 }
 
 TEST_F(DessinTouches, AFamilyKeyShowsItsIconItsColourOrItsOwnPicture) {

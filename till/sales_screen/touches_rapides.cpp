@@ -186,6 +186,9 @@ void selectionne_touches_rapides() {
       f.lj_fonccc.set_visible(false);
       return;
     }
+    // The mode's face under its caption: its icon changes with the mode.
+    f.Image_fonc.set_stretch(true);
+    f.Image_fonc.set_picture(ressources().Image_fonc[familles ? 1 : 0].picture());
     f.li_fonccc.set_caption(familles ? "Tch>Familles" : "Tch>Rapides");
     f.li_fonccc.set_fore_colour(g.couleur_texte_touches_fonction);
     f.li_fonccc.set_visible(true);
