@@ -42,13 +42,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
-    std::string ecrits;
-    for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
-    for (const auto& [fichier, numeros] : e.enregistrements) {
-      ecrits += " [" + fichier;
-      for (long n : numeros) ecrits += " " + std::to_string(n);
-      ecrits += "]";
-    }
+    const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
     for (const std::string& f : e.ecrits) {
       if (f == CAIS_INI::nom_fichier_parametres) continue;

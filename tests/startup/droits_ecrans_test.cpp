@@ -168,13 +168,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
-    std::string ecrits;
-    for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
-    for (const auto& [fichier, numeros] : e.enregistrements) {
-      ecrits += " [" + fichier;
-      for (long n : numeros) ecrits += " " + std::to_string(n);
-      ecrits += "]";
-    }
+    const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
     for (const std::string& f : e.ecrits) EXPECT_TRUE(permise(route.nom, e, f)) << route.nom << " écrit " << f;
   }

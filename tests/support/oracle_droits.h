@@ -110,6 +110,19 @@ struct Essai {
   bool arrete = false;  // killed at the time limit
 };
 
+// What a route wrote, on one line ("" when nothing): " name" a file changed, " +name" one created,
+// " [name n …]" the records changed in a record file.
+inline std::string ecrits_de(const Essai& e) {
+  std::string ecrits;
+  for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
+  for (const auto& [fichier, numeros] : e.enregistrements) {
+    ecrits += " [" + fichier;
+    for (long n : numeros) ecrits += " " + std::to_string(n);
+    ecrits += "]";
+  }
+  return ecrits;
+}
+
 // The folders photographed once; each route is followed from them, compared with them byte for
 // byte (a file whose size and time are unchanged is not read again), and they are put back.
 class Oracle {
