@@ -57,7 +57,8 @@ TEST_F(Ecran, ToolsMenuWithRight1OrAForcingPassword) {
     f.ouvre_boite_outils();
     ASSERT_EQ(messages.size(), 2u) << faux;
     EXPECT_TRUE(messages[0].masque);
-    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_EQ(messages[1].texte,
+              "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 1 : Accès à la boite à outils");
     EXPECT_FALSE(ui::the<form2>().loaded());
     EXPECT_TRUE(f.loaded());
     Modclclry::ouvre_journal_evenements();

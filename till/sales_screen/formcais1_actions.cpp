@@ -282,7 +282,7 @@ void formcais1::ouvre_boite_outils() {
     signal_no();
     if (!codes::demande_mot_passe_technique()) {
       CAISSE::journalise_refus(1, "Boite à outils");
-      message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+      message(CAISSE::texte_refus(1));
       return;
     }
     Modclclry::journalise_evenement("C5Forcage accès boite à outils");
