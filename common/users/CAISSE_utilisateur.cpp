@@ -86,6 +86,16 @@ bool force_autorisation(const std::string& module) {
 
 }  // namespace
 
+std::string texte_refus(int n) {
+  const std::string libelle = deta_u_droits::libelle(n);
+  return "Vous n'avez pas l'autorisation d'accéder à ce module !" + g.crlf + "Droit " + std::to_string(n) +
+         (libelle.empty() ? std::string() : " : " + libelle);
+}
+
+std::string texte_refus_mot_passe_technique() {
+  return "Vous n'avez pas l'autorisation d'accéder à ce module !" + g.crlf + "Mot de passe technique requis";
+}
+
 void journalise_refus(int n, const std::string& module) {
   Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
                                   txt::zeros(g.utilisateur_courant, 2) + " : " + module);
@@ -100,14 +110,15 @@ bool droit_ou_refus(int n, const std::string& module) {
 bool autorise(int n, const std::string& module) {
   if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
   journalise_refus(n, module);
-  boite_message::message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+  boite_message::message(texte_refus(n));
   return false;
 }
 
 bool exige_droit(ui::Form& ecran, int n, const std::string& module) {
   if (droit_utilisateur(n) != 0 || force_autorisation(module)) return true;
   journalise_refus(n, module);
-  refuse_acces(ecran);
+  affiche_signe_interdit(ecran);
+  message_box(texte_refus(n));
   return false;
 }
 
@@ -115,7 +126,8 @@ bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module) {
   if (force_autorisation(module)) return true;
   Modclclry::journalise_evenement("C6Mot de passe technique refusé à l'utilisateur " +
                                   txt::zeros(g.utilisateur_courant, 2) + " : " + module);
-  refuse_acces(ecran);
+  affiche_signe_interdit(ecran);
+  message_box(texte_refus_mot_passe_technique());
   return false;
 }
 
@@ -149,9 +161,7 @@ bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module) {
       Modclclry::journalise_evenement("C6Droit " + std::to_string(n) + " refusé à l'utilisateur " +
                                       txt::zeros(sans_le_droit, 2) + " : " + module);
       affiche_signe_interdit(ecran);
-      const std::string libelle = deta_u_droits::libelle(n);
-      message_box("Vous n'avez pas l'autorisation d'accéder à ce module !" +
-                  (libelle.empty() ? std::string() : g.crlf + "Droit " + std::to_string(n) + " : " + libelle));
+      message_box(texte_refus(n));
       continue;
     }
     Modclclry::journalise_evenement("C6Code refusé pour l'accès à " + module);

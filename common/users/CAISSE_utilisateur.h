@@ -25,6 +25,12 @@ void confirme_utilisateur();
 // not go through this check.
 int droit_utilisateur(int n);
 
+// The refusal of right n told to the user: "Vous n'avez pas l'autorisation d'accéder à ce module !",
+// then on its own line "Droit n : " and the right's label on the rights editor.
+std::string texte_refus(int n);
+// The refusal of a screen that asks the technical password whatever the rights.
+std::string texte_refus_mot_passe_technique();
+
 // The refusal of right n to the current user for `module`, in the event journal: "C6Droit n
 // refusé à l'utilisateur uu : " + `module`. Every refusal of a right is written so.
 void journalise_refus(int n, const std::string& module);
@@ -39,12 +45,13 @@ bool autorise(int n, const std::string& module);
 
 // The same guard for a screen that says no itself (tools-menu entries, a refund article): the
 // right, else the technical password (forcing journalled "C5"); otherwise the refusal sign on
-// `ecran`, "Code incorrect" and the event "C6" with the right, the user and `module`.
+// `ecran`, the refusal naming the right (texte_refus) and the event "C6" with the right, the user
+// and `module`.
 bool exige_droit(ui::Form& ecran, int n, const std::string& module);
 
 // The technical password asked whatever the current user's rights (a repair that rewrites the
-// sales journal): its forcing journalled "C5"; otherwise the refusal sign on `ecran`, "Code
-// incorrect" and the event "C6" naming the user and `module`.
+// sales journal): its forcing journalled "C5"; otherwise the refusal sign on `ecran`, the refusal
+// naming the technical password and the event "C6" naming the user and `module`.
 bool exige_mot_passe_technique(ui::Form& ecran, const std::string& module);
 
 // A program started without the till's hand-over (the settings program by hand) asks who is

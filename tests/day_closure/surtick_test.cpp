@@ -193,7 +193,14 @@ TEST_F(SurtickTest, DroitsDuX) {
     g.droits_utilisateur[4] = c.droit5;
     sur_ecran([&](surtick& s, ui::Driver& d) {
       if (c.ecran) d.click("Image6");
+      // Refused, the right asked is named: right 4 shows the X on screen, right 5 prints it.
       if (c.permis) repond("ON|Confirmez l'impression du 'X' pour la date du 07-03-2024 ?", kNon);
+      else
+        repond(c.ecran && c.droit5 == '0' ? "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 4 : "
+                                            "Autorisation de visualiser le 'X' du jour sans l'imprimer"
+                                          : "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 5 : "
+                                            "Autorisation de visualiser/imprimer le X et le recap par période",
+               kEntree);
       d.click("Image8");
       EXPECT_EQ(host->pending_responders("form97"), 0);
       EXPECT_FALSE(s.siginter.visible());
@@ -208,16 +215,23 @@ TEST_F(SurtickTest, ChaqueRefusDeDroitEstJournalise) {
   struct Cas {
     const char* image;
     const char* evenement;
+    const char* refus;  // told once the sign is gone
   } cas[] = {
-      {"Image8", "Droit 5 refusé à l'utilisateur 03 : Edition du 'X'"},
-      {"Image7", "Droit 6 refusé à l'utilisateur 03 : Clôture 'Z'"},
+      {"Image8", "Droit 5 refusé à l'utilisateur 03 : Edition du 'X'",
+       "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 5 : Autorisation de visualiser/imprimer le X "
+       "et le recap par période"},
+      {"Image7", "Droit 6 refusé à l'utilisateur 03 : Clôture 'Z'",
+       "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 6 : Autorisation de sortir le Z (Cloture de la "
+       "journée)"},
   };
   sur_ecran([&](surtick&, ui::Driver& d) {
     g.droits_utilisateur = std::string(60, '0');
     for (const Cas& c : cas) {
       SCOPED_TRACE(c.image);
       const size_t avant = testsupport::messages_evenements("C6").size();
+      repond(c.refus, kEntree);
       d.click(c.image);
+      EXPECT_EQ(host->pending_responders("form97"), 0);
       const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
       ASSERT_EQ(c6.size(), avant + 1);
       EXPECT_EQ(c6.back(), c.evenement);
@@ -264,11 +278,16 @@ TEST_F(SurtickTest, RecapsSansDroit5OuPeriodeAnnulee) {
       EXPECT_EQ(g.date_debut_etat, "07-03-2024");
       EXPECT_EQ(g.date_fin_etat, "07-03-2024");
     }
-    // Without right 5 the chooser does not even open.
+    // Without right 5 the chooser does not even open: the refusal names the right.
     g.droits_utilisateur[4] = '0';
     const size_t avant = host->modal_log().size();
+    repond(
+        "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 5 : Autorisation de visualiser/imprimer le X "
+        "et le recap par période",
+        kEntree);
     d.click("Image10");
-    EXPECT_EQ(host->modal_log().size(), avant);
+    EXPECT_EQ(host->pending_responders("form97"), 0);
+    EXPECT_EQ(host->modal_log().size(), avant + 1);  // the refusal only
     EXPECT_TRUE(lignes_recues().empty());
   });
 }

@@ -499,8 +499,11 @@ TEST_F(ZTest, AjusteDuFondDeCaisse) {
     confirme_double();
     repond("Fond de caisse enregistré, vous pouvez ressortir votre 'X' !");
     d.click("bt_prog", 2);
-    // Without the cash right, or on a closed day, nothing is asked.
+    // Without the cash right, or on a closed day, nothing is asked: the missing right is named.
     droits({5, 6});
+    repond(
+        "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 2 : Autorisation de faire des sorties de "
+        "caisse");
     d.click("bt_prog", 2);
     droits({2});
     CAIS_INI::ecrit_parametre(5, "05-03-2024");

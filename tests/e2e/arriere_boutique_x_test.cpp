@@ -14,11 +14,13 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
 #include "tests/e2e/journee_x.h"
+#include "tests/support/evenements.h"
 #include "tests/support/pdf.h"
 
 namespace {
@@ -192,6 +194,83 @@ TEST_F(ArriereBoutiqueX, EachFamilyKeyRingsItsOwnFamily) {
     EXPECT_EQ(txt::trim(lignes[k].code), std::string(1, static_cast<char>('A' + touches[k].first))) << k;
     EXPECT_DOUBLE_EQ(lignes[k].montant, txt::val(touches[k].second)) << k;
   }
+}
+
+// A user holding the toolbox right only (right 1, neither 6 nor 21), in real windows: the screens
+// that write stock and articles, the Z and the journal's repair each stay closed, the refusal
+// names the right the screen asks (the technical password for the repair), and the event journal
+// holds the refusal.
+TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNamingTheRight) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(
+      demarre({{32, "0"}, {250, "1" + std::string(19, '0')}, {901, std::string(20, '0')}, {2362, "1"}}));
+  ASSERT_NO_FATAL_FAILURE(vend());
+  const auto dernier_refus = [&] {
+    g.chemin_donnees = donnees;
+    const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+    return c6.empty() ? std::string() : c6.back();
+  };
+  // The tools menu on that group, turned to the page that shows the entry, the entry clicked.
+  const auto entree = [&](int groupe, const std::string& libelle) {
+    if (!montre("form2")) ASSERT_NO_FATAL_FAILURE(ouvre("alt+F9", "form2"));
+    ASSERT_NO_FATAL_FAILURE(clique("form2", "menu_groupe(" + std::to_string(groupe) + ")"));
+    const auto montree = [&](const std::string& t) {
+      for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
+        if (c.genre == "controle" && c.ecran == "form2" && txt::trim(c.texte) == t) return true;
+      return false;
+    };
+    for (int page = 0; page < 4 && !montree(libelle); ++page) {
+      ASSERT_TRUE(e2e::attend_que([&] { return montree(libelle) || montree("Suite de la liste >>>"); })) << libelle;
+      if (montree(libelle)) break;
+      const std::string premiere = texte("form2", "entree(0)");
+      ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", "Suite de la liste >>>"));
+      ASSERT_TRUE(e2e::attend_que([&] { return texte("form2", "entree(0)") != premiere; })) << libelle;
+    }
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", libelle));
+  };
+  // The plan shows the line end "\r\n" as two spaces.
+  const std::string refus = "Vous n'avez pas l'autorisation d'accéder à ce module !  ";
+  const std::string droit7 = refus + "Droit 7 : Autorisation de créer des articles à partir de la caisse";
+  const std::string droit9 = refus + "Droit 9 : Autorisation de mouvements de stocks rapides avec la caisse";
+  struct Cas {
+    int groupe;
+    const char* entree;
+    std::string refus;
+    std::string evenement;
+  } cas[] = {
+      {1, "Réception de Marchandises", droit9, "Droit 9 refusé à l'utilisateur 01 : Réception de Marchandises"},
+      {1, "Saisie rapide d'articles ou de Prestations", droit7,
+       "Droit 7 refusé à l'utilisateur 01 : Saisie rapide d'articles ou de Prestations"},
+      {1, "Génération automatique d'articles standards", droit7,
+       "Droit 7 refusé à l'utilisateur 01 : Saisie rapide d'articles Standards"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.entree);
+    ASSERT_NO_FATAL_FAILURE(entree(c.groupe, c.entree));
+    ASSERT_NO_FATAL_FAILURE(repond("Entrez le mot de passe technique pour forcer l'autorisation", "Annuler"));
+    ASSERT_NO_FATAL_FAILURE(repond(c.refus, "Valider"));
+    EXPECT_EQ(dernier_refus(), c.evenement);
+  }
+
+  // The sale's last line cut inside, as a write stopped there leaves it: its repair asks the
+  // technical password whoever asks.
+  const std::string chemin_journal = donnees + "W_CAI028.WDO";
+  std::filesystem::resize_file(chemin_journal, std::filesystem::file_size(chemin_journal) - 100);
+  const std::string coupe = read_all(chemin_journal);
+  ASSERT_NO_FATAL_FAILURE(entree(7, "Réparation de la dernière ligne du journal"));
+  ASSERT_NO_FATAL_FAILURE(repond("Entrez le mot de passe technique pour forcer l'autorisation", "Annuler"));
+  ASSERT_NO_FATAL_FAILURE(repond(refus + "Mot de passe technique requis", "Valider"));
+  EXPECT_EQ(dernier_refus(), "Mot de passe technique refusé à l'utilisateur 01 : Réparation du journal");
+
+  // The Z of the day's editions: right 6 (or 21 for the blind closure).
+  ASSERT_NO_FATAL_FAILURE(entree(5, "Editions de Caisse"));
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("surtick"); })) << read_all(erreurs);
+  ASSERT_NO_FATAL_FAILURE(clique("surtick", "Image7"));
+  ASSERT_NO_FATAL_FAILURE(repond(refus + "Droit 6 : Autorisation de sortir le Z (Cloture de la journée)", "Valider"));
+  EXPECT_EQ(dernier_refus(), "Droit 6 refusé à l'utilisateur 01 : Clôture 'Z'");
+  // Nothing repaired, nothing closed: the sales journal as it was cut.
+  EXPECT_EQ(read_all(chemin_journal), coupe);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(VenteComplete, CashWithChangeWindowPrintsTheSealedReceipt) {
 }
 
 // A user holding no right, on the whole program: the tools menu (Alt+F9) stays closed, the
-// refund article (money out of the drawer) is refused with "Code incorrect", no line is rung
+// refund article (money out of the drawer) is refused naming its right, no line is rung
 // up, and the event journal holds a "C6" for each.
 TEST_F(VenteComplete, AUserWithoutRightsIsRefusedTheToolsMenuAndTheRefundArticle) {
   ASSERT_NO_FATAL_FAILURE(prepare({{250, std::string(20, '0')}}));
@@ -203,9 +203,15 @@ TEST_F(VenteComplete, AUserWithoutRightsIsRefusedTheToolsMenuAndTheRefundArticle
   write_all(touches, "alt F9\ntexte 3760000000024\ntouche Enter\necran\n");
   ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
   const std::string sortie = read_all(erreurs);
-  EXPECT_NE(sortie.find("Vous n'avez pas l'autorisation d'accéder à ce module !"), std::string::npos) << sortie;
+  EXPECT_NE(
+      sortie.find("Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 1 : Accès à la boite à outils"),
+      std::string::npos)
+      << sortie;
   EXPECT_EQ(sortie.find("[form2]"), std::string::npos) << sortie;
-  EXPECT_NE(sortie.find("Code incorrect"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 2 : Autorisation de faire des "
+                        "sorties de caisse"),
+            std::string::npos)
+      << sortie;
   EXPECT_EQ(sortie.find("[clav_num]"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("[ticket] "), std::string::npos) << sortie;
   g.chemin_donnees = donnees;

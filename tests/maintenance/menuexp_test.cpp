@@ -66,7 +66,9 @@ TEST_F(MenuExpertEcran, OpensOnRight13OrTheTechnicalPasswordAndWarnsAtEveryOpeni
     f.show_modal();
     EXPECT_FALSE(f.loaded());
     ASSERT_EQ(messages.size(), 2u) << faux;
-    EXPECT_EQ(messages[1], "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_EQ(
+        messages[1],
+        "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 13 : Autorisation d'acceder au menu Expert");
   }
   EXPECT_EQ(ouvertures, 2);
   saisies = {"Secret42"};

@@ -279,7 +279,9 @@ TEST_F(Prix, RefundIsANegativeLineOnTheChosenFamily) {
   EXPECT_EQ(lignes().size(), 1u);
   EXPECT_DOUBLE_EQ(g.total_ticket, 30);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].texte, "Code incorrect");
+  EXPECT_EQ(messages[1].texte,
+            "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 2 : Autorisation de faire des sorties de "
+            "caisse");
   EXPECT_TRUE(f.siginter.visible());
   ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
   const std::string e = Modclclry::lit_entree_journal("0");

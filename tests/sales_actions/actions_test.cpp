@@ -57,7 +57,8 @@ TEST_F(Ecran, ToolsMenuWithRight1OrAForcingPassword) {
     f.ouvre_boite_outils();
     ASSERT_EQ(messages.size(), 2u) << faux;
     EXPECT_TRUE(messages[0].masque);
-    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+    EXPECT_EQ(messages[1].texte,
+              "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 1 : Accès à la boite à outils");
     EXPECT_FALSE(ui::the<form2>().loaded());
     EXPECT_TRUE(f.loaded());
     Modclclry::ouvre_journal_evenements();
@@ -173,32 +174,46 @@ TEST_F(Ecran, StockMenuChoicesAndTheirRights) {
     std::string choix;
     std::initializer_list<int> droits;
     std::vector<std::string> ecrans, faits;
+    std::string refus = "";  // told when the choice's right is missing
   };
+  const std::string refus7 =
+      "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 7 : Autorisation de créer des articles à "
+      "partir de la caisse";
+  const std::string refus9 =
+      "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 9 : Autorisation de mouvements de stocks "
+      "rapides avec la caisse (Rebus, pertes,...) et réception de marchandises";
   const Cas cas[] = {
-      {"#JRAPP*1", {}, {}, {}},
+      {"#JRAPP*1", {}, {}, {}, refus9},
       {"#JRAPP*1", {9}, {}, {"sortie"}},
-      {"#JRAPP*3", {7}, {}, {}},
+      {"#JRAPP*3", {7}, {}, {}, refus9},
       {"#JRAPP*3", {9}, {"entsto:#JRAPP*3"}, {}},
       {"#JRAPP*5", {}, {}, {"barre"}},
-      {"#JRAPP*6", {}, {}, {}},  // the movement sheets move stock: refused without right 9
-      {"#JRAPP*7", {7}, {}, {}},
+      {"#JRAPP*6", {}, {}, {}, refus9},  // the movement sheets move stock: refused without right 9
+      {"#JRAPP*7", {7}, {}, {}, refus9},
       {"#JRAPP*6", {9}, {"mouvstk:#JRAPP*6"}, {}},
       {"#JRAPP*7", {9}, {"mouvstk:#JRAPP*7"}, {}},
-      {"#JRAPP*4", {9}, {}, {}},
-      {"#JRAPP*0", {9}, {}, {}},
+      {"#JRAPP*4", {9}, {}, {}, refus7},
+      {"#JRAPP*0", {9}, {}, {}, refus7},
       {"#JRAPP*0", {7}, {}, {"/ACCART/"}},
-      {"#JRAPP*2", {9}, {}, {}},
+      {"#JRAPP*2", {9}, {}, {}, refus7},
       {"#JRAPP*2", {7}, {}, {"/CREARAPP/"}},
   };
   for (const Cas& c : cas) {
     ecrans.clear();
     faits.clear();
+    messages.clear();
     droits(c.droits);
     g.texte_travail = c.choix;
     f.menu_articles_stock();
     EXPECT_EQ(ecrans, c.ecrans) << c.choix;
     EXPECT_EQ(faits, c.faits) << c.choix;
     EXPECT_EQ(g.appel_menu_articles, 0) << c.choix;
+    if (c.refus.empty()) {
+      EXPECT_TRUE(messages.empty()) << c.choix;
+    } else {
+      ASSERT_EQ(messages.size(), 1u) << c.choix;
+      EXPECT_EQ(messages[0].texte, c.refus) << c.choix;
+    }
   }
   EXPECT_EQ(g.titre_dialogue, "E");
 

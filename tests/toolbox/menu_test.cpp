@@ -373,7 +373,8 @@ TEST_F(Outils, TheRepairOfATornLastJournalLineCutsItBackWithItsCopyAndEvent) {
   tape_mot_technique("Faux1234");
   outils.entree[k].user_click();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].texte, "Code incorrect");
+  EXPECT_EQ(messages[1].texte,
+            "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nMot de passe technique requis");
   EXPECT_EQ(testsupport::read_all(journal), tete + ligne + coupee);
   Modclclry::ouvre_journal_evenements();
   EXPECT_EQ(txt::mid(Modclclry::lit_entree_journal("0"), 15), "Mot de passe technique refusé à l'utilisateur " +
@@ -452,7 +453,7 @@ TEST_F(Outils, TheRepairOfATornTicketOffersItBackAtTheNextStart) {
 }
 
 // The entries that move money or start the settings program ask their own right, not only the
-// menu's: a user without it is refused with the sign, "Code incorrect" and a "C6" event, unless
+// menu's: a user without it is refused with the sign, the right named and a "C6" event, unless
 // the technical password forces it ("C5").
 TEST_F(Outils, MoneyAndSettingsProgramEntriesAskTheirOwnRight) {
   for (const char* e : {"sel_typr", "gescais", "form29", "config1", "quarn1"}) enregistre(e);
@@ -473,10 +474,12 @@ TEST_F(Outils, MoneyAndSettingsProgramEntriesAskTheirOwnRight) {
     const char* libelle;
     int droit;
     const char* ecran;  // the first screen shown once allowed
+    const char* nom_droit;
   } cas[] = {
       // The screens' own rights are asked at their door (the till's screen walk tests them).
-      {GroupeMenu::ventes_journaux, "Mouvements de Caisse", 2, "sel_typr"},
-      {GroupeMenu::configuration, "Parametrage Assisté", 13, "quarn1"},
+      {GroupeMenu::ventes_journaux, "Mouvements de Caisse", 2, "sel_typr",
+       "Autorisation de faire des sorties de caisse"},
+      {GroupeMenu::configuration, "Parametrage Assisté", 13, "quarn1", "Autorisation d'acceder au menu Expert"},
   };
   std::string tape;
   reponse = [&](ui::Driver& d) {
@@ -500,7 +503,8 @@ TEST_F(Outils, MoneyAndSettingsProgramEntriesAskTheirOwnRight) {
     EXPECT_TRUE(montres.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_TRUE(messages[0].masque);
-    EXPECT_EQ(messages[1].texte, "Code incorrect");
+    EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit " +
+                                     std::to_string(c.droit) + " : " + c.nom_droit);
     EXPECT_TRUE(outils.siginter.visible());
     auto ev = evenements();
     ASSERT_EQ(ev.size(), avant + 1);
@@ -571,7 +575,9 @@ TEST_F(Outils, TheUsersListBehindRight20AndWhatItGivesHoldsAtTheNextChoice) {
   EXPECT_EQ(ouvertures, 0);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(messages[0].masque);
-  EXPECT_EQ(messages[1].texte, "Vous n'avez pas l'autorisation d'accéder à ce module !");
+  EXPECT_EQ(messages[1].texte,
+            "Vous n'avez pas l'autorisation d'accéder à ce module !\r\nDroit 20 : Autorisation d'acceder au controles "
+            "utilisateurs");
 
   g.droits_utilisateur[19] = '1';
   messages.clear();

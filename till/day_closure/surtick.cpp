@@ -285,10 +285,11 @@ void surtick::select_bt(int) {
   regle_date(choix, "Date Sélectionnée :", true);
 }
 
-void surtick::signal_no() {
+void surtick::signal_no(int droit) {
   CAISSE::affiche_signe_interdit(*this);
   CAISSE::attend_deux_secondes();
   siginter.set_visible(false);
+  boite_message::message(CAISSE::texte_refus(droit));
 }
 
 void surtick::bascule_sortie() {
@@ -319,8 +320,9 @@ void surtick::edite_x() {
   const bool droit4 = CAISSE::droit_utilisateur(4) != 0;
   const bool droit5 = CAISSE::droit_utilisateur(5) != 0;
   if (ecran() ? !(droit4 || droit5) : !droit5) {
-    CAISSE::journalise_refus(ecran() ? 4 : 5, "Edition du 'X'");
-    signal_no();
+    const int droit = ecran() ? 4 : 5;
+    CAISSE::journalise_refus(droit, "Edition du 'X'");
+    signal_no(droit);
     return;
   }
   if (!confirme("ON|Confirmez l'impression du 'X' pour la date du " + g.date_etat + " ?")) return;
@@ -333,7 +335,7 @@ void surtick::edite_x() {
 
 void surtick::recap(bool offerts) {
   if (!CAISSE::droit_ou_refus(5, offerts ? "Edition des offerts" : "Récapitulatif par période")) {
-    signal_no();
+    signal_no(5);
     return;
   }
   ui::the<ch_perio>().show_modal();

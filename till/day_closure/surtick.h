@@ -36,8 +36,8 @@ class surtick : public ui::Form {
 
   // Opens the date chooser; a day not after today becomes the report day (parameter 1986).
   void select_bt(int index);
-  // The access-refused sign for 2 seconds, events flowing.
-  void signal_no();
+  // The access-refused sign for 2 seconds, events flowing, then the refusal naming right `droit`.
+  void signal_no(int droit);
   // Date row 0 to 4 ("Hier", "Aujourd'hui", "Autre Date", "Dernière Edition", "Prochaine Clôture").
   void choisit_ligne(int ligne);
   void bascule_sortie();

@@ -142,7 +142,7 @@ void surtick::Image7_Click() {
       cloture_aveugle();
     } else {
       CAISSE::journalise_refus(6, "Clôture 'Z'");
-      signal_no();
+      signal_no(6);
     }
     return;
   }
@@ -185,7 +185,7 @@ void surtick::Image7_Click() {
 
 void surtick::cloture_aveugle() {
   if (!CAISSE::droit_ou_refus(21, "Clôture aveugle")) {
-    signal_no();
+    signal_no(21);
     return;
   }
   choisit_ligne(4);
@@ -217,7 +217,7 @@ void surtick::cloture_aveugle() {
 void surtick::valide_ajuste() {
   // The adjustment writes a cash line: the cash-movement right and open days only.
   if (!CAISSE::droit_ou_refus(2, "Ajustement de caisse")) {
-    signal_no();
+    signal_no(2);
     return;
   }
   const std::string date = g.date_etat;

@@ -217,9 +217,12 @@ void formcais1::menu_articles_stock() {
   const bool droit_7 = choix == "0" || choix == "2" || choix == "4";
   // The movement sheets move stock as the quick exit and the receipt do: the same right.
   const bool droit_9 = choix == "1" || choix == "3" || choix == "6" || choix == "7";
-  if ((droit_7 && !CAISSE::droit_ou_refus(7, "Menu articles et stock")) ||
-      (droit_9 && !CAISSE::droit_ou_refus(9, "Menu articles et stock"))) {
+  if (const int droit = droit_7   ? 7
+                        : droit_9 ? 9
+                                  : 0;
+      droit != 0 && !CAISSE::droit_ou_refus(droit, "Menu articles et stock")) {
     signal_no();
+    message(CAISSE::texte_refus(droit));
     return;
   }
   VoisinsActions& v = voisins_actions();
@@ -282,7 +285,7 @@ void formcais1::ouvre_boite_outils() {
     signal_no();
     if (!codes::demande_mot_passe_technique()) {
       CAISSE::journalise_refus(1, "Boite à outils");
-      message("Vous n'avez pas l'autorisation d'accéder à ce module !");
+      message(CAISSE::texte_refus(1));
       return;
     }
     Modclclry::journalise_evenement("C5Forcage accès boite à outils");
