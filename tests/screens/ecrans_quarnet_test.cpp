@@ -105,6 +105,7 @@
 #include "settings/tickets/edibons.h"
 #include "settings/tickets/ggbillet.h"
 #include "tests/screens/dossier_neuf.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -537,6 +538,27 @@ TEST_F(EcransQuarnet, sstat2_quotidien) {
         sstat2& s = ui::the<sstat2>();
         s.souris_clic.set_visible(false);
         s.analyse_ca_quotidien(s.p1);
+      });
+}
+
+// The last ten days, five tickets of 20.00 a day: the turnover and the average ticket drawn
+// against the euro scale, the ticket count listed in the table only.
+TEST_F(EcransQuarnet, sstat2_dix_jours) {
+  testsupport::ecrit_journal_annee(donnees.path(), 50, 5, [](long, enr_journal_ventes& l) {
+    l.heure = "10:00";
+    l.libelle = "Total";
+    l.montant = 20;
+    l.code = "ESP";
+    l.type = "T";
+  });
+  EXPECT_ECRAN(
+      "sstat2_dix_jours", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
+      [] {
+        sstat2& s = ui::the<sstat2>();
+        s.souris_clic.set_visible(false);
+        s.date_reference = {2024, 1, 10};
+        s.Combo3.pick(4);
+        s.lance_analyse();
       });
 }
 

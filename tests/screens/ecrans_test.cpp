@@ -1222,18 +1222,22 @@ TEST_F(Ecrans, styyl) {
   CAIS_INI::ecrit_parametre(680, "#I#12");
   EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); });
 }
-TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
-// The placement of an article of the card, with named families and a few keys already placed.
-TEST_F(Ecrans, raprap) {
+// The article file holding `a` alone, as article 1.
+void seul_article_ecrans(const enr_article& a) {
   gesart::ferme_fichier_articles();
-  enr_article a;
-  a.reference = "PAC";
-  a.designation = "Pain au chocolat";
-  a.prix_vente = 1.2;
   ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
   enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
   tete.nb_fiches = 1;
   ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+}
+TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
+// The placement of an article of the card, with named families and a few keys already placed.
+TEST_F(Ecrans, raprap) {
+  enr_article a;
+  a.reference = "PAC";
+  a.designation = "Pain au chocolat";
+  a.prix_vente = 1.2;
+  seul_article_ecrans(a);
   g.no_article = 1;
   ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
   const char* familles[] = {"Viennoiseries", "Pains spéciaux", "Boissons chaudes"};
@@ -1281,6 +1285,20 @@ TEST_F(Ecrans, saiassist) {
   EXPECT_ECRAN("saiassist", ui::the<saiassist>(), [] { ui::the<saiassist>().show_modal(); });
 }
 TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
+// Called from the article card for a grocery article: its label in the preview, the name whole,
+// the family beside the price.
+TEST_F(Ecrans, gesplaq_lait) {
+  enr_article a;
+  a.reference = "3000000000014";
+  a.designation = "Lait demi-ecreme 1L";
+  a.code_famille = "B";
+  a.prix_vente = 1.15;
+  seul_article_ecrans(a);
+  EXPECT_ECRAN("gesplaq_lait", ui::the<gesplaq>(), [] {
+    g.titre_dialogue = "#42#Lait demi-ecreme 1L|1|1|";
+    ui::the<gesplaq>().show_modal();
+  });
+}
 TEST_F(Ecrans, gesplaq_formats) {
   EXPECT_ECRAN("gesplaq_formats", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }, {},
                [] { ui::the<gesplaq>().appel_format(); });
