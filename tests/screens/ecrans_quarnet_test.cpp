@@ -505,10 +505,23 @@ TEST_F(EcransQuarnet, form269) {
     EXPECT_TRUE(cellule_entiere_ecrans_quarnet(f.g1, 1, form269::colonne_total)) << ecran;
   });
 }
+// The period's calendar icon stands square, clear of the two date fields beside it.
+void icone_date_libre_ecrans_quarnet(ui::Form& f) {
+  const ui::Control* icone = f.find("imgdate");
+  ASSERT_NE(icone, nullptr) << f.name();
+  EXPECT_EQ(icone->width(), icone->height()) << f.name();
+  for (const char* champ : {"Text1", "Text2"}) {
+    const ui::Control* c = f.find(champ);
+    ASSERT_NE(c, nullptr) << f.name();
+    EXPECT_LT(icone->left() + icone->width(), c->left()) << f.name() << " " << champ;
+  }
+}
+
 // The seven columns stand whole beside the rows' scroll bar.
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {}, [] {
     ui::the<form9>().souris_clic.set_visible(false);
+    icone_date_libre_ecrans_quarnet(ui::the<form9>());
     EXPECT_TRUE(cellule_entiere_ecrans_quarnet(ui::the<form9>().g1, 1, form9::colonnes - 1)) << ui::host().screen_width();
   });
 }
@@ -699,7 +712,9 @@ TEST_F(EcransPlanning, gperso2) {
 TEST_F(EcransQuarnet, conffonc) {
   ASSERT_TRUE(Modclclry::journalise_evenement("C5Forçage de l'accès au tiroir"));
   ASSERT_TRUE(Modclclry::journalise_evenement("F2Ligne annulée : Pizza Margherita"));
-  EXPECT_ECRAN("conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); });
+  EXPECT_ECRAN(
+      "conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); }, {},
+      [] { icone_date_libre_ecrans_quarnet(ui::the<conffonc>()); });
 }
 
 TEST_F(EcransQuarnet, conffmmoi) {
@@ -853,7 +868,12 @@ TEST_F(EcransQuarnet, menu_invv) {
 TEST_F(EcransQuarnet, form149) {
   CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
   form149& f = ui::the<form149>();
-  EXPECT_ECRAN("form149", f, [&f] { f.show_modal(); }, {}, [&f] { f.souris_clic.set_visible(false); });
+  EXPECT_ECRAN(
+      "form149", f, [&f] { f.show_modal(); }, {},
+      [&f] {
+        f.souris_clic.set_visible(false);
+        icone_date_libre_ecrans_quarnet(f);
+      });
 }
 
 // The classified stock as it opens, and its recap after an analysis.
