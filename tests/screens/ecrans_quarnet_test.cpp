@@ -517,6 +517,27 @@ void icone_date_libre_ecrans_quarnet(ui::Form& f) {
   }
 }
 
+// The ranking of a few articles sold on 03-01-2024: the stripes of the rows under their texts.
+TEST_F(EcransQuarnet, form9_classement) {
+  testsupport::ecrit_journal_annee(donnees.path(), 40, 20, [](long k, enr_journal_ventes& l) {
+    l.heure = "10:00";
+    const bool total = k % 2 == 0;
+    l.reference = total ? "" : "300000000" + std::to_string(1000 + k % 7);
+    l.libelle = total ? "Total" : "Article";
+    l.montant = 2.5 + k % 7;
+    l.quantite = 1;
+    l.code = total ? "ESP" : "A";
+    l.type = total ? "T" : "L";
+  });
+  CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
+  EXPECT_ECRAN(
+      "form9_classement", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
+      [] {
+        ui::the<form9>().souris_clic.set_visible(false);
+        ui::the<form9>().analyse_hit_parade();
+      });
+}
+
 // The seven columns stand whole beside the rows' scroll bar.
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {}, [] {
