@@ -239,6 +239,24 @@
 
 namespace {
 
+// The article file holding `a` alone, as article 1.
+void seul_article_ecrans(const enr_article& a) {
+  gesart::ferme_fichier_articles();
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+  enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
+  tete.nb_fiches = 1;
+  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+}
+// A grocery article of family B alone in the article file.
+void article_epicerie_ecrans(const std::string& designation, double prix) {
+  enr_article a;
+  a.reference = "3000000000014";
+  a.designation = designation;
+  a.code_famille = "B";
+  a.prix_vente = prix;
+  seul_article_ecrans(a);
+}
+
 using Ecrans = DossierNeuf;
 
 // Every icon of the library and every numbered picture a screen names has a picture of its own:
@@ -1127,6 +1145,11 @@ TEST_F(Ecrans, artico) { EXPECT_ECRAN("artico", ui::the<artico>(), [] { ui::the<
 TEST_F(Ecrans, creartico) { EXPECT_ECRAN("creartico", ui::the<creartico>(), [] { ui::the<creartico>().show_modal(); }); }
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
+// An article listed: its row's stripe under its name.
+TEST_F(Ecrans, lisar2_article) {
+  article_epicerie_ecrans("Savon de Marseille", 2.4);
+  EXPECT_ECRAN("lisar2_article", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); });
+}
 TEST_F(Ecrans, edicbchoix) {
   EXPECT_ECRAN("edicbchoix", ui::the<edicbchoix>(), [] { ui::the<edicbchoix>().show_modal(); });
 }
@@ -1222,14 +1245,6 @@ TEST_F(Ecrans, styyl) {
   CAIS_INI::ecrit_parametre(680, "#I#12");
   EXPECT_ECRAN("styyl", ui::the<styyl>(), [] { ui::the<styyl>().show_modal(); });
 }
-// The article file holding `a` alone, as article 1.
-void seul_article_ecrans(const enr_article& a) {
-  gesart::ferme_fichier_articles();
-  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
-  enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
-  tete.nb_fiches = 1;
-  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
-}
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 // The placement of an article of the card, with named families and a few keys already placed.
 TEST_F(Ecrans, raprap) {
@@ -1288,12 +1303,7 @@ TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::t
 // Called from the article card for a grocery article: its label in the preview, the name whole,
 // the family beside the price.
 TEST_F(Ecrans, gesplaq_lait) {
-  enr_article a;
-  a.reference = "3000000000014";
-  a.designation = "Lait demi-ecreme 1L";
-  a.code_famille = "B";
-  a.prix_vente = 1.15;
-  seul_article_ecrans(a);
+  article_epicerie_ecrans("Lait demi-ecreme 1L", 1.15);
   EXPECT_ECRAN("gesplaq_lait", ui::the<gesplaq>(), [] {
     g.titre_dialogue = "#42#Lait demi-ecreme 1L|1|1|";
     ui::the<gesplaq>().show_modal();
