@@ -360,7 +360,16 @@ TEST_F(Ecrans, infoobulle_textes_longs) {
 }
 
 TEST_F(Ecrans, Form7) { EXPECT_ECRAN("Form7", ui::the<Form7>(), [] { ui::the<Form7>().show_modal(); }); }
-TEST_F(Ecrans, ch_date) { EXPECT_ECRAN("ch_date", ui::the<ch_date>(), [] { ui::the<ch_date>().show_modal(); }); }
+// The month's arrows stand above the month, over none of its days or their names.
+TEST_F(Ecrans, ch_date) {
+  EXPECT_ECRAN(
+      "ch_date", ui::the<ch_date>(), [] { ui::the<ch_date>().show_modal(); }, {},
+      [] {
+        ch_date& f = ui::the<ch_date>();
+        for (const ui::Image* fleche : {&f.bt_retour1, &f.bt_suite1})
+          EXPECT_LE(fleche->top() + fleche->height(), f.MonthView1.top()) << fleche->name();
+      });
+}
 TEST_F(Ecrans, ch_perio) { EXPECT_ECRAN("ch_perio", ui::the<ch_perio>(), [] { ui::the<ch_perio>().show_modal(); }); }
 TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] { ui::the<datactile>().show_modal(); }); }
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
