@@ -243,11 +243,12 @@ void lisar2::remplit_ligne(int ligne, int32_t k, bool marque) {
   if (o[ca::Option::col_prix])
     g1.set_text_matrix(ligne, prix, money::text(a.prix_vente, CAISSE::decimales_format(g.format_montant)) + " ");
   g1.set_text_matrix(ligne, genre, lit_sous_champ(z, infos_article::type_fiche) == "1" ? "A" : "P");
-  const pic::Picture& fond = ressources().lisbar[marque ? 5 : 3 + ligne % 2].picture();
+  // The row's stripe (or its mark) is its cells' background, whole under the texts: the colour
+  // of the resource form's picture.
+  const ui::Colour fond = ressources().lisbar[marque ? 5 : 3 + ligne % 2].picture().point(0, 0);
   for (int c = libelle; c <= genre; ++c) {
     if (c >= famille && c <= prix && !o[size_t(c - famille)]) continue;
-    g1.set_cell_picture(ligne, c, fond);
-    g1.set_cell_picture_alignment(ligne, c, ui::flexAlignCenterCenter);
+    g1.set_cell_back_colour(ligne, c, fond);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "common/dialogs/cadre_stat.h"
 
+#include <algorithm>
+
 #include "common/base/etape.h"
 #include "common/base/text.h"
 #include "common/dialogs/ch_perio.h"
@@ -25,9 +27,13 @@ ui::ControlArray<T>* tableau_cadre_stat(ui::Form& ecran, std::string_view nom) {
 void habille(ui::Form& ecran, std::initializer_list<std::string_view> boutons) {
   etapes::etape([&] { gesecra::plein_ecran(ecran); });
   etapes::etape([&] { gesecra::applique_couleurs(ecran); });
-  if (auto* image = dynamic_cast<ui::Image*>(ecran.find("imgdate")))
-    etapes::etape([&] { image->set_picture(images::image_ressource("imgdate")); });
+  if (auto* image = dynamic_cast<ui::Image*>(ecran.find("imgdate"))) etapes::etape([&] { pose_icone_date(*image); });
   for (std::string_view b : boutons) etapes::etape([&] { bouton_prog::affiche_bouton_prog(ecran, b); });
+}
+
+void pose_icone_date(ui::Image& image) {
+  image.set_picture(images::image_ressource("imgdate"));
+  image.set_width(std::min(image.width(), image.height()));
 }
 
 void branche(ui::Form& ecran, std::function<void(int)> action) {

@@ -25,6 +25,10 @@ inline constexpr const char* bouton_analyse = "003";
 // `imgdate`, then one button per description ("NNN:III:Caption"), in order.
 void habille(ui::Form& ecran, std::initializer_list<std::string_view> boutons);
 
+// The period picture on `image`: a calendar icon, square on the left of its place so that the
+// date fields beside it never cover it nor is it drawn flattened under them.
+void pose_icone_date(ui::Image& image);
+
 // A click on button n or on its caption runs `action(n)`; each tick of `Timer_clic` shows the
 // hint when hidden and hides it when shown.
 void branche(ui::Form& ecran, std::function<void(int)> action);

@@ -296,8 +296,10 @@ void form9::analyse_hit_parade() {
   if (mesure != hit_parade::Mesure::marge)
     for (int r = 0; r < n; ++r) calcule_marge(entrees[static_cast<size_t>(r)]);
   Module8::ouvre_barre_progression(*this, n);
-  const pic::Picture& impaire = ressources().lisbar[4].picture();
-  const pic::Picture& paire = ressources().lisbar[3].picture();
+  // The rows' stripes are their cells' backgrounds, whole under the texts: the colours of the
+  // resource form's stripe pictures, odd rows and even rows.
+  const ui::Colour impaire = ressources().lisbar[4].picture().point(0, 0);
+  const ui::Colour paire = ressources().lisbar[3].picture().point(0, 0);
   for (int r = 1; r <= n; ++r) {
     Module8::avance_barre_progression();
     const hit_parade::Entree& e = entrees[static_cast<size_t>(r - 1)];
@@ -311,10 +313,7 @@ void form9::analyse_hit_parade() {
                                  ? std::string()
                                  : montant_form9(txt::val(g1.text_matrix(r, 4)) * 100 / total_periode) + " %");
     g1.set_text_matrix(r, 6, e.avec_marge ? montant_form9(e.marge) : std::string());
-    for (int c = 0; c < colonnes; ++c) {
-      g1.set_cell_picture(r, c, r % 2 == 1 ? impaire : paire);
-      g1.set_cell_picture_alignment(r, c, ui::flexAlignLeftBottom);
-    }
+    for (int c = 0; c < colonnes; ++c) g1.set_cell_back_colour(r, c, r % 2 == 1 ? impaire : paire);
   }
   if (n > 0) affiche_cumul(g1, entrees, n, total_periode);
   g1.set_redraw(true);

@@ -11,6 +11,7 @@
 #include "common/customers/colonnes_grille.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/dialogs/Form7.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/format_export.h"
 #include "common/dialogs/tableau_module.h"
@@ -18,7 +19,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/integrity/Modclclry.h"
-#include "common/peripherals/icc.h"
 #include "common/stores/CAISSE.h"
 #include "settings/commun/quarn100.h"
 
@@ -100,7 +100,7 @@ void conffonc::load() {
   etape([&] { gesecra::applique_couleurs(*this); });
   etape([&] { Label3.set_caption(passage_version()); });
   for (const char* b : kBoutonsConffonc) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etape([&] { imgdate.set_picture(ressources().imgdate.picture()); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   if (Combo1.list_count() == 0) {
     for (const char* c : jp::categories) Combo1.add_item(c);
     for (const char* n : jp::niveaux) Combo2.add_item(n);

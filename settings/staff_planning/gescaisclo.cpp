@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/customers/colonnes_grille.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/Module8.h"
@@ -17,7 +18,6 @@
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
 #include "common/framework/timerr_clic.h"
-#include "common/peripherals/icc.h"
 #include "common/stores/Module1.h"
 #include "settings/staff_planning/historique_clotures.h"
 
@@ -72,7 +72,7 @@ void gescaisclo::load() {
   etape([&] { gesecra::applique_couleurs(*this); });
   dessine_tableau();
   for (const char* b : kBoutonsGescaisclo) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etape([&] { imgdate.set_picture(ressources().imgdate.picture()); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   const std::string periode = Module1::lit_reglage_local(cle_periode);
   Text1.set_text(txt::trim(periode).empty() ? dates::today() : txt::left(periode, 10));
   Text2.set_text(txt::trim(periode).empty() ? dates::today() : txt::mid(periode, 11, 10));

@@ -14,12 +14,12 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/framework/timerr_clic.h"
 #include "common/maintenance/W_PARADI.h"
 #include "common/posts/fin_programme.h"
@@ -101,7 +101,7 @@ void form149::load() {
   etapes::etape([&] { gesecra::plein_ecran(*this); });
   etapes::etape([&] { gesecra::applique_couleurs(*this); });
   for (const char* b : kBoutonsForm149) etapes::etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etapes::etape([&] { imgdate.set_picture(images::image_ressource("imgdate")); });
+  etapes::etape([&] { cadre_stat::pose_icone_date(imgdate); });
   etapes::etape([&] { gesart::ouvre_fichier_articles(); });
   etapes::etape([&] { lit_tableau(); });
   etapes::etape([&] {

@@ -469,6 +469,42 @@ TEST_F(Plaques, TheStandardLabelPrintsTheArticlesReference) {
   }
 }
 
+// The standard label on the usual sheet sizes: a grocery name too wide for its line is printed
+// smaller and whole, and the family stays beside the price, which is printed smaller with it;
+// no text runs over another or out of the label.
+TEST_F(Plaques, TheStandardLabelPrintsTheWholeNameTheFamilyAndThePrice) {
+  std::string alerte;
+  ASSERT_TRUE(fp::ouvre("", alerte));
+  const dp::Lignes lignes = dp::lit_lignes();
+  fp::ferme();
+  vp::Reglages r;
+  r.symbole = "€";
+  for (const auto& [w, h] : {std::pair{38.1, 21.2}, std::pair{63.5, 38.1}, std::pair{105.0, 74.0}})
+    for (const char* nom : {"Lait demi-ecreme 1L", "Savon de Marseille"}) {
+      SCOPED_TRACE(std::string(nom) + " " + std::to_string(w));
+      print::current().set_recording(true);
+      vp::ArticlePlaque a = vp::article_sans_fiche("X");
+      a.fiche.designation = nom;
+      a.fiche.code_famille = "B";
+      dp::ToileImprimante toile(print::current());
+      const dp::Cadre c = dp::Cadre::en_mm(w, h);
+      dp::dessine_etiquette(toile, 0, 0, lignes, a, 1.15, r, c);
+      EXPECT_EQ(textes(nom).size(), 1u);
+      EXPECT_EQ(textes("B").size(), 1u);
+      EXPECT_EQ(textes("Prix TTC 1.15 €").size(), 1u);
+      std::vector<print::Drawn> vus;
+      for (const print::Drawn& d : print::current().recorded())
+        if (d.kind == print::Drawn::Kind::text && !d.text.empty()) vus.push_back(d);
+      for (size_t i = 0; i < vus.size(); ++i) {
+        EXPECT_GE(vus[i].x1, 0) << vus[i].text;
+        EXPECT_LE(vus[i].x2, c.largeur) << vus[i].text;
+        for (size_t j = i + 1; j < vus.size(); ++j)
+          if (vus[i].y1 == vus[j].y1)
+            EXPECT_TRUE(vus[i].x2 <= vus[j].x1 || vus[j].x2 <= vus[i].x1) << vus[i].text << " / " << vus[j].text;
+      }
+    }
+}
+
 TEST_F(Plaques, TheBarcodeComesOnlyFromADigitReference) {
   EXPECT_EQ(vp::code_barre("123", "2050"), "2050000001230");
   EXPECT_EQ(vp::code_barre("3012345678901", "2050"), "3012345678901");

@@ -7,6 +7,7 @@
 #include "common/datafiles/CAISSE_stock.h"
 #include "common/datafiles/bbignote.h"
 #include "common/dialogs/doubleoui.h"
+#include "common/peripherals/icc.h"
 #include "tests/article_tools/echange_fixture.h"
 #include "tests/support/tempdir.h"
 #include "till/article_tools/form29.h"
@@ -232,7 +233,7 @@ TEST_F(GrilleForm29, CellEditing) {
     choix = {"C"};
     clique(f, 6);
     EXPECT_EQ(f.g1.text_matrix(1, 6), "C ");
-    EXPECT_NE(f.g1.cell_picture(1, 0), nullptr) << "the clicked row is marked";
+    EXPECT_EQ(f.g1.cell_back_colour(1, 0), ressources().lisbar[5].picture().point(0, 0)) << "the clicked row is marked";
   });
   const enr_article_ext e = enr_article_ext::read(gesart::fichier_articles_ext(), n + 1);
   EXPECT_EQ(e.zone_complement[199], '1');

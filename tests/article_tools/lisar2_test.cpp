@@ -174,7 +174,7 @@ TEST_F(Lisar2, APickAnswersTheEntryAndIsFoundAgain) {
     haut = l.g1.top_row();
     const int32_t couleur = ressources().lisbar[5].picture().point(0, 0);
     for (int r = 1; r < l.g1.rows(); ++r) {
-      const bool est_marque = l.g1.cell_picture(r, 0) && l.g1.cell_picture(r, 0)->point(0, 0) == couleur;
+      const bool est_marque = l.g1.cell_back_colour(r, 0) == couleur;
       if (l.g1.text_matrix(r, lisar2::numero) == "57") marque = est_marque;
       else autre = autre || est_marque;
     }

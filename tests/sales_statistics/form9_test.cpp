@@ -3,6 +3,7 @@
 #include "settings/sales_statistics/form9.h"
 
 #include "common/base/text.h"
+#include "common/peripherals/icc.h"
 #include "common/printers/choix_printer.h"
 #include "tests/sales_statistics/fixture.h"
 
@@ -110,8 +111,10 @@ TEST_F(HitParade, RankedByMeasureInBothOrders) {
     f.Combo2.set_text("par prix");
     f.analyse_hit_parade();
     EXPECT_EQ(rangees(f)[0], kCocaForm9Test);
-    EXPECT_EQ(f.g1.cell_picture_alignment(1, 0), ui::flexAlignLeftBottom);
-    EXPECT_NE(f.g1.cell_picture(2, 6), nullptr);
+    // The stripes fill their cells under the texts, odd and even rows apart.
+    EXPECT_EQ(f.g1.cell_picture(1, 0), nullptr);
+    EXPECT_EQ(f.g1.cell_back_colour(1, 0), ressources().lisbar[4].picture().point(0, 0));
+    EXPECT_EQ(f.g1.cell_back_colour(2, 6), ressources().lisbar[3].picture().point(0, 0));
     EXPECT_TRUE(f.g1.redraw());
   });
 }

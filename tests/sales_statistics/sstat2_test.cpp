@@ -238,6 +238,19 @@ TEST_F(Comparaisons, TableAndChartOnThePictureBox) {
   });
 }
 
+// In curves the ten days draw the turnover and the average ticket, both amounts on the euro
+// scale; the ticket count is a figure of the table only.
+TEST_F(Comparaisons, TenDaysCurvesLeaveTheTicketCountOut) {
+  ecrit_journal({total("06-05-2024", 10), total("06-05-2024", 20), total("15-05-2024", 40)});
+  ecran([](sstat2& f, ui::Driver&) {
+    f.date_reference = {2024, 5, 15};
+    lance(f, 4, 0);
+    EXPECT_FALSE(lignes(f, g.tab_couleurs_stat[1]).empty());
+    EXPECT_TRUE(lignes(f, g.tab_couleurs_stat[2]).empty());
+    EXPECT_FALSE(lignes(f, g.tab_couleurs_stat[3]).empty());
+  });
+}
+
 TEST_F(Comparaisons, CurvesStartFlatReachTheEdgeAndDotTheProjectedMonths) {
   dates::set_clock([] { return dates::DateTime{{2024, 3, 10}, 10, 0, 0}; });
   ecrit_journal({total("05-01-2024", 100), total("05-03-2024", 200), total("05-03-2023", 100), total("05-12-2023", 50)});

@@ -105,6 +105,7 @@
 #include "settings/tickets/edibons.h"
 #include "settings/tickets/ggbillet.h"
 #include "tests/screens/dossier_neuf.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -504,10 +505,44 @@ TEST_F(EcransQuarnet, form269) {
     EXPECT_TRUE(cellule_entiere_ecrans_quarnet(f.g1, 1, form269::colonne_total)) << ecran;
   });
 }
+// The period's calendar icon stands square, clear of the two date fields beside it.
+void icone_date_libre_ecrans_quarnet(ui::Form& f) {
+  const ui::Control* icone = f.find("imgdate");
+  ASSERT_NE(icone, nullptr) << f.name();
+  EXPECT_EQ(icone->width(), icone->height()) << f.name();
+  for (const char* champ : {"Text1", "Text2"}) {
+    const ui::Control* c = f.find(champ);
+    ASSERT_NE(c, nullptr) << f.name();
+    EXPECT_LT(icone->left() + icone->width(), c->left()) << f.name() << " " << champ;
+  }
+}
+
+// The ranking of a few articles sold on 03-01-2024: the stripes of the rows under their texts.
+TEST_F(EcransQuarnet, form9_classement) {
+  testsupport::ecrit_journal_annee(donnees.path(), 40, 20, [](long k, enr_journal_ventes& l) {
+    l.heure = "10:00";
+    const bool total = k % 2 == 0;
+    l.reference = total ? "" : "300000000" + std::to_string(1000 + k % 7);
+    l.libelle = total ? "Total" : "Article";
+    l.montant = 2.5 + k % 7;
+    l.quantite = 1;
+    l.code = total ? "ESP" : "A";
+    l.type = total ? "T" : "L";
+  });
+  CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
+  EXPECT_ECRAN(
+      "form9_classement", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {},
+      [] {
+        ui::the<form9>().souris_clic.set_visible(false);
+        ui::the<form9>().analyse_hit_parade();
+      });
+}
+
 // The seven columns stand whole beside the rows' scroll bar.
 TEST_F(EcransQuarnet, form9) {
   EXPECT_ECRAN("form9", ui::the<form9>(), [] { ui::the<form9>().show_modal(); }, {}, [] {
     ui::the<form9>().souris_clic.set_visible(false);
+    icone_date_libre_ecrans_quarnet(ui::the<form9>());
     EXPECT_TRUE(cellule_entiere_ecrans_quarnet(ui::the<form9>().g1, 1, form9::colonnes - 1)) << ui::host().screen_width();
   });
 }
@@ -537,6 +572,27 @@ TEST_F(EcransQuarnet, sstat2_quotidien) {
         sstat2& s = ui::the<sstat2>();
         s.souris_clic.set_visible(false);
         s.analyse_ca_quotidien(s.p1);
+      });
+}
+
+// The last ten days, five tickets of 20.00 a day: the turnover and the average ticket drawn
+// against the euro scale, the ticket count listed in the table only.
+TEST_F(EcransQuarnet, sstat2_dix_jours) {
+  testsupport::ecrit_journal_annee(donnees.path(), 50, 5, [](long, enr_journal_ventes& l) {
+    l.heure = "10:00";
+    l.libelle = "Total";
+    l.montant = 20;
+    l.code = "ESP";
+    l.type = "T";
+  });
+  EXPECT_ECRAN(
+      "sstat2_dix_jours", ui::the<sstat2>(), [] { ui::the<sstat2>().show_modal(); }, {},
+      [] {
+        sstat2& s = ui::the<sstat2>();
+        s.souris_clic.set_visible(false);
+        s.date_reference = {2024, 1, 10};
+        s.Combo3.pick(4);
+        s.lance_analyse();
       });
 }
 
@@ -677,7 +733,9 @@ TEST_F(EcransPlanning, gperso2) {
 TEST_F(EcransQuarnet, conffonc) {
   ASSERT_TRUE(Modclclry::journalise_evenement("C5Forçage de l'accès au tiroir"));
   ASSERT_TRUE(Modclclry::journalise_evenement("F2Ligne annulée : Pizza Margherita"));
-  EXPECT_ECRAN("conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); });
+  EXPECT_ECRAN(
+      "conffonc", ui::the<conffonc>(), [] { ui::the<conffonc>().show_modal(); }, {},
+      [] { icone_date_libre_ecrans_quarnet(ui::the<conffonc>()); });
 }
 
 TEST_F(EcransQuarnet, conffmmoi) {
@@ -831,7 +889,12 @@ TEST_F(EcransQuarnet, menu_invv) {
 TEST_F(EcransQuarnet, form149) {
   CAIS_INI::ecrit_parametre(40, "01-01-202431-01-2024");
   form149& f = ui::the<form149>();
-  EXPECT_ECRAN("form149", f, [&f] { f.show_modal(); }, {}, [&f] { f.souris_clic.set_visible(false); });
+  EXPECT_ECRAN(
+      "form149", f, [&f] { f.show_modal(); }, {},
+      [&f] {
+        f.souris_clic.set_visible(false);
+        icone_date_libre_ecrans_quarnet(f);
+      });
 }
 
 // The classified stock as it opens, and its recap after an analysis.

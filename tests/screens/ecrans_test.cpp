@@ -239,6 +239,24 @@
 
 namespace {
 
+// The article file holding `a` alone, as article 1.
+void seul_article_ecrans(const enr_article& a) {
+  gesart::ferme_fichier_articles();
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+  enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
+  tete.nb_fiches = 1;
+  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+}
+// A grocery article of family B alone in the article file.
+void article_epicerie_ecrans(const std::string& designation, double prix) {
+  enr_article a;
+  a.reference = "3000000000014";
+  a.designation = designation;
+  a.code_famille = "B";
+  a.prix_vente = prix;
+  seul_article_ecrans(a);
+}
+
 using Ecrans = DossierNeuf;
 
 // Every icon of the library and every numbered picture a screen names has a picture of its own:
@@ -342,7 +360,16 @@ TEST_F(Ecrans, infoobulle_textes_longs) {
 }
 
 TEST_F(Ecrans, Form7) { EXPECT_ECRAN("Form7", ui::the<Form7>(), [] { ui::the<Form7>().show_modal(); }); }
-TEST_F(Ecrans, ch_date) { EXPECT_ECRAN("ch_date", ui::the<ch_date>(), [] { ui::the<ch_date>().show_modal(); }); }
+// The month's arrows stand above the month, over none of its days or their names.
+TEST_F(Ecrans, ch_date) {
+  EXPECT_ECRAN(
+      "ch_date", ui::the<ch_date>(), [] { ui::the<ch_date>().show_modal(); }, {},
+      [] {
+        ch_date& f = ui::the<ch_date>();
+        for (const ui::Image* fleche : {&f.bt_retour1, &f.bt_suite1})
+          EXPECT_LE(fleche->top() + fleche->height(), f.MonthView1.top()) << fleche->name();
+      });
+}
 TEST_F(Ecrans, ch_perio) { EXPECT_ECRAN("ch_perio", ui::the<ch_perio>(), [] { ui::the<ch_perio>().show_modal(); }); }
 TEST_F(Ecrans, datactile) { EXPECT_ECRAN("datactile", ui::the<datactile>(), [] { ui::the<datactile>().show_modal(); }); }
 TEST_F(Ecrans, doubleoui) { EXPECT_ECRAN("doubleoui", ui::the<doubleoui>(), [] { ui::the<doubleoui>().show_modal(); }); }
@@ -1127,6 +1154,11 @@ TEST_F(Ecrans, artico) { EXPECT_ECRAN("artico", ui::the<artico>(), [] { ui::the<
 TEST_F(Ecrans, creartico) { EXPECT_ECRAN("creartico", ui::the<creartico>(), [] { ui::the<creartico>().show_modal(); }); }
 TEST_F(Ecrans, change_typ) { EXPECT_ECRAN("change_typ", ui::the<change_typ>(), [] { ui::the<change_typ>().show_modal(); }); }
 TEST_F(Ecrans, lisar2) { EXPECT_ECRAN("lisar2", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); }); }
+// An article listed: its row's stripe under its name.
+TEST_F(Ecrans, lisar2_article) {
+  article_epicerie_ecrans("Savon de Marseille", 2.4);
+  EXPECT_ECRAN("lisar2_article", ui::the<lisar2>(), [] { ui::the<lisar2>().show_modal(); });
+}
 TEST_F(Ecrans, edicbchoix) {
   EXPECT_ECRAN("edicbchoix", ui::the<edicbchoix>(), [] { ui::the<edicbchoix>().show_modal(); });
 }
@@ -1225,15 +1257,11 @@ TEST_F(Ecrans, styyl) {
 TEST_F(Ecrans, exptcc) { EXPECT_ECRAN("exptcc", ui::the<exptcc>(), [] { ui::the<exptcc>().show_modal(); }); }
 // The placement of an article of the card, with named families and a few keys already placed.
 TEST_F(Ecrans, raprap) {
-  gesart::ferme_fichier_articles();
   enr_article a;
   a.reference = "PAC";
   a.designation = "Pain au chocolat";
   a.prix_vente = 1.2;
-  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
-  enr_article tete = enr_article::read(gesart::fichier_articles(), 1);
-  tete.nb_fiches = 1;
-  ASSERT_TRUE(tete.write(gesart::fichier_articles(), 1));
+  seul_article_ecrans(a);
   g.no_article = 1;
   ASSERT_TRUE(CAIS_INI::ouvre_touches_rapides());
   const char* familles[] = {"Viennoiseries", "Pains spéciaux", "Boissons chaudes"};
@@ -1281,6 +1309,15 @@ TEST_F(Ecrans, saiassist) {
   EXPECT_ECRAN("saiassist", ui::the<saiassist>(), [] { ui::the<saiassist>().show_modal(); });
 }
 TEST_F(Ecrans, gesplaq) { EXPECT_ECRAN("gesplaq", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }); }
+// Called from the article card for a grocery article: its label in the preview, the name whole,
+// the family beside the price.
+TEST_F(Ecrans, gesplaq_lait) {
+  article_epicerie_ecrans("Lait demi-ecreme 1L", 1.15);
+  EXPECT_ECRAN("gesplaq_lait", ui::the<gesplaq>(), [] {
+    g.titre_dialogue = "#42#Lait demi-ecreme 1L|1|1|";
+    ui::the<gesplaq>().show_modal();
+  });
+}
 TEST_F(Ecrans, gesplaq_formats) {
   EXPECT_ECRAN("gesplaq_formats", ui::the<gesplaq>(), [] { ui::the<gesplaq>().show_modal(); }, {},
                [] { ui::the<gesplaq>().appel_format(); });

@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kTwipsParMmPlaque = 56.7;
 constexpr int kTailleSansTaille = 8;
+// A text too wide for its place is printed smaller, by steps, down to this share of its size,
+// before anything of it is cut.
+constexpr double kReductionMinimale = 0.6;
+constexpr double kPasReduction = 0.05;
 
 std::string ajuste(Toile& t, std::string texte, double limite) {
   while (!texte.empty() && t.largeur(texte) > limite) texte = txt::left(texte, txt::len(texte) - 1);
@@ -130,17 +134,29 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
   const int wr = c.largeur_arrondie();
   const int m = c.marge();
   const double limite = wr - 2.0 * m;
-  auto police = [&](int i) {
-    const enr_format_plaque& l = lignes[i];
-    const double taille = c.echelle() * (l.taille == 0 ? kTailleSansTaille : l.taille);
-    t.police(txt::trim(l.police), taille, l.gras != 0, l.italique != 0, l.souligne != 0);
-  };
   struct Zone {
     bool presente = false;
     std::string texte, suite, entier;
-    double place = 0;
+    double place = 0, reduction = 1;
   };
   std::array<Zone, formats_plaque::nb_zones> z;
+  auto police = [&](int i) {
+    const enr_format_plaque& l = lignes[i];
+    const double taille = c.echelle() * (l.taille == 0 ? kTailleSansTaille : l.taille) * z[i].reduction;
+    t.police(txt::trim(l.police), taille, l.gras != 0, l.italique != 0, l.souligne != 0);
+  };
+  // Zone i's whole text printed smaller until it is no wider than `place`; false, and its size
+  // kept, when even the smallest size is too wide.
+  auto reduit = [&](int i, double place) {
+    const double avant = z[i].reduction;
+    for (double r = avant; r >= kReductionMinimale - 1e-9; r -= kPasReduction) {
+      z[i].reduction = r;
+      police(i);
+      if (t.largeur(z[i].entier) <= place) return true;
+    }
+    z[i].reduction = avant;
+    return false;
+  };
   for (int i = 0; i < formats_plaque::nb_zones; ++i) {
     const enr_format_plaque& l = lignes[i];
     if (txt::trim(l.contenu).empty()) continue;
@@ -159,8 +175,9 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
     return t.largeur(z[i].texte);
   };
   auto coupe = [&](int i, double place) {
-    police(i);
     z[i].place = std::max(0.0, place);
+    if (reduit(i, z[i].place)) z[i].texte = z[i].entier;
+    police(i);
     z[i].texte = ajuste(t, z[i].texte, z[i].place);
   };
   for (int rang = 0; rang < 5; ++rang) {
@@ -171,6 +188,16 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
       if (z[gauche].presente) coupe(gauche, xc - 2.0 * m);
       if (z[droite].presente) coupe(droite, wr - m - (xc + wc) - m);
     } else if (z[gauche].presente && z[droite].presente) {
+      // Both sides printed smaller alike before the left one is cut.
+      const double place = limite - m;
+      for (double r = 1; r >= kReductionMinimale - 1e-9 && largeur(gauche) + largeur(droite) > place;
+           r -= kPasReduction) {
+        z[gauche].reduction = z[droite].reduction = r;
+        for (int cote : {gauche, droite}) {
+          police(cote);
+          z[cote].texte = ajuste(t, z[cote].entier, limite);
+        }
+      }
       coupe(gauche, wr - m - largeur(droite) - 2.0 * m);
     }
   }
@@ -212,7 +239,11 @@ void dessine_etiquette(Toile& t, double x, double y, const Lignes& lignes, const
     }
     police(i);
     const std::string seconde = libre ? ajuste(t, reste, fin - x) : "";
-    if (seconde.empty()) continue;
+    // Without a free line under it, the name is printed smaller on its own line.
+    if (seconde.empty()) {
+      if (reduit(i, z[i].place)) z[i].texte = z[i].entier;
+      continue;
+    }
     z[i].texte = premiere;
     z[i].suite = seconde;
     z[i].place = fin - x;

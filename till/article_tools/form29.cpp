@@ -589,12 +589,11 @@ void form29::marque_ligne(int ligne) {
   const int n = nb_colonnes();
   const int colonne = g1.col();
   if (ligne_marquee_ > 0 && ligne_marquee_ < g1.rows())
-    for (int j = 0; j <= n; ++j) g1.set_cell_picture(ligne_marquee_, j, pic::Picture());
-  const pic::Picture& marque = ressources().lisbar[5].picture();
-  for (int j = 0; j <= n; ++j) {
-    g1.set_cell_picture(ligne, j, marque);
-    g1.set_cell_picture_alignment(ligne, j, ui::flexAlignLeftBottom);
-  }
+    for (int j = 0; j <= n; ++j) g1.set_cell_back_colour(ligne_marquee_, j, ui::kDefaultColour);
+  // The mark is the row's background, whole under its texts: the colour of the resource form's
+  // mark picture.
+  const ui::Colour marque = ressources().lisbar[5].picture().point(0, 0);
+  for (int j = 0; j <= n; ++j) g1.set_cell_back_colour(ligne, j, marque);
   ligne_marquee_ = ligne;
   g1.set_col(colonne);
 }
