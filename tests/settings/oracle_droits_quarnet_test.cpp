@@ -1,13 +1,17 @@
 // The oracle of the settings program's rights, which does not read the rights table: a user
 // holding no right follows every route to its screens (every registered name, every request of
 // the till, each served by a whole start of the program with its token), each screen worked as
-// a user would, in a child process; every file of the data folder and of the program folder is
-// compared before and after. The only writes allowed are listed below, each with its reason.
+// a user would, in a child process; the inventory is counted and validated by a user holding the
+// toolbox right alone. Every file of the data folder and of the program folder is compared before
+// and after. The only writes allowed are listed below, each with its reason.
 #include <map>
 #include <set>
 
+#include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/fichiers_articles.h"
 #include "tests/support/oracle_droits.h"
 
 namespace {
@@ -18,10 +22,35 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   CAIS_INI::ecrit_parametre(206, "04");
   CAIS_INI::ecrit_parametre(213, "VENDEUR");
   for (int p : {253, 904, 944}) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
-  testsupport::repond_a_tout(*host, CAISSE::ecrans_enregistres());
+  // An article in stock and an inventory counting it: the inventory's validation reaches the card.
+  ASSERT_TRUE(gesart::ouvre_fichier_articles());
+  const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
+  ASSERT_GT(farine, 0);
+  recfile::File& inventaire = quarn100::fichier_inventaire();
+  inventaire.close();
+  ASSERT_TRUE(inventaire.open(donnees.file("w_150520.wiv"), 256));
+  enr_article tete;
+  tete.reference = "#INIT#15-05-2020";
+  tete.nb_fiches = 1;
+  enr_article compte = quarn100::ligne_inventaire(enr_article::read(gesart::fichier_articles(), farine + 1));
+  compte.stock = 7;
+  ASSERT_TRUE(tete.write(inventaire, 1) && compte.write(inventaire, 2));
+  // The validation shown and asked, past its double confirmation, the held tickets' check and the
+  // backup before it.
+  const testsupport::Saisies saisies = {{"form19", [](ui::Driver& d) {
+                                           d.click("bt_prog", 4);
+                                           d.click("bt_prog", 9);
+                                         }}};
+  // The double confirmation the validation and the other weighty gestures ask, worked as any screen.
+  std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
+  ecrans.emplace_back("doubleoui");
+  testsupport::repond_a_tout(*host, ecrans, saisies);
   struct RouteQuarnet {
     std::string nom;
     std::function<void()> suit;
+    std::string droits = std::string(60, '0');
+    std::set<std::string> permis{};  // the files its user's rights let it write
+    bool refusee = false;            // reaches a gesture refused, journalled
   };
   std::vector<RouteQuarnet> routes;
   for (const std::string& nom : CAISSE::ecrans_enregistres())
@@ -33,6 +62,20 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   for (const int code : quarn1_routes::codes_des_routes()) codes.insert(code);
   for (const int code : codes)
     routes.push_back({"demande " + std::to_string(code), [this, code] { lance(std::to_string(code)); }});
+  // The inventory, as a user holding the toolbox right alone opens it: the count is his to keep
+  // (the inventory file written back at "Fin"), its validation into the cards asks right 9.
+  routes.push_back({"inventaire, droit 1 seul",
+                    [] {
+                      g.utilisateur_courant = 4;
+                      g.rg_mode_inventaire.clear();
+                      g.rg_date_choisie = "15-05-2020";
+                      g.rg_fichier_inventaire = "w_150520.wiv";
+                      m_switchi::ecrit_switch(72, 1);
+                      CAISSE::montre_ecran_enregistre("form19");
+                    },
+                    "1" + std::string(59, '0'),
+                    {"w_150520.wiv"},
+                    true});
   // The writes a user without a right makes, each with its reason; besides them, a file made
   // where there was none (a screen's first opening of it).
   const std::map<std::string, std::string> permis = {
@@ -41,13 +84,15 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   };
   testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   for (const RouteQuarnet& route : routes) {
-    const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
+    const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
     const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
     for (const std::string& f : e.ecrits) {
       if (f == CAIS_INI::nom_fichier_parametres) continue;
-      EXPECT_TRUE(e.crees.count(f) || permis.count(f)) << route.nom << " écrit " << f;
+      EXPECT_TRUE(e.crees.count(f) || permis.count(f) || route.permis.count(f)) << route.nom << " écrit " << f;
     }
+    if (route.refusee)
+      EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
     // In the parameter file, the statistics' period (40) and customer selection (677), which their
     // screens keep for anyone; a record past the file's end is one written for the first time.
     const auto p = e.enregistrements.find(CAIS_INI::nom_fichier_parametres);

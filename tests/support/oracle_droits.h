@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -60,6 +62,13 @@ inline Photo photographie(const std::vector<std::filesystem::path>& dossiers, bo
   return p;
 }
 
+// The texts the next entry boxes of the message box get, in order, before the wrong technical
+// password: a quantity or a price a screen asks on its way to its write.
+inline std::deque<std::string>& textes_a_taper() {
+  static std::deque<std::string> t;
+  return t;
+}
+
 // Works a modal screen as a user would; the screens it opens in turn are worked the same way, two
 // deep at most (beyond, they are closed unused).
 inline void travaille_ecran(ui::Driver& d) {
@@ -72,7 +81,11 @@ inline void travaille_ecran(ui::Driver& d) {
   if (f.name() == "form97") {
     // The message box: the technical password asked gets a wrong one; any other question, Enter.
     try {
-      if (d.visible("Text2")) d.control("Text2").set_text("Faux1234");
+      std::deque<std::string>& textes = textes_a_taper();
+      if (d.visible("Text2")) {
+        d.control("Text2").set_text(textes.empty() ? "Faux1234" : textes.front());
+        if (!textes.empty()) textes.pop_front();
+      }
       d.key(ui::vbKeyReturn);
     } catch (...) {}
   } else if (profondeur <= 3) {
@@ -96,9 +109,29 @@ inline void travaille_ecran(ui::Driver& d) {
   if (f.loaded()) f.unload();
 }
 
-// Every screen of `noms` answered by travaille_ecran, as often as it shows.
-inline void repond_a_tout(ui::Headless& host, const std::vector<std::string>& noms) {
-  for (const std::string& n : noms) host.respond(n, travaille_ecran, -1);
+// What a user types and validates on a screen to reach its write (an article's code and a quantity,
+// a price), before the screen is worked as any other.
+using Saisies = std::map<std::string, std::function<void(ui::Driver&)>>;
+
+// Every screen of `noms` answered by travaille_ecran, as often as it shows; those of `saisies` get
+// their entries first.
+inline void repond_a_tout(ui::Headless& host, const std::vector<std::string>& noms, const Saisies& saisies = {}) {
+  for (const std::string& n : noms) {
+    const auto s = saisies.find(n);
+    if (s == saisies.end()) {
+      host.respond(n, travaille_ecran, -1);
+      continue;
+    }
+    host.respond(
+        n,
+        [saisie = s->second](ui::Driver& d) {
+          try {
+            saisie(d);
+          } catch (...) {}
+          travaille_ecran(d);
+        },
+        -1);
+  }
 }
 
 struct Essai {
@@ -128,11 +161,18 @@ inline std::string ecrits_de(const Essai& e) {
 class Oracle {
  public:
   // `longueurs`: the record files whose changed records are told, with their record length.
-  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {})
-      : dossiers_(std::move(dossiers)), longueurs_(std::move(longueurs)), reference_(photographie(dossiers_)) {}
+  // `blancs_neufs`: a record blank before counts as one past the file's end (a fixture extended
+  // the file past records that nothing wrote yet).
+  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {},
+                  bool blancs_neufs = false)
+      : dossiers_(std::move(dossiers)),
+        longueurs_(std::move(longueurs)),
+        blancs_neufs_(blancs_neufs),
+        reference_(photographie(dossiers_)) {}
 
-  // Follows `suit` in a child process, the user's rights set to none there first.
-  Essai essaie(const std::string& route, const std::function<void()>& suit, std::chrono::milliseconds limite) {
+  // Follows `suit` in a child process, the user's rights set to `droits` there first (none unless told).
+  Essai essaie(const std::string& route, const std::function<void()>& suit, std::chrono::milliseconds limite,
+               const std::string& droits = std::string(60, '0')) {
     Essai e;
     e.route = route;
     // Nothing buffered is written twice by the child.
@@ -142,7 +182,7 @@ class Oracle {
       // The child's own messages (unanswered dialogs) are no part of the test's output.
       if (std::freopen("/dev/null", "w", stderr) == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr)
         _exit(3);
-      g.droits_utilisateur = std::string(60, '0');
+      g.droits_utilisateur = droits;
       try {
         suit();
       } catch (...) {}
@@ -184,9 +224,14 @@ class Oracle {
         if (auto l = longueurs_.find(nom(chemin)); l != longueurs_.end()) {
           const size_t n = std::max(octets.size(), it->second.octets.size());
           // Records past the file's former end are records written for the first time: not told.
-          for (size_t k = 0; k < n && k < it->second.octets.size(); k += static_cast<size_t>(l->second))
-            if (k >= octets.size() || octets.compare(k, l->second, it->second.octets, k, l->second) != 0)
+          const std::string& avant = it->second.octets;
+          for (size_t k = 0; k < n && k < avant.size(); k += static_cast<size_t>(l->second)) {
+            const std::string_view ancien = std::string_view(avant).substr(k, static_cast<size_t>(l->second));
+            if (blancs_neufs_ && ancien.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
+              continue;
+            if (k >= octets.size() || octets.compare(k, l->second, avant, k, l->second) != 0)
               e.enregistrements[l->first].insert(static_cast<long>(k / l->second) + 1);
+          }
         }
         std::ofstream(chemin, std::ios::binary | std::ios::trunc) << it->second.octets;
       }
@@ -205,6 +250,7 @@ class Oracle {
 
   std::vector<std::filesystem::path> dossiers_;
   std::map<std::string, int> longueurs_;
+  bool blancs_neufs_;
   Photo reference_;
 };
 
