@@ -46,7 +46,8 @@ class ArriereBoutiqueX : public e2e::JourneeX {
       std::filesystem::create_directories(prog);
       const std::string touches = base.file("premier_lancement.txt");
       std::string script;
-      for (int fois = 0; fois < 2; ++fois) script += "fenetre form97 texte " + mot_technique + "\nfenetre form97 touche Enter\n";
+      for (int fois = 0; fois < 2; ++fois)
+        script += "fenetre form97 texte " + mot_technique + "\nfenetre form97 touche Enter\n";
       write_all(touches, script);
       ASSERT_EQ(e2e::execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}, {"CAISSE_TOUCHES", touches}}, erreurs), 0)
           << read_all(erreurs);
@@ -226,8 +227,8 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesSettingsZAndRe
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   const std::string premier_mot = "tech2026x", nouveau_mot = "neuf2027b";
-  ASSERT_NO_FATAL_FAILURE(demarre(
-      {{32, "0"}, {250, "1" + std::string(19, '0')}, {901, std::string(20, '0')}, {2362, "1"}}, premier_mot));
+  ASSERT_NO_FATAL_FAILURE(
+      demarre({{32, "0"}, {250, "1" + std::string(19, '0')}, {901, std::string(20, '0')}, {2362, "1"}}, premier_mot));
   ASSERT_NO_FATAL_FAILURE(vend());
   const auto evenements = [&](const std::string& code) {
     g.chemin_donnees = donnees;
@@ -380,8 +381,8 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesSettingsZAndRe
   };
   std::optional<e2e::ElementPlan> liste;
   ASSERT_TRUE(e2e::attend_que([&] { return (liste = element("menuexp", "combo1")).has_value(); })) << read_all(plan);
-  ASSERT_TRUE(x.xdotool("mousemove " + std::to_string(liste->zone.centre_x()) + " " +
-                        std::to_string(liste->zone.centre_y())));
+  ASSERT_TRUE(
+      x.xdotool("mousemove " + std::to_string(liste->zone.centre_x()) + " " + std::to_string(liste->zone.centre_y())));
   for (int cran = 0; cran < 10 && !ligne_procedure(); ++cran) {
     const std::string avant = e2e::plan_fixe(plan);
     ASSERT_TRUE(x.xdotool("click 5"));
