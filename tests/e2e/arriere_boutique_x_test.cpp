@@ -16,6 +16,9 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/framework/bbignote_commandes.h"
+#include "common/framework/ligne_commande.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
@@ -292,7 +295,8 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesSettingsZAndRe
   const std::string droit13 = refus + "Droit 13 : Autorisation d'acceder au menu Expert";
 
   // The stock movements in a list, out and in, from the sales screen's articles and stock menu
-  // (Ctrl+F8): refused before the sheet opens.
+  // (Ctrl+F8): refused before the sheet opens (the function keys that reach them, after the
+  // restart below).
   for (const int zone : {6, 7}) {
     SCOPED_TRACE(zone);
     ASSERT_NO_FATAL_FAILURE(ouvre("ctrl+F8", "chmodar"));
@@ -415,10 +419,55 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesSettingsZAndRe
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(e2e::attend_que([&] { return !montre("menuexp") && montre("form2"); })) << read_all(erreurs);
   // From the till's next start, the old password no longer forces the menu; the new one does.
+  // Keys 7 and 8 of the function panel's first page, blank in a new folder, are given the stock
+  // exit and entry meanwhile, as a shop programs them.
   e2e::arrete(pid);
+  {
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+    const std::pair<int, ligne_commande> touches_stock[] = {
+        {7, {"186", "Sortie Stock", "", "", "/STO-SOR/", "Sortie de stock"}},
+        {8, {"185", "Entrée Stock", "", "", "/STO-ENT/", "Entrée en stock"}}};
+    for (const auto& [touche, ligne] : touches_stock) {
+      enr_article r = enr_article::read(bbignote::commandes_programmables(), touche + 1);
+      r.zone_infos = ligne.texte();
+      ASSERT_TRUE(r.write(bbignote::commandes_programmables(), touche + 1));
+    }
+    bbignote::ferme_commandes_programmables();
+  }
   lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
   calme();
+  // The stock movements in a list from those keys: the same refusal.
+  const auto cle_en_vue = [&](int touche) {
+    const std::optional<e2e::ElementPlan> e = element("formcais1", "li_prog2(" + std::to_string(touche) + ")");
+    return e && e->zone.x >= 0 && e->zone.x + e->zone.l <= x.largeur_ecran() && !txt::trim(e->texte).empty();
+  };
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return cle_en_vue(7) || element("formcais1", "Image27").has_value(); }))
+      << read_all(plan);
+  // (The panel's other page stands beside the screen: the clicks there check no layout.)
+  const auto clique_panneau = [&](const std::string& nom) {
+    calme();
+    const std::optional<e2e::ElementPlan> e = element("formcais1", nom);
+    ASSERT_TRUE(e) << nom << "\n" << read_all(plan);
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+  };
+  if (!cle_en_vue(7)) ASSERT_NO_FATAL_FAILURE(clique_panneau("Image27"));
+  for (const int touche : {7, 8}) {
+    SCOPED_TRACE(touche);
+    ASSERT_TRUE(e2e::attend_que([&] { return cle_en_vue(touche); })) << read_all(plan);
+    ASSERT_NO_FATAL_FAILURE(clique_panneau("bt_prog2(" + std::to_string(touche) + ")"));
+    verifie_disposition = false;
+    ASSERT_NO_FATAL_FAILURE(repond(droit9, "Valider"));
+    verifie_disposition = true;
+    EXPECT_EQ(dernier_refus(), "Droit 9 refusé à l'utilisateur 01 : Menu articles et stock");
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  }
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !element("formcais1", "etadd2").has_value(); })) << read_all(plan);
   ASSERT_NO_FATAL_FAILURE(entree(7, "Menu expert"));
   ASSERT_NO_FATAL_FAILURE(tape_mot(forcer, premier_mot));
   ASSERT_NO_FATAL_FAILURE(repond(droit13, "Valider"));
