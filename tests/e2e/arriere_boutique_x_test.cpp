@@ -1,10 +1,12 @@
 // The back office in real windows at 1280x1024, as a shop owner uses it: the X and the Z printed
 // whatever becomes of the ticket header's logo.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,11 +16,15 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
+#include "common/datafiles/datafile_records.h"
+#include "common/framework/bbignote_commandes.h"
+#include "common/framework/ligne_commande.h"
 #include "common/integrity/Modclclry.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
 #include "platform/print/printer.h"
+#include "platform/sys/modes_prives.h"
 #include "tests/e2e/journee_x.h"
 #include "tests/support/evenements.h"
 #include "tests/support/pdf.h"
@@ -32,9 +38,26 @@ class ArriereBoutiqueX : public e2e::JourneeX {
  protected:
   ArriereBoutiqueX() { prefixe = "arriere_boutique_"; }
 
-  // The shop's settings with its receipts and documents on the PDF printer, then the till on its sales screen.
-  void demarre(const std::map<int, std::string>& parametres) {
-    ASSERT_NO_FATAL_FAILURE(prepare(parametres));
+  // The shop's settings with its receipts and documents on the PDF printer, then the till on its
+  // sales screen. With `mot_technique`, the first run is given that technical password, typed
+  // twice at its prompt.
+  void demarre(const std::map<int, std::string>& parametres, const std::string& mot_technique = "") {
+    if (mot_technique.empty()) {
+      ASSERT_NO_FATAL_FAILURE(prepare(parametres));
+    } else {
+      sys::modes_prives();
+      std::filesystem::create_directories(prog);
+      const std::string touches = base.file("premier_lancement.txt");
+      std::string script;
+      for (int fois = 0; fois < 2; ++fois)
+        script += "fenetre form97 texte " + mot_technique + "\nfenetre form97 touche Enter\n";
+      write_all(touches, script);
+      ASSERT_EQ(e2e::execute(prog, {{"CAISSE_DONNEES_DEFAUT", donnees}, {"CAISSE_TOUCHES", touches}}, erreurs), 0)
+          << read_all(erreurs);
+      ASSERT_NE(read_all(erreurs).find("Tapez une seconde fois le mot de passe technique"), std::string::npos)
+          << read_all(erreurs);
+      ASSERT_NO_FATAL_FAILURE(regle_magasin(parametres));
+    }
     g.chemin_programme = prog;
     for (const char* role : {"IMP_DEF_FACT", "IMP_FORM_A4"})
       ASSERT_TRUE(Module1::ecrit_reglage_local(role, print::kPdfPrinter));
@@ -197,19 +220,36 @@ TEST_F(ArriereBoutiqueX, EachFamilyKeyRingsItsOwnFamily) {
 }
 
 // A user holding the toolbox right only (right 1, neither 6 nor 21), in real windows: the screens
-// that write stock and articles, the Z and the journal's repair each stay closed, the refusal
-// names the right the screen asks (the technical password for the repair), and the event journal
-// holds the refusal.
-TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNamingTheRight) {
+// that write stock and articles, the settings screens the till's requests open in the settings
+// program, the inventory's validation, the Z and the journal's repair each stay closed, the
+// refusal names the right the screen asks (the technical password for the repair), and the event
+// journal holds the refusal. On the way, the first run's technical password of letters and digits
+// is changed through the expert menu to another: the new one forces the expert menu, the old one
+// no longer does.
+TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesSettingsZAndRepairNamingTheRight) {
   if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  const std::string premier_mot = "tech2026x", nouveau_mot = "neuf2027b";
   ASSERT_NO_FATAL_FAILURE(
-      demarre({{32, "0"}, {250, "1" + std::string(19, '0')}, {901, std::string(20, '0')}, {2362, "1"}}));
+      demarre({{32, "0"}, {250, "1" + std::string(19, '0')}, {901, std::string(20, '0')}, {2362, "1"}}, premier_mot));
   ASSERT_NO_FATAL_FAILURE(vend());
-  const auto dernier_refus = [&] {
+  const auto evenements = [&](const std::string& code) {
     g.chemin_donnees = donnees;
-    const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+    return testsupport::messages_evenements(code);
+  };
+  const auto dernier_refus = [&] {
+    const std::vector<std::string> c6 = evenements("C6");
     return c6.empty() ? std::string() : c6.back();
+  };
+  // The settings programs the till started for this test, running.
+  const auto reglages_ouverts = [&] {
+    std::vector<pid_t> r;
+    for (const pid_t p : e2e::lances_avec("CAISSE_PLAN_FENETRES", plan)) {
+      std::ifstream comm("/proc/" + std::to_string(p) + "/comm");
+      std::string nom;
+      if (std::getline(comm, nom) && nom == "Quarnet") r.push_back(p);
+    }
+    return r;
   };
   // The tools menu on that group, turned to the page that shows the entry, the entry clicked.
   const auto entree = [&](int groupe, const std::string& libelle) {
@@ -229,10 +269,44 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNami
     }
     ASSERT_NO_FATAL_FAILURE(clique_libelle("form2", libelle));
   };
+  // The technical password's prompt answered with `mot` (its entry shows one mark a character).
+  const auto tape_mot = [&](const std::string& question, const std::string& mot) {
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) != std::string::npos; }))
+        << question << "\n"
+        << texte("form97", "text1") << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique("form97", "Text2"));
+    ASSERT_TRUE(x.touche("ctrl+a"));
+    ASSERT_TRUE(x.tape(mot));
+    ASSERT_TRUE(e2e::attend_que([&] {
+      const std::string montre = texte("form97", "Text2");
+      return static_cast<size_t>(std::count_if(montre.begin(), montre.end(), [](char c) {
+               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+             })) == mot.size();
+    })) << texte("form97", "Text2");
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("form97", "Valider"));
+    ASSERT_TRUE(e2e::attend_que([&] { return texte("form97", "text1").find(question) == std::string::npos; }))
+        << question;
+  };
+  const std::string forcer = "Entrez le mot de passe technique pour forcer l'autorisation";
   // The plan shows the line end "\r\n" as two spaces.
   const std::string refus = "Vous n'avez pas l'autorisation d'accéder à ce module !  ";
   const std::string droit7 = refus + "Droit 7 : Autorisation de créer des articles à partir de la caisse";
   const std::string droit9 = refus + "Droit 9 : Autorisation de mouvements de stocks rapides avec la caisse";
+  const std::string droit13 = refus + "Droit 13 : Autorisation d'acceder au menu Expert";
+
+  // The stock movements in a list, out and in, from the sales screen's articles and stock menu
+  // (Ctrl+F8): refused before the sheet opens (the function keys that reach them, after the
+  // restart below).
+  for (const int zone : {6, 7}) {
+    SCOPED_TRACE(zone);
+    ASSERT_NO_FATAL_FAILURE(ouvre("ctrl+F8", "chmodar"));
+    ASSERT_NO_FATAL_FAILURE(clique("chmodar", "Label7(" + std::to_string(zone) + ")"));
+    ASSERT_NO_FATAL_FAILURE(repond(droit9, "Valider"));
+    EXPECT_FALSE(montre("mouvstk"));
+    EXPECT_EQ(dernier_refus(), "Droit 9 refusé à l'utilisateur 01 : Menu articles et stock");
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  }
+
   struct Cas {
     int groupe;
     const char* entree;
@@ -248,10 +322,167 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNami
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.entree);
     ASSERT_NO_FATAL_FAILURE(entree(c.groupe, c.entree));
-    ASSERT_NO_FATAL_FAILURE(repond("Entrez le mot de passe technique pour forcer l'autorisation", "Annuler"));
+    ASSERT_NO_FATAL_FAILURE(repond(forcer, "Annuler"));
     ASSERT_NO_FATAL_FAILURE(repond(c.refus, "Valider"));
     EXPECT_EQ(dernier_refus(), c.evenement);
   }
+
+  // The settings screens the tools menu asks of the settings program, started by the till with
+  // the request and its token: the settings right (right 13) at their door, then the program ends.
+  struct Demande {
+    int groupe;
+    const char* entree;
+    const char* module;
+  } demandes[] = {
+      {6, "Boutons règlements sur la caisse", "Boutons règlements sur la caisse"},
+      {2, "Gestion de la fidèlité", "Gestion de la fidèlité"},
+      {6, "Gestion du plan de la Salle", "Gestion du plan de la Salle"},
+      {6, "Parametrage commandes", "Parametrage commandes"},
+  };
+  for (const Demande& d : demandes) {
+    SCOPED_TRACE(d.entree);
+    ASSERT_NO_FATAL_FAILURE(entree(d.groupe, d.entree));
+    ASSERT_NO_FATAL_FAILURE(repond(forcer, "Annuler"));
+    ASSERT_NO_FATAL_FAILURE(repond(droit13, "Valider"));
+    EXPECT_EQ(dernier_refus(), std::string("Droit 13 refusé à l'utilisateur 01 : ") + d.module);
+    ASSERT_TRUE(e2e::attend_que([&] { return reglages_ouverts().empty(); }, std::chrono::seconds(20)))
+        << read_all(erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("form2"); })) << read_all(erreurs);
+  }
+
+  // The inventory (the toolbox right opens it): a new one on today's date, its validation refused
+  // by the stock right.
+  ASSERT_NO_FATAL_FAILURE(entree(1, "Inventaires et valorisation du stock"));
+  ASSERT_NO_FATAL_FAILURE(clique("menu_invv", "bt_prog(1)"));
+  ASSERT_NO_FATAL_FAILURE(clique("ch_date", "bt_prog(0)"));
+  ASSERT_NO_FATAL_FAILURE(repond("Voulez-vous importer le stock disponible actuel", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(clique_libelle("Form6", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(clique("form19", "bt_prog(4)"));
+  ASSERT_NO_FATAL_FAILURE(clique("form19", "bt_prog(9)"));
+  ASSERT_NO_FATAL_FAILURE(repond(forcer, "Annuler"));
+  ASSERT_NO_FATAL_FAILURE(repond(droit9, "Valider"));
+  EXPECT_EQ(dernier_refus(), "Droit 9 refusé à l'utilisateur 01 : Validation de l'inventaire");
+  ASSERT_NO_FATAL_FAILURE(pret("form19"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_NO_FATAL_FAILURE(clique("menu_invv", "bt_prog(0)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return reglages_ouverts().empty(); }, std::chrono::seconds(20)))
+      << read_all(erreurs);
+  ASSERT_TRUE(e2e::attend_que([&] { return montre("form2"); })) << read_all(erreurs);
+
+  // The technical password the first run was given forces the expert menu (right 13), whose
+  // procedure changes it to another of letters and digits, typed twice.
+  ASSERT_NO_FATAL_FAILURE(entree(7, "Menu expert"));
+  ASSERT_NO_FATAL_FAILURE(tape_mot(forcer, premier_mot));
+  ASSERT_NO_FATAL_FAILURE(clique("menuexp", "bt_prog(1)"));
+  // The procedure, further down the list than it shows: the list turned by the wheel until it
+  // shows the procedure's line, then the line clicked.
+  const auto ligne_procedure = [&]() -> std::optional<e2e::ElementPlan> {
+    for (const e2e::ElementPlan& c : e2e::lit_plan(plan))
+      if (c.genre == "item" && c.ecran == "menuexp" && c.nom == "combo1" &&
+          txt::trim(c.texte) == "Modification du mot de passe technique" && c.zone.h > 10)
+        return c;
+    return std::nullopt;
+  };
+  std::optional<e2e::ElementPlan> liste;
+  ASSERT_TRUE(e2e::attend_que([&] { return (liste = element("menuexp", "combo1")).has_value(); })) << read_all(plan);
+  ASSERT_TRUE(
+      x.xdotool("mousemove " + std::to_string(liste->zone.centre_x()) + " " + std::to_string(liste->zone.centre_y())));
+  for (int cran = 0; cran < 10 && !ligne_procedure(); ++cran) {
+    const std::string avant = e2e::plan_fixe(plan);
+    ASSERT_TRUE(x.xdotool("click 5"));
+    change(avant, std::chrono::seconds(2));
+  }
+  const std::optional<e2e::ElementPlan> procedure = ligne_procedure();
+  ASSERT_TRUE(procedure) << read_all(plan);
+  ASSERT_TRUE(x.clique(procedure->zone.centre_x(), procedure->zone.centre_y()));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("menuexp", "Label6").find("mot de passe") != std::string::npos; }))
+      << texte("menuexp", "Label6");
+  ASSERT_NO_FATAL_FAILURE(clique("menuexp", "bt_prog(2)"));
+  const auto double_oui = [&] {
+    ASSERT_TRUE(e2e::attend_que([&] { return montre("doubleoui"); })) << read_all(erreurs);
+    ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(0)"));
+    ASSERT_NO_FATAL_FAILURE(clique("doubleoui", "coche(1)"));
+    ASSERT_NO_FATAL_FAILURE(clique_libelle("doubleoui", "Valider"));
+    ASSERT_TRUE(e2e::attend_que([&] { return !montre("doubleoui"); })) << read_all(erreurs);
+  };
+  ASSERT_NO_FATAL_FAILURE(double_oui());
+  ASSERT_NO_FATAL_FAILURE(repond("Le mot de passe technique force les autorisations", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(tape_mot("Entrez le nouveau mot de passe technique", nouveau_mot));
+  ASSERT_NO_FATAL_FAILURE(tape_mot("Tapez une seconde fois le mot de passe technique", nouveau_mot));
+  ASSERT_NO_FATAL_FAILURE(double_oui());
+  ASSERT_NO_FATAL_FAILURE(repond("Procédure terminée !", "Valider"));
+  {
+    const std::vector<std::string> c8 = evenements("C8");
+    EXPECT_NE(std::find(c8.begin(), c8.end(), "Modification du mot de passe technique"), c8.end());
+  }
+  ASSERT_NO_FATAL_FAILURE(pret("menuexp"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("menuexp") && montre("form2"); })) << read_all(erreurs);
+  // From the till's next start, the old password no longer forces the menu; the new one does.
+  // Keys 7 and 8 of the function panel's first page, blank in a new folder, are given the stock
+  // exit and entry meanwhile, as a shop programs them.
+  e2e::arrete(pid);
+  {
+    g.chemin_donnees = donnees;
+    ASSERT_TRUE(bbignote::ouvre_commandes_programmables());
+    const std::pair<int, ligne_commande> touches_stock[] = {
+        {7, {"186", "Sortie Stock", "", "", "/STO-SOR/", "Sortie de stock"}},
+        {8, {"185", "Entrée Stock", "", "", "/STO-ENT/", "Entrée en stock"}}};
+    for (const auto& [touche, ligne] : touches_stock) {
+      enr_article r = enr_article::read(bbignote::commandes_programmables(), touche + 1);
+      r.zone_infos = ligne.texte();
+      ASSERT_TRUE(r.write(bbignote::commandes_programmables(), touche + 1));
+    }
+    bbignote::ferme_commandes_programmables();
+  }
+  lance_caisse({{"CUPS_SERVER", base.path() + "sans_cups"}});
+  ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  calme();
+  // The stock movements in a list from those keys: the same refusal.
+  const auto cle_en_vue = [&](int touche) {
+    const std::optional<e2e::ElementPlan> e = element("formcais1", "li_prog2(" + std::to_string(touche) + ")");
+    return e && e->zone.x >= 0 && e->zone.x + e->zone.l <= x.largeur_ecran() && !txt::trim(e->texte).empty();
+  };
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return cle_en_vue(7) || element("formcais1", "Image27").has_value(); }))
+      << read_all(plan);
+  // (The panel's other page stands beside the screen: the clicks there check no layout.)
+  const auto clique_panneau = [&](const std::string& nom) {
+    calme();
+    const std::optional<e2e::ElementPlan> e = element("formcais1", nom);
+    ASSERT_TRUE(e) << nom << "\n" << read_all(plan);
+    ASSERT_TRUE(x.clique(e->zone.centre_x(), e->zone.centre_y()));
+  };
+  if (!cle_en_vue(7)) ASSERT_NO_FATAL_FAILURE(clique_panneau("Image27"));
+  for (const int touche : {7, 8}) {
+    SCOPED_TRACE(touche);
+    ASSERT_TRUE(e2e::attend_que([&] { return cle_en_vue(touche); })) << read_all(plan);
+    ASSERT_NO_FATAL_FAILURE(clique_panneau("bt_prog2(" + std::to_string(touche) + ")"));
+    verifie_disposition = false;
+    ASSERT_NO_FATAL_FAILURE(repond(droit9, "Valider"));
+    verifie_disposition = true;
+    EXPECT_EQ(dernier_refus(), "Droit 9 refusé à l'utilisateur 01 : Menu articles et stock");
+    ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  }
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !element("formcais1", "etadd2").has_value(); })) << read_all(plan);
+  ASSERT_NO_FATAL_FAILURE(entree(7, "Menu expert"));
+  ASSERT_NO_FATAL_FAILURE(tape_mot(forcer, premier_mot));
+  ASSERT_NO_FATAL_FAILURE(repond(droit13, "Valider"));
+  EXPECT_EQ(dernier_refus(), "Droit 13 refusé à l'utilisateur 01 : Menu expert");
+  EXPECT_FALSE(montre("menuexp"));
+  ASSERT_NO_FATAL_FAILURE(entree(7, "Menu expert"));
+  ASSERT_NO_FATAL_FAILURE(tape_mot(forcer, nouveau_mot));
+  ASSERT_NO_FATAL_FAILURE(pret("menuexp"));
+  {
+    const std::vector<std::string> c5 = evenements("C5");
+    ASSERT_FALSE(c5.empty());
+    EXPECT_EQ(c5.back(), "Forcage d'autorisation : Menu expert");
+  }
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("menuexp") && montre("form2"); })) << read_all(erreurs);
 
   // The sale's last line cut inside, as a write stopped there leaves it: its repair asks the
   // technical password whoever asks.
@@ -259,7 +490,7 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNami
   std::filesystem::resize_file(chemin_journal, std::filesystem::file_size(chemin_journal) - 100);
   const std::string coupe = read_all(chemin_journal);
   ASSERT_NO_FATAL_FAILURE(entree(7, "Réparation de la dernière ligne du journal"));
-  ASSERT_NO_FATAL_FAILURE(repond("Entrez le mot de passe technique pour forcer l'autorisation", "Annuler"));
+  ASSERT_NO_FATAL_FAILURE(repond(forcer, "Annuler"));
   ASSERT_NO_FATAL_FAILURE(repond(refus + "Mot de passe technique requis", "Valider"));
   EXPECT_EQ(dernier_refus(), "Mot de passe technique refusé à l'utilisateur 01 : Réparation du journal");
 
@@ -271,6 +502,28 @@ TEST_F(ArriereBoutiqueX, AToolboxOnlyUserIsRefusedTheStockArticlesZAndRepairNami
   EXPECT_EQ(dernier_refus(), "Droit 6 refusé à l'utilisateur 01 : Clôture 'Z'");
   // Nothing repaired, nothing closed: the sales journal as it was cut.
   EXPECT_EQ(read_all(chemin_journal), coupe);
+  ASSERT_NO_FATAL_FAILURE(pret("surtick"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !montre("surtick"); })) << read_all(erreurs);
+
+  // Last, as it ends the till: the function keys' switches, which the settings program serves
+  // once the till has ended; refused, and the settings program starts the till again.
+  ASSERT_NO_FATAL_FAILURE(entree(6, "Modules accessibles de la caisse"));
+  ASSERT_NO_FATAL_FAILURE(repond("Vous devrez relancer le logiciel", "Oui"));
+  ASSERT_NO_FATAL_FAILURE(repond(forcer, "Annuler"));
+  ASSERT_NO_FATAL_FAILURE(repond(droit13, "Valider"));
+  EXPECT_EQ(dernier_refus(), "Droit 13 refusé à l'utilisateur 01 : Touches de fonction");
+  ASSERT_TRUE(e2e::attend_que([&] { return reglages_ouverts().empty(); }, std::chrono::seconds(20)))
+      << read_all(erreurs);
+  // The till it started again, ended with the test.
+  for (const pid_t p : e2e::lances_avec("CAISSE_PLAN_FENETRES", plan))
+    if (p != pid) kill(p, SIGTERM);
+  EXPECT_TRUE(e2e::attend_que(
+      [&] {
+        const std::vector<pid_t> restants = e2e::lances_avec("CAISSE_PLAN_FENETRES", plan);
+        return std::all_of(restants.begin(), restants.end(), [&](pid_t p) { return p == pid; });
+      },
+      std::chrono::seconds(10)));
 }
 
 }  // namespace
