@@ -697,6 +697,20 @@ bool reconstruit_magasin(std::string& compte_rendu) {
 
 void regle_numeros_hors_journal(std::function<long()> plus_haut) { numeros_hors_journal = std::move(plus_haut); }
 
+namespace {
+
+// The number that follows the store's place `v` ("--" + five digits; parameter 9 when it holds
+// none): 1 to 99999, back to 1 after 99999.
+long numero_apres(std::string v) {
+  if (!txt::starts_with(v, "--")) v = "--" + CAIS_INI::lit_parametre(9);
+  const long n = static_cast<long>(txt::val(txt::mid(v, 3))) + 1;
+  return n > 99999 || n < 1 ? 1 : n;
+}
+
+}  // namespace
+
+long numero_document_prevu() { return numero_apres(lit_valeur_cachee(9, 2, 8)); }
+
 std::optional<long> dernier_numero_document() {
   const std::string v = lit_valeur_cachee(9, 2, 8);
   if (!txt::starts_with(v, "--")) return std::nullopt;
@@ -713,10 +727,7 @@ long numero_document_suivant(const std::function<void(long)>& avant) {
     } else if (const std::string d = dommage_magasin_ouvert(); !d.empty()) {
       echec(refus_numero(d));
     } else {
-      std::string v = cp1252::decode(lit_place(9, 2, 8));
-      if (!txt::starts_with(v, "--")) v = "--" + CAIS_INI::lit_parametre(9);
-      n = static_cast<long>(txt::val(txt::mid(v, 3))) + 1;
-      if (n > 99999 || n < 1) n = 1;
+      n = numero_apres(cp1252::decode(lit_place(9, 2, 8)));
       char b[16];
       std::snprintf(b, sizeof b, "--%05ld", n);
       bool pret = true;

@@ -93,6 +93,9 @@ bool ecrit_valeur_cachee(int enregistrement, int colonne, int longueur, std::str
 // never leaves a number taken and unrecorded; when `avant` throws, no number is taken (0, its
 // message in erreur()).
 long numero_document_suivant(const std::function<void(long)>& avant = {});
+// The number numero_document_suivant() would give now, read and not taken: what a ticket not
+// numbered yet shows; another post may take it first.
+long numero_document_prevu();
 // The last document number the store gave ("--" + five digits in record 9); none when its place
 // holds no number yet.
 std::optional<long> dernier_numero_document();

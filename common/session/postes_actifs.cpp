@@ -71,8 +71,8 @@ TicketOuvert ticket_du_poste() {
 std::string noms(const std::vector<TicketOuvert>& ouverts) {
   std::string t;
   for (const TicketOuvert& o : ouverts)
-    t += (t.empty() ? "" : ", ") + std::string("poste ") + txt::zeros(o.poste, 2) + " (ticket " +
-         txt::zeros(o.ticket, 5) + ")";
+    t += (t.empty() ? "" : ", ") + std::string("poste ") + txt::zeros(o.poste, 2) +
+         (o.ticket == 0 ? std::string(" (ticket pas encore numéroté)") : " (ticket " + txt::zeros(o.ticket, 5) + ")");
   return t;
 }
 

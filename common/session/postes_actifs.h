@@ -19,8 +19,8 @@ struct TicketOuvert {
 
 // The marker's file name of station `poste`.
 std::string nom_marque(int poste);
-// Writes this post's marker for ticket `numero` (replaced whole). False with erreur() when the
-// data folder cannot be written.
+// Writes this post's marker for ticket `numero` (replaced whole; 0 for one not numbered yet).
+// False with erreur() when the data folder cannot be written.
 bool marque_ticket(int32_t numero);
 // Removes this post's marker; nothing when there is none.
 void libere_ticket();
@@ -28,7 +28,8 @@ void libere_ticket();
 std::vector<TicketOuvert> tickets_ouverts(bool moi = true);
 // This post's marker; ticket 0 when there is none.
 TicketOuvert ticket_du_poste();
-// "poste 02 (ticket 00055), poste 03 (ticket 00012)".
+// "poste 02 (ticket 00055), poste 03 (ticket 00012)"; a ticket opened and not numbered yet is
+// "(ticket pas encore numéroté)".
 std::string noms(const std::vector<TicketOuvert>& ouverts);
 
 // The last closed date of the closure slot (parameter 5 when no closure is recorded there), "" when

@@ -142,6 +142,30 @@ class ZTest : public ClotureTest {
   }
 };
 
+// A code found nowhere between two tickets, its "Code inconnu" dialog left by Escape: the
+// dialog's ticket shows the next number and takes none, so the journal's tickets follow each
+// other and no number is voided.
+TEST_F(ZTest, UnCodeInconnuQuitteParEchapNeDepenseAucunNumero) {
+  g.codes_touches_reglement = "CB :CHQ:ESP:";
+  g.longueur_code = 8;
+  horloge(5, 10, 0);
+  const int32_t premier = ligne(encaisse("30", 2)).num_ticket;
+  std::string montre;
+  host->respond("ch_crea", [&](ui::Driver& d) {
+    montre = ui::the<formcais1>().Label1.caption();
+    d.key(ui::vbKeyEscape);
+  });
+  for (char c : std::string("4006381333931")) ui::the<formcais1>().traite_touche_saisie(c - '0');
+  ui::the<formcais1>().traite_touche_saisie(10);
+  EXPECT_EQ(host->pending_responders("ch_crea"), 0);
+  EXPECT_EQ(montre, "05-03-2024 - N° : " + txt::zeros(premier + 1, 5));
+  EXPECT_EQ(ligne(encaisse("20", 2)).num_ticket, premier + 1);
+  Modclclry::ouvre_journal_evenements();
+  for (long k = 1; k <= Modclclry::nombre_entrees_journal(); ++k)
+    EXPECT_NE(txt::left(Modclclry::lit_entree_journal(std::to_string(k)), 2), Modclclry::code_numero_annule)
+        << Modclclry::lit_entree_journal(std::to_string(k));
+}
+
 TEST_F(ZTest, JourneeCompleteJusquauRedemarrage) {
   const long premiere = jour_clos_puis_ticket();
   ASSERT_EQ(txt::left(slot(), 13), "---04-03-2024");

@@ -561,14 +561,15 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   EXPECT_EQ(txt::trim(lignes[14].code), "CHQ");
   EXPECT_DOUBLE_EQ(lignes[14].montant, 1.20);
 
-  // An unknown code, its creation dialog left by Escape, then a sale: the number the empty opening
-  // took is voided with its event, so the numbering shows no gap the event journal does not
-  // account for.
+  // An unknown code, its creation dialog left by Escape, then a sale: the dialog's ticket shows
+  // the next number and spends none, so the sale takes it and the numbering has no gap.
+  const int32_t cheque = lignes[14].num_ticket;
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
   active_vente();
   ASSERT_TRUE(x.tape("4006381333931"));
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_NO_FATAL_FAILURE(pret("ch_crea"));
+  EXPECT_EQ(texte("formcais1", "Label1"), demain + " - N° : " + txt::zeros(cheque + 1, 5));
   controle("code_inconnu");
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
@@ -578,6 +579,7 @@ TEST_F(JourneeEpicerie, FromTheFirstRunToTheNextDaysFirstSale) {
   lignes = journal(17);
   ASSERT_EQ(lignes.size(), 17u) << read_all(erreurs);
   EXPECT_EQ(lignes[16].type, "T");
+  EXPECT_EQ(lignes[16].num_ticket, cheque + 1) << "le code inconnu quitté par Echap a dépensé un numéro";
   EXPECT_EQ(numeros_sans_trace(lignes), std::vector<int>{}) << "ticket " << lignes[16].num_ticket;
 
   // Two baguettes paid in two modes: the ticket list shows the lines' text, not their tags.

@@ -26,6 +26,7 @@
 #include "till/sales_screen/branche_ecran_vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -81,18 +82,21 @@ class Ecran : public ::testing::Test {
   std::string journal() const { return read_all(d.fichier("W_CAI028.WDO")); }
 };
 
-TEST_F(Ecran, OpeningNumbersTheTicketAndDrawsItsHeader) {
+// The opening shows the number the ticket should get and takes none; its first use takes it,
+// once. The number another post took meanwhile is not the ticket's: it gets the next, and its
+// caption and paper header say so.
+TEST_F(Ecran, OpeningShowsTheNextNumberAndTheFirstUseTakesIt) {
   CAIS_INI::ecrit_parametre(9, "41");
   CAIS_INI::ecrit_parametre(300, "Boulangerie");
   CAIS_INI::ecrit_parametre(301, "Martin");
   CAIS_INI::ecrit_parametre(303, "sans sa ligne 302");
+  g.ticket_vide = 0;
   f.ouvre_ticket();
-  EXPECT_EQ(g.numero_ticket, 42);
+  EXPECT_EQ(g.numero_ticket, 0);
+  EXPECT_EQ(ticket::courant().legende(), "15-03-2026 - N° : 00000");
   EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
   EXPECT_EQ(f.Label1date.caption(), "Heure: 14:05");
-  EXPECT_EQ(ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier, g.num_poste,
-                                                   g.table_courante),
-            "15-03-2026 - N° : 00042: #U:03 #P:00 #R:");
+  EXPECT_EQ(txt::trim(Modclclry::lit_valeur_cachee(9, 2, 8)), "") << "no number taken";
   const auto p = papier();
   ASSERT_EQ(p.size(), 18u);
   EXPECT_EQ(p[13], "  ");
@@ -100,15 +104,39 @@ TEST_F(Ecran, OpeningNumbersTheTicketAndDrawsItsHeader) {
   EXPECT_EQ(p[15], std::string(31, '-'));
   EXPECT_EQ(p[16], " 15-03-2026   Ticket N° : 00042");
   EXPECT_EQ(p[17], std::string(31, '-'));
+  EXPECT_EQ(ecran_vente::numero_ticket(), 42);
+  EXPECT_EQ(ecran_vente::numero_ticket(), 42);
+  EXPECT_EQ(ticket::courant().numero(), 42);
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
+  EXPECT_EQ(ouverture_ticket::texte_entete_coupure(ticket::courant().legende(), g.utilisateur_fichier, g.num_poste,
+                                                   g.table_courante),
+            "15-03-2026 - N° : 00042: #U:03 #P:00 #R:");
+  EXPECT_EQ(papier()[16], " 15-03-2026   Ticket N° : 00042");
 
-  // A reloaded ticket keeps its number and takes none; the next new one takes the next.
+  // A reloaded ticket keeps its number and takes none.
   g.garde_numero = -1;
   f.ouvre_ticket();
   EXPECT_EQ(g.numero_ticket, 42);
   EXPECT_EQ(papier()[16], " 15-03-2026   Ticket N° : 00042");
   EXPECT_EQ(g.garde_numero, 0);
+
   f.ouvre_ticket();
-  EXPECT_EQ(g.numero_ticket, 43);
+  EXPECT_EQ(g.numero_ticket, 0);
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00043");
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 43);  // another post's ticket
+  EXPECT_EQ(ecran_vente::numero_ticket(), 44);
+  EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00044");
+  EXPECT_EQ(papier()[16], " 15-03-2026   Ticket N° : 00044");
+
+  // No ticket open, or an order being entered: nothing is taken.
+  for (const auto& [vide, commande] : {std::pair{-1, 0}, std::pair{0, -1}}) {
+    g.numero_ticket = 0;
+    g.ticket_vide = static_cast<int16_t>(vide);
+    g.mode_commande = static_cast<int16_t>(commande);
+    EXPECT_EQ(ecran_vente::numero_ticket(), 0);
+  }
+  g.mode_commande = 0;
+  EXPECT_EQ(Modclclry::numero_document_suivant(), 45);
 }
 
 // Switch 15: a ticket without a table asks it, a table recalled with its ticket is only shown,
@@ -253,7 +281,9 @@ class Validation : public Ecran {
     Ecran::SetUp();
     CAIS_INI::ecrit_parametre(9, "41");
     g.valeur_param_20 = -1;
+    g.ticket_vide = 0;
     f.ouvre_ticket();
+    ecran_vente::numero_ticket();  // as its first line does
     ligne(lignes::article("Coca 33cl", "1.20", "B", "5449000000996"));
     ligne(lignes::separateur());
     ligne(lignes::total("1.20", "ESP"));

@@ -123,7 +123,7 @@ TEST_F(GereTables, ATicketIsPutAsideBeforeThePlan) {
       {"table outside the plan", "007", 18, 42, false, gere_tables::texte_table_invalide, "", "", 1},
       {"table ticket", "012", 18, 42, false, "", "W_AT_012.xxx", "", 0},
       {"table ticket with a number only", "012", 0, 42, false, "", "W_AT_012.xxx", "", 0},
-      {"table ticket without amount or number", "012", 0, 0, false, "", "", "", 1},
+      {"table ticket without amount, numbered as it goes to its table", "012", 0, 0, false, "", "W_AT_012.xxx", "", 0},
       {"ticket without table", "", 18, 42, false, "", "A_00240315140700.wta",
        std::string(attente::question_nom) + "Attente - 14H07 - 50820", 0},
       {"hold cancelled", "", 18, 42, true, "", "", std::string(attente::question_nom) + "Attente - 14H07 - 50820", 1},
@@ -154,6 +154,8 @@ TEST_F(GereTables, ATicketIsPutAsideBeforeThePlan) {
     if (!c.fichier.empty()) {
       EXPECT_TRUE(existe(c.fichier));
     }
+    if (c.numero == 0 && !c.table.empty() && !c.fichier.empty())
+      EXPECT_NE(txt::val(txt::mid(attente::legende_fichier_table(c.fichier), 19, 5)), 0) << "held without a number";
     EXPECT_EQ(f.ticket.list_count(), c.reste);
     if (c.annule) {
       EXPECT_EQ(g.msg_texte, "");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/base/text.h"
+#include "common/integrity/Modclclry.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAISSE.h"
@@ -227,29 +228,35 @@ TEST_F(Vente, ACodeFoundNowhereOffersTheCreation) {
 }
 
 // A code that sells nothing (unknown and left, or a new article created without its sale) ends
-// the ticket it opened: no empty ticket stays open, its number is voided in the event journal and
-// the next sale takes the next one.
-TEST_F(Vente, ACodeThatSellsNothingLeavesNoTicketOpen) {
-  vente::relais().ouvre_ticket = vente::relais_par_defaut().ouvre_ticket;  // the ticket takes its number
+// the ticket it opened: no empty ticket stays open. That ticket showed the next number and took
+// none, so none is voided and the next sale takes the number it showed.
+TEST_F(Vente, ACodeThatSellsNothingLeavesNoTicketOpenAndSpendsNoNumber) {
+  vente::relais().ouvre_ticket = vente::relais_par_defaut().ouvre_ticket;
   for (const char* choix : {"annulée", "faite"}) {
     SCOPED_TRACE(choix);
     const bool creation = std::string(choix) == "faite";
-    int32_t numero = 0;
+    int32_t numero = -1;
+    std::string montre;
     host->respond("ch_crea", [](ui::Driver& d) { d.click("Label2"); });
     host->respond("creartrap", [&](ui::Driver& d) {
       numero = ticket::courant().numero();
+      montre = f.Label1.caption();
       if (creation) ajoute({.reference = g.reference_a_creer, .designation = "Neuf", .prix = 2});
       d.click("li_prog", 1);
     });
     f.vide_ticket();
+    const auto prevu = static_cast<int32_t>(Modclclry::numero_document_prevu());
     scanne(creation ? "3760000000011" : "3760000000012");
-    ASSERT_GT(numero, 0);
+    EXPECT_EQ(numero, 0);
+    EXPECT_EQ(montre, "05-03-2024 - N° : " + txt::zeros(prevu, 5));
     EXPECT_EQ(f.ticket.list_count(), 0);
     EXPECT_EQ(g.ticket_vide, -1);
     EXPECT_EQ(ticket::courant().etat(), ticket::Etat::ferme);
-    EXPECT_TRUE(numero_annule::deja_annule(numero, dates::today()));
+    EXPECT_EQ(Modclclry::numero_document_prevu(), prevu);
+    EXPECT_FALSE(numero_annule::deja_annule(prevu, dates::today()));
     scanne("XCRO001");
-    EXPECT_EQ(ticket::courant().numero(), numero + 1);
+    EXPECT_EQ(ticket::courant().numero(), prevu);
+    EXPECT_EQ(f.Label1.caption(), "05-03-2024 - N° : " + txt::zeros(prevu, 5));
     EXPECT_EQ(f.ticket.list_count(), 1);
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/sys/sys.h"
 #include "till/loyalty/avoir_mod_avoirs.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ Mouvement& dernier_mouvement() {
 
 note_reserves::Entree entree_credit(int32_t client, const std::string& avant, const std::string& apres) {
   note_reserves::Entree e;
-  e.ticket = g.numero_ticket;
+  e.ticket = ecran_vente::numero_ticket();
   e.sorte = note_reserves::Sorte::credit;
   e.index = client;
   e.avant = avant;

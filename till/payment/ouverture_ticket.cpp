@@ -23,6 +23,10 @@ std::string ligne_boutique(std::string_view texte, std::string_view suite) {
   return std::string(static_cast<size_t>(blancs), ' ') + ligne;
 }
 
+std::string ligne_numero_papier(int32_t numero, const std::string& date) {
+  return " " + date + "   Ticket N° : " + txt::zeros(numero, 5);
+}
+
 std::vector<std::string> entete_papier(int32_t numero, const std::string& date) {
   std::vector<std::string> lignes;
   for (int i = 0; i <= 4; ++i) {
@@ -30,7 +34,7 @@ std::vector<std::string> entete_papier(int32_t numero, const std::string& date) 
     if (!l.empty()) lignes.push_back(l);
   }
   lignes.push_back(std::string(31, '-'));
-  lignes.push_back(" " + date + "   Ticket N° : " + txt::zeros(numero, 5));
+  lignes.push_back(ligne_numero_papier(numero, date));
   lignes.push_back(std::string(31, '-'));
   return lignes;
 }

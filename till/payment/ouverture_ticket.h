@@ -16,6 +16,8 @@ namespace ouverture_ticket {
 // 10): trimmed, then centred by h + 2 blanks, h = (30 - length) / 2 (0 below 1), halves to the
 // even number. Empty when the first parameter is blank.
 std::string ligne_boutique(std::string_view texte, std::string_view suite);
+// The number line of the paper header: " dd-mm-yyyy   Ticket N° : 00042".
+std::string ligne_numero_papier(int32_t numero, const std::string& date);
 // The paper header of ticket `numero`: up to five shop lines, 31 "-", the number line, 31 "-".
 std::vector<std::string> entete_papier(int32_t numero, const std::string& date);
 // The text of the power-cut header entry: the caption, ": #U:" user, " #P:" station, " #R:" table.

@@ -64,7 +64,9 @@ bool met_ticket_de_cote() {
       return false;
     }
     g.texte_travail = g.numero_table;
-    const bool numerote = txt::val(ticket::courant().numero_texte()) != 0;
+    // An open ticket goes onto its table, with its number: taken now when it has none yet.
+    const bool numerote =
+        txt::val(ticket::courant().numero_texte()) != 0 || (g.ticket_vide == 0 && ecran_vente::numero_ticket() != 0);
     if (g.total_ticket == 0 && !numerote) return true;
     g.msg_texte.clear();
     appelle(ecran_vente::ecran().ajoute_attente_resto);

@@ -51,7 +51,10 @@ std::string montant_journal_cartes(double v) {
   std::snprintf(texte, sizeof texte, "%09.2f", v);
   return texte;
 }
-std::string numero_ticket_cartes() { return ticket::courant().numero_texte(); }
+std::string numero_ticket_cartes() {
+  ecran_vente::numero_ticket();  // a card's movement binds to the ticket: numbered now if it is not
+  return ticket::courant().numero_texte();
+}
 
 void annule_client_cartes() { ecran_vente::fait(ecran_vente::ecran().annule_le_client); }
 

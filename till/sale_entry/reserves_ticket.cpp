@@ -24,6 +24,7 @@
 #include "till/loyalty/gescred.h"
 #include "till/rentals/locamodu.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace reserves_ticket {
 
@@ -380,12 +381,12 @@ std::string refus_annonce() {
   return "La note de reprise du ticket ne peut pas être écrite : " + sys::error();
 }
 
-bool annonce(const Reserve& r) { return note_reserves::ajoute(entree(r, g.numero_ticket, true)); }
+bool annonce(const Reserve& r) { return note_reserves::ajoute(entree(r, ecran_vente::numero_ticket(), true)); }
 
 void abandonne(const Reserve& r) { note_reserves::retire(entree(r, g.numero_ticket, true)); }
 
 void note(Reserve r) {
-  pour_ticket(g.numero_ticket);
+  pour_ticket(ecran_vente::numero_ticket());
   reserves().push_back(std::move(r));
   persiste();
 }

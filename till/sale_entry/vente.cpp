@@ -266,7 +266,7 @@ Relais relais_par_defaut() {
   r.affiche_remise = affiche_remise_minimale;
   r.bip = [] {};
   r.journal_coupure = [](const std::string& ligne) {
-    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(g.numero_ticket), "L", ligne);
+    secoupure::ajoute_ligne_coupure(secoupure::numero_coupure(ecran_vente::numero_ticket()), "L", ligne);
   };
   r.second_ecran = gesaff::affiche_ligne_client;
 
@@ -375,7 +375,8 @@ void analyse_code_saisi() {
       return true;
     });
     // A code that sold nothing (unknown, refused, an article created without its sale) leaves no
-    // empty ticket open: the ticket it opened ends, its number voided.
+    // empty ticket open: the ticket it opened ends, having spent no number (one it took for
+    // something else is voided).
     if (sans_ticket && g.ticket_vide == 0 && ticket::courant().nombre_lignes() == 0) appelle(e.abandonne_ticket_vide);
     return;
   }

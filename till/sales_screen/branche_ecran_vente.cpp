@@ -137,6 +137,7 @@ void branche_ecran_vente() {
   e.vide_ticket = [] { ui::the<formcais1>().vide_ticket(); };
   e.abandonne_ticket_vide = [] {
     numero_annule::annule(ticket::courant().numero(), numero_annule::raison_vide);
+    g.numero_ticket = 0;
     ui::the<formcais1>().vide_ticket();
   };
   e.arme_relance_reglement = [] { ui::the<formcais1>().Timer1.set_interval(1000); };

@@ -173,7 +173,7 @@ void formcais1::dessine_ticket(int quoi) {
   };
   const auto c = static_cast<ticket::Changement>(quoi);
   const bool tout = quoi < 0;
-  if (tout || c == ticket::Changement::legende) Label1.set_caption(t.legende());
+  if (tout || c == ticket::Changement::legende) Label1.set_caption(t.legende_affichee());
   if (tout || c == ticket::Changement::lignes) redessine(ticket, t.lignes());
   if (tout || c == ticket::Changement::rappel) redessine(List1, t.rappel());
   if (!tout) dessine_affichage(quoi);

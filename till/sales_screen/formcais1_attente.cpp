@@ -30,6 +30,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -304,6 +305,8 @@ void formcais1::ajoute_liste_attente() {
   // A seller's or card's ticket is parked whenever it is open, so that lines summing to 0 are
   // not lost under the next one; a named hold needs a total.
   if (g.total_ticket == 0 && (nomme || g.ticket_vide == -1)) return;
+  // A held ticket carries its number: taken now when it has none yet, before its text is made.
+  ecran_vente::numero_ticket();
 
   std::string nom_fichier;
   std::string nom;
@@ -417,7 +420,9 @@ void formcais1::recupere_en_correction() {
 void formcais1::ajoute_attente_resto() {
   const std::string table = attente::numero_table(g.texte_travail);
   if (g.journal_tables_resto != 0) etape([&] { CAISSE::ecrit_journal_jour(table + " - Mise en Attente sur le Plan"); });
-  // A table holds one ticket: its file is replaced by the same ticket only.
+  // A held ticket carries its number: taken now when it has none yet, so that its caption names
+  // it alone. A table holds one ticket: its file is replaced by the same ticket only.
+  ecran_vente::numero_ticket();
   const std::string nom = attente::nom_fichier_table(table);
   // Seen free before its file is read: a table free then is claimed, so that of two posts
   // holding on it at once the second keeps its ticket.

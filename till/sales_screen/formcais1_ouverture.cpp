@@ -47,6 +47,19 @@ void change_utilisateur_du_ticket(formcais1& f) {
   f.Label5.set_caption(g.nom_utilisateur);
 }
 
+// The number the ticket's caption shows: its own, or the one foreseen while it has none.
+int32_t numero_affiche() {
+  return static_cast<int32_t>(txt::val(txt::mid(ticket::courant().legende_affichee(), 19, 5)));
+}
+
+// This post's marker names the ticket (0 while it is not numbered): the Z of any post waits.
+void signale_ticket_ouvert() {
+  if (!postes_actifs::marque_ticket(g.numero_ticket))
+    etape([] {
+      boite_message::message("Le ticket ouvert n'a pas pu être signalé aux autres postes : " + postes_actifs::erreur());
+    });
+}
+
 void vide_second_ecran(bool montant) {
   if (g.second_ecran_actif == 0) return;
   affig& a = ui::the<affig>();
@@ -82,18 +95,20 @@ void formcais1::ouvre_ticket() {
     g.taux_presents.fill(0);
     g.cumul_tva_taxe.fill(0);
     g.cumul_tva_base.fill(0);
-    cre_numero_ticket();
+    // The number is taken at the ticket's first use (ecran_vente::numero_ticket): until then the
+    // ticket shows the one it should get, and one left empty spends none.
+    g.numero_ticket = 0;
+    const dates::DateTime maintenant = dates::now();
+    ticket::courant().prevoit(dates::format(maintenant.date), static_cast<int32_t>(Modclclry::numero_document_prevu()));
+    Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
   });
   // A recalled ticket keeps its number and takes the hour of its recall.
   if (g.garde_numero != 0) Label1date.set_caption("Heure: " + dates::hour_minute(dates::now()));
   g.garde_numero = 0;
-  // The Z of any post refuses while this marker names the ticket.
-  if (g.numero_ticket > 0 && !postes_actifs::marque_ticket(g.numero_ticket))
-    etape([] {
-      boite_message::message("Le ticket ouvert n'a pas pu être signalé aux autres postes : " + postes_actifs::erreur());
-    });
+  // The Z of any post refuses while this marker names the ticket, numbered or not yet.
+  signale_ticket_ouvert();
   etape_ouverture([this] {
-    for (const std::string& l : ouverture_ticket::entete_papier(g.numero_ticket, ticket::courant().date()))
+    for (const std::string& l : ouverture_ticket::entete_papier(numero_affiche(), ticket::courant().date()))
       ouverture_ticket::ajoute_papier(l);
   });
   etape_ouverture([this] {
@@ -128,12 +143,25 @@ void formcais1::cre_numero_ticket() {
     etape([&] {
       boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure));
     });
+  const int32_t vu = numero_affiche();
+  const std::string date_vue = ticket::courant().date();
   ticket::courant().numerote(dates::format(maintenant.date), g.numero_ticket);
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));
+  if (g.numero_ticket < 1) return;
+  signale_ticket_ouvert();
+  // The paper's header showed the number foreseen, which another post may have taken since.
+  if (const std::string avant = ouverture_ticket::ligne_numero_papier(vu, date_vue),
+      apres = ouverture_ticket::ligne_numero_papier(g.numero_ticket, ticket::courant().date());
+      avant != apres) {
+    if (const size_t p = g.ligne_papier.find(avant); vu != 0 && p != std::string::npos) {
+      g.ligne_papier.replace(p, avant.size(), apres);
+      ticket::courant().pose_papier(g.ligne_papier, ticket::courant().montee_papier());
+    }
+  }
   // A booking handed over to the ticket is bound to it once it has its number, wherever the
-  // number is given (the hand-over, the payment key): it is cashed when the ticket is journalled.
-  // A ticket numbered as it opens has no line yet, so no hand-over of its own.
-  if (g.numero_ticket > 0 && ticket::courant().nombre_lignes() > 0) locamodu::lie_ticket(g.numero_ticket);
+  // number is given (the hand-over, the payment key, its first line): it is cashed when the
+  // ticket is journalled. A ticket numbered with no line yet has no hand-over of its own.
+  if (ticket::courant().nombre_lignes() > 0) locamodu::lie_ticket(g.numero_ticket);
 }
 
 void formcais1::initialise_ticket() {

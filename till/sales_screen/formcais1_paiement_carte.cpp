@@ -20,6 +20,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void formcais1::valide_paiement_par_carte() {
               "Solde avant : " + montant_carte(d.solde_avant) + "|" + "Décompte :" + montant_carte(u.montant) + "|" +
               "Solde aprés : " + montant_carte(money::round(d.solde_avant - u.montant, decimales)) + "|";
         std::string erreur;
+        ecran_vente::numero_ticket();  // the movement names the ticket: numbered now if it is not
         if (!ecrit_mouvement(d, u.montant, ticket::courant().numero_texte(), erreur))
           message("La carte " + u.code + " est débitée mais son mouvement n'a pas pu être écrit dans \"" +
                   avoir_mod::nom_cartes_paiement + "\" : " + erreur);

@@ -17,6 +17,7 @@
 #include "till/sale_entry/vente.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/ticket/courant.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace formcais1_pressing {
 
@@ -156,7 +157,8 @@ void formcais1::imprime_pressing_auto() {
     g.prix_impose = prix == 0 ? -999999 : prix;
     // Kept before the line reaches the power-cut journal: a ticket given back after a cut still
     // marks the item when paid (a mark whose line never came is dropped at payment).
-    if (!depot_pressing::note_encaissement(g.numero_ticket, numero, r)) non_note = depot_pressing::erreur();
+    if (!depot_pressing::note_encaissement(ecran_vente::numero_ticket(), numero, r))
+      non_note = depot_pressing::erreur();
     reprise_depot = -1;
     vente::vend_article();
     reprise_depot = 0;

@@ -12,6 +12,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "platform/print/printer.h"
 #include "till/graphic_printing/ticketgraf.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace prestata {
 
@@ -106,7 +107,7 @@ std::optional<int32_t> ecrit_bon(int32_t numero, const Bon& bon, std::string& er
     tete.zone_tete = std::to_string(numero);
     if (tete.zone_fin.find_first_not_of('\0') == std::string::npos) tete.zone_fin = fin_prestata();
     enr_prestation neuf = vierge_prestata();
-    neuf.numero_ticket = g.numero_ticket;
+    neuf.numero_ticket = ecran_vente::numero_ticket();
     if (!tete.write(f, 1) || !neuf.write(f, premier_bon + numero)) {
       erreur = erreur_fichier_prestata(f);
       return std::nullopt;

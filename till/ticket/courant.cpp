@@ -23,31 +23,46 @@ void verifie_indice(int i, std::size_t n) {
 
 void Courant::montre_date(std::string_view date) {
   legende_ = std::string(date);
-  numero_ = 0;
+  numero_ = prevu_ = 0;
   signale(Changement::legende);
 }
 
 void Courant::numerote(std::string_view date, int32_t numero) {
   legende_ = legende_numero(date, numero);
   numero_ = numero;
+  prevu_ = 0;
   signale(Changement::legende);
+}
+
+void Courant::prevoit(std::string_view date, int32_t prevu) {
+  legende_ = legende_numero(date, 0);
+  numero_ = 0;
+  prevu_ = prevu;
+  signale(Changement::legende);
+}
+
+std::string Courant::legende_affichee() const {
+  if (numero_ != 0 || prevu_ <= 0) return legende_;
+  return txt::left(legende_, 18) + txt::zeros(prevu_, 5) + txt::mid(legende_, 24);
 }
 
 void Courant::saisie_commande(long compteur) {
   legende_ = txt::pad_right("Saisie de Commande", 39) + std::to_string(compteur);
-  numero_ = 0;
+  numero_ = prevu_ = 0;
   signale(Changement::legende);
 }
 
 void Courant::reprend_legende(std::string_view legende) {
   legende_ = std::string(legende);
   numero_ = numero_de(legende_);
+  prevu_ = 0;
   signale(Changement::legende);
 }
 
 void Courant::renumerote(int32_t numero) {
   legende_ = txt::left(txt::pad_right(legende_, 18), 18) + txt::zeros(numero, 5) + txt::mid(legende_, 24);
   numero_ = numero_de(legende_);
+  prevu_ = 0;
   signale(Changement::legende);
 }
 

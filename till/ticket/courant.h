@@ -57,6 +57,12 @@ class Courant {
   void montre_date(std::string_view date);
   // "dd-mm-yyyy - N° : 00042": ticket `numero` of `date`.
   void numerote(std::string_view date, int32_t numero);
+  // A ticket of `date` that takes its number at its first use: its caption carries 00000 (so no
+  // reader takes the number for its own) and the screen shows `prevu`, the number it should get,
+  // until it is numbered.
+  void prevoit(std::string_view date, int32_t prevu);
+  // The caption as the screen shows it: legende(), with the number foreseen while there is none.
+  std::string legende_affichee() const;
   // The order-entry caption: "Saisie de Commande" padded to 39 characters, then `compteur`.
   void saisie_commande(long compteur);
   // A caption kept with a held ticket, an order or a table, brought back as it was; its number is
@@ -169,6 +175,7 @@ class Courant {
   void solde_si_vide();
 
   int32_t numero_ = 0;
+  int32_t prevu_ = 0;
   std::string legende_;
   std::vector<std::string> lignes_;
   std::vector<std::string> rappel_;

@@ -1,5 +1,7 @@
 #include "till/ticket/ecran_vente.h"
 
+#include "common/base/globals.h"
+
 namespace ecran_vente {
 
 Ecran& ecran() {
@@ -10,6 +12,12 @@ Ecran& ecran() {
 bool ticket_en_cours() {
   const auto& en_cours = ecran().affiche_ticket_en_cours;
   return en_cours && en_cours() == -1;
+}
+
+int32_t numero_ticket() {
+  if (g.numero_ticket == 0 && g.ticket_vide == 0 && g.mode_commande != -1 && g.suspend_coupure != 1)
+    fait(ecran().cre_numero_ticket);
+  return g.numero_ticket;
 }
 
 std::string texte_probleme(const std::string& operation, int numero, const std::string& texte) {

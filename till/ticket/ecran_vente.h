@@ -140,6 +140,14 @@ Ecran& ecran();
 // a sales screen.
 bool ticket_en_cours();
 
+// The number of the ticket in progress (g.numero_ticket), asked by whatever binds to it: its lines
+// in the power-cut journal, a deposit cashed, a reservation announced, an account move, a card's
+// movement. An open ticket without one takes it now (cre_numero_ticket), so that a ticket left
+// while empty spends no number. None is taken for an order being entered (numbered when it is
+// validated), nor while the power-cut journal is held back for a stored ticket read back, which
+// brings its own. 0 when there is none.
+int32_t numero_ticket();
+
 // The text of a step of an operation that failed: "Problème (mod" + operation + ") : ", the
 // number (after a blank for the key dispatcher 1060 and the quick keys 1053), " - " and `texte`.
 std::string texte_probleme(const std::string& operation, int numero, const std::string& texte);
