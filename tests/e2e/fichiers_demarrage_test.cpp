@@ -580,21 +580,36 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
   EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
 }
 
-// Every record file the whole-program tests' programs and fixtures opened in the shop's folders (a
-// journal of the openers for each CTest entry, in CAISSE_OUVERTURES_DOSSIER) is in the shop's table
-// or its patterns: run by CTest once those tests have run.
+// Every record file the tests' programs and fixtures opened in the shop's folders, the unit tests'
+// as the whole programs' (a journal of the openers for each CTest entry, in
+// CAISSE_OUVERTURES_DOSSIER), is in the shop's table or its patterns: run by CTest once those tests
+// have run.
 TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTable) {
   const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
   if (!dossier || !fs::is_directory(dossier)) GTEST_SKIP() << "run by CTest after the whole-program tests";
+  // The names that a unit test's own fixture makes, no program: each with the entry it comes from.
+  const std::set<std::string> noms_d_essai = {
+      // An archive of the journal that the test opens itself and hands to the check, as a caller would.
+      "test_contoool : DP purge.wdo (192)",
+      // A month's file named without its month: every screen opened alone, before any day is set.
+      "test_screens : D W_FS.WDO (512)",
+      "test_branchements : D W_FS.WDO (512)",
+      "test_branchements : D wdev.wdo (256)",
+  };
   std::vector<std::string> hors_table;
   size_t journaux = 0;
   for (const auto& e : fs::directory_iterator(dossier)) {
     if (!e.is_regular_file()) continue;
     ++journaux;
-    for (const std::string& l : hors_de_la_table(read_all(e.path().string())))
-      hors_table.push_back(e.path().stem().string() + " : " + l);
+    for (const std::string& l : hors_de_la_table(read_all(e.path().string()))) {
+      const std::string vu = e.path().stem().string() + " : " + l;
+      if (!noms_d_essai.count(vu)) hors_table.push_back(vu);
+    }
   }
-  EXPECT_EQ(hors_table, std::vector<std::string>{}) << journaux << " journal(s)";
+  std::string liste;
+  for (const std::string& l : hors_table) liste += "\n  " + l;
+  EXPECT_TRUE(hors_table.empty()) << hors_table.size() << " file(s) outside the table, in " << journaux
+                                  << " journal(s):" << liste;
 }
 
 // The whole days of a sound shop (the grocery's, the restaurant's, two posts') raised no damage
