@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -358,16 +359,16 @@ std::string dommage(const Fichier& f, long lignes) {
 
 bool poste_neuf() { return !recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0); }
 
-std::vector<std::string> controle() {
+namespace {
+
+// Judges the files of the table that `juge` takes, telling each damage once for its bytes.
+std::vector<std::string> controle_de(const std::function<bool(const Fichier&)>& juge) {
   std::vector<std::string> rapports;
-  if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
-    signale_reparation(r);
-    rapports.push_back(r);
-  }
   const long lignes = reparation::lignes_journal_ventes();
   const bool neuf = poste_neuf();
   static std::set<std::string> signales;
   for (const Fichier& f : table()) {
+    if (!juge(f)) continue;
     const std::string raison = dommage(f, neuf && f.dossier == Dossier::programme ? 0 : lignes);
     if (raison.empty()) continue;
     const std::string c = chemin(f);
@@ -386,6 +387,25 @@ std::vector<std::string> controle() {
     rapports.push_back(texte);
   }
   return rapports;
+}
+
+}  // namespace
+
+std::vector<std::string> controle() {
+  std::vector<std::string> rapports;
+  if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
+    signale_reparation(r);
+    rapports.push_back(r);
+  }
+  for (std::string& r : controle_de([](const Fichier&) { return true; })) rapports.push_back(std::move(r));
+  return rapports;
+}
+
+std::vector<std::string> controle(const std::vector<std::string>& noms) {
+  return controle_de([&noms](const Fichier& f) {
+    return std::any_of(noms.begin(), noms.end(),
+                       [&f](const std::string& n) { return txt::lcase(n) == txt::lcase(f.nom); });
+  });
 }
 
 }  // namespace fichiers_magasin
