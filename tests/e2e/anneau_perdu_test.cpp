@@ -11,7 +11,6 @@
 #include "common/datafiles/anneau_journal.h"
 #include "common/datafiles/journal_records.h"
 #include "common/integrity/Modclclry.h"
-#include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/support/evenements.h"
 
@@ -31,13 +30,7 @@ class AnneauPerdu : public VenteComplete, public ::testing::WithParamInterface<b
   void SetUp() override {
     // The server post's first run and the shop; the second post with its files, number 01.
     ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {20, "0"}}, {{92, 0}}));
-    fs::create_directories(prog_2);
-    for (const auto& e : fs::directory_iterator(prog))
-      if (e.is_regular_file() && e.path().extension() != ".lock")
-        fs::copy_file(e.path(), prog_2 + e.path().filename().string(), fs::copy_options::overwrite_existing);
-    g = Globals{};
-    g.chemin_programme = prog_2;
-    ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
+    ASSERT_NO_FATAL_FAILURE(second_poste(prog_2));
     write_all(rien, "");
   }
 

@@ -53,6 +53,14 @@ FILE* ouvre_flux(const char* chemin, const char* mode, const char* nom_vrai) {
   return std::strcmp(nom_vrai, "fopen64") == 0 ? vraie64(chemin, mode) : vraie(chemin, mode);
 }
 
+int ouvre(const char* chemin, int drapeaux, mode_t mode, const char* nom_vrai) {
+  const int fd = demarrage_impose(chemin);
+  if (fd != -2) return fd;
+  static const auto vraie = suivante<int (*)(const char*, int, ...)>("open");
+  static const auto vraie64 = suivante<int (*)(const char*, int, ...)>("open64");
+  return (std::strcmp(nom_vrai, "open64") == 0 ? vraie64 : vraie)(chemin, drapeaux, mode);
+}
+
 }  // namespace
 
 extern "C" {
@@ -65,10 +73,7 @@ int open(const char* chemin, int drapeaux, ...) {
   va_start(a, drapeaux);
   const mode_t mode = (drapeaux & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(a, int)) : 0;
   va_end(a);
-  const int fd = demarrage_impose(chemin);
-  if (fd != -2) return fd;
-  static const auto vraie = suivante<int (*)(const char*, int, ...)>("open");
-  return vraie(chemin, drapeaux, mode);
+  return ouvre(chemin, drapeaux, mode, "open");
 }
 
 int open64(const char* chemin, int drapeaux, ...) {
@@ -76,10 +81,7 @@ int open64(const char* chemin, int drapeaux, ...) {
   va_start(a, drapeaux);
   const mode_t mode = (drapeaux & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(a, int)) : 0;
   va_end(a);
-  const int fd = demarrage_impose(chemin);
-  if (fd != -2) return fd;
-  static const auto vraie = suivante<int (*)(const char*, int, ...)>("open64");
-  return vraie(chemin, drapeaux, mode);
+  return ouvre(chemin, drapeaux, mode, "open64");
 }
 
 // Standard error as the C++ streams write it (std::cerr goes through fwrite).
