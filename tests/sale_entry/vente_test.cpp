@@ -345,6 +345,10 @@ TEST_F(Vente, AJournalRefusalIsToldOnceForAnOutage) {
   scanne("XCRO001");
   EXPECT_EQ(dits(), 3);
   EXPECT_EQ(f.ticket.list_count(), 7);
+  // A new ticket not numbered yet is told too.
+  ticket::courant().vide_lignes();
+  scanne("XCRO001");
+  EXPECT_EQ(dits(), 4);
   refuse = false;
   scanne("XCRO001");
 }

@@ -29,7 +29,9 @@ void ajoute_ligne_ticket_1_2(const std::string& ligne) {
     if (relais().journal_coupure) relais().journal_coupure(ligne);
     refus_journal_dit = -1;
   } catch (...) {
-    if (refus_journal_dit != g.numero_ticket) echec_journal = std::current_exception();
+    // A ticket's first line starts a ticket of its own, whatever number it has yet.
+    if (refus_journal_dit != g.numero_ticket || ticket::courant().nombre_lignes() <= 1)
+      echec_journal = std::current_exception();
     refus_journal_dit = g.numero_ticket;
   }
   for (const std::string& avant : ligne_ticket::textes_annexes(ligne, "~A~", true)) ajoute_ticket22(avant);
