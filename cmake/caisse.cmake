@@ -134,6 +134,15 @@ function(caisse_test_entry_needs name program)
   endif()
 endfunction()
 
+# Where the entries' journals of the record files they open go (tests/e2e empties it first and
+# checks it last), and an entry's journal there, with the fixture that does both.
+set(CAISSE_OUVERTURES_DOSSIER ${CMAKE_BINARY_DIR}/tests/e2e/ouvertures)
+function(caisse_journal_ouvertures name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+               "CAISSE_JOURNAL_OUVERTURES=${CAISSE_OUVERTURES_DOSSIER}/${name}.txt")
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED ouvertures_e2e)
+endfunction()
+
 function(caisse_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   get_property(program DIRECTORY PROPERTY CAISSE_TEST_PROGRAM)
@@ -172,6 +181,12 @@ function(caisse_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CAISSE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;CAISSE_SOURCE_DIR=${CMAKE_SOURCE_DIR}${environment}"
     TIMEOUT ${limite})
+  # Every entry's openers note the record files it opens in the shop's folders, one journal per
+  # entry (CAISSE_JOURNAL_OUVERTURES): test_e2e_ouvertures (tests/e2e), run once they have, fails on
+  # any file outside the shop's table. The whole-program tests' folder sets its own entries.
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/e2e$")
+    caisse_journal_ouvertures(${name})
+  endif()
   # The whole-program tests take the longest (a minute or more on two cores): CTest starts them
   # first, so that a fresh build folder, which has no timings yet, does not end on one of them.
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/e2e$")

@@ -11,7 +11,9 @@
 #include "common/framework/images.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/TIROIR.h"
+#include "common/documents/entete_document.h"
 #include "common/session/CAISSE_session.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -19,6 +21,7 @@
 #include "printer_setup/Param_seriel.h"
 #include "printer_setup/etiqqq.h"
 #include "printer_setup/outil.h"
+#include "printer_setup/qzi_sei2.h"
 #include "printer_setup/selimp1.h"
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
@@ -123,8 +126,15 @@ void menuimp::load() {
     X_CAIS_22::place_cadre_habillage(*this);
   });
   // The till's own checks before the tool reads or writes the data folder's settings: a folder
-  // whose locks stay on this post, a damaged parameter file, stop it with the till's message.
-  if (const std::string refus = CAISSE::refus_dossier_donnees(); !refus.empty()) {
+  // whose locks stay on this post, a damaged parameter file, stop it with the till's message; so
+  // does a damage of another file it writes (the peripherals, the kitchen printer, the graphic
+  // header), told as the till tells it.
+  std::string refus = CAISSE::refus_dossier_donnees();
+  if (refus.empty())
+    for (const std::string& r : fichiers_magasin::controle(
+             {TIROIR::nom_fichier_peripheriques, qzi_sei2::nom_fichier, GESENTE::nom_entete_graphique}))
+      refus += (refus.empty() ? "" : "\r\n\r\n") + r;
+  if (!refus.empty()) {
     boite_message::message(refus);
     hide();
     outil::termine(false);

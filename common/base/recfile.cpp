@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -40,9 +41,9 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
 std::string errno_text() { return std::strerror(errno); }
 
 // CAISSE_JOURNAL_OUVERTURES names a file where each opening of a record file of the data folder
-// or of the program folder appends the folder ("D", "P", "DP" when they are one), the file's name
-// and its record length, a line written in one go (several programs may write it at once): the
-// whole-program tests compare them with the shop's table of files.
+// or of the program folder appends the folder ("D", "P", "DP" when they are one), the file's name,
+// its record length and the program's name, a line written in one go (several programs may write it
+// at once): the whole-program tests compare them with the shop's table of files.
 void note_ouverture(const std::string& path, int record_length) {
   static const char* const journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
   if (!journal || !*journal) return;
@@ -57,8 +58,12 @@ void note_ouverture(const std::string& path, int record_length) {
   if (role.empty()) return;
   const int fd = ::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  const std::string ligne = role + "\t" + path.substr(slash + 1) + "\t" + std::to_string(record_length) + "\n";
-  [[maybe_unused]] const ssize_t n = ::write(fd, ligne.data(), ligne.size());
+  const std::string ligne = role + "\t" + path.substr(slash + 1) + "\t" + std::to_string(record_length) + "\t" +
+                            program_invocation_short_name + "\n";
+  // Straight to the kernel: the tests that stop a process at each of its writes, or cut its power
+  // there, count and tear the writes that go through the C library, and this line is none of the
+  // program's data.
+  [[maybe_unused]] const long n = ::syscall(SYS_write, fd, ligne.data(), ligne.size());
   ::close(fd);
 }
 

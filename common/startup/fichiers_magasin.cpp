@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -213,6 +214,21 @@ std::vector<Fichier> construit_table() {
       {"W_CAI059.WDO", D::donnees, 1024, T::premier_usage},      // its staff
       {"W_pedet0.wdo", D::donnees, 512, T::premier_usage},       // its staff's weeks
       {"W_pepar9.wdo", D::donnees, 20, T::premier_usage},        // its staff planning's settings
+      {"W_CAI028_117.WDO", D::donnees, 192, T::premier_usage},   // rapport_outils: the journal's doubles
+      {"W_CAIC58.WDO", D::donnees, 192, T::premier_usage},       // the movements of the other payment modes
+      {"W_FIJI53.WDO", D::donnees, 256, T::premier_usage},       // mm_ficajo: the lines' long texts
+      {"W_Ind943.WDO", D::donnees, 24, T::premier_usage},        // GES_FACT: the invoices' index
+      {"WgtdtaE28.wdo", D::donnees, 128, T::premier_usage},      // Modclclry: the yearly journal
+      {"Wmempjo99.wdo", D::donnees, 256, T::premier_usage},      // memo_photos: the customer photos' memos
+      {"w_ep74oo_arc.wdo", D::donnees, 256, T::premier_usage},   // the consignment sales archived
+      {"w_grop99.wdo", D::donnees, 512, T::premier_usage},       // plan_mod: the planning board's cards
+      {"w_mulc93.wdo", D::donnees, 256, T::premier_usage},       // the multiple keys
+      {"w_sav_art4.wd1", D::donnees, 256, T::premier_usage},     // archives_articles: the articles kept
+      {"w_sav_aru4.wd1", D::donnees, 512, T::premier_usage},     // and their extensions
+      {"w_trak41igg.wdo", D::donnees, 384, T::premier_usage},    // cclifa: the customers' name changes
+      {"wdecom65.wdo", D::donnees, 2048, T::premier_usage},      // bbignote: the articles' compositions
+      {"wenfo77d.wdo", D::donnees, 384, T::premier_usage},       // the child cards' field templates
+      {"wmultipas99.wdo", D::donnees, 2048, T::premier_usage},   // the multi-pass cards
       {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
       {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},
       // Read before the data folder is known and made anew by that start: the data folder's is the shop's.
@@ -226,6 +242,12 @@ std::vector<Fichier> construit_table() {
       {CAISSE::nom_fichier_evenements, D::programme, 20, T::premier_usage},
       {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::premier_usage},
       {conversion_jpeg::fichier_retour, D::programme, 20, T::premier_usage},
+      {"Bible_99.wdo", D::programme, 2048, T::premier_usage},  // bible: the help texts
+      {"w_imprc5.wdo", D::programme, 20, T::premier_usage},    // Module2222: the kitchen printer
+      {"provchq.wdo", D::programme, 20, T::premier_usage},     // demande_cheque: the cheque printer
+      {"w_impti1.dlx", D::programme, 80, T::premier_usage},    // sell_version: the reseller's texts
+      {"w_llg01T.wdo", D::programme, 384, T::premier_usage},   // traducc: the texts of language 1
+      {"w_prenda.wdo", D::programme, 20, T::premier_usage},    // gesaff: the first names
       // The journal pair's copies while a repair writes it, judged by the repair.
       {CAISSE::nom_journal_provisoire, D::programme, enr_journal_ventes::size, T::controle_propre},
       {CAISSE::nom_complement_provisoire, D::programme, enr_journal_ventes_ext::size, T::controle_propre},
@@ -256,6 +278,22 @@ const std::vector<Motif>& motifs() {
       {"A_*.wta.*.rap", Dossier::donnees},   // their reports
       {"*.wfv", Dossier::donnees},           // the rentals' events
       {"pro9999?.wdo", Dossier::programme},  // the stock movement sheets
+
+      {"*.wta", Dossier::donnees},          // the held tickets: the start opens every one of the folder
+      {"A_*.wta.*.tmp", Dossier::donnees},  // a held ticket being published
+      {"B_*.wd3", Dossier::donnees},        // an article's admission tickets, by its reference
+      {"P_*.wdd", Dossier::donnees},        // an article's rentals, by its reference
+      {"m_*.wmo", Dossier::donnees},        // an article's menu, by its reference
+      {"K_comm??.wco", Dossier::donnees},   // a post's orders
+      {"prss????.wdo", Dossier::donnees},   // the pressing deposits of a month
+      {"w_cai*48.wdo", Dossier::donnees},   // the quick-key pages of a family or of a name
+      {"w_caix*.wdo", Dossier::donnees},    // the quick-key pages an exchange of articles brings
+      {"W_a*.wza", Dossier::donnees},       // the copies of a clean start, by day
+      {"W_b*.wza", Dossier::donnees},
+      // the label formats, by number
+      {"Wplaq5x1p_???.wdo", Dossier::donnees},
+      {"n_no????.wd9", Dossier::programme},  // the ticket notes of a month
+      {"Souvprt*.wdo", Dossier::programme},  // the serial ports' profiles, by number
   };
   return m;
 }
@@ -321,16 +359,16 @@ std::string dommage(const Fichier& f, long lignes) {
 
 bool poste_neuf() { return !recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0); }
 
-std::vector<std::string> controle() {
+namespace {
+
+// Judges the files of the table that `juge` takes, telling each damage once for its bytes.
+std::vector<std::string> controle_de(const std::function<bool(const Fichier&)>& juge) {
   std::vector<std::string> rapports;
-  if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
-    signale_reparation(r);
-    rapports.push_back(r);
-  }
   const long lignes = reparation::lignes_journal_ventes();
   const bool neuf = poste_neuf();
   static std::set<std::string> signales;
   for (const Fichier& f : table()) {
+    if (!juge(f)) continue;
     const std::string raison = dommage(f, neuf && f.dossier == Dossier::programme ? 0 : lignes);
     if (raison.empty()) continue;
     const std::string c = chemin(f);
@@ -349,6 +387,25 @@ std::vector<std::string> controle() {
     rapports.push_back(texte);
   }
   return rapports;
+}
+
+}  // namespace
+
+std::vector<std::string> controle() {
+  std::vector<std::string> rapports;
+  if (std::string r = Modclclry::controle_journal_evenements(); !r.empty()) {
+    signale_reparation(r);
+    rapports.push_back(r);
+  }
+  for (std::string& r : controle_de([](const Fichier&) { return true; })) rapports.push_back(std::move(r));
+  return rapports;
+}
+
+std::vector<std::string> controle(const std::vector<std::string>& noms) {
+  return controle_de([&noms](const Fichier& f) {
+    return std::any_of(noms.begin(), noms.end(),
+                       [&f](const std::string& n) { return txt::lcase(n) == txt::lcase(f.nom); });
+  });
 }
 
 }  // namespace fichiers_magasin

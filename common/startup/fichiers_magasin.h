@@ -65,5 +65,8 @@ bool poste_neuf();
 // empty, are new): each damage is told once for its bytes (signale_reparation),
 // the file copied beside itself and the damage written to the event journal. The reports made.
 std::vector<std::string> controle();
+// The same check of the table's files named `noms` alone (without regard to case), told the same
+// way: asked by a program before it writes them. The reports made.
+std::vector<std::string> controle(const std::vector<std::string>& noms);
 
 }  // namespace fichiers_magasin

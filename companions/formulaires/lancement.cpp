@@ -8,6 +8,8 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/sortie_echap.h"
 #include "common/peripherals/ports_serie.h"
+#include "common/session/CAISSE_session.h"
+#include "common/startup/fichiers_magasin.h"
 #include "common/stores/dossiers.h"
 #include "companions/formulaires/mini_97.h"
 #include "platform/ui/qt/application_qt.h"
@@ -61,6 +63,12 @@ int execute(int argc, char** argv, const Programme& p) {
   g.chemin_donnees = dossiers::dossier_donnees(dossier);
   if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty())
     return refuse_dossier(argc, argv, verrous);
+  // What the till refuses, this program does not write either.
+  std::string dommages = p.parametres ? CAISSE::dommage_parametres() : std::string();
+  if (!p.fichiers.empty())
+    for (const std::string& r : fichiers_magasin::controle(p.fichiers))
+      dommages += (dommages.empty() ? "" : "\r\n\r\n") + r;
+  if (!dommages.empty()) return refuse_dossier(argc, argv, dommages);
   // The display and the drawer open the devices chosen for their COM ports on this post.
   ports_serie::branche();
   sortie_echap::installe();

@@ -19,6 +19,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/startup/CAISSE_demarrage.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/modes_prives.h"
 #include "tests/e2e/ecran_x.h"
@@ -115,6 +116,18 @@ class VenteComplete : public ::testing::Test {
       for (const auto& e : fs::directory_iterator(dossier))
         if (e.is_regular_file() && !fichiers.count(e.path().string())) fs::remove(e.path());
     for (const auto& [chemin_fichier, octets] : fichiers) write_all(chemin_fichier, octets);
+  }
+
+  // A second post of the shop in `prog_2`, post number 01: the server post's own files as its first
+  // run left them (its single-instance lock aside).
+  void second_poste(const std::string& prog_2) {
+    fs::create_directories(prog_2);
+    for (const auto& e : fs::directory_iterator(prog))
+      if (e.is_regular_file() && e.path().extension() != ".lock")
+        fs::copy_file(e.path(), prog_2 + e.path().filename().string(), fs::copy_options::overwrite_existing);
+    g = Globals{};
+    g.chemin_programme = prog_2;
+    ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
   }
 
   // The shop's settings and its article on a folder whose first run is done.

@@ -21,6 +21,7 @@
 #include "common/stores/dossiers.h"
 #include "common/stores/reparation.h"
 #include "common/vouchers/boncadomod.h"
+#include "platform/picture/picture.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -466,10 +467,10 @@ TEST_F(FichiersDemarrage, AnEmptiedCheckFileBesideSalesIsToldAndLeftForItsRestor
   restaure();
 }
 
-// The two other writers of the data folder's shared files ask the till's checks before writing:
-// the printer tool and the settings program stop on a parameter file the till refuses (the tool's
-// "Valider" would make it whole with blank settings) and on a folder whose locks stay on this post,
-// with the till's messages.
+// The other writers of the data folder's shared files ask the till's checks before writing: the
+// printer tool, the settings program and the display set-up stop on a parameter file the till
+// refuses (the tool's "Valider" would make it whole with blank settings), the first two on a
+// folder whose locks stay on this post too, with the till's messages.
 TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRefuses) {
   const std::string c = recfile::resolve(donnees + "w_cai020.wdo");
   const std::string coupe = sain.at(c).substr(0, 100 * 20);
@@ -483,6 +484,15 @@ TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRe
   EXPECT_EQ(read_all(c), coupe);
   quarnet();
   EXPECT_NE(read_all(erreurs).find(dit), std::string::npos) << read_all(erreurs);
+  EXPECT_EQ(read_all(c), coupe);
+  // The display set-up writes the welcome lines there on its exit ("Fin").
+  const std::string fin = base.file("touches_dispeno.txt");
+  write_all(fin, "clic bt_fin\n");
+  EXPECT_EQ(e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", fin}}, erreurs, "Dispeno"),
+                        std::chrono::seconds(60)),
+            1);
+  EXPECT_NE(read_all(erreurs).find(dit.substr(std::string("[form97] ").size())), std::string::npos)
+      << read_all(erreurs);
   EXPECT_EQ(read_all(c), coupe);
   restaure();
 
@@ -513,6 +523,81 @@ TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRe
     }
   }
   restaure();
+}
+
+// The other programs that write the shop's files, each started on a folder where the files of the
+// table it opens (read and write, as its openers note them on a sound folder) are damaged, all at
+// once, one start for each kind of damage: each damage the check can find is told with the file's
+// name, as the till tells it, a copy of it beside, and the program writes nothing in either folder.
+TEST_F(FichiersDemarrage, EveryOtherWriterTellsTheDamagedFilesItWritesAndWritesNothing) {
+  struct Ecrivain {
+    const char* programme;
+    std::string touches;
+  };
+  // The display set-up saves on its exit, the printer tool's "Expert" then its settings' "Valider";
+  // the picture converter serves a request. The backup and restore tools, the archiving and the
+  // launcher only read the shop's files (their journals and settings), or copy them whole.
+  const Ecrivain ecrivains[] = {
+      {"Dispeno", "clic bt_fin\n"}, {"Jepster", ""}, {"qzi_serie", "clic bt_prog 2\nclic bt_prog 2\n"}};
+  ASSERT_TRUE(pic::Picture(40, 20, pic::rgb(10, 120, 200)).save_bmp(prog + "provimag.bmp"));
+  write_all(prog + "Jepster.ini", "provimag\r\n" + prog + "ww_bt_prog_01\r\n95\r\n");
+  write_all(prog + "tempobmp.wdo", std::string(20, ' '));
+  const std::string script = base.file("touches_ecrivain.txt");
+  auto lance = [&](const Ecrivain& e, std::map<std::string, std::string> v) {
+    write_all(script, e.touches);
+    v["CAISSE_SANS_ECRAN"] = "1";
+    v["CAISSE_TOUCHES"] = script;
+    return e2e::attend(e2e::lance(prog, v, erreurs, e.programme), std::chrono::seconds(60));
+  };
+  const Abime genres[] = {Abime::vide, Abime::moitie, Abime::hasard};
+  for (const Ecrivain& e : ecrivains) {
+    SCOPED_TRACE(e.programme);
+    // The table's files it opens, on a sound folder; judged by a check of their own aside (the
+    // parameter file's, the journal pair's, the switches').
+    sain = instantane();
+    const std::string journal = base.file(std::string("ouvertures_") + e.programme + ".txt");
+    ASSERT_EQ(lance(e, {{"CAISSE_JOURNAL_OUVERTURES", journal}}), 0) << read_all(erreurs);
+    std::set<std::string> ouverts;
+    for (const std::string& l : txt::split(read_all(journal), "\n")) {
+      const std::vector<std::string> champs = txt::split(l, "\t");
+      if (champs.size() >= 2) ouverts.insert(txt::lcase(champs[1]));
+    }
+    std::vector<Fichier> siens;
+    for (const Fichier& f : fichiers_magasin::table())
+      if (f.tenue != Tenue::controle_propre && ouverts.count(txt::lcase(f.nom)) &&
+          sain.count(fichiers_magasin::chemin(f)))
+        siens.push_back(f);
+    EXPECT_FALSE(siens.empty()) << "it opens none of the table's files";
+    for (const Abime a : genres) {
+      SCOPED_TRACE(nom_abime(a));
+      restaure();
+      std::map<std::string, std::string> abimes;
+      for (const Fichier& f : siens) {
+        const std::string c = fichiers_magasin::chemin(f);
+        const std::optional<std::string> octets = abime(f, sain.at(c), a, 7);
+        if (!octets || !doit_etre_trouve(f, sain.at(c), a)) continue;
+        write_all(c, *octets);
+        abimes[c] = *octets;
+      }
+      if (abimes.empty()) continue;
+      std::map<std::string, std::string> avant = sain;
+      for (const auto& [c, octets] : abimes) avant[c] = octets;
+      lance(e, {});
+      const std::string sortie = read_all(erreurs);
+      for (const auto& [c, octets] : abimes) {
+        EXPECT_NE(sortie.find("Le fichier " + fs::path(c).filename().string()), std::string::npos) << c << "\n"
+                                                                                                   << sortie;
+        if (!octets.empty()) {
+          EXPECT_EQ(copies(c), std::vector<std::string>{octets}) << c;
+        }
+      }
+      // The event journal takes each damage's event, as at a start of the till.
+      avant.erase(recfile::resolve(donnees + Modclclry::nom_journal_evenements));
+      for (const auto& [c, octets] : avant)
+        EXPECT_TRUE(fs::exists(c) && read_all(c) == octets) << c << " written beside a damaged file";
+    }
+    restaure();
+  }
 }
 
 // A sound shop raises no alarm: a customer created after the messages file was made has no
@@ -580,21 +665,36 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
   EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
 }
 
-// Every record file the whole-program tests' programs and fixtures opened in the shop's folders (a
-// journal of the openers for each CTest entry, in CAISSE_OUVERTURES_DOSSIER) is in the shop's table
-// or its patterns: run by CTest once those tests have run.
+// Every record file the tests' programs and fixtures opened in the shop's folders, the unit tests'
+// as the whole programs' (a journal of the openers for each CTest entry, in
+// CAISSE_OUVERTURES_DOSSIER), is in the shop's table or its patterns: run by CTest once those tests
+// have run.
 TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTable) {
   const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
   if (!dossier || !fs::is_directory(dossier)) GTEST_SKIP() << "run by CTest after the whole-program tests";
+  // The names that a unit test's own fixture makes, no program: each with the entry it comes from.
+  const std::set<std::string> noms_d_essai = {
+      // An archive of the journal that the test opens itself and hands to the check, as a caller would.
+      "test_contoool : DP purge.wdo (192)",
+      // A month's file named without its month: every screen opened alone, before any day is set.
+      "test_screens : D W_FS.WDO (512)",
+      "test_branchements : D W_FS.WDO (512)",
+      "test_branchements : D wdev.wdo (256)",
+  };
   std::vector<std::string> hors_table;
   size_t journaux = 0;
   for (const auto& e : fs::directory_iterator(dossier)) {
     if (!e.is_regular_file()) continue;
     ++journaux;
-    for (const std::string& l : hors_de_la_table(read_all(e.path().string())))
-      hors_table.push_back(e.path().stem().string() + " : " + l);
+    for (const std::string& l : hors_de_la_table(read_all(e.path().string()))) {
+      const std::string vu = e.path().stem().string() + " : " + l;
+      if (!noms_d_essai.count(vu)) hors_table.push_back(vu);
+    }
   }
-  EXPECT_EQ(hors_table, std::vector<std::string>{}) << journaux << " journal(s)";
+  std::string liste;
+  for (const std::string& l : hors_table) liste += "\n  " + l;
+  EXPECT_TRUE(hors_table.empty()) << hors_table.size() << " file(s) outside the table, in " << journaux
+                                  << " journal(s):" << liste;
 }
 
 // The whole days of a sound shop (the grocery's, the restaurant's, two posts') raised no damage

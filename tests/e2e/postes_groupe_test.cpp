@@ -10,7 +10,6 @@
 #include <set>
 
 #include "common/datafiles/journal_records.h"
-#include "common/stores/Module1.h"
 #include "tests/e2e/dossier_vente.h"
 
 namespace {
@@ -71,13 +70,7 @@ class PostesDuGroupe : public VenteComplete {
         << read_all(erreurs);
     ASSERT_NO_FATAL_FAILURE(regle_magasin({{32, "0"}, {20, "0"}}, {{92, 0}}));
     // The second post: the same data folder, post number 1, its own program folder and user.
-    // The post's own files as the server post's first run left them (its single-instance lock aside).
-    for (const auto& e : fs::directory_iterator(prog))
-      if (e.is_regular_file() && e.path().extension() != ".lock")
-        fs::copy_file(e.path(), prog_2 + e.path().filename().string(), fs::copy_options::overwrite_existing);
-    g = Globals{};
-    g.chemin_programme = prog_2;
-    ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
+    ASSERT_NO_FATAL_FAILURE(second_poste(prog_2));
     ASSERT_NO_FATAL_FAILURE(donne_a(prog_2, kUtilisateursPostes[1]));
     ASSERT_NO_FATAL_FAILURE(donne_a(prog, kUtilisateursPostes[0]));
   }

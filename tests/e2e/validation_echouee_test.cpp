@@ -278,9 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Pertes, JournalCoupurePerdu, ::testing::Values(Panne{"s
 
 namespace {
 
-// The disk full under the power-cut journal while 24 articles are rung up: lines 7 to 12 are
-// told as they fail and the 18 others reach the journal. The till stopped there, its next start
-// gives the ticket back and names the lines it lacks, with what they came to.
+// The disk full under the power-cut journal while 24 articles are rung up: the first of lines 7
+// to 12 is told, the others fail in silence, and the 18 others reach the journal. The till
+// stopped there, its next start gives the ticket back and names the lines it lacks, with what
+// they came to.
 TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   const std::string touches = base.file("touches.txt");
   std::string sonne;
@@ -294,7 +295,7 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   v["CAISSE_TOUCHES"] = touches;
   ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
   std::string sortie = read_all(erreurs);
-  EXPECT_EQ(occurrences(sortie, "Problème (mod1051)"), 6u) << sortie;
+  EXPECT_EQ(occurrences(sortie, "Problème (mod1051)"), 1u) << sortie;
 
   write_all(touches, "fenetre editick clic bt_prog 1\necran\n");
   ASSERT_EQ(execute(prog, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
@@ -327,7 +328,7 @@ TEST_F(TicketsInterrompus, TheRecoveryNamesTheLastLinesALastingFullDiskKeptOut) 
   v["CAISSE_TOUCHES"] = touches;
   ASSERT_EQ(execute(prog, v, erreurs), 0) << read_all(erreurs);
   std::string sortie = read_all(erreurs);
-  EXPECT_GE(occurrences(sortie, "Problème (mod1051)"), 1u) << sortie;
+  EXPECT_EQ(occurrences(sortie, "Problème (mod1051)"), 1u) << sortie;
   ASSERT_EQ(fs::file_size(recfile::resolve(prog + "W_seco99se.wdo")), 8u * 256) << sortie;
 
   write_all(touches, "fenetre editick clic bt_prog 1\necran\n");

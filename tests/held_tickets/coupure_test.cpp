@@ -443,8 +443,9 @@ class DisquePlein {
   void (*signal_)(int) = nullptr;
 };
 
-// Lines rung while the power-cut journal had no room are told when it is written, and the
-// recovery names those it lacks, by rank, with what they came to, the last ones rung included.
+// Lines rung while the power-cut journal had no room are told when it is written (the first of an
+// outage), and the recovery names those it lacks, by rank, with what they came to, the last ones
+// rung included.
 TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
   struct Cas {
     std::set<int> sans_place;  // ranks rung while the disk was full (24 lines in all)
@@ -484,8 +485,12 @@ TEST_F(Coupure, TheRecoveryNamesTheLinesAFullDiskKeptOut) {
         vente::ajoute_ligne_ticket_1_2(ligne);
         continue;
       }
+      // Told at the first line of each outage, the next ones in silence.
       DisquePlein plein(d.programme.file("W_seco99se.wdo"));
-      EXPECT_THROW(vente::ajoute_ligne_ticket_1_2(ligne), std::runtime_error);
+      if (c.sans_place.count(rang - 1))
+        EXPECT_NO_THROW(vente::ajoute_ligne_ticket_1_2(ligne));
+      else
+        EXPECT_THROW(vente::ajoute_ligne_ticket_1_2(ligne), std::runtime_error);
     }
     EXPECT_EQ(ticket::courant().nombre_lignes(), 24);
 

@@ -1,6 +1,7 @@
 // A typed or scanned code through the sales screen's Enter key: the priced item line, free
 // amounts, refusals, codes not found, confirmation, linked and composed articles, the error
 // report and the amounts that do not fit.
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/base/text.h"
@@ -325,6 +326,38 @@ TEST_F(Vente, AFailingStepIsReportedAndTheNextRuns) {
   EXPECT_EQ(messages[1].texte, "Problème (mod1051) : 5 - tarif illisible");
   EXPECT_EQ(f.ticket.list_count(), 1);
   EXPECT_DOUBLE_EQ(g.total_ticket, 4.5);
+}
+
+// A power-cut journal that refuses lines is told at the first of them, once for the ticket until
+// it takes a line again; another ticket is told anew.
+TEST_F(Vente, AJournalRefusalIsToldOnceForAnOutage) {
+  bool refuse = true;
+  vente::relais().journal_coupure = [&refuse](const std::string&) {
+    if (refuse) throw std::runtime_error("Ecriture impossible dans le journal de coupure : disque plein");
+  };
+  const std::string dit = "Problème (mod1051) : 5 - Ecriture impossible dans le journal de coupure : disque plein";
+  auto dits = [&] {
+    return std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.texte == dit; });
+  };
+  for (int i = 0; i < 3; ++i) scanne("XCRO001");
+  EXPECT_EQ(dits(), 1);
+  EXPECT_EQ(f.ticket.list_count(), 3);
+  refuse = false;
+  scanne("XCRO001");
+  refuse = true;
+  scanne("XCRO001");
+  scanne("XCRO001");
+  EXPECT_EQ(dits(), 2);
+  ++g.numero_ticket;
+  scanne("XCRO001");
+  EXPECT_EQ(dits(), 3);
+  EXPECT_EQ(f.ticket.list_count(), 7);
+  // A new ticket not numbered yet is told too.
+  ticket::courant().vide_lignes();
+  scanne("XCRO001");
+  EXPECT_EQ(dits(), 4);
+  refuse = false;
+  scanne("XCRO001");
 }
 
 TEST_F(Vente, QuestionsComeBeforeAnyWrite) {

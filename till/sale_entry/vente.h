@@ -65,7 +65,9 @@ struct VenteEnCours {
 // ---- Ticket lines on the sales screen ----
 
 // Appends a line: a new item of `ticket`, then on the paper image each "~A~" text, the line's
-// first 31 characters and each "~P~" text; hands the line to relais().journal_coupure.
+// first 31 characters and each "~P~" text; hands the line to relais().journal_coupure. Its
+// failure is thrown once the line shows, the first time for a ticket until the journal takes a
+// line again: the next refusals of that outage are silent.
 void ajoute_ligne_ticket_1_2(const std::string& ligne);
 // The first 31 characters of the text, padded to 31, as the paper image's new last line;
 // the same 31 characters go to relais().second_ecran while g.second_ecran_actif is -1.
