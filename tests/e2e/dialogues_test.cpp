@@ -277,6 +277,17 @@ TEST_F(Dialogues, TheUnknownCodeTheNewCardAndTheCreditDialogsAskATitleAndACloseB
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("ch_crea"));
   ASSERT_NO_FATAL_FAILURE(verifie_modale(x, "Code inconnu"));
+  // Minimised by the window manager (its own act), the dialog comes back and takes the keys.
+  {
+    std::string id = x.sortie_de("xdotool search --onlyvisible --name '^Code inconnu'");
+    id = id.substr(0, id.find('\n'));
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(x.xdotool("windowminimize " + id));
+    EXPECT_TRUE(e2e::attend_que([&] {
+      return x.sortie_de("xprop -id " + id + " _NET_WM_STATE").find("_NET_WM_STATE_HIDDEN") == std::string::npos &&
+             x.fenetres_visibles().find("Code inconnu") != std::string::npos;
+    })) << x.sortie_de("xprop -id " + id + " _NET_WM_STATE WM_STATE");
+  }
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(e2e::attend_que(seul_la_vente)) << read_all(erreurs);
 

@@ -984,7 +984,9 @@ struct QtHost::Impl : QObject {
     // the flags it has when modeless: the manager draws no box on it.
     const bool dialogue = !sans_cadre && (f.modal() || f.border_style() == 3);
     Qt::WindowFlags voulues = dialogue ? Qt::Dialog : Qt::Window;
-    if (!f.show_in_taskbar()) voulues |= Qt::Tool;
+    // A window shown without the keyboard (a notice) is a tool window, transient for the window it
+    // stands over (see QtHost::shown).
+    if (!f.show_in_taskbar() || !f.takes_focus()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
     else if (dialogue)
       voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -1361,6 +1363,23 @@ struct QtHost::Impl : QObject {
       last_active = static_cast<QWidget*>(o);
       write_plan();
     }
+    // A modal window the window manager minimised (openbox offers it on every dialog) comes back:
+    // hidden, it would leave the window under it waiting on it, unseen.
+    if (type == QEvent::WindowStateChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      QPointer<QWidget> w = static_cast<QWidget*>(o);
+      const bool modale = std::any_of(modal_stack.begin(), modal_stack.end(), [&](const Form* m) {
+        const WindowData* d = data(*m);
+        return d && d->window.data() == w.data();
+      });
+      if (modale && (w->windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [w] {
+          if (!w || !w->isVisible()) return;
+          w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+          w->raise();
+          w->activateWindow();
+        });
+      return false;
+    }
     if (!key && !mouse && type != QEvent::FocusIn) return false;
     Form* f = nullptr;
     Control* c = control_of(o, &f);
@@ -1473,6 +1492,16 @@ void QtHost::shown(Form& f) {
   d.synced = ~0ul;
   d_->sync_all();
   if (d.window->property("caisse_vide").toBool()) return;  // shown at width 0: nothing to see yet
+  // A window shown without the keyboard (a notice) stands over the window that keeps it: the window
+  // manager keeps a window as large as the screen and without a frame, while it has the keyboard,
+  // above every window but its own transient ones.
+  if (!f.takes_focus() && !f.modal() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    d.window->winId();
+    QWidget* dessous = d_->parent_of_modal(f);
+    if (QWindow* h = d.window->windowHandle();
+        h && dessous && dessous->windowHandle() && h->transientParent() != dessous->windowHandle())
+      h->setTransientParent(dessous->windowHandle());
+  }
   d.window->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // that platform has no stacking
     d.window->raise();
