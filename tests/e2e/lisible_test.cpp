@@ -153,9 +153,9 @@ TEST_F(Lisible, AKeyForAWindowTheManagerHasNotShownYetWaitsForIt) {
 }
 
 // The till at the shop's screen size, 1280x1024 or 1920x1080: the sales screen and the tools
-// menu cover the whole screen as the X server places them, and the change window of a cash
-// payment stands centred over it; each picture is kept.
-class LisibleA : public Lisible, public ::testing::WithParamInterface<std::pair<int, int>> {
+// menu cover the whole screen as the X server places them, the change window of a cash payment
+// and the exit dialog stand whole and centred over it; each picture is kept.
+class LisibleTaille : public Lisible, public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   const int l = GetParam().first, h = GetParam().second;
   std::string taille() const { return std::to_string(l) + "x" + std::to_string(h); }
@@ -179,7 +179,7 @@ class LisibleA : public Lisible, public ::testing::WithParamInterface<std::pair<
   }
 };
 
-TEST_P(LisibleA, TheSalesScreenAndTheToolsMenuCoverTheScreen) {
+TEST_P(LisibleTaille, TheSalesScreenAndTheToolsMenuCoverTheScreen) {
   if (!x.ouvre(base.path() + "ecran", true, l, h))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
   ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}}));  // a change window, no receipt
@@ -208,9 +208,19 @@ TEST_P(LisibleA, TheSalesScreenAndTheToolsMenuCoverTheScreen) {
   garde("outils_" + taille());
   ASSERT_TRUE(x.touche("Escape"));
   ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(20))) << read_all(erreurs);
+
+  // The exit dialog (Escape on the sales screen), centred over it at one factor.
+  active_vente();
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(attend_que([&] {
+    return ecrans() == std::vector<std::string>{"formcais1", "sortilog"};
+  })) << read_all(erreurs);
+  garde("sortie_" + taille());
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(20))) << read_all(erreurs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecrans, LisibleA, ::testing::Values(std::pair{1280, 1024}, std::pair{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Ecrans, LisibleTaille, ::testing::Values(std::pair{1280, 1024}, std::pair{1920, 1080}),
                          [](const auto& i) {
                            return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
                          });
