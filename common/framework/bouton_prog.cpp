@@ -217,18 +217,27 @@ void dessine_touche_famille(ui::PictureBox& face, ui::Label& legende, const enr_
     if (famille.premier_tarif != 0) {
       legende.set_caption("");
       pic::Picture p;
-      if (p.load(recfile::resolve(fichier_programme("w_ic" + txt::zeros(famille.premier_tarif, 4) + ".bmp"))))
+      if (p.load(recfile::resolve(fichier_programme("w_ic" + txt::zeros(famille.premier_tarif, 4) + ".bmp")))) {
+        face.set_stretch(false);
         face.set_picture(p);
+      }
     } else {
       legende.set_caption(txt::trim(famille.designation));
       icc& r = ressources();
       const int n = premiere_tuile + famille.no_composition;
-      if (r.bt_coul.exists(n)) face.set_picture(r.bt_coul[n].picture());
+      // The colour face keeps its key's size, as the key widens with the screen.
+      if (r.bt_coul.exists(n)) {
+        face.set_stretch(true);
+        face.set_picture(r.bt_coul[n].picture());
+      }
     }
   });
   etapes::etape([&] {
     if (txt::mid(famille.zone_infos, 71, 3) == "#G#")
-      if (auto p = image_touche(txt::trim(txt::mid(famille.zone_infos, 74)))) face.set_picture(*p);
+      if (auto p = image_touche(txt::trim(txt::mid(famille.zone_infos, 74)))) {
+        face.set_stretch(false);
+        face.set_picture(*p);
+      }
   });
 }
 
@@ -238,6 +247,7 @@ void affiche_bouton_prog(ui::Form& f, std::string_view description) {
   const int n = numero(description, 1, 3);
 
   ui::PictureBox& face = image_requise(f, "bt_prog", n);
+  face.set_stretch(true);  // the face keeps its key's size, as the key widens with the screen
   face.set_picture(ressources().btc[71].picture());
   face.set_visible(true);
   face.set_enabled(true);
@@ -276,7 +286,10 @@ void habille_pave_tactile(ui::Form& f) {
 
   const pic::Picture& face_touche = ressources().tclavv.picture();
   for (int k = 0; k < 16; ++k) {
-    if (ui::PictureBox* face = image_de(f, "ifondc", k)) face->set_picture(face_touche);
+    if (ui::PictureBox* face = image_de(f, "ifondc", k)) {
+      face->set_stretch(true);  // the face keeps its key's size, as the key widens with the screen
+      face->set_picture(face_touche);
+    }
     if (ui::Control* legende = f.find("Label17", k)) {
       legende->set_fore_colour(g.couleur_texte_pave);
       legende->zorder(0);

@@ -223,3 +223,109 @@ TEST_F(Dialogues, EscapeOnTheZsDoubleConfirmationLeavesTheDayOpen) {
   EXPECT_TRUE(e2e::attend_que([&] { return tickets() == 4; })) << tickets() << read_all(erreurs);
   EXPECT_EQ(waitpid(session.pid, nullptr, WNOHANG), 0) << "la caisse s'est arrêtée\n" << read_all(erreurs);
 }
+
+namespace {
+
+// What the X server holds of the shown window of this caption, as the window manager reads it:
+// its type, its transient parent, the Motif hints and the acts the manager allows.
+std::string proprietes_x(const e2e::EcranX& x, const std::string& titre) {
+  std::string id, p;
+  e2e::attend_que([&] {
+    id = x.sortie_de("xdotool search --onlyvisible --name '^" + titre + "'");
+    id = id.substr(0, id.find('\n'));
+    return !id.empty() &&
+           (p = x.sortie_de("xprop -id " + id +
+                            " _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS"))
+                   .find("_NET_WM_ALLOWED_ACTIONS(ATOM) = ") != std::string::npos;
+  });
+  return p;
+}
+
+// A modal dialog as the X server holds it: a dialog, transient for the window it opens over, whose
+// Motif hints give a title and a close box and neither a minimise nor a maximise box or act, and
+// which the window manager offers no maximising (its size is fixed). Openbox 3.6 keeps its own
+// minimise act on every dialog, whatever the hints say: that act is shown, not checked.
+void verifie_modale(const e2e::EcranX& x, const std::string& titre) {
+  const std::string p = proprietes_x(x, titre);
+  ASSERT_NE(p.find("_NET_WM_ALLOWED_ACTIONS(ATOM) = "), std::string::npos) << titre << "\n" << x.fenetres_visibles();
+  EXPECT_NE(p.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << titre << "\n" << p;
+  EXPECT_NE(p.find("WM_TRANSIENT_FOR(WINDOW): window id # 0x"), std::string::npos) << titre << "\n" << p;
+  unsigned long drapeaux = 0, actes = 0, decors = 0;
+  const size_t m = p.find("_MOTIF_WM_HINTS) = ");
+  ASSERT_NE(m, std::string::npos) << titre << "\n" << p;
+  ASSERT_EQ(std::sscanf(p.c_str() + m + 19, "%lx, %lx, %lx", &drapeaux, &actes, &decors), 3) << p;
+  constexpr unsigned long actes_donnes = 1, decors_donnes = 2, tous = 1, reduire = 0x8, agrandir = 0x10, fermer = 0x20,
+                          titre_ = 0x8, boite_reduire = 0x20, boite_agrandir = 0x40;
+  EXPECT_EQ(drapeaux & (actes_donnes | decors_donnes), actes_donnes | decors_donnes) << titre << "\n" << p;
+  EXPECT_EQ(actes & (tous | reduire | agrandir | fermer), fermer) << titre << "\n" << p;
+  EXPECT_EQ(decors & (tous | titre_ | boite_reduire | boite_agrandir), titre_) << titre << "\n" << p;
+  EXPECT_EQ(p.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << titre << "\n" << p;
+}
+
+// The unknown code's dialog, the new card of the tools menu and the credit dialog of a sale on a
+// customer's account, as the X server holds them.
+TEST_F(Dialogues, TheUnknownCodeTheNewCardAndTheCreditDialogsAskATitleAndACloseBoxAlone) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(client_martin());
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  const auto seul_la_vente = [&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; };
+
+  active_vente();
+  ASSERT_TRUE(x.tape("4006381333931"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ch_crea"));
+  ASSERT_NO_FATAL_FAILURE(verifie_modale(x, "Code inconnu"));
+  // Minimised by the window manager (its own act), the dialog comes back and takes the keys.
+  {
+    std::string id = x.sortie_de("xdotool search --onlyvisible --name '^Code inconnu'");
+    id = id.substr(0, id.find('\n'));
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(x.xdotool("windowminimize " + id));
+    EXPECT_TRUE(e2e::attend_que([&] {
+      return x.sortie_de("xprop -id " + id + " _NET_WM_STATE").find("_NET_WM_STATE_HIDDEN") == std::string::npos &&
+             x.fenetres_visibles().find("Code inconnu") != std::string::npos;
+    })) << x.sortie_de("xprop -id " + id + " _NET_WM_STATE WM_STATE");
+  }
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que(seul_la_vente)) << read_all(erreurs);
+
+  active_vente();
+  ASSERT_TRUE(x.touche("F9"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("formcais1", "Outils"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form2", "Créer Articles"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("Form5", "Créer"));
+  ASSERT_TRUE(e2e::attend_que([&] {
+    return vue.texte("form97", "text1").find("Entrez la référence numérique") != std::string::npos;
+  })) << read_all(erreurs);
+  ASSERT_TRUE(x.tape("3760000000031"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique_libelle("form97", "Valider"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ch_arti"));
+  ASSERT_NO_FATAL_FAILURE(verifie_modale(x, "Créer une nouvelle fiche"));
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("ch_arti"); })) << read_all(erreurs);
+  for (int essai = 0; essai < 4 && !seul_la_vente(); ++essai) {
+    ASSERT_TRUE(x.touche("Escape"));
+    e2e::attend_que(seul_la_vente, std::chrono::seconds(5));
+  }
+  ASSERT_TRUE(seul_la_vente()) << x.fenetres_visibles();
+
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == "1.20"; }))
+      << vue.texte("formcais1", "ppu2");
+  ASSERT_TRUE(x.touche("F5"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.montre("lit_cli") || vue.montre("gescred"); })) << read_all(erreurs);
+  if (vue.montre("lit_cli")) {
+    e2e::attend_stable([&] { return e2e::plan_fixe(plan); });
+    const auto ligne = vue.element("lit_cli", "zlis(1)");
+    ASSERT_TRUE(ligne.has_value());
+    ASSERT_TRUE(x.clique(ligne->zone.centre_x(), ligne->zone.centre_y(), 2));
+  }
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("gescred"));
+  ASSERT_NO_FATAL_FAILURE(verifie_modale(x, "Gestion des Crédits / Acomptes"));
+}
+
+}  // namespace

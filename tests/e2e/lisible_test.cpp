@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/base/recfile.h"
@@ -59,7 +60,12 @@ class Lisible : public VenteComplete {
     // Drawn in its place: the plan, written again at each change, still.
     attend_stable([&] { return plan_fixe(plan); });
     x.garde_image("lisible_" + std::to_string(++images) + "_" + nom);
-    EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << nom;
+    std::string lignes;
+    for (const ElementPlan& e : lit_plan(plan))
+      if (e.genre == "fenetre" || e.nom.rfind("ccb", 0) == 0)
+        lignes += e.ecran + " " + e.nom + " " + std::to_string(e.zone.x) + "," + std::to_string(e.zone.y) + " " +
+                  std::to_string(e.zone.l) + "x" + std::to_string(e.zone.h) + "\n";
+    EXPECT_EQ(hors_de_place(lit_plan(plan), x.taille()), "") << nom << "\n" << lignes;
   }
   void active_vente() { x.donne_clavier("Brelun Caisse"); }
   void vend_baguette() {
@@ -145,5 +151,78 @@ TEST_F(Lisible, AKeyForAWindowTheManagerHasNotShownYetWaitsForIt) {
       << "l'Échap envoyé au menu des outils s'est perdu\n"
       << x.fenetres_visibles() << read_all(erreurs);
 }
+
+// The till at the shop's screen size, 1280x1024 or 1920x1080: the sales screen and the tools
+// menu cover the whole screen as the X server places them, the change window of a cash payment
+// and the exit dialog stand whole and centred over it; each picture is kept.
+class LisibleTaille : public Lisible, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  const int l = GetParam().first, h = GetParam().second;
+  std::string taille() const { return std::to_string(l) + "x" + std::to_string(h); }
+  // The X server's place of the shown window whose caption starts with `titre`.
+  std::optional<Zone> place_x(const std::string& titre) const {
+    for (const EcranX::FenetreX& f : x.fenetres_empilees())
+      if (f.nom.rfind(titre, 0) == 0) return f.zone;
+    return std::nullopt;
+  }
+  void couvre_l_ecran(const std::string& titre) const {
+    std::optional<Zone> z;
+    EXPECT_TRUE(attend_que([&] {
+      z = place_x(titre);
+      return z && z->x == 0 && z->y == 0 && z->l == l && z->h == h;
+    })) << titre
+        << " : "
+        << (z ? std::to_string(z->x) + "," + std::to_string(z->y) + " " + std::to_string(z->l) + "x" +
+                    std::to_string(z->h)
+              : std::string("absente"))
+        << " sur un écran " << taille();
+  }
+};
+
+TEST_P(LisibleTaille, TheSalesScreenAndTheToolsMenuCoverTheScreen) {
+  if (!x.ouvre(base.path() + "ecran", true, l, h))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "1"}, {20, "0"}}));  // a change window, no receipt
+  session.lance(prog, plan, erreurs);
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(40))) << read_all(erreurs);
+  couvre_l_ecran("Brelun Caisse");
+  garde("vente_" + taille());
+
+  ASSERT_NO_FATAL_FAILURE(vend_baguette());
+  ASSERT_TRUE(x.touche("F3"));
+  ASSERT_TRUE(attend_que([&] {
+    return ecrans() == std::vector<std::string>{"formcais1", "Form14"};
+  })) << read_all(erreurs);
+  ASSERT_TRUE(x.attend_clavier("Rendu de Monnaie"));
+  garde("rendu_" + taille());
+  ASSERT_TRUE(x.tape("5"));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_TRUE(attend_que([&] { return lignes_journal() >= 2; })) << read_all(erreurs);
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); })) << read_all(erreurs);
+  garde("apres_especes_" + taille());
+
+  active_vente();
+  ASSERT_TRUE(x.touche("alt+F9"));
+  ASSERT_TRUE(attend_que([&] { return seul("form2"); })) << read_all(erreurs);
+  couvre_l_ecran("Menu Outils");
+  garde("outils_" + taille());
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(20))) << read_all(erreurs);
+
+  // The exit dialog (Escape on the sales screen), centred over it at one factor.
+  active_vente();
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(attend_que([&] {
+    return ecrans() == std::vector<std::string>{"formcais1", "sortilog"};
+  })) << read_all(erreurs);
+  garde("sortie_" + taille());
+  ASSERT_TRUE(x.touche("Escape"));
+  ASSERT_TRUE(attend_que([&] { return seul("formcais1"); }, std::chrono::seconds(20))) << read_all(erreurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, LisibleTaille, ::testing::Values(std::pair{1280, 1024}, std::pair{1920, 1080}),
+                         [](const auto& i) {
+                           return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 }  // namespace

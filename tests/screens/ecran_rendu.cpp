@@ -225,14 +225,15 @@ void application() {
 std::string controle(const std::string& nom, ui::Form& f, const std::set<std::string>& permises) {
   auto& host = dynamic_cast<ui::QtHost&>(ui::host());
   host.sync();
-  const double k = host.scale() / 15.0;
+  // Pixels per twip across and down the window (a window laid out for the whole work area fills
+  // the screen, each direction by its own factor).
+  const double kx = host.scale_x(f) / 15.0, ky = host.scale_y(f) / 15.0;
   std::vector<std::string> fautes;
   auto faute = [&](const std::string& t) { fautes.push_back(t); };
   QWidget* fenetre = ui::qt_window(host, f);
   if (!fenetre) return "fenêtre absente";
 
-  const QRect ecran(0, 0, static_cast<int>(std::lround(host.screen_width() * k)),
-                    static_cast<int>(std::lround(host.screen_height() * k)));
+  const QRect ecran(0, 0, host.screen_width_px(), host.screen_height_px());
   const QRect g = fenetre->geometry();
   if (g.left() < ecran.left() - 1 || g.top() < ecran.top() - 1 || g.right() > ecran.right() + 1 ||
       g.bottom() > ecran.bottom() + 1)
@@ -277,11 +278,11 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
     if (c->kind() == ui::Kind::line) continue;
     const QRect r = w->geometry();
     auto loin = [](double voulu, int vu) { return std::abs(voulu - vu) > 1.0; };
-    if (loin(c->left() * k, r.left()) || loin(c->top() * k, r.top()) || loin((c->left() + c->width()) * k, r.right() + 1) ||
-        loin((c->top() + c->height()) * k, r.bottom() + 1))
+    if (loin(c->left() * kx, r.left()) || loin(c->top() * ky, r.top()) ||
+        loin((c->left() + c->width()) * kx, r.right() + 1) || loin((c->top() + c->height()) * ky, r.bottom() + 1))
       faute(n + " : placé hors de sa place");
     // A control too small to see (the focus holder parked off the window) shows nothing.
-    if (!montre_quelque_chose(*c) || r.width() < 2 || r.height() < 2 || sous_un_panneau(w)) continue;
+    if (!montre_quelque_chose(*c) || r.width() <= 2 || r.height() <= 2 || sous_un_panneau(w)) continue;
     if (r.left() < -1 || r.top() < -1 || r.right() > fenetre->width() || r.bottom() > fenetre->height())
       faute(n + " " + texte(r) + " : hors de la fenêtre " + texte(fenetre->rect()));
     vus.push_back({c, w, r});
@@ -351,7 +352,7 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
   static const std::set<std::string> places_decrites = {"temposer", "barret"};
   const bool plein = f.width() >= 15360 - 30 || f.height() >= 11070 - 30;  // the work area's size
   if (!plein && f.modal() && !places_decrites.count(f.name())) {
-    const double centre_x = ecran.left() + ecran.width() / 2.0, centre_y = k * 11070 / 2.0;
+    const double centre_x = ecran.left() + ecran.width() / 2.0, centre_y = ecran.top() + ecran.height() / 2.0;
     if (std::abs(g.center().x() + 0.5 - centre_x) > 2 || std::abs(g.center().y() + 0.5 - centre_y) > 2)
       faute("la fenêtre " + texte(g) + " n'est pas centrée");
   }

@@ -313,9 +313,8 @@ TEST_F(Ecrans, formcais1) {
   EXPECT_ECRAN("formcais1", f, montre, {}, [&] {
     auto& h = dynamic_cast<ui::QtHost&>(ui::host());
     QWidget* w = ui::qt_window(h, f);
-    const double k = h.scale() / 15.0;
-    EXPECT_TRUE(std::abs(w->width() - h.screen_width() * k) <= 1 || std::abs(w->height() - h.screen_height() * k) <= 1)
-        << w->width() << "x" << w->height();
+    // The sales screen fills the screen.
+    EXPECT_EQ(w->geometry(), QRect(0, 0, h.screen_width_px(), h.screen_height_px()));
     clavier.clear();
     for (int i = 0; i <= 15; ++i) clavier += (f.Label17[i].visible() ? f.Label17[i].caption() : "?") + "|";
   });

@@ -212,6 +212,7 @@ void selectionne_touches_rapides() {
         ajuste_legende_lettre(c, nom);
         const int n = repartition != 0 ? static_cast<int>(txt::val(txt::mid(p1979, i + 1, 1)))
                                        : 10 + r.no_composition;
+        f.btb[i].set_stretch(true);  // the colour face keeps its key's size
         f.btb[i].set_picture(bande_couleur(n));
       });
     if (g.menu_fonctions_permanent != 0) f.montre_menu_fonctions(true);

@@ -170,7 +170,8 @@ class PictureWidget : public QWidget {
       if (stretch) p.drawImage(rect(), image);
       else {
         const double s = width() > 0 && property("ui_scale").isValid() ? property("ui_scale").toDouble() : 1.0;
-        p.drawImage(QRectF(0, 0, image.width() * s, image.height() * s), image);
+        const QPoint o = property("ui_decalage").toPoint();
+        p.drawImage(QRectF(o.x(), o.y(), image.width() * s, image.height() * s), image);
       }
     }
     if (border) {
@@ -386,8 +387,21 @@ struct Entry {
   unsigned long synced = ~0ul;
 };
 
+// How a window's twips become pixels: across and down each by its factor, its text and pictures by
+// the smaller one (never distorted, never larger than their box).
+struct Echelle {
+  double x = 1, y = 1;
+  double texte() const { return std::min(x, y); }
+  int px_x(double twips) const { return static_cast<int>(std::lround(twips * x / kTwips)); }
+  int px_y(double twips) const { return static_cast<int>(std::lround(twips * y / kTwips)); }
+  int twips_x(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / x)); }
+  int twips_y(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / y)); }
+  bool operator==(const Echelle&) const = default;
+};
+
 struct WindowData : Form::HostData {
   QPointer<FormWindow> window;
+  Echelle echelle{0, 0};  // the factors its widgets were laid out at
   std::map<const Control*, Entry> widgets;
   std::map<const QObject*, Control*> controls;
   unsigned long synced = ~0ul;
@@ -402,6 +416,11 @@ struct WindowData : Form::HostData {
 struct QtHost::Impl : QObject {
   QtHost& host;
   double scale = 1;
+  // Pixels per 15 twips down the screen for the windows laid out for the whole work area, and for
+  // the places of all: with the scale taken from the screen, the work area's height fills it.
+  double scale_y = 1;
+  // The scale taken from the screen: windows laid out for the whole work area fill it.
+  bool par_axe = false;
   QElapsedTimer clock;
   std::vector<Form*> forms;
   std::vector<Form*> modal_stack;  // the forms whose modal loop runs, innermost last
@@ -418,6 +437,30 @@ struct QtHost::Impl : QObject {
   static constexpr int kBordEtBarreGrille = 280;  // twips
   int twips(double pixels) const { return static_cast<int>(std::lround(pixels * kTwips / scale)); }
 
+  // The customer's window on the second screen, to the right of the first.
+  bool second_ecran(const Form& f) const {
+    return f.left() >= host.screen_width() && QGuiApplication::screens().size() > 1;
+  }
+  // A window laid out for the whole width (height) of the work area, standing on the screen, fills
+  // the screen's width (height); the others keep the one factor of both directions.
+  bool pleine_largeur(const Form& f) const {
+    return par_axe && !second_ecran(f) && f.width() >= kWorkWidthPx * kTwips && f.left() < host.screen_width() &&
+           f.left() + f.width() > 0;
+  }
+  bool pleine_hauteur(const Form& f) const {
+    return par_axe && !second_ecran(f) && f.height() >= kWorkHeightPx * kTwips;
+  }
+  Echelle echelle(const Form& f) const {
+    Echelle e{scale, scale};
+    if (pleine_largeur(f)) e.x = work_area().width() * double(kTwips) / f.width();
+    if (pleine_hauteur(f)) e.y = scale_y;
+    return e;
+  }
+  Echelle echelle_de(const Form& f) const {
+    const WindowData* d = data(f);
+    return d && d->echelle.x > 0 ? d->echelle : echelle(f);
+  }
+
   WindowData* data(const Form& f) const { return dynamic_cast<WindowData*>(f.host_data.get()); }
 
   WindowData& window(Form& f) {
@@ -433,11 +476,11 @@ struct QtHost::Impl : QObject {
     return *data(f);
   }
 
-  QFont font_for(const Font& f) const {
+  QFont font_for(const Font& f, double k) const {
     QFont q(qs(pic::installed_font(f.name)));
     // Rounded down: text laid out in twips (a paper's lines at their pitch, a caption in its
     // box) never takes more room than its size gives it at any scale.
-    q.setPixelSize(std::max(1, static_cast<int>(std::floor(f.size * 20.0 / kTwips * scale + 0.01))));
+    q.setPixelSize(std::max(1, static_cast<int>(std::floor(f.size * 20.0 / kTwips * k + 0.01))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -599,11 +642,14 @@ struct QtHost::Impl : QObject {
     }
   }
 
-  void sync_common(Control& c, QWidget* w) {
-    w->setGeometry(px(c.left()), px(c.top()), std::max(0, px(c.width())), std::max(0, px(c.height())));
+  void sync_common(Control& c, QWidget* w, const Echelle& e) {
+    // The edges scaled, not the size: controls edge to edge in twips stay edge to edge, and one at
+    // the window's edge stays inside it.
+    const int x = e.px_x(c.left()), y = e.px_y(c.top());
+    w->setGeometry(x, y, std::max(0, e.px_x(c.left() + c.width()) - x), std::max(0, e.px_y(c.top() + c.height()) - y));
     w->setEnabled(c.enabled());
     w->setToolTip(qs(c.tooltip()));
-    w->setFont(font_for(c.font()));
+    w->setFont(font_for(c.font(), e.texte()));
     QPalette pal = w->palette();
     const QColor fore = qcolour(c.fore_colour()), back = qcolour(c.back_colour());
     // A disabled control shows its text greyed, as a classic one does, whatever its fore colour.
@@ -629,8 +675,9 @@ struct QtHost::Impl : QObject {
     return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
   }
 
-  void sync_control(Control& c, QWidget* w) {
-    sync_common(c, w);
+  void sync_control(Control& c, QWidget* w, const Echelle& e) {
+    sync_common(c, w, e);
+    const double k = e.texte();
     switch (c.kind()) {
       case Kind::label: {
         auto* l = static_cast<QLabel*>(w);
@@ -679,7 +726,7 @@ struct QtHost::Impl : QObject {
         b->setAccessibleName(b->caption);
         const QImage* img = image_of(m.picture());
         b->picture = img ? *img : QImage();
-        b->picture_size = img ? QSizeF(img->width() * scale, img->height() * scale) : QSizeF();
+        b->picture_size = img ? QSizeF(img->width() * k, img->height() * k) : QSizeF();
         b->update();
         break;
       }
@@ -693,7 +740,12 @@ struct QtHost::Impl : QObject {
         p->opaque = c.kind() == Kind::picture_box && c.opaque();
         p->border = c.border_style() != 0;
         p->back = qcolour(c.back_colour());
-        p->setProperty("ui_scale", scale);
+        p->setProperty("ui_scale", k);
+        // A picture keeps its proportions: drawn in the box's own place at that factor, centred in
+        // the box widened or heightened with the screen.
+        p->setProperty("ui_decalage",
+                       QPoint(std::max(0, (p->width() - static_cast<int>(std::lround(c.width() * k / kTwips))) / 2),
+                              std::max(0, (p->height() - static_cast<int>(std::lround(c.height() * k / kTwips))) / 2)));
         p->update();
         break;
       }
@@ -702,7 +754,7 @@ struct QtHost::Impl : QObject {
         auto& m = static_cast<Shape&>(c);
         s->shape = m.shape();
         s->fill_style = m.fill_style();
-        s->border_width = std::max(1, static_cast<int>(std::lround(m.border_width() * scale)));
+        s->border_width = std::max(1, static_cast<int>(std::lround(m.border_width() * k)));
         s->back = qcolour(c.back_colour());
         s->fill = qcolour(m.fill_colour());
         s->border = qcolour(m.border_colour());
@@ -713,12 +765,12 @@ struct QtHost::Impl : QObject {
       case Kind::line: {
         auto* l = static_cast<LineWidget*>(w);
         auto& m = static_cast<Line&>(c);
-        const int pen = std::max(1, static_cast<int>(std::lround(m.border_width() * scale)));
+        const int pen = std::max(1, static_cast<int>(std::lround(m.border_width() * k)));
         const int x0 = std::min(m.x1(), m.x2()), y0 = std::min(m.y1(), m.y2());
-        w->setGeometry(px(x0) - pen, px(y0) - pen, px(std::abs(m.x2() - m.x1())) + 2 * pen,
-                       px(std::abs(m.y2() - m.y1())) + 2 * pen);
-        l->a = QPointF(px(m.x1() - x0) + pen, px(m.y1() - y0) + pen);
-        l->b = QPointF(px(m.x2() - x0) + pen, px(m.y2() - y0) + pen);
+        w->setGeometry(e.px_x(x0) - pen, e.px_y(y0) - pen, e.px_x(std::abs(m.x2() - m.x1())) + 2 * pen,
+                       e.px_y(std::abs(m.y2() - m.y1())) + 2 * pen);
+        l->a = QPointF(e.px_x(m.x1() - x0) + pen, e.px_y(m.y1() - y0) + pen);
+        l->b = QPointF(e.px_x(m.x2() - x0) + pen, e.px_y(m.y2() - y0) + pen);
         l->colour = qcolour(m.border_colour());
         l->pen = pen;
         // Border styles 2 and 3: dashed and dotted; the others solid.
@@ -759,7 +811,7 @@ struct QtHost::Impl : QObject {
           QListWidgetItem* it = l->item(i);
           if (const QString vu = qs(m.item_shown(i)); it->text() != vu) it->setText(vu);
           it->setSelected(m.selected(i));
-          it->setSizeHint(QSize(0, std::max(px(c.font().size * 20 * 2), 24)));  // rows a finger can hit
+          it->setSizeHint(QSize(0, std::max(e.px_y(c.font().size * 20 * 2), 24)));  // rows a finger can hit
         }
         if (m.list_index() >= 0) l->setCurrentRow(m.list_index(), QItemSelectionModel::NoUpdate);
         break;
@@ -794,7 +846,9 @@ struct QtHost::Impl : QObject {
         s->setValue(m.value());
         break;
       }
-      case Kind::grid: sync_grid(static_cast<Grid&>(c), static_cast<QTableWidget*>(w)); break;
+      case Kind::grid:
+        sync_grid(static_cast<Grid&>(c), static_cast<QTableWidget*>(w), e);
+        break;
       case Kind::calendar: {
         auto* cal = static_cast<QCalendarWidget*>(w);
         auto& m = static_cast<Calendar&>(c);
@@ -808,15 +862,15 @@ struct QtHost::Impl : QObject {
 
   // The screens leave 280 twips of a grid's width to its vertical scroll bar and borders: the
   // style's wider bar (and its spacing) would push their last column out of view.
-  void barre_de_grille(QTableWidget* t) const {
+  void barre_de_grille(QTableWidget* t, const Echelle& e) const {
     QStyle* style = t->style();
     const bool espace = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, t) != 0;
     const int espacement = espace ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, t) : 0;
     if (auto* b = dynamic_cast<BarreGrille*>(t->verticalScrollBar()))
-      b->set_largeur(std::max(8, px(kBordEtBarreGrille) - 2 * t->frameWidth() - espacement));
+      b->set_largeur(std::max(8, e.px_x(kBordEtBarreGrille) - 2 * t->frameWidth() - espacement));
   }
 
-  void sync_grid(Grid& g, QTableWidget* t) {
+  void sync_grid(Grid& g, QTableWidget* t, const Echelle& e) {
     // Redrawing switched off: the grid stays as drawn until it is switched on again.
     if (!g.redraw()) return;
     t->setRowCount(g.rows());
@@ -825,22 +879,35 @@ struct QtHost::Impl : QObject {
     const QString lignes = g.grid_colour() < 0 ? QString()
                                                : QStringLiteral("QTableWidget{gridline-color:%1}").arg(qcolour(g.grid_colour()).name());
     if (t->styleSheet() != lignes) t->setStyleSheet(lignes);
-    barre_de_grille(t);
-    const int default_h = px(240), default_w = px(960);
+    barre_de_grille(t, e);
     // Columns (rows) that all fit the grid's width (height) in twips take no scroll bar: the
     // bar would otherwise cover the cells it was meant to reach, the widget's frame taking the
     // few pixels the twips leave. The columns and rows scrolled out of view count.
     int largeur = 0, hauteur = 0;
+    // Each column as wide as its edges scaled from the first one in view: the columns that fit the
+    // grid in twips fit it on the screen, whatever the rounding. Rows likewise.
+    int bord = 0;
     for (int col = 0; col < g.cols(); ++col) {
-      largeur += g.col_width(col) >= 0 ? g.col_width(col) : 960;
+      const int l = g.col_width(col) >= 0 ? g.col_width(col) : 960;
+      largeur += l;
       // A column of width 0 is hidden: the header would otherwise keep its minimum section size.
       // The scrollable columns before the first one in view are hidden, the fixed ones stay.
-      t->setColumnHidden(col, g.col_width(col) == 0 || (col >= g.fixed_cols() && col < g.left_col()));
-      if (g.col_width(col) != 0) t->setColumnWidth(col, g.col_width(col) > 0 ? px(g.col_width(col)) : default_w);
+      const bool cachee = g.col_width(col) == 0 || (col >= g.fixed_cols() && col < g.left_col());
+      t->setColumnHidden(col, cachee);
+      if (g.col_width(col) == 0) continue;
+      if (cachee) {
+        t->setColumnWidth(col, e.px_x(l));
+        continue;
+      }
+      t->setColumnWidth(col, e.px_x(bord + l) - e.px_x(bord));
+      bord += l;
     }
+    bord = 0;
     for (int r = 0; r < g.rows(); ++r) {
-      hauteur += g.row_height(r) >= 0 ? g.row_height(r) : 240;
-      t->setRowHeight(r, g.row_height(r) >= 0 ? px(g.row_height(r)) : default_h);
+      const int h = g.row_height(r) >= 0 ? g.row_height(r) : 240;
+      hauteur += h;
+      t->setRowHeight(r, e.px_y(bord + h) - e.px_y(bord));
+      bord += h;
     }
     t->setHorizontalScrollBarPolicy(largeur <= g.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     t->setVerticalScrollBarPolicy(hauteur <= g.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -862,7 +929,7 @@ struct QtHost::Impl : QObject {
         it->setBackground(qcolour(back));
         it->setForeground(qcolour(fore));
         auto f = g.cell_font(r, col);
-        it->setFont(font_for(f ? *f : g.font()));
+        it->setFont(font_for(f ? *f : g.font(), e.texte()));
         int a = g.cell_alignment(r, col);
         if (a < 0) a = g.col_alignment(col);
         Qt::Alignment h = align(grid_horizontal(a));
@@ -891,18 +958,25 @@ struct QtHost::Impl : QObject {
     }
   }
 
-  void place_window(Form& f, FormWindow* w) {
+  void place_window(Form& f, FormWindow* w, const Echelle& e) {
     QRect area = work_area();
-    int left = px(f.left());
-    const auto screens = QGuiApplication::screens();
-    if (f.left() >= host.screen_width() && screens.size() > 1) {
+    const QSize taille(e.px_x(f.width()), e.px_y(f.height()));
+    // Across: the window filling the screen's width at its left edge, the others at their place.
+    int left = pleine_largeur(f) ? 0 : px(f.left());
+    // Down: its top, or else its middle, where the work area's height filling the screen puts it.
+    int top =
+        pleine_hauteur(f) || scale_y == scale
+            ? static_cast<int>(std::lround(f.top() * scale_y / kTwips))
+            : static_cast<int>(std::lround((f.top() + f.height() / 2.0) * scale_y / kTwips - taille.height() / 2.0));
+    if (second_ecran(f)) {
       // The customer display: the second screen, to the right of the first.
       left = px(f.left() - host.screen_width());
-      area = screens.at(1)->geometry();
+      top = px(f.top());
+      area = QGuiApplication::screens().at(1)->geometry();
     }
     // A window as large as the screen takes no frame from the window system: with one it would
     // be pushed off the screen (the screens draw their own skin frame).
-    const bool plein = px(f.width()) >= area.width() - 1 || px(f.height()) >= area.height() - 1;
+    const bool plein = taille.width() >= area.width() - 1 || taille.height() >= area.height() - 1;
     const bool sans_cadre = f.border_style() == 0 || plein;
     // A modal window with a title, or one of the fixed dialog style (border style 3) even when
     // modeless, is a dialog to the window system: a title and a close box, never a minimise or
@@ -910,7 +984,9 @@ struct QtHost::Impl : QObject {
     // the flags it has when modeless: the manager draws no box on it.
     const bool dialogue = !sans_cadre && (f.modal() || f.border_style() == 3);
     Qt::WindowFlags voulues = dialogue ? Qt::Dialog : Qt::Window;
-    if (!f.show_in_taskbar()) voulues |= Qt::Tool;
+    // A window shown without the keyboard (a notice) is a tool window, transient for the window it
+    // stands over (see QtHost::shown).
+    if (!f.show_in_taskbar() || !f.takes_focus()) voulues |= Qt::Tool;
     if (sans_cadre) voulues |= Qt::FramelessWindowHint;
     else if (dialogue)
       voulues |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -932,14 +1008,13 @@ struct QtHost::Impl : QObject {
       else if (f.visible()) w->show();
     }
     if (vide) return;
-    const QSize taille(px(f.width()), px(f.height()));
     if (dialogue) {
       if (w->minimumSize() != taille || w->maximumSize() != taille) w->setFixedSize(taille);
     } else if (w->minimumSize() == w->maximumSize()) {  // shown modal before
       w->setMinimumSize(0, 0);
       w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    w->setGeometry(area.left() + left, area.top() + px(f.top()), taille.width(), taille.height());
+    w->setGeometry(area.left() + left, area.top() + top, taille.width(), taille.height());
     if (remontre) w->show();
   }
 
@@ -954,14 +1029,20 @@ struct QtHost::Impl : QObject {
     pal.setColor(QPalette::WindowText, qcolour(f.fore_colour()));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    w->setFont(font_for(f.font()));
+    // A window laid out anew at other factors (moved to fill the screen) lays out all its widgets.
+    const Echelle ech = echelle(f);
+    if (!(d.echelle == ech)) {
+      d.echelle = ech;
+      for (auto& [c, entree] : d.widgets) entree.synced = ~0ul;
+    }
+    w->setFont(font_for(f.font(), ech.texte()));
     if (f.mouse_pointer() == vbHourglass) w->setCursor(Qt::WaitCursor);
     else if (f.mouse_pointer() == vbUpArrow) w->setCursor(Qt::UpArrowCursor);
     else if (f.mouse_pointer() == vbArrowQuestion) w->setCursor(Qt::WhatsThisCursor);
     else if (f.mouse_pointer() == vbArrowHourglass) w->setCursor(Qt::BusyCursor);
     else if (f.mouse_pointer() == vbSizePointer) w->setCursor(Qt::SizeAllCursor);
     else w->unsetCursor();
-    place_window(f, w);
+    place_window(f, w, ech);
 
     // Widgets of controls that left the form (array elements unloaded) go.
     for (auto it = d.widgets.begin(); it != d.widgets.end();) {
@@ -1000,7 +1081,7 @@ struct QtHost::Impl : QObject {
       }
       if (e.synced != c->change_count()) {
         e.synced = c->change_count();
-        sync_control(*c, e.widget);
+        sync_control(*c, e.widget, d.echelle);
       }
       if (c->kind() == Kind::frame && holders.count(c)) {
         e.widget->setAutoFillBackground(true);
@@ -1246,9 +1327,9 @@ struct QtHost::Impl : QObject {
     if (e->type() == QEvent::MouseMove)
       m.button = (e->buttons() & Qt::LeftButton ? vbLeftButton : 0) | (e->buttons() & Qt::RightButton ? vbRightButton : 0);
     m.shift = shift_mask(e->modifiers());
-    (void)c;
-    m.x = twips(e->position().x());
-    m.y = twips(e->position().y());
+    const Echelle k = echelle_de(c.form());
+    m.x = k.twips_x(e->position().x());
+    m.y = k.twips_y(e->position().y());
     return m;
   }
 
@@ -1266,8 +1347,9 @@ struct QtHost::Impl : QObject {
     }
     if (!cible || ft != &f || cible == &source || !cible->on_drag_drop || !cible->visible()) return;
     const QPoint local = sous->mapFromGlobal(global);
-    if (cible->on_drag_over) cible->on_drag_over(source, twips(local.x()), twips(local.y()), 0);
-    if (f.loaded()) cible->on_drag_drop(source, twips(local.x()), twips(local.y()));
+    const Echelle k = echelle_de(f);
+    if (cible->on_drag_over) cible->on_drag_over(source, k.twips_x(local.x()), k.twips_y(local.y()), 0);
+    if (f.loaded()) cible->on_drag_drop(source, k.twips_x(local.x()), k.twips_y(local.y()));
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -1280,6 +1362,23 @@ struct QtHost::Impl : QObject {
     if (type == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
       last_active = static_cast<QWidget*>(o);
       write_plan();
+    }
+    // A modal window the window manager minimised (openbox offers it on every dialog) comes back:
+    // hidden, it would leave the window under it waiting on it, unseen.
+    if (type == QEvent::WindowStateChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+      QPointer<QWidget> w = static_cast<QWidget*>(o);
+      const bool modale = std::any_of(modal_stack.begin(), modal_stack.end(), [&](const Form* m) {
+        const WindowData* d = data(*m);
+        return d && d->window.data() == w.data();
+      });
+      if (modale && (w->windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [w] {
+          if (!w || !w->isVisible()) return;
+          w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+          w->raise();
+          w->activateWindow();
+        });
+      return false;
     }
     if (!key && !mouse && type != QEvent::FocusIn) return false;
     Form* f = nullptr;
@@ -1332,11 +1431,13 @@ QtHost::QtHost(double scale, int screen_width_px, int screen_height_px) : d_(std
   d_->clock.start();
   if (screen_width_px > 0 && screen_height_px > 0) d_->screen = QRect(0, 0, screen_width_px, screen_height_px);
   if (scale > 0) {
-    d_->scale = scale;
+    d_->scale = d_->scale_y = scale;
   } else {
     QRect area = d_->work_area();
     d_->scale = std::min(area.width() / double(kWorkWidthPx), area.height() / double(kWorkHeightPx));
-    if (d_->scale <= 0) d_->scale = 1;
+    d_->scale_y = area.height() / double(kWorkHeightPx);
+    if (d_->scale <= 0) d_->scale = d_->scale_y = 1;
+    d_->par_axe = true;
   }
   sys::ClipboardHooks clip;
   clip.get_text = [] { return ss(QGuiApplication::clipboard()->text()); };
@@ -1381,12 +1482,26 @@ QtHost::~QtHost() {
 }
 
 double QtHost::scale() const { return d_->scale; }
+double QtHost::scale_x(const Form& f) const { return d_->echelle_de(f).x; }
+double QtHost::scale_y(const Form& f) const { return d_->echelle_de(f).y; }
+int QtHost::screen_width_px() const { return d_->work_area().width(); }
+int QtHost::screen_height_px() const { return d_->work_area().height(); }
 
 void QtHost::shown(Form& f) {
   WindowData& d = d_->window(f);
   d.synced = ~0ul;
   d_->sync_all();
   if (d.window->property("caisse_vide").toBool()) return;  // shown at width 0: nothing to see yet
+  // A window shown without the keyboard (a notice) stands over the window that keeps it: the window
+  // manager keeps a window as large as the screen and without a frame, while it has the keyboard,
+  // above every window but its own transient ones.
+  if (!f.takes_focus() && !f.modal() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    d.window->winId();
+    QWidget* dessous = d_->parent_of_modal(f);
+    if (QWindow* h = d.window->windowHandle();
+        h && dessous && dessous->windowHandle() && h->transientParent() != dessous->windowHandle())
+      h->setTransientParent(dessous->windowHandle());
+  }
   d.window->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // that platform has no stacking
     d.window->raise();
@@ -1496,7 +1611,7 @@ int QtHost::screen_width() const {
   return d_->twips(d_->work_area().width());
 }
 int QtHost::screen_height() const {
-  return d_->twips(d_->work_area().height());
+  return static_cast<int>(std::lround(d_->work_area().height() * kTwips / d_->scale_y));
 }
 int QtHost::second_screen_width() const {
   const auto screens = QGuiApplication::screens();

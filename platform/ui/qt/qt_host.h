@@ -1,6 +1,8 @@
 // The Qt 6 Widgets host: each form becomes a real window, each control a widget at its twip
 // place scaled to the screen (15 twips a pixel on the 1024 x 738 work area, scaled up to the
-// real screen). Modal forms run a nested event loop; timers are Qt timers; every user act goes
+// real screen: a window laid out for the whole work area fills the screen, each direction by its
+// own factor, and the other windows keep one factor, placed where the work area filling the screen
+// puts their middle). Modal forms run a nested event loop; timers are Qt timers; every user act goes
 // through the form model (keys to the form first when key preview is on), then the widgets
 // are brought in line with the model. A program creates its QApplication, then this host.
 #pragma once
@@ -37,7 +39,17 @@ class QtHost : public Host {
   int second_screen_width() const override;
   double text_width(const Font& f, std::string_view utf8) const override;
 
+  // Pixels per 15 twips: text, pictures and the windows that are not laid out for the whole work
+  // area, in both directions.
   double scale() const;
+  // Pixels per 15 twips across and down a form's window. With the scale taken from the screen, a
+  // window laid out for the whole work area's width (height) fills the screen's width (height);
+  // its text and pictures keep the smaller of the two.
+  double scale_x(const Form& f) const;
+  double scale_y(const Form& f) const;
+  // The work area the windows are laid out on, in pixels.
+  int screen_width_px() const;
+  int screen_height_px() const;
   // Brings the windows of every changed form in line with the model.
   void sync();
   // The form's window as drawn now (the form must be shown).
