@@ -36,7 +36,7 @@ int lignes_par_case();
 // folded by carry-less multiplication where the processor has it.
 uint32_t somme_controle(std::string_view octets);
 
-// The ring's use, off by default: when off, every ticket flushes the pair itself.
+// The ring's use, on unless switched off: when off, every ticket flushes the pair itself.
 void regle_actif(bool actif);
 bool actif();
 
