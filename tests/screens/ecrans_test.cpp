@@ -4,6 +4,7 @@
 // code that opens it; the others are shown as they are.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QWidget>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "platform/picture/picture.h"
+#include "platform/print/printer.h"
+#include "tests/support/pdf.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -664,6 +667,69 @@ TEST_F(Ecrans, pointrapide) {
         f.Label18.set_caption("Point Rapide 15:07");
         impreccc::montre_bande(f, f.cache_ps, 9300);
       });
+}
+// The printed sales point keeps both its titles whole: every row of their letters that the screen
+// shows is on the page ("Fichier PDF", read back at 144 dots an inch, 10 twips a dot, from the
+// printable origin 5 mm in).
+TEST_F(Ecrans, pointrapide_papier) {
+  testsupport::TempDir sortie;
+  print::ensure_application();
+  print::set_pdf_folder(sortie.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  pic::Picture ecran;
+  std::string pdf;
+  auto& f = ui::the<pointrapide>();
+  const std::string fautes = ecrans::verifie(
+      "pointrapide_papier", f, [&] { f.show_modal(); }, {},
+      [&] {
+        ecran = ui::grab(f);
+        // What "Imprimer" does once its question is answered "Oui".
+        f.Label19.set_caption("Edition du\r\n05-03-2024");
+        f.Label18.set_caption("Point Rapide 10:20");
+        impreccc::imprime_copie_ecran_sous_bande(f, f.cache_ps, 9300, 400);
+        pdf = print::current().output_file();
+      },
+      {{1280, 1024}});
+  ASSERT_FALSE(ecran.empty());
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf << "\n" << fautes;
+  const std::string base = sortie.file("page");
+  testsupport::output_of({"pdftoppm", "-r", "144", "-png", "-singlefile", pdf, base});
+  pic::Picture page;
+  ASSERT_TRUE(page.load(base + ".png"));
+  // Kept beside the screens' drawings for a person to look at.
+  std::error_code ec;
+  std::filesystem::copy_file(base + ".png",
+                             QCoreApplication::applicationDirPath().toStdString() + "/ecrans/pointrapide_page.png",
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  // The first run of rows, from y_debut down, that hold dark points between x0 and x1: a line of
+  // letters; {-1, -1} when none.
+  auto lettres = [](const pic::Picture& p, int x0, int x1, int y_debut, int y_fin) {
+    std::pair<int, int> r{-1, -1};
+    for (int y = std::max(0, y_debut); y < std::min(p.height(), y_fin); ++y) {
+      bool sombre = false;
+      for (int x = std::max(0, x0); x < std::min(p.width(), x1) && !sombre; ++x) {
+        const pic::Colour c = p.point(x, y);
+        sombre = (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255) < 240;
+      }
+      if (sombre && r.first < 0) r.first = y;
+      if (sombre) r.second = y;
+      if (!sombre && r.first >= 0) break;
+    }
+    return r;
+  };
+  const double k = static_cast<double>(ecran.width()) / f.width();  // screen pixels a twip
+  for (const ui::Label* titre : {&f.Label11, &f.Label14}) {
+    const int gauche = titre->left(), droite = titre->left() + titre->width();
+    const auto vu = lettres(ecran, static_cast<int>(gauche * k), static_cast<int>(droite * k),
+                            static_cast<int>(titre->top() * k), static_cast<int>((titre->top() + titre->height()) * k));
+    ASSERT_GE(vu.first, 0) << titre->caption();
+    const double hauteur_vue = (vu.second - vu.first + 1) / k;
+    const auto papier = lettres(page, 28 + (gauche - 30) / 10, 28 + (droite - 30) / 10, 28, 28 + 100);
+    ASSERT_GE(papier.first, 0) << titre->caption() << " absent de la page";
+    // Below the page's top edge, as tall on paper as on the screen (a dot of rounding each end).
+    EXPECT_GT(papier.first, 28) << titre->caption() << " coupé par le haut de la page";
+    EXPECT_GE((papier.second - papier.first + 1) * 10, hauteur_vue - 25) << titre->caption();
+  }
 }
 TEST_F(Ecrans, sel_typr) {
   // The choice with the tickets without a payment mode, as the ticket list opens it.
