@@ -352,6 +352,42 @@ pic::Picture code_barre_exemple() {
   return p;
 }
 
+// The open orders list's row backgrounds "kq_img_165.gif" (even rows) and "kq_img_166.gif" (odd
+// rows): two soft tones, wide and tall enough for any cell, one colour each so that the list
+// may take them as the cells' own background.
+pic::Picture fond_commandes(bool paire) {
+  return pic::Picture(600, 120, paire ? pic::rgb(255, 250, 232) : pic::rgb(232, 242, 255));
+}
+
+// The customer display's right half "kq_img_039.gif", behind its texts and list: a soft blue
+// wash from top to bottom inside a thin frame, at the half screen's proportions (7725 x 11655
+// twips).
+pic::Picture fond_afficheur_client() {
+  constexpr int largeur = 515, hauteur = 777;
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  for (int y = 0; y < hauteur; ++y) {
+    const int t = y * 40 / hauteur;
+    p.line(0, y, largeur - 1, y, pic::rgb(225 - t, 236 - t / 2, 250), 1);
+  }
+  p.rectangle(0, 0, largeur, hauteur, pic::rgb(120, 150, 200), false, 3);
+  return p;
+}
+
+// The printer tool's band under the printer kinds "kq_img_066.gif" (5880 x 1095 twips): the
+// receipt, page and label printers of the theme side by side on a light band.
+pic::Picture bande_imprimantes() {
+  constexpr int largeur = 392, hauteur = 73;
+  pic::Picture p(largeur, hauteur, pic::rgb(245, 245, 245));
+  p.rectangle(0, 0, largeur, hauteur, pic::rgb(190, 190, 190), false, 1);
+  int x = 24;
+  for (const char* nom : {"devices/printer", "actions/document-print", "actions/tag"}) {
+    const pic::Picture icone = theme_icon(nom, 56);
+    if (!icone.empty()) p.draw(icone, x, (hauteur - 56) / 2);
+    x += 128;
+  }
+  return p;
+}
+
 // The favourites' icon sheet "kq_img_167.gif": 10 columns and 6 rows of 64-pixel icons of the
 // theme, in cells of 67 x 68 pixels (1005 x 1020 twips), each icon one pixel in.
 pic::Picture planche_favoris() {
@@ -688,6 +724,9 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
+    if (n == 165 || n == 166) return fond_commandes(n == 165);
+    if (n == 39) return fond_afficheur_client();
+    if (n == 66) return bande_imprimantes();
     if (n == 94 || n == 29) return palette_couleurs();
     if (n == 74) return maquette_ecran_vente();
     if (n == 190) return planche_icones_familles();

@@ -492,10 +492,8 @@ TEST_F(Ecrans, plaat) {
   std::filesystem::remove(fichier_donnees("W_AT_006.xxx"));
 }
 TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
-// The two row pictures of the list belong to the shop's picture set.
 TEST_F(Ecrans, commad) {
-  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },
-               {"kq_img_165.gif", "kq_img_166.gif"});
+  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
 }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }

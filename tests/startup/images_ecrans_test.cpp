@@ -1,0 +1,84 @@
+// No screen of the till's registry shows the generic stand-in disc: each one opened on a new data
+// folder, the pictures its shown controls and grid cells hold are the screens' own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/base/globals.h"
+#include "common/framework/images.h"
+#include "common/posts/fin_programme.h"
+#include "common/session/CAISSE_session.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/headless.h"
+#include "tests/startup/parcours_ecrans.h"
+
+namespace {
+
+// The stand-ins a form shows: one "control (picture name)" each, the hidden controls left out.
+std::string remplacees_montrees(const ui::Form& f) {
+  std::string out;
+  auto note = [&out](const ui::Control& c, const pic::Picture* p, const std::string& ou) {
+    if (p && !p->empty() && !p->stand_in().empty()) out += " " + c.full_name() + ou + " (" + p->stand_in() + ")";
+  };
+  for (const ui::Control* c : f.controls()) {
+    if (!c->visible()) continue;
+    switch (c->kind()) {
+      case ui::Kind::button:
+        note(*c, &static_cast<const ui::Button*>(c)->picture(), "");
+        break;
+      case ui::Kind::picture_box:
+      case ui::Kind::image:
+        note(*c, &static_cast<const ui::PictureBox*>(c)->picture(), "");
+        break;
+      case ui::Kind::grid: {
+        const auto& grille = static_cast<const ui::Grid&>(*c);
+        for (int r = 0; r < grille.rows(); ++r)
+          for (int col = 0; col < grille.cols(); ++col)
+            note(*c, grille.cell_picture(r, col), "(" + std::to_string(r) + "," + std::to_string(col) + ")");
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return out;
+}
+
+TEST(ImagesEcrans, NoRegisteredScreenShowsTheStandIn) {
+  testsupport::ParcoursEcrans parcours;
+  ui::Headless& host = *parcours.host;
+  host.respond(
+      "form97",
+      [](ui::Driver& d) {
+        d.key(ui::vbKeyReturn);
+        if (d.form().loaded()) d.key(ui::vbKeyEscape);
+      },
+      0);
+  std::map<std::string, std::string> fautes;
+  int vus = 0;
+  for (const std::string& nom : CAISSE::ecrans_enregistres()) {
+    host.respond(nom, [&](ui::Driver& d) {
+      ++vus;
+      if (const std::string r = remplacees_montrees(d.form()); !r.empty()) fautes[nom] += r;
+      d.key(ui::vbKeyEscape);
+    });
+    fin_programme::reinitialise();
+    images::noms_remplaces().clear();
+    try {
+      CAISSE::montre_ecran_enregistre(nom);
+    } catch (const std::exception&) {
+      // A screen that cannot open on a new folder is the Escape walk's concern.
+    }
+    // Asked by the screen, shown or not: a picture that fell to the stand-in.
+    for (const std::string& n : images::noms_remplaces()) fautes[nom] += " [" + n + "]";
+  }
+  fin_programme::reinitialise();
+  std::string texte;
+  for (const auto& [nom, r] : fautes) texte += nom + " :" + r + "\n";
+  EXPECT_EQ(texte, "") << "écrans qui montrent l'image de remplacement";
+  EXPECT_GT(vus, 100);
+}
+
+}  // namespace
