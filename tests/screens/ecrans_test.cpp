@@ -491,7 +491,9 @@ TEST_F(Ecrans, plaat) {
   });
   std::filesystem::remove(fichier_donnees("W_AT_006.xxx"));
 }
-TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
+TEST_F(Ecrans, comman_enc) {
+  EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); });
+}
 TEST_F(Ecrans, commad) {
   EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
 }
