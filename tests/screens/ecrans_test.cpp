@@ -69,6 +69,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
+#include "common/orders/comma_nouv.h"
 #include "till/ticket/courant.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -496,6 +497,27 @@ TEST_F(Ecrans, comman_enc) {
 }
 TEST_F(Ecrans, commad) {
   EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
+  // Two open orders: their rows on the list's own backgrounds, the first one chosen.
+  for (const auto& [numero, nom] : {std::pair{42, "Dupont"}, std::pair{43, "Martin"}}) {
+    g.cle_commande = "0026121510000" + std::to_string(numero % 10);
+    g.numero_saisie_commande = numero;
+    const std::vector<std::pair<std::string, std::string>> r{
+        {"E", nom},
+        {"D", "#numti:" + txt::pad_right("Saisie de Commande", 39) + std::to_string(numero)},
+        {"D", "#carte:000000"},
+        {"D", "#total:24.00"},
+        {"D", "#refco:" + txt::zeros(numero, 6) + " du 15/12/2026"},
+        {"1", std::string("#nom  :") + nom},
+        {"3", "#livra:24/12/2026"},
+        {"L", txt::pad_right("Pizza", 20) + "+   12.00 A  {}deja{}"},
+        {"L", txt::pad_right("Tiramisu", 20) + "+   12.00 A  {}deja{}"},
+        {"F", "#okfin:Fin de ticket"}};
+    ASSERT_TRUE(comma_nouv::ouvre_fichier_commandes());
+    for (const auto& [t, x] : r) ASSERT_TRUE(comma_nouv::ajoute_enregistrement_commande(t, x));
+    comma_nouv::ferme_fichier_commandes();
+  }
+  EXPECT_ECRAN("commad_commandes", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
+  comma_nouv::ferme_fichier_commandes();
 }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
