@@ -276,6 +276,22 @@ TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
   EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
 }
 
+// The attention sign (picture 57) of the notices, the double confirmation, the updates screen's
+// "Important !" and the message box reads as a warning: a tenth of it at least in the warning
+// yellow, where the greys of a plain square read as no picture at all.
+TEST_F(Ecrans, TheAttentionPictureIsAWarningSign) {
+  ecrans::application();
+  const pic::Picture p = images::charge_image("kq_img_057.gif");
+  ASSERT_FALSE(p.empty());
+  int jaunes = 0;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const pic::Colour c = p.point(x, y);
+      if ((c & 255) > 200 && ((c >> 8) & 255) > 160 && ((c >> 16) & 255) < 130) ++jaunes;
+    }
+  EXPECT_GT(jaunes, p.width() * p.height() / 10);
+}
+
 bool meme_image(const pic::Picture& a, const pic::Picture& b) {
   if (a.width() != b.width() || a.height() != b.height()) return false;
   for (int y = 0; y < a.height(); ++y)
