@@ -90,9 +90,9 @@ TEST_F(Ecran, OpeningNumbersTheTicketAndDrawsItsHeader) {
   EXPECT_EQ(g.numero_ticket, 42);
   EXPECT_EQ(f.Label1.caption(), "15-03-2026 - N° : 00042");
   EXPECT_EQ(f.Label1date.caption(), "Heure: 14:05");
-  EXPECT_EQ(ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier, g.num_poste,
-                                                   g.table_courante),
-            "15-03-2026 - N° : 00042: #U:03 #P:00 #R:");
+  EXPECT_EQ(
+      ouverture_ticket::texte_entete_coupure(f.Label1.caption(), g.utilisateur_fichier, g.num_poste, g.table_courante),
+      "15-03-2026 - N° : 00042: #U:03 #P:00 #R:");
   const auto p = papier();
   ASSERT_EQ(p.size(), 18u);
   EXPECT_EQ(p[13], "  ");

@@ -277,8 +277,8 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
     if (c->kind() == ui::Kind::line) continue;
     const QRect r = w->geometry();
     auto loin = [](double voulu, int vu) { return std::abs(voulu - vu) > 1.0; };
-    if (loin(c->left() * k, r.left()) || loin(c->top() * k, r.top()) || loin((c->left() + c->width()) * k, r.right() + 1) ||
-        loin((c->top() + c->height()) * k, r.bottom() + 1))
+    if (loin(c->left() * k, r.left()) || loin(c->top() * k, r.top()) ||
+        loin((c->left() + c->width()) * k, r.right() + 1) || loin((c->top() + c->height()) * k, r.bottom() + 1))
       faute(n + " : placé hors de sa place");
     // A control too small to see (the focus holder parked off the window) shows nothing.
     if (!montre_quelque_chose(*c) || r.width() < 2 || r.height() < 2 || sous_un_panneau(w)) continue;

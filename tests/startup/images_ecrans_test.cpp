@@ -46,6 +46,63 @@ std::string remplacees_montrees(const ui::Form& f) {
   return out;
 }
 
+bool meme_image_ecrans(const pic::Picture& a, const pic::Picture& b) {
+  if (a.empty() || a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.point(x, y) != b.point(x, y)) return false;
+  return true;
+}
+
+// The period's calendar icons a form shows under one of its text boxes (the date fields): one
+// "icon under box" each.
+std::string icones_date_couvertes(const ui::Form& f) {
+  const pic::Picture calendrier = images::image_ressource("imgdate");
+  std::string out;
+  for (const ui::Control* i : f.controls()) {
+    if (!i->shown() || (i->kind() != ui::Kind::image && i->kind() != ui::Kind::picture_box)) continue;
+    if (!meme_image_ecrans(static_cast<const ui::PictureBox*>(i)->picture(), calendrier)) continue;
+    for (const ui::Control* t : f.controls())
+      if (t->shown() && t->kind() == ui::Kind::text_box && t->left() < i->left() + i->width() &&
+          i->left() < t->left() + t->width() && t->top() < i->top() + i->height() && i->top() < t->top() + t->height())
+        out += " " + i->full_name() + " sous " + t->full_name();
+  }
+  return out;
+}
+
+// Each screen of the registry as above: the calendar icon of its period stands clear of the date
+// fields, whatever control holds it.
+TEST(ImagesEcrans, NoRegisteredScreenShowsItsDateFieldsOverTheirIcon) {
+  testsupport::ParcoursEcrans parcours;
+  ui::Headless& host = *parcours.host;
+  host.respond(
+      "form97",
+      [](ui::Driver& d) {
+        d.key(ui::vbKeyReturn);
+        if (d.form().loaded()) d.key(ui::vbKeyEscape);
+      },
+      0);
+  std::string fautes;
+  int icones = 0;
+  for (const std::string& nom : CAISSE::ecrans_enregistres()) {
+    host.respond(nom, [&](ui::Driver& d) {
+      if (const std::string r = icones_date_couvertes(d.form()); !r.empty()) fautes += nom + " :" + r + "\n";
+      for (const ui::Control* c : d.form().controls())
+        if (c->kind() == ui::Kind::image && c->shown() &&
+            meme_image_ecrans(static_cast<const ui::PictureBox*>(c)->picture(), images::image_ressource("imgdate")))
+          ++icones;
+      d.key(ui::vbKeyEscape);
+    });
+    fin_programme::reinitialise();
+    try {
+      CAISSE::montre_ecran_enregistre(nom);
+    } catch (const std::exception&) {}
+  }
+  fin_programme::reinitialise();
+  EXPECT_EQ(fautes, "");
+  EXPECT_GT(icones, 0);
+}
+
 TEST(ImagesEcrans, NoRegisteredScreenShowsTheStandIn) {
   testsupport::ParcoursEcrans parcours;
   ui::Headless& host = *parcours.host;

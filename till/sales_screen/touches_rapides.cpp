@@ -210,8 +210,7 @@ void selectionne_touches_rapides() {
         c.set_caption(m_switchi::lit_switch(70) != 0 ? nom
                                                       : lettre + "\r\n" + std::string(20, '-') + "\r\n" + nom);
         ajuste_legende_lettre(c, nom);
-        const int n = repartition != 0 ? static_cast<int>(txt::val(txt::mid(p1979, i + 1, 1)))
-                                       : 10 + r.no_composition;
+        const int n = repartition != 0 ? static_cast<int>(txt::val(txt::mid(p1979, i + 1, 1))) : 10 + r.no_composition;
         f.btb[i].set_picture(bande_couleur(n));
       });
     if (g.menu_fonctions_permanent != 0) f.montre_menu_fonctions(true);

@@ -794,7 +794,9 @@ struct QtHost::Impl : QObject {
         s->setValue(m.value());
         break;
       }
-      case Kind::grid: sync_grid(static_cast<Grid&>(c), static_cast<QTableWidget*>(w)); break;
+      case Kind::grid:
+        sync_grid(static_cast<Grid&>(c), static_cast<QTableWidget*>(w));
+        break;
       case Kind::calendar: {
         auto* cal = static_cast<QCalendarWidget*>(w);
         auto& m = static_cast<Calendar&>(c);
@@ -1495,9 +1497,7 @@ long long QtHost::now_ms() const { return d_->clock.elapsed(); }
 int QtHost::screen_width() const {
   return d_->twips(d_->work_area().width());
 }
-int QtHost::screen_height() const {
-  return d_->twips(d_->work_area().height());
-}
+int QtHost::screen_height() const { return d_->twips(d_->work_area().height()); }
 int QtHost::second_screen_width() const {
   const auto screens = QGuiApplication::screens();
   return screens.size() > 1 ? d_->twips(screens.at(1)->geometry().width()) : 0;
