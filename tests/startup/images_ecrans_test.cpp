@@ -1,5 +1,6 @@
-// No screen of the till's registry shows the generic stand-in disc: each one opened on a new data
-// folder, the pictures its shown controls and grid cells hold are the screens' own.
+// The pictures of the till's registered screens, each one opened on a new data folder: the ones
+// its shown controls and grid cells hold are the screens' own, never the generic stand-in disc,
+// and a period's calendar icon lies under none of its date fields.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -70,9 +71,10 @@ std::string icones_date_couvertes(const ui::Form& f) {
   return out;
 }
 
-// Each screen of the registry as above: the calendar icon of its period stands clear of the date
-// fields, whatever control holds it.
-TEST(ImagesEcrans, NoRegisteredScreenShowsItsDateFieldsOverTheirIcon) {
+// Every screen of the registry opened on a new data folder: none asks a picture that falls to the
+// stand-in or shows one, and the calendar icon of a period stands clear of its date fields,
+// whatever control holds it.
+TEST(ImagesEcrans, EveryRegisteredScreenShowsItsOwnPicturesClearOfItsDateFields) {
   testsupport::ParcoursEcrans parcours;
   ui::Headless& host = *parcours.host;
   host.respond(
@@ -82,43 +84,19 @@ TEST(ImagesEcrans, NoRegisteredScreenShowsItsDateFieldsOverTheirIcon) {
         if (d.form().loaded()) d.key(ui::vbKeyEscape);
       },
       0);
-  std::string fautes;
-  int icones = 0;
-  for (const std::string& nom : CAISSE::ecrans_enregistres()) {
-    host.respond(nom, [&](ui::Driver& d) {
-      if (const std::string r = icones_date_couvertes(d.form()); !r.empty()) fautes += nom + " :" + r + "\n";
-      for (const ui::Control* c : d.form().controls())
-        if (c->kind() == ui::Kind::image && c->shown() &&
-            meme_image_ecrans(static_cast<const ui::PictureBox*>(c)->picture(), images::image_ressource("imgdate")))
-          ++icones;
-      d.key(ui::vbKeyEscape);
-    });
-    fin_programme::reinitialise();
-    try {
-      CAISSE::montre_ecran_enregistre(nom);
-    } catch (const std::exception&) {}
-  }
-  fin_programme::reinitialise();
-  EXPECT_EQ(fautes, "");
-  EXPECT_GT(icones, 0);
-}
-
-TEST(ImagesEcrans, NoRegisteredScreenShowsTheStandIn) {
-  testsupport::ParcoursEcrans parcours;
-  ui::Headless& host = *parcours.host;
-  host.respond(
-      "form97",
-      [](ui::Driver& d) {
-        d.key(ui::vbKeyReturn);
-        if (d.form().loaded()) d.key(ui::vbKeyEscape);
-      },
-      0);
-  std::map<std::string, std::string> fautes;
-  int vus = 0;
+  const pic::Picture calendrier = images::image_ressource("imgdate");
+  std::map<std::string, std::string> remplacees;
+  std::string couvertes;
+  int vus = 0, icones = 0;
   for (const std::string& nom : CAISSE::ecrans_enregistres()) {
     host.respond(nom, [&](ui::Driver& d) {
       ++vus;
-      if (const std::string r = remplacees_montrees(d.form()); !r.empty()) fautes[nom] += r;
+      if (const std::string r = remplacees_montrees(d.form()); !r.empty()) remplacees[nom] += r;
+      if (const std::string r = icones_date_couvertes(d.form()); !r.empty()) couvertes += nom + " :" + r + "\n";
+      for (const ui::Control* c : d.form().controls())
+        if (c->kind() == ui::Kind::image && c->shown() &&
+            meme_image_ecrans(static_cast<const ui::PictureBox*>(c)->picture(), calendrier))
+          ++icones;
       d.key(ui::vbKeyEscape);
     });
     fin_programme::reinitialise();
@@ -129,13 +107,15 @@ TEST(ImagesEcrans, NoRegisteredScreenShowsTheStandIn) {
       // A screen that cannot open on a new folder is the Escape walk's concern.
     }
     // Asked by the screen, shown or not: a picture that fell to the stand-in.
-    for (const std::string& n : images::noms_remplaces()) fautes[nom] += " [" + n + "]";
+    for (const std::string& n : images::noms_remplaces()) remplacees[nom] += " [" + n + "]";
   }
   fin_programme::reinitialise();
   std::string texte;
-  for (const auto& [nom, r] : fautes) texte += nom + " :" + r + "\n";
+  for (const auto& [nom, r] : remplacees) texte += nom + " :" + r + "\n";
   EXPECT_EQ(texte, "") << "écrans qui montrent l'image de remplacement";
+  EXPECT_EQ(couvertes, "") << "écrans dont les dates couvrent leur icône";
   EXPECT_GT(vus, 100);
+  EXPECT_GT(icones, 0);
 }
 
 }  // namespace
