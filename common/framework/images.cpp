@@ -215,53 +215,89 @@ struct Image {
   const char* nom;
 };
 constexpr Image kImages[] = {
-    {8, "devices/printer"},             {9, "actions/view-preview"},       {10, "actions/archive-extract"},
-    {22, "actions/tag"},                {23, "actions/tag"},               {24, "apps/accessories-calculator"},
-    {30, "actions/favorite"},           {32, "actions/view-financial-account"},
+    {8, "devices/printer"},
+    {9, "actions/view-preview"},
+    {10, "actions/archive-extract"},
+    {22, "actions/tag"},
+    {23, "actions/tag"},
+    {24, "apps/accessories-calculator"},
+    {30, "actions/favorite"},
+    {32, "actions/view-financial-account"},
     {37, "actions/view-calendar-month"},  // the staff planning
-    {41, "actions/view-calendar-week"}, {49, "actions/configure"},         {57, "actions/view-calendar-day"},
-    {76, "actions/document-import"},    {146, "actions/view-statistics"},  {147, "actions/object-locked"},
-    {149, "actions/office-chart-bar"},  {70, "devices/printer"},          {116, "devices/printer"},
+    {41, "actions/view-calendar-week"},
+    {49, "actions/configure"},
+    // The attention sign of the notices, the double confirmation, the updates screen's "Important !"
+    // and the message box's icon 57: a warning triangle, not a grey square that reads as no picture.
+    {57, "status/dialog-warning"},
+    {76, "actions/document-import"},
+    {146, "actions/view-statistics"},
+    {147, "actions/object-locked"},
+    {149, "actions/office-chart-bar"},
+    {70, "devices/printer"},
+    {116, "devices/printer"},
     {48, "devices/drive-removable-media"},  // the backup onto a removable key or disk
     {128, "apps/system-log-out"},           // leaving the program
-    {188, "actions/list-add"},          {189, "actions/list-remove"},      {25, "devices/printer"},
+    {188, "actions/list-add"},
+    {189, "actions/list-remove"},
+    {25, "devices/printer"},
     {31, "devices/printer"},  // the cheque going into the printer's slip station
-    {11, "devices/input-tablet"},       {12, "devices/scanner"},           {13, "actions/document-sign"},
-    {117, "devices/printer"},           {163, "actions/view-calendar-month"},
+    {11, "devices/input-tablet"},
+    {12, "devices/scanner"},
+    {13, "actions/document-sign"},
+    {117, "devices/printer"},
+    {163, "actions/view-calendar-month"},
     {56, "apps/accessories-calculator"},
-    {127, "devices/input-tablet"},  // the tablet ordering tab
+    {127, "devices/input-tablet"},                       // the tablet ordering tab
     {86, "actions/view-financial-account-credit-card"},  // the stored-value card
-    {79, "actions/view-financial-account"},  // a customer's account and refunds
-    {141, "actions/list-add"},  // a new kind of voucher or card
+    {79, "actions/view-financial-account"},              // a customer's account and refunds
+    {141, "actions/list-add"},                           // a new kind of voucher or card
     // The settings hub's tiles: keys and keyboards, customer accounts, the specific options,
     // the X and Z editions.
     {83, "devices/printer"},  // the receipt printer, and the hub's tickets tile
-    {129, "devices/input-keyboard"},    {130, "actions/wallet-open"},      {131, "actions/configure"},
+    {129, "devices/input-keyboard"},
+    {130, "actions/wallet-open"},
+    {131, "actions/configure"},
     {138, "actions/document-print-preview"},
     // The composed-code chooser: a composed article (the sum of its lines), a package (sections).
-    {90, "actions/format-list-ordered"},  {91, "actions/view-list-tree"},
+    {90, "actions/format-list-ordered"},
+    {91, "actions/view-list-tree"},
     {68, "apps/system-software-install"},  // the printer tool's assisted installation
-    {69, "apps/preferences-system"},  // the printer tool's technical installation
+    {69, "apps/preferences-system"},       // the printer tool's technical installation
     // The article and stock menu: detailed cards, quick card, stock exits, receipts, search.
-    {61, "actions/document-edit"},      {52, "actions/document-new"},      {62, "actions/document-export"},
-    {63, "actions/document-import"},    {132, "actions/edit-find"},
+    {61, "actions/document-edit"},
+    {52, "actions/document-new"},
+    {62, "actions/document-export"},
+    {63, "actions/document-import"},
+    {132, "actions/edit-find"},
     {139, "actions/view-financial-account"},  // a table's bill waiting for its payment
     // The imports and exports menu: exchange import and export, accounting entries, stock,
     // customer mailings, sales of a period.
-    {119, "actions/document-import"},   {118, "actions/document-export"}, {80, "actions/view-bank-account"},
-    {33, "actions/view-list-details"},  {103, "actions/mail-send"},       {47, "actions/office-chart-line"},
+    {119, "actions/document-import"},
+    {118, "actions/document-export"},
+    {80, "actions/view-bank-account"},
+    {33, "actions/view-list-details"},
+    {103, "actions/mail-send"},
+    {47, "actions/office-chart-line"},
     // The information page of the day: its calendar section and the six day pictures (weather).
-    {3, "actions/view-calendar-day"},   {192, "status/weather-clear"},    {193, "status/weather-few-clouds"},
-    {194, "status/weather-overcast"},   {195, "status/weather-showers"},  {196, "status/weather-storm"},
+    {3, "actions/view-calendar-day"},
+    {192, "status/weather-clear"},
+    {193, "status/weather-few-clouds"},
+    {194, "status/weather-overcast"},
+    {195, "status/weather-showers"},
+    {196, "status/weather-storm"},
     {197, "status/weather-snow"},
-    {95, "actions/financial-payees"},  // the customers with an account, on the quick sales point
+    {95, "actions/financial-payees"},   // the customers with an account, on the quick sales point
     {87, "actions/view-list-details"},  // the inventory menu's stock list
     // The help menu's tiles: online help, the latest update, the procedures base.
-    {85, "apps/help-browser"},          {143, "apps/system-software-update"}, {169, "actions/view-list-tree"},
-    {145, "apps/system-users"},  // the supplier card
+    {85, "apps/help-browser"},
+    {143, "apps/system-software-update"},
+    {169, "actions/view-list-tree"},
+    {145, "apps/system-users"},         // the supplier card
     {114, "places/network-workgroup"},  // the posts of the network
     // The printer roles' tiles (graphic vouchers, kitchen and bar) and the test print beside them.
-    {133, "devices/printer"},           {136, "devices/printer"},         {137, "actions/document-print"},
+    {133, "devices/printer"},
+    {136, "devices/printer"},
+    {137, "actions/document-print"},
     {170, "status/dialog-error"},  // the notice of an option the user may not open
 };
 
@@ -348,6 +384,42 @@ pic::Picture code_barre_exemple() {
     const bool garde = i < 2 || i >= barres - 2 || i == barres / 2 || i == barres / 2 + 1;
     if (i % 2 == 0) p.rectangle(x, 2, epaisseur, garde ? hauteur - 4 : hauteur - 10, pic::rgb(0, 0, 0), true);
     x += epaisseur;
+  }
+  return p;
+}
+
+// The open orders list's row backgrounds "kq_img_165.gif" (even rows) and "kq_img_166.gif" (odd
+// rows): two soft tones, wide and tall enough for any cell, one colour each so that the list
+// may take them as the cells' own background.
+pic::Picture fond_commandes(bool paire) {
+  return pic::Picture(600, 120, paire ? pic::rgb(255, 250, 232) : pic::rgb(232, 242, 255));
+}
+
+// The customer display's right half "kq_img_039.gif", behind its texts and list: a soft blue
+// wash from top to bottom inside a thin frame, at the half screen's proportions (7725 x 11655
+// twips).
+pic::Picture fond_afficheur_client() {
+  constexpr int largeur = 515, hauteur = 777;
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  for (int y = 0; y < hauteur; ++y) {
+    const int t = y * 40 / hauteur;
+    p.line(0, y, largeur - 1, y, pic::rgb(225 - t, 236 - t / 2, 250), 1);
+  }
+  p.rectangle(0, 0, largeur, hauteur, pic::rgb(120, 150, 200), false, 3);
+  return p;
+}
+
+// The printer tool's band under the printer kinds "kq_img_066.gif" (5880 x 1095 twips): the
+// receipt, page and label printers of the theme side by side on a light band.
+pic::Picture bande_imprimantes() {
+  constexpr int largeur = 392, hauteur = 73;
+  pic::Picture p(largeur, hauteur, pic::rgb(245, 245, 245));
+  p.rectangle(0, 0, largeur, hauteur, pic::rgb(190, 190, 190), false, 1);
+  int x = 24;
+  for (const char* nom : {"devices/printer", "actions/document-print", "actions/tag"}) {
+    const pic::Picture icone = theme_icon(nom, 56);
+    if (!icone.empty()) p.draw(icone, x, (hauteur - 56) / 2);
+    x += 128;
   }
   return p;
 }
@@ -688,6 +760,9 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
     if (n == 40) return signe_interdit();
+    if (n == 165 || n == 166) return fond_commandes(n == 165);
+    if (n == 39) return fond_afficheur_client();
+    if (n == 66) return bande_imprimantes();
     if (n == 94 || n == 29) return palette_couleurs();
     if (n == 74) return maquette_ecran_vente();
     if (n == 190) return planche_icones_familles();

@@ -32,11 +32,23 @@ pic::Picture coupe_impreccc(const pic::Picture& copie, const ui::Form& form, int
   return reste;
 }
 
+// The top cut, never through a caption: it stops above the highest shown label or frame of
+// the form that writes one (a screen's titles), whatever it was asked.
+int decalage_impreccc(const ui::Form& form, int decalage) {
+  int haut = std::max(0, decalage);
+  for (const ui::Control* c : form.controls())
+    if (!c->holder() && c->shown() && (c->kind() == ui::Kind::label || c->kind() == ui::Kind::frame) &&
+        !c->caption().empty() && c->top() + c->height() > 0)
+      haut = std::min(haut, std::max(0, c->top()));
+  return haut;
+}
+
 }  // namespace
 
 void imprime_copie_ecran(ui::Form& form, int decalage) {
   montre_exclus_impreccc(form, false);
   ui::do_events();
+  decalage = decalage_impreccc(form, decalage);
   const pic::Picture copie = coupe_impreccc(ui::grab(form), form, decalage);
 
   print::Printer& p = print::current();

@@ -8,7 +8,8 @@
 namespace impreccc {
 
 // Prints `form` on one landscape page of the current printer: the form's top left corner falls
-// 30 twips left of the page origin and `decalage` twips above it. Every "PS" control is hidden
+// 30 twips left of the page origin and `decalage` twips above it, less when that would cut a
+// caption: the cut stops above the highest shown label or frame that writes one. Every "PS" control is hidden
 // for the copy and shown afterwards (also one hidden before); the printer is left in portrait.
 // A print that fails is told by the message box.
 void imprime_copie_ecran(ui::Form& form, int decalage);

@@ -371,7 +371,16 @@ void Form15::prend_fichier_articles(const std::string& chemin) {
   Label33.set_caption(chemin);
   if (!Module1::ecrit_reglage(import_articles::cle_fichier, "#F#" + chemin + "|"))
     boite_message::message("Le choix du fichier n'a pas pu être enregistré : " + Module1::erreur_reglages());
+  // The reload lists the new file's first line; the zones and options chosen on the screen, saved
+  // only when the screen is left, stay as they were instead of what was last saved.
+  const import_articles::Zones choisies = zones();
+  ui::CheckBox* options[] = {&Check1, &Check2, &Check3, &Check4};
+  int etats[4];
+  for (int k = 0; k < 4; ++k) etats[k] = options[k]->value();
   charge();
+  montre_zones(choisies);
+  for (int k = 0; k < 4; ++k) options[k]->set_value(etats[k]);
+  analyse_check3();
 }
 
 void Form15::applique_format_art() {

@@ -86,7 +86,9 @@ TEST_F(SecondScreen, WithoutResolutionTheDesignPlacesHold) {
   EXPECT_EQ(f().Label1.caption(), "€ ");
   EXPECT_EQ(f().affic2.caption(), "0.00 ");
   EXPECT_EQ(f().Label3.caption(), " Total :");
-  EXPECT_FALSE(f().Image1.picture().empty());  // kq_img_039.gif or its stand-in
+  // Without the shop's "kq_img_039.gif", our own background: not the generic stand-in disc.
+  EXPECT_FALSE(f().Image1.picture().empty());
+  EXPECT_EQ(f().Image1.picture().stand_in(), "");
   // Nothing on it can take the keyboard from the sales screen.
   EXPECT_EQ(f().active_control(), nullptr);
   for (ui::Control* c : f().controls()) EXPECT_FALSE(c->can_focus()) << c->full_name();

@@ -848,6 +848,22 @@ TEST_F(QuarnetCaisseX, TheArticleImportRefusesABadFileAndImportsAGoodOne) {
   ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(5)"));
   ASSERT_NO_FATAL_FAILURE(repond_message("le format 'ART'"));
   ASSERT_NO_FATAL_FAILURE(clique("Form15", "bt_prog(2)"));
+  // The file's name typed after a double click on it: the zones chosen stay the ART format's.
+  {
+    std::optional<e2e::ElementPlan> nom;
+    ASSERT_TRUE(e2e::attend_que([&] { return (nom = element("Form15", "Label33")).has_value(); })) << contexte();
+    pause();
+    ASSERT_TRUE(x.clique(nom->zone.centre_x(), nom->zone.centre_y(), 2));
+    ASSERT_NO_FATAL_FAILURE(repond_message("Entrez le nom du fichier à importer"));  // the name shown
+    ASSERT_TRUE(e2e::attend_que([&] { return element("Form15", "Label33").has_value(); })) << contexte();
+    pause();
+    std::vector<std::string> choisies;
+    for (const e2e::ElementPlan& e : vue())
+      if (e.genre == "item" && e.ecran == "Form15" && e.nom == "List2") choisies.push_back(txt::trim(e.texte));
+    ASSERT_GE(choisies.size(), 2u) << contexte();
+    EXPECT_EQ(choisies[0], "A - Référence");
+    EXPECT_EQ(choisies[1], "B - Désignation") << contexte();
+  }
   ASSERT_NO_FATAL_FAILURE(clique("Form15", "Check6"));
   photo("Form15");
 

@@ -56,9 +56,7 @@ TEST_F(EcransQziSerie, PagesDuMenu) {
 }
 
 TEST_F(EcransQziSerie, ChoixDImprimante) {
-  // The bottom picture: no word on what it shows.
-  EXPECT_ECRAN("selimp1", ui::the<printer_setup::selimp1>(), [] { ui::the<printer_setup::selimp1>().show_modal(); },
-               {"kq_img_066.gif"});
+  EXPECT_ECRAN("selimp1", ui::the<printer_setup::selimp1>(), [] { ui::the<printer_setup::selimp1>().show_modal(); });
   EXPECT_ECRAN("Param_serie", ui::the<printer_setup::Param_serie>(),
                [] { ui::the<printer_setup::Param_serie>().show_modal(); });
   EXPECT_ECRAN("Form2_qzi_serie", ui::the<printer_setup::Form2>(), [] { ui::the<printer_setup::Form2>().show_modal(); });

@@ -4,6 +4,7 @@
 // code that opens it; the others are shown as they are.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <QWidget>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "platform/picture/picture.h"
+#include "platform/print/printer.h"
+#include "tests/support/pdf.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -66,6 +69,7 @@
 #include "common/restaurant/plan_mod.h"
 #include "till/restaurant/plant.h"
 #include "till/sales_screen/formcais1.h"
+#include "common/orders/comma_nouv.h"
 #include "till/ticket/courant.h"
 #include "common/dialogs/Form7.h"
 #include "common/documents/form95.h"
@@ -270,6 +274,22 @@ TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
     images::charge_image(images::nom_image_numerotee(n));
   for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
   EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
+}
+
+// The attention sign (picture 57) of the notices, the double confirmation, the updates screen's
+// "Important !" and the message box reads as a warning: a tenth of it at least in the warning
+// yellow, where the greys of a plain square read as no picture at all.
+TEST_F(Ecrans, TheAttentionPictureIsAWarningSign) {
+  ecrans::application();
+  const pic::Picture p = images::charge_image("kq_img_057.gif");
+  ASSERT_FALSE(p.empty());
+  int jaunes = 0;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const pic::Colour c = p.point(x, y);
+      if ((c & 255) > 200 && ((c >> 8) & 255) > 160 && ((c >> 16) & 255) < 130) ++jaunes;
+    }
+  EXPECT_GT(jaunes, p.width() * p.height() / 10);
 }
 
 bool meme_image(const pic::Picture& a, const pic::Picture& b) {
@@ -487,11 +507,32 @@ TEST_F(Ecrans, plaat) {
   });
   std::filesystem::remove(fichier_donnees("W_AT_006.xxx"));
 }
-TEST_F(Ecrans, comman_enc) { EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); }); }
-// The two row pictures of the list belong to the shop's picture set.
+TEST_F(Ecrans, comman_enc) {
+  EXPECT_ECRAN("comman_enc", ui::the<comman_enc>(), [] { ui::the<comman_enc>().show_modal(); });
+}
 TEST_F(Ecrans, commad) {
-  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); },
-               {"kq_img_165.gif", "kq_img_166.gif"});
+  EXPECT_ECRAN("commad", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
+  // Two open orders: their rows on the list's own backgrounds, the first one chosen.
+  for (const auto& [numero, nom] : {std::pair{42, "Dupont"}, std::pair{43, "Martin"}}) {
+    g.cle_commande = "0026121510000" + std::to_string(numero % 10);
+    g.numero_saisie_commande = numero;
+    const std::vector<std::pair<std::string, std::string>> r{
+        {"E", nom},
+        {"D", "#numti:" + txt::pad_right("Saisie de Commande", 39) + std::to_string(numero)},
+        {"D", "#carte:000000"},
+        {"D", "#total:24.00"},
+        {"D", "#refco:" + txt::zeros(numero, 6) + " du 15/12/2026"},
+        {"1", std::string("#nom  :") + nom},
+        {"3", "#livra:24/12/2026"},
+        {"L", txt::pad_right("Pizza", 20) + "+   12.00 A  {}deja{}"},
+        {"L", txt::pad_right("Tiramisu", 20) + "+   12.00 A  {}deja{}"},
+        {"F", "#okfin:Fin de ticket"}};
+    ASSERT_TRUE(comma_nouv::ouvre_fichier_commandes());
+    for (const auto& [t, x] : r) ASSERT_TRUE(comma_nouv::ajoute_enregistrement_commande(t, x));
+    comma_nouv::ferme_fichier_commandes();
+  }
+  EXPECT_ECRAN("commad_commandes", ui::the<commad>(), [] { ui::the<commad>().show_modal(); });
+  comma_nouv::ferme_fichier_commandes();
 }
 TEST_F(Ecrans, saisipoids) { EXPECT_ECRAN("saisipoids", ui::the<saisipoids>(), [] { ui::the<saisipoids>().show_modal(); }); }
 TEST_F(Ecrans, clavv) { EXPECT_ECRAN("clavv", ui::the<clavv>(), [] { ui::the<clavv>().show_modal(); }); }
@@ -663,6 +704,69 @@ TEST_F(Ecrans, pointrapide) {
         f.Label18.set_caption("Point Rapide 15:07");
         impreccc::montre_bande(f, f.cache_ps, 9300);
       });
+}
+// The printed sales point keeps both its titles whole: every row of their letters that the screen
+// shows is on the page ("Fichier PDF", read back at 144 dots an inch, 10 twips a dot, from the
+// printable origin 5 mm in).
+TEST_F(Ecrans, pointrapide_papier) {
+  testsupport::TempDir sortie;
+  print::ensure_application();
+  print::set_pdf_folder(sortie.path());
+  ASSERT_TRUE(print::select(print::kPdfPrinter));
+  pic::Picture ecran;
+  std::string pdf;
+  auto& f = ui::the<pointrapide>();
+  const std::string fautes = ecrans::verifie(
+      "pointrapide_papier", f, [&] { f.show_modal(); }, {},
+      [&] {
+        ecran = ui::grab(f);
+        // What "Imprimer" does once its question is answered "Oui".
+        f.Label19.set_caption("Edition du\r\n05-03-2024");
+        f.Label18.set_caption("Point Rapide 10:20");
+        impreccc::imprime_copie_ecran_sous_bande(f, f.cache_ps, 9300, 400);
+        pdf = print::current().output_file();
+      },
+      {{1280, 1024}});
+  ASSERT_FALSE(ecran.empty());
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf << "\n" << fautes;
+  const std::string base = sortie.file("page");
+  testsupport::output_of({"pdftoppm", "-r", "144", "-png", "-singlefile", pdf, base});
+  pic::Picture page;
+  ASSERT_TRUE(page.load(base + ".png"));
+  // Kept beside the screens' drawings for a person to look at.
+  std::error_code ec;
+  std::filesystem::copy_file(base + ".png",
+                             QCoreApplication::applicationDirPath().toStdString() + "/ecrans/pointrapide_page.png",
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  // The first run of rows, from y_debut down, that hold dark points between x0 and x1: a line of
+  // letters; {-1, -1} when none.
+  auto lettres = [](const pic::Picture& p, int x0, int x1, int y_debut, int y_fin) {
+    std::pair<int, int> r{-1, -1};
+    for (int y = std::max(0, y_debut); y < std::min(p.height(), y_fin); ++y) {
+      bool sombre = false;
+      for (int x = std::max(0, x0); x < std::min(p.width(), x1) && !sombre; ++x) {
+        const pic::Colour c = p.point(x, y);
+        sombre = (c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255) < 240;
+      }
+      if (sombre && r.first < 0) r.first = y;
+      if (sombre) r.second = y;
+      if (!sombre && r.first >= 0) break;
+    }
+    return r;
+  };
+  const double k = static_cast<double>(ecran.width()) / f.width();  // screen pixels a twip
+  for (const ui::Label* titre : {&f.Label11, &f.Label14}) {
+    const int gauche = titre->left(), droite = titre->left() + titre->width();
+    const auto vu = lettres(ecran, static_cast<int>(gauche * k), static_cast<int>(droite * k),
+                            static_cast<int>(titre->top() * k), static_cast<int>((titre->top() + titre->height()) * k));
+    ASSERT_GE(vu.first, 0) << titre->caption();
+    const double hauteur_vue = (vu.second - vu.first + 1) / k;
+    const auto papier = lettres(page, 28 + (gauche - 30) / 10, 28 + (droite - 30) / 10, 28, 28 + 100);
+    ASSERT_GE(papier.first, 0) << titre->caption() << " absent de la page";
+    // Below the page's top edge, as tall on paper as on the screen (a dot of rounding each end).
+    EXPECT_GT(papier.first, 28) << titre->caption() << " coupé par le haut de la page";
+    EXPECT_GE((papier.second - papier.first + 1) * 10, hauteur_vue - 25) << titre->caption();
+  }
 }
 TEST_F(Ecrans, sel_typr) {
   // The choice with the tickets without a payment mode, as the ticket list opens it.

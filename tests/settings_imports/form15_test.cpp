@@ -439,4 +439,31 @@ TEST_F(Form15Test, TheFileNameIsTypedAfterADoubleClick) {
   EXPECT_EQ(f.Label33.caption(), prog.file("tape.txt"));
 }
 
+// The zones and options chosen on the screen stay as they are when a file is then typed or
+// chosen: the reload for the new file's first line takes them back from the screen, not from
+// what was last saved (the defaults, "A - Référence" alone, on a first use).
+TEST_F(Form15Test, ZonesAndOptionsChosenStayWhenTheFileIsTypedOrChosen) {
+  testsupport::write_all(prog.file("tape.txt"), "Code\tNom\tPrix\r\n");
+  Form15& f = ecran();
+  ui::Driver d(f);
+  for (const char* zone : {"B - Désignation", "D - Prix Vente"}) {
+    for (int i = 0; i < f.List1.list_count(); ++i)
+      if (f.List1.list(i) == zone) f.List1.set_list_index(i);
+    d.dbl_click("List1");
+  }
+  f.Check2.set_value(ui::vbChecked);
+  const Zones choisies = f.zones();
+  ASSERT_EQ(choisies.selectionnees, (std::vector<std::string>{"A - Référence", "B - Désignation", "D - Prix Vente"}));
+  reponses = {prog.file("tape.txt")};
+  d.dbl_click("Label33");
+  EXPECT_EQ(f.List3.list(0), "Zone 01 : Code");
+  EXPECT_EQ(f.zones().selectionnees, choisies.selectionnees);
+  EXPECT_EQ(f.zones().disponibles, choisies.disponibles);
+  EXPECT_EQ(f.Check2.value(), ui::vbChecked);
+  // By the picker too.
+  f.prend_fichier_articles(prog.file("tape.txt"));
+  EXPECT_EQ(f.zones().selectionnees, choisies.selectionnees);
+  EXPECT_EQ(f.Check2.value(), ui::vbChecked);
+}
+
 }  // namespace

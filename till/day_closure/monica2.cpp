@@ -12,11 +12,11 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/posts/ges_ress.h"
 #include "common/posts/modures.h"
 #include "common/stores/CAIS_INI.h"
@@ -91,7 +91,7 @@ monica2::monica2() : ui::Form("monica2") {
 void monica2::load() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:108:Fin"); });
-  imgdate.set_picture(images::image_ressource("imgdate"));
+  cadre_stat::pose_icone_date(imgdate);
   etape([&] { CAIS_INI::charge_familles(); });
   etape([&] { ges_ress::ouvre_postes_reseau(); });
   for (auto& l : montants_) l.fill(0);

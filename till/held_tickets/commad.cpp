@@ -68,6 +68,12 @@ constexpr ui::ControlDef kControlsCommad[] = {
 
 constexpr const char* kPanneauCommad[] = {"Frame1", "checkv", "oui", "Label2"};
 
+// The background of order row r: the colour of the shop's row picture ("kq_img_165.gif" for even
+// rows, "kq_img_166.gif" for odd ones), the cells' own background, whole under their texts.
+ui::Colour fond_commad(int r) {
+  return images::charge_image(r % 2 == 0 ? "kq_img_165.gif" : "kq_img_166.gif").point(0, 0);
+}
+
 }  // namespace
 
 commad::commad() : Form("commad") {
@@ -157,14 +163,14 @@ void commad::charge_liste() {
     g1.set_cell_alignment(0, c, ui::flexAlignCenterCenter);
   }
   g1.set_rows(std::max<int>(1001, static_cast<int>(rangees_.size()) + 6));
-  const pic::Picture fonds[2] = {images::charge_image("kq_img_165.gif"), images::charge_image("kq_img_166.gif")};
+  const ui::Colour fonds[2] = {fond_commad(0), fond_commad(1)};
   const ui::Font gras{"Arial", g.option_commandes == 1 ? 12.0 : 14.0, true};
   for (size_t k = 0; k < rangees_.size(); ++k) {
     const int r = static_cast<int>(k) + 1;
     const commad_liste::Rangee& l = rangees_[k];
     for (int c = 0; c < 11; ++c) g1.set_text_matrix(r, c, l.col[c]);
     g1.set_row_height(r, l.hauteur);
-    for (int c = 0; c <= 5; ++c) g1.set_cell_picture(r, c, fonds[r % 2]);
+    for (int c = 0; c <= 5; ++c) g1.set_cell_back_colour(r, c, fonds[r % 2]);
     g1.set_cell_font(r, 0, gras);
     g1.set_cell_fore_colour(r, 0, 128);
     g1.set_cell_font(r, 4, ui::Font{"Arial", 16, true});
@@ -179,13 +185,13 @@ void commad::charge_liste() {
 
 void commad::choisit(int ligne) {
   g.ligne_choisie = 0;
-  const pic::Picture fonds[2] = {images::charge_image("kq_img_165.gif"), images::charge_image("kq_img_166.gif")};
+  const ui::Colour fonds[2] = {fond_commad(0), fond_commad(1)};
   for (int k = 1; k <= static_cast<int>(rangees_.size()); ++k) {
     if (k == ligne) {
-      etapes::etape([&] { g1.set_cell_picture(k, 0, ressources().lisbar[2].picture()); });
+      etapes::etape([&] { g1.set_cell_back_colour(k, 0, ressources().lisbar[2].picture().point(0, 0)); });
       g.ligne_choisie = k;
     } else {
-      g1.set_cell_picture(k, 0, fonds[k % 2]);
+      g1.set_cell_back_colour(k, 0, fonds[k % 2]);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/mm_ficajo.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/documents/GES_FACT.h"
@@ -20,7 +21,6 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/dossiers.h"
@@ -97,7 +97,7 @@ histoart::histoart() : ui::Form("histoart") {
 void histoart::load() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
-  etape([&] { Image3.set_picture(images::image_ressource("imgdate")); });
+  etape([&] { cadre_stat::pose_icone_date(Image3); });
   for (const char* b : {"000:108:Fin", "001:099:Imprime", "002:029:Exporte"})
     etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
   enr_article article;

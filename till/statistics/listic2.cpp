@@ -14,6 +14,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/documents/rapport_outils.h"
@@ -177,7 +178,7 @@ listic2::listic2() : ui::Form("listic2") {
 void listic2::load() {
   etape([&] { gesecra::applique_couleurs(*this); });
   for (const char* b : kBoutonsListic2) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etape([&] { imgdate.set_picture(ressources().imgdate.picture()); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   accumulateur.clear();
   for (int c = 0; c <= 5; ++c) g1.set_col_alignment(c, ui::flexAlignCenterCenter);
   etape([&] { gesecra::plein_ecran(*this); });

@@ -11,12 +11,12 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/framework/Module8.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
 #include "common/reports/graphes_stat.h"
@@ -220,7 +220,7 @@ void qzistat::charge() {
     bouton_prog::affiche_bouton_prog(*this, "001:099:Imprimer");
     bouton_prog::affiche_bouton_prog(*this, "002:023:Date");
   });
-  etape([&] { imgdate.set_picture(images::image_ressource("imgdate")); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   etape([&] {
     if (!txt::trim(Text1.text()).empty()) return;
     const std::string periode = CAIS_INI::lit_parametre(parametre_periode);

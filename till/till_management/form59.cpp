@@ -20,7 +20,6 @@
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/framework/timerr_clic.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -200,7 +199,7 @@ void form59::charge() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { gesecra::applique_couleurs(*this); });
   for (const char* b : kBoutonsForm59) etape([&] { bouton_prog::affiche_bouton_prog(*this, b); });
-  etape([&] { imgdate.set_picture(images::image_ressource("imgdate")); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   etape([&] { gesart::ouvre_fichier_articles(); });
   etape([&] {
     cadre_stat::remplit_familles(Combo1);

@@ -10,6 +10,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/framework/bouton_prog.h"
@@ -115,7 +116,7 @@ void gescais::load() {
     bouton_prog::affiche_bouton_prog(*this, "002:099:Imprimer");
     bouton_prog::affiche_bouton_prog(*this, "003:003:Analyse");
   });
-  etape([&] { imgdate.set_picture(ressources().imgdate.picture()); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   const std::string periode = txt::trim(CAIS_INI::lit_parametre(parametre_periode));
   if (!periode.empty()) {
     Text1.set_text(txt::trim(txt::left(periode, 10)));

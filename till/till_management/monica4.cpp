@@ -10,12 +10,12 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/dialogs/cadre_stat.h"
 #include "common/dialogs/ch_perio.h"
 #include "common/dialogs/tableau_module.h"
 #include "common/documents/rapport_outils.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/gesecra.h"
-#include "common/framework/images.h"
 #include "common/posts/ges_ress.h"
 #include "common/stores/dossiers.h"
 #include "common/tillservices/CAISSE_services.h"
@@ -68,7 +68,7 @@ void monica4::load() {
   etape([&] { gesecra::plein_ecran(*this); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "000:108:Fin"); });
   etape([&] { bouton_prog::affiche_bouton_prog(*this, "001:029:Export"); });
-  etape([&] { imgdate.set_picture(images::image_ressource("imgdate")); });
+  etape([&] { cadre_stat::pose_icone_date(imgdate); });
   codes_.clear();
   etape([&] {
     if (!CAISSE::ouvre_modes_reglement().ok) return;
