@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <QThreadPool>
+
 #include "common/base/globals.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/keys.h"
@@ -177,6 +179,9 @@ class Oracle {
     e.route = route;
     // Nothing buffered is written twice by the child.
     std::fflush(nullptr);
+    // Qt fills a large picture on its thread pool; a child has none of the parent's threads, so
+    // a pool that kept idle threads would wait on them for ever: the child starts with an empty one.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t pid = fork();
     if (pid == 0) {
       // The child's own messages (unanswered dialogs) are no part of the test's output.
