@@ -91,7 +91,11 @@ void affig::load() {
   place(affic2, 8010, 360, 7005, 915);
   place(Label1, 8110, 420, 855, 795);
   place(affic3, 8010, 10110, 7005, 945);
-  place(Label3, 8010, 10140, 2205, 975);
+  // The caption stands inside the total's frame, as the currency label sits inside the amount's,
+  // not at the design's place over the frame's edge: its box covers no part of the frame. It is
+  // wide enough for its caption where the font grows more than the widths (1280 x 1024); the
+  // total is right-aligned at the other end.
+  place(Label3, 8110, 10140, 2805, 855);
   for (ui::Label* l : {&affic2, &Label1, &affic3, &Label3}) l->set_font_size(taille);
 
   place(gaf1, 8010, 1470, 7005, 7965);

@@ -1,5 +1,7 @@
 #include "settings/imports/multitari.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,54 @@ constexpr int kHautOptionsMultitari[] = {3420, 3840, 4800, 5640, 6000};
 constexpr ui::FontDef kPetitMultitari{"Arial", 8.25};
 constexpr ui::FontDef kOptionMultitari{"Arial", 9.75, true};
 constexpr ui::Colour kBlancMultitari = ui::rgb(255, 255, 255);
+
+// The relative luminance of a colour (sRGB, as contrast ratios are reckoned).
+double luminance(ui::Colour c) {
+  auto canal = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(c & 0xFF) + 0.7152 * canal((c >> 8) & 0xFF) + 0.0722 * canal((c >> 16) & 0xFF);
+}
+
+double contraste(ui::Colour a, ui::Colour b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast a name needs to be read on its cell.
+constexpr double kContrasteLisible = 4.5;
+
+// A colour of that hue and saturation (HSL) at the lightness `l` (0 to 1).
+ui::Colour a_la_clarte(ui::Colour c, double l) {
+  const double r = (c & 0xFF) / 255.0, v = ((c >> 8) & 0xFF) / 255.0, b = ((c >> 16) & 0xFF) / 255.0;
+  const double haut = std::max({r, v, b}), bas = std::min({r, v, b}), clarte = (haut + bas) / 2;
+  const double saturation =
+      haut == bas ? 0 : (clarte > 0.5 ? (haut - bas) / (2 - haut - bas) : (haut - bas) / (haut + bas));
+  // The point's place between the colour's grey and its own channels, at the new lightness.
+  const double etendue = saturation * std::min(l, 1 - l);
+  auto canal = [&](double x) {
+    const double part = haut == bas ? 0 : (x - bas) / (haut - bas);  // 0 at the lowest channel, 1 at the highest
+    return static_cast<int>(std::lround(255 * (l - etendue + 2 * etendue * part)));
+  };
+  return ui::rgb(canal(r), canal(v), canal(b));
+}
+
+// A code's name drawn in its colour on white: a colour too pale to read there is darkened, its
+// hue and saturation kept, until the name reads; the code keeps its colour as stored.
+ui::Colour ecriture_sur_blanc(ui::Colour c) {
+  if (contraste(c, kBlancMultitari) >= kContrasteLisible) return c;
+  for (int clarte = 50; clarte > 0; clarte -= 2) {
+    const ui::Colour sombre = a_la_clarte(c, clarte / 100.0);
+    if (contraste(sombre, kBlancMultitari) >= kContrasteLisible) return sombre;
+  }
+  return ui::rgb(0, 0, 0);
+}
+
+// A code's name on a cell of its colour: black, or white on a colour too dark for black.
+ui::Colour ecriture_sur_fond(ui::Colour fond) {
+  return contraste(ui::rgb(0, 0, 0), fond) >= kContrasteLisible ? ui::rgb(0, 0, 0) : kBlancMultitari;
+}
 
 const std::vector<ui::ControlDef>& table_multitari() {
   static const std::vector<ui::ControlDef> t = [] {
@@ -146,8 +196,9 @@ void multitari::adapt_tableau() {
 
 void multitari::colore(int r) {
   const bool fond = mode_couleur() == 1;
-  g1.set_cell_back_colour(r, 0, fond ? couleurs_[static_cast<size_t>(r)] : kBlancMultitari);
-  g1.set_cell_fore_colour(r, 0, fond ? ui::rgb(0, 0, 0) : couleurs_[static_cast<size_t>(r)]);
+  const ui::Colour c = couleurs_[static_cast<size_t>(r)];
+  g1.set_cell_back_colour(r, 0, fond ? c : kBlancMultitari);
+  g1.set_cell_fore_colour(r, 0, fond ? ecriture_sur_fond(c) : ecriture_sur_blanc(c));
 }
 
 void multitari::affiche_touches() {

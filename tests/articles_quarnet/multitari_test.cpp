@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -73,12 +74,34 @@ class Multitari : public ::testing::Test {
   }
 };
 
+// The contrast of two colours as the accessibility guidelines reckon it (sRGB luminance).
+double contraste(ui::Colour a, ui::Colour b) {
+  auto l = [](ui::Colour c) {
+    auto v = [](int x) {
+      const double s = x / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * v(c & 0xFF) + 0.7152 * v((c >> 8) & 0xFF) + 0.0722 * v((c >> 16) & 0xFF);
+  };
+  const double la = l(a), lb = l(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The hue of a colour in degrees (the colour wheel of HSL and HSV), -1 for a grey.
+double teinte(ui::Colour c) {
+  const double r = c & 0xFF, v = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  const double haut = std::max({r, v, b}), ecart = haut - std::min({r, v, b});
+  if (ecart == 0) return -1;
+  const double h = haut == r ? (v - b) / ecart : haut == v ? 2 + (b - r) / ecart : 4 + (r - v) / ecart;
+  return std::fmod(60 * h + 360, 360);
+}
+
 TEST_F(Multitari, ANewListShowsItsDefaultsInEitherColourMode) {
   struct Cas {
     const char* parametre;
-    ui::Colour fond_jour, texte_jour;
+    ui::Colour fond_jour;
   };
-  const Cas cas[] = {{"1 1", 12648384, 0}, {"1 0", 16777215, 12648384}};
+  const Cas cas[] = {{"1 1", 12648384}, {"1 0", 16777215}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.parametre);
     CAIS_INI::ecrit_parametre(207, c.parametre);
@@ -87,7 +110,6 @@ TEST_F(Multitari, ANewListShowsItsDefaultsInEitherColourMode) {
       EXPECT_EQ(f.g1.text_matrix(1, 0), "Tarif Nuit");
       EXPECT_EQ(f.g1.text_matrix(2, 0), "");
       EXPECT_EQ(f.g1.cell_back_colour(0, 0), c.fond_jour);
-      EXPECT_EQ(f.g1.cell_fore_colour(0, 0), c.texte_jour);
       EXPECT_EQ(f.g1.width(), 1080);
     });
   }
@@ -100,6 +122,46 @@ TEST_F(Multitari, ANewListShowsItsDefaultsInEitherColourMode) {
     EXPECT_EQ(txt::trim(niveau(r).nom), "") << r;
     EXPECT_EQ(niveau(r).couleur, 16777215) << r;
   }
+}
+
+// Every name reads on its cell whatever its colour: on white in its own hue, darkened when it is
+// too pale (the light green and light red of a new list); on its colour in black, or in white
+// when the colour is too dark for black. The codes keep their colours as stored.
+TEST_F(Multitari, TheNamesReadOnTheirCellsInTheirColours) {
+  const ui::Colour couleurs[] = {12648384,         12632319,           ui::rgb(255, 255, 160), ui::rgb(0, 0, 128),
+                                 ui::rgb(0, 0, 0), ui::rgb(200, 0, 0), ui::rgb(255, 255, 255)};
+  ouvre([](multitari&, ui::Driver&) {});
+  {
+    recfile::File fichier(recfile::resolve(fichier_donnees(modiutarffi::nom_niveaux)), enr_niveau_tarif::size);
+    for (size_t k = 0; k < std::size(couleurs); ++k) {
+      enr_niveau_tarif n = enr_niveau_tarif::read(fichier, static_cast<long>(k) + 2);
+      n.nom = "Code " + std::to_string(k);
+      n.couleur = couleurs[k];
+      ASSERT_TRUE(n.write(fichier, static_cast<long>(k) + 2));
+    }
+  }
+  for (const char* parametre : {"1 0", "1 1"}) {
+    SCOPED_TRACE(parametre);
+    CAIS_INI::ecrit_parametre(207, parametre);
+    const bool sur_blanc = parametre[2] == '0';
+    ouvre([&](multitari& f, ui::Driver&) {
+      for (size_t k = 0; k < std::size(couleurs); ++k) {
+        SCOPED_TRACE(couleurs[k]);
+        const int r = static_cast<int>(k);
+        const ui::Colour fond = f.g1.cell_back_colour(r, 0), texte = f.g1.cell_fore_colour(r, 0);
+        EXPECT_EQ(fond, sur_blanc ? ui::rgb(255, 255, 255) : couleurs[k]);
+        EXPECT_GE(contraste(texte, fond), 4.5);
+        EXPECT_EQ(f.g1.text_matrix(r, 1), std::to_string(couleurs[k]));
+        if (sur_blanc && teinte(couleurs[k]) >= 0) EXPECT_NEAR(teinte(texte), teinte(couleurs[k]), 3);
+      }
+      // A colour that reads as it is stays itself.
+      if (sur_blanc)
+        EXPECT_EQ(f.g1.cell_fore_colour(5, 0), ui::rgb(200, 0, 0));
+      else
+        EXPECT_EQ(f.g1.cell_fore_colour(0, 0), ui::rgb(0, 0, 0));
+    });
+  }
+  for (size_t k = 0; k < std::size(couleurs); ++k) EXPECT_EQ(niveau(static_cast<long>(k) + 2).couleur, couleurs[k]);
 }
 
 TEST_F(Multitari, ValiderSavesTheOptionsAndTheCodesOnTheirTwelveCharacters) {

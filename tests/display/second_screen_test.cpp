@@ -73,7 +73,7 @@ TEST_F(SecondScreen, WithoutResolutionTheDesignPlacesHold) {
   place_eq(f().affic2, 8010, 360, 7005, 915);
   place_eq(f().Label1, 8110, 420, 855, 795);
   place_eq(f().gaf1, 8010, 1470, 7005, 7965);
-  place_eq(f().Label3, 8010, 10140, 2205, 975);
+  place_eq(f().Label3, 8110, 10140, 2805, 855);  // inside the total's frame
   place_eq(f().affic3, 8010, 10110, 7005, 945);
   for (int i = 0; i < 3; ++i) place_eq(f().fond3[i], 0, 3840 * i, 7680, 3840);
   EXPECT_EQ(f().affic2.font().size, 36);

@@ -1,8 +1,9 @@
 // The sales screen's controls as a cashier finds them, in real windows: the quick-key mode switch
 // is a control one sees, clicked on its caption or its face, and its choice is still there after
-// a restart; a quick key's long name stands inside its key.
+// a restart; a quick key's long name stands inside its key, and an empty key shows its plain face.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -93,6 +94,20 @@ TEST_F(ControlesVente, AQuickKeysLongNameStandsInsideItsKey) {
   EXPECT_TRUE(b.x >= a.x && b.y >= a.y && b.x + b.l <= a.x + a.l && b.y + b.h <= a.y + a.h)
       << "le nom déborde de sa touche : " << b.x << "," << b.y << " " << b.l << "x" << b.h << " dans " << a.x << ","
       << a.y << " " << a.l << "x" << a.h;
+  // The keys after it are empty: each shows its plain face, with no box for a name inside it (no
+  // white, no frame line within its raised edges).
+  for (int k = 1; k <= 2; ++k) {
+    const auto vide = vue.element("formcais1", "btraf(" + std::to_string(k) + ")");
+    ASSERT_TRUE(vide) << k;
+    const e2e::Zone z = vide->zone;
+    const std::vector<uint32_t> p = x.pixels({z.x + 6, z.y + 6, z.l - 12, z.h - 12});
+    ASSERT_FALSE(p.empty());
+    const long marques = std::count_if(p.begin(), p.end(), [](uint32_t v) {
+      const int r = v >> 16 & 0xFF, g = v >> 8 & 0xFF, b = v & 0xFF;
+      return (r > 245 && g > 245 && b > 245) || r + g + b < 3 * 170;
+    });
+    EXPECT_EQ(marques, 0) << "la touche vide " << k << " montre une case de nom";
+  }
 }
 
 }  // namespace

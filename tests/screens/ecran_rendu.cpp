@@ -36,6 +36,8 @@ namespace ecrans {
 namespace {
 
 constexpr int kMarge = 3;  // the button face's inner margin (the Qt host draws its caption there)
+// The smallest height in pixels at which a button's picture can still be made out.
+constexpr int kImageLisible = 16;
 
 // The caption as drawn: "&&" shows "&", a single "&" marks the access key and is not drawn.
 QString sans_mnemonique(const std::string& s) {
@@ -317,6 +319,18 @@ std::string controle(const std::string& nom, ui::Form& f, const std::set<std::st
       if (x.width() * x.height() * 4 >= aire)
         faute("la légende de " + v.c->full_name() + " (« " + v.c->caption() + " ») est sous " + autre.c->full_name());
     }
+  }
+
+  // A button's picture drawn above its caption keeps room enough to be made out: the caption's
+  // lines do not crush it to a few pixels' smudge.
+  for (const Vu& v : vus) {
+    if (v.c->kind() != ui::Kind::button || static_cast<const ui::Button*>(v.c)->picture().empty()) continue;
+    const Mesure m = mesure(*v.c, v.w);
+    if (m.texte.isNull()) continue;
+    const int place = v.r.height() - 2 * kMarge - m.texte.height();
+    if (place < kImageLisible)
+      faute(v.c->full_name() + " : son image n'a que " + std::to_string(std::max(0, place)) +
+            " pixels de haut au-dessus de « " + v.c->caption() + " »");
   }
 
   // Every control a person clicks takes the click at its centre: nothing of the screen lies over

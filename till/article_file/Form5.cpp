@@ -129,7 +129,7 @@ TableForm5 construit_table_form5() {
   t.ajoute({"Text2", 0, Kind::text_box, 6480, 120, 1560, 420, "", kChampForm5, "", kValeurForm5});
   t.ajoute({"bt_aide", 0, Kind::image, 14700, 120, 480, 480, "", {}, "", {.visible = false, .stretch = true}});
   t.champ(0, "Référence", 180, 780, 2100, 2880, false);
-  t.ajoute({"bt_corrig", 0, Kind::button, 5280, 780, 420, 375, "...", kLegendeForm5});
+  t.ajoute({"bt_corrig", 0, Kind::button, 5280, 780, 420, 375, "", kLegendeForm5});
   t.ajoute({"Label2", 41, Kind::label, 5820, 780, 600, 375, "Code", kLegendeForm5, "", kTransparentForm5});
   t.ajoute({"Label7", 0, Kind::label, 6480, 780, 1560, 375, "", kChampForm5, "", kValeurForm5});
   t.champ(1, "Désignation", 180, 1260, 2100, 5700, true);

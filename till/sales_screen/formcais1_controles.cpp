@@ -17,6 +17,8 @@ constexpr ui::Colour kBandeau = ui::rgb(30, 42, 56);
 
 constexpr ui::Style cache{.visible = false};
 constexpr ui::Style texte_clair{.fore = kBlanc, .transparent = true};
+// A quick key's name over its face: no frame of its own, the face shows whole on an empty key.
+constexpr ui::Style legende_rapide{.fore = kBlanc, .back = kRapide, .alignment = ui::vbCenter, .word_wrap = true};
 constexpr ui::Style marque{.visible = false, .fore = ui::rgb(255, 255, 255), .back = ui::rgb(192, 57, 43),
                            .alignment = ui::vbCenter};
 
@@ -143,8 +145,7 @@ void ajoute_tables(std::vector<ui::ControlDef>& t) {
                {"Arial", 8}, "", {.fore = kBlanc, .transparent = true, .word_wrap = true}});
   t.push_back({"command1", 0, Kind::image, 10230, 60, 4950, 600, "", {}, "", cache});
   t.push_back({"btraf", 0, Kind::image, 10230, 1740, 1635, 945});
-  t.push_back({"btrap", 0, Kind::label, 10330, 1785, 1435, 855, "", {"Arial", 10, true}, "",
-               {.fore = kBlanc, .back = kRapide, .alignment = ui::vbCenter, .border_style = 1, .word_wrap = true}});
+  t.push_back({"btrap", 0, Kind::label, 10330, 1785, 1435, 855, "", {"Arial", 10, true}, "", legende_rapide});
   t.push_back({"Image23", 0, Kind::image, 10230, 9570, 1635, 945});
 
   // Function menu: page 2 (keys 50-70) shows first; page 1 (keys 0-20) waits beside it.
