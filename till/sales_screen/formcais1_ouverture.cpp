@@ -47,11 +47,6 @@ void change_utilisateur_du_ticket(formcais1& f) {
   f.Label5.set_caption(g.nom_utilisateur);
 }
 
-// The number the ticket's caption shows: its own, or the one foreseen while it has none.
-int32_t numero_affiche() {
-  return static_cast<int32_t>(txt::val(txt::mid(ticket::courant().legende_affichee(), 19, 5)));
-}
-
 // This post's marker names the ticket (0 while it is not numbered): the Z of any post waits.
 void signale_ticket_ouvert() {
   if (!postes_actifs::marque_ticket(g.numero_ticket))
@@ -108,7 +103,8 @@ void formcais1::ouvre_ticket() {
   // The Z of any post refuses while this marker names the ticket, numbered or not yet.
   signale_ticket_ouvert();
   etape_ouverture([this] {
-    for (const std::string& l : ouverture_ticket::entete_papier(numero_affiche(), ticket::courant().date()))
+    for (const std::string& l :
+         ouverture_ticket::entete_papier(ticket::courant().numero_affiche(), ticket::courant().date()))
       ouverture_ticket::ajoute_papier(l);
   });
   etape_ouverture([this] {
@@ -143,7 +139,7 @@ void formcais1::cre_numero_ticket() {
     etape([&] {
       boite_message::message(coupure.empty() ? Modclclry::erreur() : ouverture_ticket::texte_sans_coupure(coupure));
     });
-  const int32_t vu = numero_affiche();
+  const int32_t vu = ticket::courant().numero_affiche();
   const std::string date_vue = ticket::courant().date();
   ticket::courant().numerote(dates::format(maintenant.date), g.numero_ticket);
   Label1date.set_caption("Heure: " + dates::hour_minute(maintenant));

@@ -6,6 +6,7 @@
 // screen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +64,8 @@ class Courant {
   void prevoit(std::string_view date, int32_t prevu);
   // The caption as the screen shows it: legende(), with the number foreseen while there is none.
   std::string legende_affichee() const;
+  // The number that caption shows: the ticket's own, or the one foreseen while it has none.
+  int32_t numero_affiche() const { return numero_ != 0 ? numero_ : std::max<int32_t>(prevu_, 0); }
   // The order-entry caption: "Saisie de Commande" padded to 39 characters, then `compteur`.
   void saisie_commande(long compteur);
   // A caption kept with a held ticket, an order or a table, brought back as it was; its number is
