@@ -451,6 +451,49 @@ TEST_F(FichiersDemarrage, AnEmptiedMoneyFileIsToldAndRefusedAndAnAbsentOneIsMade
   restaure();
 }
 
+// A file that holds a record for each one counted in the file it follows, one record short of
+// that count (the followed file counts a record more, whole in its file): for each such pair of
+// the table the start tells it under the follower's name, with a copy beside it.
+TEST_F(FichiersDemarrage, AFileShorterThanTheCountOfTheFileItFollowsIsTold) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  int paires = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.suit.empty()) continue;
+    SCOPED_TRACE(f.nom + " suit " + f.suit);
+    ++paires;
+    const auto s = std::find_if(fichiers_magasin::table().begin(), fichiers_magasin::table().end(),
+                                [&](const Fichier& x) { return x.nom == f.suit; });
+    ASSERT_NE(s, fichiers_magasin::table().end());
+    const std::string c = fichiers_magasin::chemin(f), cs = fichiers_magasin::chemin(*s);
+    ASSERT_TRUE(sain.count(c) && sain.count(cs)) << "both made by the first sale";
+    const long fiches = static_cast<long>(sain.at(c).size() / static_cast<size_t>(f.longueur)) - 1;
+    ASSERT_GE(fiches, f.minimum - 1);
+    std::string suivi = sain.at(cs);
+    const auto longueur = static_cast<size_t>(s->longueur);
+    while (suivi.size() < static_cast<size_t>(fiches + 2) * longueur)
+      suivi += suivi.substr(suivi.size() - longueur);
+    recfile::put_i32(suivi, f.compte_suivi, static_cast<int32_t>(fiches + 1));
+    restaure();
+    write_all(cs, suivi);
+    dits.clear();
+    const std::vector<std::string> rapports = fichiers_magasin::controle();
+    ASSERT_EQ(rapports.size(), 1u) << testing::PrintToString(rapports);
+    EXPECT_NE(rapports[0].find("Le fichier " + f.nom + " est endommagé : il ne contient que " +
+                               std::to_string(fiches) + " fiche(s) pour les " + std::to_string(fiches + 1) + " de " +
+                               f.suit),
+              std::string::npos)
+        << rapports[0];
+    EXPECT_EQ(dits, rapports);
+    EXPECT_EQ(copies(c), std::vector<std::string>{sain.at(c)});
+    EXPECT_EQ(read_all(c), sain.at(c)) << "the check itself writes nothing";
+  }
+  EXPECT_GT(paires, 0);
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
 // The data folder's check file emptied beside sales: the till and the settings program tell it and
 // leave it empty for its restore, taking the standard edition meanwhile (it was made "#INTY#0" anew
 // in silence).

@@ -182,6 +182,8 @@ TEST_F(Coupure, ADamagedJournalIsCopiedToldAndItsSoundTicketsKept) {
       {"compte illisible", [](std::string j) { return j.replace(0, 5, "0x?0 "); }, true},
       {"compte au-delà", [](std::string j) { return j.replace(0, 5, "00009"); }, true},
       {"compte à zéro", [](std::string j) { return j.replace(0, 5, "00000"); }, true},
+      // Two entries past the count: more than the one an append stopped before its count leaves.
+      {"compte reculé de deux", [](std::string j) { return j.replace(0, 5, "00002"); }, true},
       {"coupé", [](const std::string& j) { return j.substr(0, j.size() - 100); }, false},
       {"numéro inversé", [&](const std::string& j) { return entree(j, 2, 1, 'Z'); }, true},
       {"état inconnu", [&](const std::string& j) { return entree(j, 3, 6, 'Q'); }, true},

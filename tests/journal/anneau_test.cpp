@@ -232,6 +232,30 @@ TEST(WriteAheadRing, APowerCutLosingThePairsWritesIsReplayedAtTheOpening) {
   }
 }
 
+// The data folder restored over the one the ring served (new files at the pair's paths), then a
+// power cut: the ring's slots were written for the other pair and none is replayed into the pair
+// found, which reads as it was restored.
+TEST(WriteAheadRing, TheSlotsOfAReplacedPairAreNeverReplayedIntoIt) {
+  Dossier d;
+  AnneauActif actif;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  premier_ticket();
+  std::map<std::string, std::string> sauvegarde = autres_fichiers(d);
+  for (const char* nom : {"W_CAI028.WDO", "W_CSIS28.WDO"}) sauvegarde[nom] = read_all(d.fichier(nom));
+  ASSERT_EQ(ecrit_ticket(1, {"Pain"}).size(), 2u);
+  ASSERT_EQ(ecrit_ticket(2, {"Lait", "Beurre"}).size(), 3u);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  for (const auto& [nom, octets] : sauvegarde) {
+    write_all(d.fichier(nom + ".restaure"), octets);
+    std::filesystem::rename(d.fichier(nom + ".restaure"), d.fichier(nom));
+  }
+  const Coupure coupure;
+  verifie_paire(d, kDirect);
+  EXPECT_EQ(read_all(d.fichier("W_CAI028.WDO")), sauvegarde["W_CAI028.WDO"]);
+  EXPECT_EQ(read_all(d.fichier("W_CSIS28.WDO")), sauvegarde["W_CSIS28.WDO"]);
+}
+
 // Without a power cut the pair in the page cache is the pair: a line changed or cut by hand since
 // its ticket is left as it is for the checks to find, never put back from the ring.
 TEST(WriteAheadRing, WithinOneBootTheRingNeverPutsBackWhatWasChangedByHand) {

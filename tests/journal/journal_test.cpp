@@ -334,10 +334,20 @@ TEST(SalesJournal, AnEmptiedOrSetBackJournalIsDamagedNotNew) {
   };
   for (const Cas& c : {Cas{"vidé", [](std::string) { return std::string(); }, "ne contient que 0 octets"},
                        Cas{"coupé à 100 octets", [](std::string j) { return j.substr(0, 100); }, "ne contient que 100 octets"},
+                       // The count set back under the sealed lines by one line (the last ticket
+                       // taken out), by several, and to zero.
+                       Cas{"compte reculé d'une ligne", [](std::string j) {
+                             recfile::put_i32(j, 118, 2);
+                             return j;
+                           }, "annonce 2 lignes alors que 3 lignes ont été scellées"},
                        Cas{"compte reculé", [](std::string j) {
                              recfile::put_i32(j, 118, 1);
                              return j;
-                           }, "annonce 1 lignes alors que 3 lignes ont été scellées"}}) {
+                           }, "annonce 1 lignes alors que 3 lignes ont été scellées"},
+                       Cas{"compte à zéro", [](std::string j) {
+                             recfile::put_i32(j, 118, 0);
+                             return j;
+                           }, "annonce 0 lignes alors que 3 lignes ont été scellées"}}) {
     SCOPED_TRACE(c.quoi);
     Dossier d;
     ASSERT_TRUE(CAISSE::ouvre_journal());
@@ -755,6 +765,32 @@ TEST(JournalSpan, OnlyASpanThatWroteFlushesThePair) {
     EXPECT_EQ(s.termine(), !c.ecrit) << s.erreur();
   }
   ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  if (::testing::Test::HasFailure()) _exit(1);
+}
+
+// The extension's flush refused (EIO) at a ticket written straight to disk (a process's first)
+// fails it: its count is not published, so that a power cut never leaves a journal line without
+// its extension; once the disk heals, the ticket written again counts once. The pair is flushed
+// beside the kept thread, or alone where the process can make no thread.
+TEST(JournalSpan, AnExtensionThatCannotReachTheDiskFailsTheTicket) {
+  const char* appels[] = {"vidage", "vidage,fils"};
+  if (!testsupport::sous_defauts()) {
+    for (const char* a : appels) {
+      SCOPED_TRACE(a);
+      EXPECT_EQ(testsupport::relance_sous_defauts(CAISSE_ECRITURE_ECHOUEE,
+                                                  {{"CAISSE_ECHEC_APPELS", a}, {"CAISSE_ECHEC_ERREUR", "EIO"}}),
+                0);
+    }
+    return;
+  }
+  Dossier d;
+  ASSERT_TRUE(CAISSE::ouvre_journal());
+  ::setenv("CAISSE_ECHEC_FICHIERS", "W_CSIS28.WDO", 1);
+  EXPECT_TRUE(ecrit_ticket(1, {"Lait", "Beurre"}).empty());
+  EXPECT_EQ(CAISSE::EcritureJournal().nombre_lignes(), 0);
+  ::unsetenv("CAISSE_ECHEC_FICHIERS");
+  EXPECT_EQ(ecrit_ticket(1, {"Lait", "Beurre"}), (std::vector<long>{1, 2, 3}));
+  EXPECT_EQ(CAISSE::EcritureJournal().nombre_lignes(), 3);
   if (::testing::Test::HasFailure()) _exit(1);
 }
 

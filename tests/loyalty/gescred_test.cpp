@@ -3,6 +3,7 @@
 // from the list, the correction kept on "Annuler", the creation of a customer. The refund choice:
 // its five buttons and the credit note of "Bons".
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/note_reserves.h"
 #include "common/session/CAISSE_session.h"
 #include "common/stores/m_switchi.h"
 #include "platform/usbport/usbport.h"
@@ -143,6 +145,29 @@ TEST_F(CompteClient, ValiderAddsToWhatIsOwedNowAndRefusesAnAmountThatDoesNotFit)
   });
   EXPECT_EQ(messages, std::vector<std::string>{"Montant trop élevé pour le compte client !"});
   EXPECT_EQ(du(3), "9999990.00");
+  EXPECT_EQ(g.texte_travail, "#ANNUCRED#");
+}
+
+// The undo note of the account's move cannot be written (a full or read-only note file): the
+// cashier is told, the window stays open and the amount owed is left as it was.
+TEST_F(CompteClient, ValiderWhoseUndoNoteCannotBeWrittenLeavesTheAmountOwed) {
+  g.code_reglement_ticket = "CRE";
+  g.total_ticket = 30;
+  g.rang_client_ticket = 3;
+  client(3, "Dupont", "20.00");
+  // The note is written whole under a temporary name first: a folder there makes the write fail.
+  const std::string provisoire = note_reserves::chemin() + "." + std::to_string(::getpid()) + ".part";
+  ASSERT_TRUE(std::filesystem::create_directory(provisoire));
+  notes(1);
+  ouvre([&](gescred& e) {
+    e.bouton(0);
+    EXPECT_TRUE(e.loaded());
+    e.bouton(1);
+  });
+  std::filesystem::remove(provisoire);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("La note de reprise du crédit ne peut pas être écrite : ", 0), 0u) << messages[0];
+  EXPECT_EQ(du(3), "20.00     ");
   EXPECT_EQ(g.texte_travail, "#ANNUCRED#");
 }
 

@@ -17,6 +17,7 @@
 #include "fixture.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/autre_poste.h"
 #include "tests/support/evenements.h"
 #include "tests/support/tempdir.h"
 #include "till/held_tickets/coupure.h"
@@ -418,6 +419,67 @@ TEST_F(BonsCaisse, ACardOrCreditNoteIsNotTakenWhenItsNoteCannotBeWritten) {
   scanne("9888880000016");
   EXPECT_EQ(f.ticket.list_count(), 1);
   EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0);
+}
+
+// A coupon or credit note spent on another post between the till's first look at it and its
+// lock: read again under the lock, it is refused; no line is sold and nothing is taken.
+TEST_F(BonsCaisse, ARecordSpentOnAnotherPostMeanwhileIsRefused) {
+  m_switchi::ecrit_switch(55, 1);
+  bon("w_bav146.wdo", 1, "9888870000017", "OFFERT", 1.5);
+  bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+  struct Cas {
+    const char* fichier;
+    const char* code;
+    const char* refus;
+  };
+  const Cas cas[] = {{"w_bav146.wdo", "9888870000017", "Ce Bon a déja été utilisé le 04/03/2024 !"},
+                     {"w_bav145.wdo", "9888880000016", "Cet avoir a déja été utilisé le 04/03/2024 !"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    messages.clear();
+    {
+      testsupport::AutrePoste autre(fichier_donnees(c.fichier), 256, 2, [](std::string& octets) {
+        enr_article b = enr_article::decode(octets);
+        b.stock = 0;
+        ecrit_sous_champ(b.zone_infos, sous_champ{35, 10}, "04/03/2024");
+        octets = b.encode();
+      });
+      scanne(c.code);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, c.refus);
+    EXPECT_EQ(f.ticket.list_count(), 0);
+    EXPECT_TRUE(reserves_ticket::en_cours().empty());
+    EXPECT_EQ(txt::mid(lit_bon(c.fichier, 1).zone_infos, 35, 10), "04/03/2024");
+  }
+}
+
+// The power cut at each write of a credit note's scan: once its line can come back with the
+// ticket after the restart (the power-cut journal holds it), the credit note is used on the disk.
+TEST_F(BonsCaisse, ACreditNoteWhoseLineCanComeBackIsUsedOnTheDisk) {
+  m_switchi::ecrit_switch(55, 1);
+  const auto prepare = [&] {
+    bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    ticket::courant().vide_lignes();
+    g.numero_ticket = 42;
+  };
+  long avec_la_ligne = 0;
+  const long points = testsupport::coupe_a_chaque_ecriture(
+      prepare, [&] { scanne("9888880000016"); },
+      [&](long k) {
+        bool ligne = false;
+        for (const std::string& l : coupure::ticket_recupere("00042")) ligne |= txt::starts_with(l, "Avoir");
+        if (!ligne) return;
+        ++avec_la_ligne;
+        EXPECT_FLOAT_EQ(lit_bon("w_bav145.wdo", 1).stock, 0) << "cut before write " << k;
+      },
+      testsupport::Coupure::perd);
+  EXPECT_GT(points, 3);
+  EXPECT_GT(avec_la_ligne, 0);
 }
 
 TEST_F(BonsCaisse, CreditNotesSellTheirArticleAtMinusTheirValue) {

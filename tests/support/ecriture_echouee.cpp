@@ -14,7 +14,9 @@
 //                          linkat to a name of the list), "verrou" (fcntl locks are granted
 //                          without being taken, as locks kept on each machine; a file without
 //                          a name is aimed at by its folder's), "fuse"
-//                          (statfs tells a FUSE file system); default "ecriture,vidage"
+//                          (statfs tells a FUSE file system), "fils" (pthread_create refuses
+//                          every new thread with EAGAIN, whatever the files: a process at its
+//                          limit of threads); default "ecriture,vidage"
 //   CAISSE_ECHEC_FOIS      how many calls fail before the files heal; 0 or absent: all of them
 //   CAISSE_ECHEC_APRES     how many of the calls aimed at pass before the first one fails (a fault
 //                          met between two steps of one operation); 0 or absent: none
@@ -25,6 +27,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -297,6 +300,13 @@ int fcntl(int fd, int commande, ...) {
 }
 
 int fcntl64(int fd, int commande, ...) __attribute__((alias("fcntl")));
+
+int pthread_create(pthread_t* fil, const pthread_attr_t* attributs, void* (*debut)(void*), void* argument) {
+  static auto reelle =
+      suivante<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
+  if (appel_vise("fils")) return EAGAIN;
+  return reelle(fil, attributs, debut, argument);
+}
 
 int statfs(const char* chemin, struct statfs* sortie) {
   static auto reelle = suivante<int (*)(const char*, struct statfs*)>("statfs");

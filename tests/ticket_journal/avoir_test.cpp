@@ -148,15 +148,24 @@ TEST_F(Avoir, pas_d_avoir_d_un_avoir) {
 }
 
 // A total credit note whose event cannot be written (or is lost to a stop before it) is still
-// seen from its own lines: a second one is refused and the ticket counts as credited in full.
+// seen from its own lines: a second one is refused and the ticket counts as credited in full; the
+// credit note itself, told by the tag on its total line, takes no credit note, total or partial.
 TEST_F(Avoir, avoir_total_reconnu_sans_son_evenement) {
   const std::string evenements_chemin = recfile::resolve(data.file(Modclclry::nom_journal_evenements));
   std::filesystem::remove(evenements_chemin);
   ASSERT_TRUE(std::filesystem::create_directory(evenements_chemin));
-  ASSERT_TRUE(avoir_ticket::genere(k).ok);
+  const avoir_ticket::Avoir premier = avoir_ticket::genere(k);
+  ASSERT_TRUE(premier.ok);
   EXPECT_EQ(lignes_journal(), 8);
   const avoir_ticket::Avoir second = avoir_ticket::genere(k);
   EXPECT_FALSE(second.ok);
+  EXPECT_EQ(lignes_journal(), 8);
+  const avoir_ticket::Avoir d_avoir = avoir_ticket::genere(premier.derniere);
+  EXPECT_FALSE(d_avoir.ok);
+  EXPECT_EQ(d_avoir.erreur, editavoo_avoir::kRefusAvoirDAvoir);
+  const editavoo_avoir::Resultat partiel = editavoo_avoir::genere(premier.derniere, "", "", {{premier.derniere - 1, 1.00}});
+  EXPECT_FALSE(partiel.ok);
+  EXPECT_EQ(partiel.erreur, editavoo_avoir::kRefusAvoirDAvoir);
   EXPECT_EQ(lignes_journal(), 8);
   CAISSE::EcritureJournal e;
   ASSERT_TRUE(e.ok());
