@@ -472,17 +472,15 @@ TEST_F(FichiersDemarrage, AFileShorterThanTheCountOfTheFileItFollowsIsTold) {
     ASSERT_GE(fiches, f.minimum - 1);
     std::string suivi = sain.at(cs);
     const auto longueur = static_cast<size_t>(s->longueur);
-    while (suivi.size() < static_cast<size_t>(fiches + 2) * longueur)
-      suivi += suivi.substr(suivi.size() - longueur);
+    while (suivi.size() < static_cast<size_t>(fiches + 2) * longueur) suivi += suivi.substr(suivi.size() - longueur);
     recfile::put_i32(suivi, f.compte_suivi, static_cast<int32_t>(fiches + 1));
     restaure();
     write_all(cs, suivi);
     dits.clear();
     const std::vector<std::string> rapports = fichiers_magasin::controle();
     ASSERT_EQ(rapports.size(), 1u) << testing::PrintToString(rapports);
-    EXPECT_NE(rapports[0].find("Le fichier " + f.nom + " est endommagé : il ne contient que " +
-                               std::to_string(fiches) + " fiche(s) pour les " + std::to_string(fiches + 1) + " de " +
-                               f.suit),
+    EXPECT_NE(rapports[0].find("Le fichier " + f.nom + " est endommagé : il ne contient que " + std::to_string(fiches) +
+                               " fiche(s) pour les " + std::to_string(fiches + 1) + " de " + f.suit),
               std::string::npos)
         << rapports[0];
     EXPECT_EQ(dits, rapports);

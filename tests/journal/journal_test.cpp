@@ -332,22 +332,20 @@ TEST(SalesJournal, AnEmptiedOrSetBackJournalIsDamagedNotNew) {
     std::function<std::string(std::string)> abime;
     const char* dit;
   };
-  for (const Cas& c : {Cas{"vidé", [](std::string) { return std::string(); }, "ne contient que 0 octets"},
-                       Cas{"coupé à 100 octets", [](std::string j) { return j.substr(0, 100); }, "ne contient que 100 octets"},
-                       // The count set back under the sealed lines by one line (the last ticket
-                       // taken out), by several, and to zero.
-                       Cas{"compte reculé d'une ligne", [](std::string j) {
-                             recfile::put_i32(j, 118, 2);
-                             return j;
-                           }, "annonce 2 lignes alors que 3 lignes ont été scellées"},
-                       Cas{"compte reculé", [](std::string j) {
-                             recfile::put_i32(j, 118, 1);
-                             return j;
-                           }, "annonce 1 lignes alors que 3 lignes ont été scellées"},
-                       Cas{"compte à zéro", [](std::string j) {
-                             recfile::put_i32(j, 118, 0);
-                             return j;
-                           }, "annonce 0 lignes alors que 3 lignes ont été scellées"}}) {
+  // The count set back under the 3 sealed lines: by one line (the last ticket taken out), by
+  // several, to zero.
+  const auto compte = [](int32_t n) {
+    return [n](std::string j) {
+      recfile::put_i32(j, 118, n);
+      return j;
+    };
+  };
+  for (const Cas& c :
+       {Cas{"vidé", [](std::string) { return std::string(); }, "ne contient que 0 octets"},
+        Cas{"coupé à 100 octets", [](std::string j) { return j.substr(0, 100); }, "ne contient que 100 octets"},
+        Cas{"compte reculé d'une ligne", compte(2), "annonce 2 lignes alors que 3 lignes ont été scellées"},
+        Cas{"compte reculé", compte(1), "annonce 1 lignes alors que 3 lignes ont été scellées"},
+        Cas{"compte à zéro", compte(0), "annonce 0 lignes alors que 3 lignes ont été scellées"}}) {
     SCOPED_TRACE(c.quoi);
     Dossier d;
     ASSERT_TRUE(CAISSE::ouvre_journal());

@@ -67,6 +67,15 @@ class BonsCaisse : public VenteTest {
     b.zone_infos = txt::pad_right(b.zone_infos, 101);
     ASSERT_TRUE(b.write(fichier, i + 1));
   }
+  // Ticket `numero` begun afresh: no note of what a ticket took, no power-cut journal, no line.
+  static void ticket_neuf(int32_t numero) {
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    secoupure::ferme_journal_coupure();
+    std::filesystem::remove(secoupure::chemin_journal(), ec);
+    ticket::courant().vide_lignes();
+    g.numero_ticket = numero;
+  }
   enr_article lit_bon(const char* nom, int32_t i) {
     recfile::File fichier(fichier_donnees(nom), 256);
     return enr_article::read(fichier, i + 1);
@@ -242,14 +251,9 @@ TEST_F(BonsCaisse, WhatAStoppedTicketTookIsGivenBackWhenItIsCancelledAfterTheRes
   const auto prepare = [&] {
     carte(1, cadeau);
     bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
-    std::error_code ec;
-    std::filesystem::remove(note_reserves::chemin(), ec);
-    secoupure::ferme_journal_coupure();
-    std::filesystem::remove(secoupure::chemin_journal(), ec);
-    ticket::courant().vide_lignes();
+    ticket_neuf(42);
     messages.clear();
     rendus_avant = mouvements().size();
-    g.numero_ticket = 42;
   };
   const auto travail = [&] {
     scanne("9900000000097");
@@ -460,12 +464,7 @@ TEST_F(BonsCaisse, ACreditNoteWhoseLineCanComeBackIsUsedOnTheDisk) {
   m_switchi::ecrit_switch(55, 1);
   const auto prepare = [&] {
     bon("w_bav145.wdo", 1, "9888880000016", "8888880000004", 12.5);
-    std::error_code ec;
-    std::filesystem::remove(note_reserves::chemin(), ec);
-    secoupure::ferme_journal_coupure();
-    std::filesystem::remove(secoupure::chemin_journal(), ec);
-    ticket::courant().vide_lignes();
-    g.numero_ticket = 42;
+    ticket_neuf(42);
   };
   long avec_la_ligne = 0;
   const long points = testsupport::coupe_a_chaque_ecriture(

@@ -302,8 +302,7 @@ int fcntl(int fd, int commande, ...) {
 int fcntl64(int fd, int commande, ...) __attribute__((alias("fcntl")));
 
 int pthread_create(pthread_t* fil, const pthread_attr_t* attributs, void* (*debut)(void*), void* argument) {
-  static auto reelle =
-      suivante<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
+  static auto reelle = suivante<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
   if (appel_vise("fils")) return EAGAIN;
   return reelle(fil, attributs, debut, argument);
 }

@@ -163,7 +163,8 @@ TEST_F(Avoir, avoir_total_reconnu_sans_son_evenement) {
   const avoir_ticket::Avoir d_avoir = avoir_ticket::genere(premier.derniere);
   EXPECT_FALSE(d_avoir.ok);
   EXPECT_EQ(d_avoir.erreur, editavoo_avoir::kRefusAvoirDAvoir);
-  const editavoo_avoir::Resultat partiel = editavoo_avoir::genere(premier.derniere, "", "", {{premier.derniere - 1, 1.00}});
+  const editavoo_avoir::Resultat partiel =
+      editavoo_avoir::genere(premier.derniere, "", "", {{premier.derniere - 1, 1.00}});
   EXPECT_FALSE(partiel.ok);
   EXPECT_EQ(partiel.erreur, editavoo_avoir::kRefusAvoirDAvoir);
   EXPECT_EQ(lignes_journal(), 8);
