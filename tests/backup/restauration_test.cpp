@@ -20,10 +20,13 @@
 #include "common/integrity/Modclclry.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/modes_prives.h"
 #include "tests/backup/archive_python.h"
 #include "tests/support/arret.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -370,6 +373,95 @@ TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {
       [this] {
         const auto trouve = arbre(donnees);
         EXPECT_TRUE(trouve == avant || trouve == apres);
+      });
+}
+
+// A shop's folder whose store numbered tickets 1 to `jusqu_a`, each on one line of its journal,
+// closed up to `cloture`.
+void vend_jusqu_a(const std::string& dossier, long jusqu_a, const std::string& cloture) {
+  g.chemin_donnees = dossier + "/";
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, cloture));
+  CAIS_INI::ferme_parametres();
+  while (Modclclry::numero_document_prevu() <= jusqu_a) ASSERT_GT(Modclclry::numero_document_suivant(), 0);
+  testsupport::ecrit_journal_annee(g.chemin_donnees, jusqu_a, 10,
+                                   [](long k, enr_journal_ventes& l) { l.num_ticket = static_cast<int32_t>(k); });
+  g.chemin_donnees.clear();
+}
+
+// An archive older than the folder's last sales: the folder set aside keeps tickets 36 to 40 and
+// a Z the archive lacks. The restore names them; the restored folder goes on numbering at 41 and
+// its event journal names the range. Restored once more, the same archive finds nothing more set
+// aside, and the numbering still goes on at 41: no number is given twice.
+TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
+  const std::string caisse = dir.file("caisse");
+  std::filesystem::create_directories(caisse);
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(caisse, 35, "04-03-2024"));
+  clsZip z;
+  for (const auto& e : std::filesystem::directory_iterator(caisse)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
+  const std::string ancienne = dir.file("QziSav-2403041900.zip");
+  ASSERT_TRUE(z.WriteZip(ancienne, true));
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(caisse, 40, "05-03-2024"));
+  struct Cas {
+    const char* nom;
+    std::string message;    // "" : nothing set aside beyond the archive
+    std::string evenement;  // the start of the restored folder's last event
+  } cas[] = {
+      {"tickets and a Z set aside",
+       " garde ce que l'archive ne contient pas : les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024. "
+       "Les tickets reprennent au N° 00041.",
+       "M9Restauration : tickets 00036 à 00040 et Z du 05-03-2024 restés dans caisse.avant-restauration-"},
+      {"the same archive again", "", "M9Restauration : numérotation reprise après le N° 00040"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    clsZip zip;
+    std::string message;
+    ASSERT_TRUE(restauration::restaure(zip, ancienne, caisse, message)) << message;
+    if (c.message.empty()) {
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_TRUE(txt::starts_with(message, "Le dossier mis de côté " + dir.file("caisse.avant-restauration-")))
+          << message;
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    g.chemin_donnees = caisse + "/";
+    EXPECT_EQ(Modclclry::numero_document_prevu(), 41);
+    ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+    const std::string e = Modclclry::lit_entree_journal("0");
+    Modclclry::ferme_journal();
+    EXPECT_TRUE(txt::starts_with(txt::left(e, 2) + txt::mid(e, 15), c.evenement)) << e;
+    g.chemin_donnees.clear();
+  }
+}
+
+// Killed at any moment of that restore, the folder goes on numbering at 41: it is the old one,
+// or the restored one whose numbering was raised before it took the old one's place.
+TEST_F(RestaurationTest, TueeLaRestaurationAnterieureNeRedonneAucunNumero) {
+  const std::string modele = dir.file("modele"), poste = dir.file("poste"), caisse = poste + "/caisse";
+  std::filesystem::create_directories(modele);
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(modele, 35, "04-03-2024"));
+  clsZip z;
+  for (const auto& e : std::filesystem::directory_iterator(modele)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
+  const std::string ancienne = dir.file("QziSav-2403041900.zip");
+  ASSERT_TRUE(z.WriteZip(ancienne, true));
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(modele, 40, "05-03-2024"));
+  testsupport::tue_au_hasard(
+      12, 263, 0, 60000,
+      [&] {
+        std::filesystem::remove_all(poste);
+        std::filesystem::create_directories(poste);
+        std::filesystem::copy(modele, caisse, std::filesystem::copy_options::recursive);
+      },
+      [&] {
+        clsZip zip;
+        std::string message;
+        restauration::restaure(zip, ancienne, caisse, message);
+      },
+      [&] {
+        g.chemin_donnees = caisse + "/";
+        EXPECT_EQ(Modclclry::numero_document_prevu(), 41);
+        g.chemin_donnees.clear();
       });
 }
 
