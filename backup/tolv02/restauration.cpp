@@ -154,7 +154,7 @@ struct Ventes {
   long lignes = 0;            // the journal's count
   long dernier_numero = 0;    // the last document number the store gave
   std::string cloture;        // the last closed date, "dd-mm-yyyy", "" for none
-  std::string ticket_lignes;  // the journal's lines, as stored
+  std::string journal;        // its path, "" when there is none
 };
 
 std::string fichier_de(const std::filesystem::path& dossier, const char* nom) {
@@ -172,7 +172,7 @@ Ventes ventes(const std::filesystem::path& dossier) {
     recfile::File journal(j, enr_journal_ventes::size);
     if (journal.is_open()) {
       v.lignes = std::max(0L, static_cast<long>(rec::get(journal.read(1), &enr_journal_ventes::num_ticket)));
-      v.ticket_lignes = journal.read_records(2, v.lignes);
+      v.journal = j;
     }
   }
   std::string parametre_5;
@@ -207,9 +207,12 @@ struct AuDela {
 
 AuDela au_dela(const Ventes& ancien, const Ventes& restaure) {
   AuDela a;
-  const std::string& l = ancien.ticket_lignes;
-  for (size_t o = static_cast<size_t>(restaure.lignes) * enr_journal_ventes::size;
-       o + enr_journal_ventes::size <= l.size(); o += enr_journal_ventes::size) {
+  std::string l;
+  if (ancien.lignes > restaure.lignes) {
+    const recfile::File journal(ancien.journal, enr_journal_ventes::size);
+    l = journal.read_records(restaure.lignes + 2, ancien.lignes - restaure.lignes);
+  }
+  for (size_t o = 0; o + enr_journal_ventes::size <= l.size(); o += enr_journal_ventes::size) {
     const long n = rec::get(std::string_view(l.data() + o, enr_journal_ventes::size), &enr_journal_ventes::num_ticket);
     if (n < 1) continue;
     a.premier = a.premier == 0 ? n : std::min(a.premier, n);

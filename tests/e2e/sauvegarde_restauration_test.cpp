@@ -1,5 +1,6 @@
 // A backup, one more sale, a restore, then the till again, all through the built programs: the
-// restored data folder is exactly the archive's and the next ticket follows the archive's last.
+// restored data folder is the archive's, and the next ticket follows the one sold after the backup,
+// which the restore names as left in the folder set aside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,21 +68,33 @@ TEST_F(SauvegardeRestauration, UneRestaurationRendLeDossierDeLArchive) {
   write_all(prog + "tolv02.ini", donnees + "\r\n" + archives + "\r\n" + archive + "\r\nEssai\r\n");
   write_all(base.file("clic.txt"), "clic Command5\n");
   ASSERT_EQ(outil("tolv02", {{"CAISSE_TOUCHES", base.file("clic.txt")}}), 0) << read_all(base.file("outil.txt"));
-  EXPECT_NE(read_all(base.file("outil.txt")).find("Vos données ont été restaurées !"), std::string::npos)
-      << read_all(base.file("outil.txt"));
+  const std::string fin = read_all(base.file("outil.txt"));
+  EXPECT_NE(fin.find("Vos données ont été restaurées !"), std::string::npos) << fin;
+  // The ticket sold after the backup stays in the folder set aside, and is said so.
+  EXPECT_NE(fin.find("garde ce que l'archive ne contient pas : le ticket N° " + txt::zeros(sauve + 1, 5) + "."),
+            std::string::npos)
+      << fin;
+  EXPECT_NE(fin.find("Les tickets reprennent au N° " + txt::zeros(sauve + 2, 5) + "."), std::string::npos) << fin;
 
-  // Before any start: the folder is the archive, byte for byte, one spelling of each name.
+  // Before any start: the folder is the archive, byte for byte, one spelling of each name, but for
+  // the protected store and event journal, which go on after the number the folder set aside gave.
   clsZip zip;
   ASSERT_TRUE(zip.ZipOpen(archives + "/" + archive));
   ASSERT_TRUE(zip.ExtractAllFiles(base.file("attendu")));
   zip.ZipClose();
-  const auto trouve = fichiers(donnees);
-  EXPECT_EQ(trouve, fichiers(base.file("attendu")));
+  auto trouve = fichiers(donnees), attendu = fichiers(base.file("attendu"));
+  for (const char* numerotation : {"WggytrE23.wdo", "WgyytrE22.wdo"}) {
+    EXPECT_TRUE(trouve.count(numerotation)) << numerotation;
+    trouve.erase(numerotation);
+    attendu.erase(numerotation);
+  }
+  EXPECT_EQ(trouve, attendu);
   std::set<std::string> bas;
   for (const auto& [nom, contenu] : trouve) EXPECT_TRUE(bas.insert(txt::lcase(nom)).second) << nom;
 
+  // No number given twice: the next ticket follows the one the folder set aside keeps.
   ASSERT_NO_FATAL_FAILURE(vend());
-  EXPECT_EQ(dernier_ticket(), sauve + 1);
+  EXPECT_EQ(dernier_ticket(), sauve + 2);
 }
 
 }  // namespace
