@@ -150,11 +150,11 @@ class DansDossier {
 
 // What a folder holds of its sales, read without creating or writing anything in it.
 struct Ventes {
-  bool magasin = false;       // its secret and its protected store are there, whole
-  long lignes = 0;            // the journal's count
-  long dernier_numero = 0;    // the last document number the store gave
-  std::string cloture;        // the last closed date, "dd-mm-yyyy", "" for none
-  std::string journal;        // its path, "" when there is none
+  bool magasin = false;     // its secret and its protected store are there, whole
+  long lignes = 0;          // the journal's count
+  long dernier_numero = 0;  // the last document number the store gave
+  std::string cloture;      // the last closed date, "dd-mm-yyyy", "" for none
+  std::string journal;      // its path, "" when there is none
 };
 
 std::string fichier_de(const std::filesystem::path& dossier, const char* nom) {
@@ -229,8 +229,10 @@ std::string numero(long n) { return "N° " + txt::zeros(n, 5); }
 // "les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024".
 std::string ce_qui_reste(const AuDela& a) {
   std::string t;
-  if (a.premier == a.dernier && a.premier != 0) t = "le ticket " + numero(a.premier);
-  else if (a.premier != 0) t = "les tickets " + numero(a.premier) + " à " + txt::zeros(a.dernier, 5);
+  if (a.premier == a.dernier && a.premier != 0)
+    t = "le ticket " + numero(a.premier);
+  else if (a.premier != 0)
+    t = "les tickets " + numero(a.premier) + " à " + txt::zeros(a.dernier, 5);
   if (!a.cloture.empty()) t += (t.empty() ? "" : " et ") + std::string("la clôture Z du ") + a.cloture;
   return t;
 }
@@ -404,8 +406,8 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   force_dossier(parent.string());
   message.clear();
   if (!reste.vide()) {
-    message = "Le dossier mis de côté " + (parent / mis_de_cote).string() + " garde ce que l'archive ne contient pas : " +
-              ce_qui_reste(reste) + ".";
+    message = "Le dossier mis de côté " + (parent / mis_de_cote).string() +
+              " garde ce que l'archive ne contient pas : " + ce_qui_reste(reste) + ".";
     if (reste.reprise && reste.dernier_numero > 0)
       message += " Les tickets reprennent au " + numero(reste.dernier_numero % 99999 + 1) + ".";
   }

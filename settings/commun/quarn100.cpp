@@ -237,8 +237,9 @@ void relance_caisse() {
     // One till only: the running one reads the new settings when it starts again; with nothing
     // changed there is nothing to restart it for.
     if (reglages_modifies())
-      boite_message::message("La caisse est déjà ouverte : fermez-la puis relancez-la pour que les nouveaux "
-                             "réglages s'appliquent.");
+      boite_message::message(
+          "La caisse est déjà ouverte : fermez-la puis relancez-la pour que les nouveaux "
+          "réglages s'appliquent.");
   } else {
     fin_programme::lance(programme, "La caisse « " + programme + " » n'a pas pu être relancée : démarrez-la vous-même.");
   }

@@ -389,19 +389,24 @@ void vend_jusqu_a(const std::string& dossier, long jusqu_a, const std::string& c
   g.chemin_donnees.clear();
 }
 
+// The folder `dossier` with tickets 1 to 35 closed on 04-03-2024, saved in `archive`; then tickets
+// 36 to 40 and their Z of 05-03-2024.
+void sauve_puis_vend(const std::string& dossier, const std::string& archive) {
+  std::filesystem::create_directories(dossier);
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(dossier, 35, "04-03-2024"));
+  clsZip z;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
+  ASSERT_TRUE(z.WriteZip(archive, true));
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(dossier, 40, "05-03-2024"));
+}
+
 // An archive older than the folder's last sales: the folder set aside keeps tickets 36 to 40 and
 // a Z the archive lacks. The restore names them; the restored folder goes on numbering at 41 and
 // its event journal names the range. Restored once more, the same archive finds nothing more set
 // aside, and the numbering still goes on at 41: no number is given twice.
 TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
-  const std::string caisse = dir.file("caisse");
-  std::filesystem::create_directories(caisse);
-  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(caisse, 35, "04-03-2024"));
-  clsZip z;
-  for (const auto& e : std::filesystem::directory_iterator(caisse)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
-  const std::string ancienne = dir.file("QziSav-2403041900.zip");
-  ASSERT_TRUE(z.WriteZip(ancienne, true));
-  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(caisse, 40, "05-03-2024"));
+  const std::string caisse = dir.file("caisse"), ancienne = dir.file("QziSav-2403041900.zip");
+  ASSERT_NO_FATAL_FAILURE(sauve_puis_vend(caisse, ancienne));
   struct Cas {
     const char* nom;
     std::string message;    // "" : nothing set aside beyond the archive
@@ -439,13 +444,8 @@ TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
 // or the restored one whose numbering was raised before it took the old one's place.
 TEST_F(RestaurationTest, TueeLaRestaurationAnterieureNeRedonneAucunNumero) {
   const std::string modele = dir.file("modele"), poste = dir.file("poste"), caisse = poste + "/caisse";
-  std::filesystem::create_directories(modele);
-  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(modele, 35, "04-03-2024"));
-  clsZip z;
-  for (const auto& e : std::filesystem::directory_iterator(modele)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
   const std::string ancienne = dir.file("QziSav-2403041900.zip");
-  ASSERT_TRUE(z.WriteZip(ancienne, true));
-  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(modele, 40, "05-03-2024"));
+  ASSERT_NO_FATAL_FAILURE(sauve_puis_vend(modele, ancienne));
   testsupport::tue_au_hasard(
       12, 263, 0, 60000,
       [&] {

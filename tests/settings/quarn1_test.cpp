@@ -604,10 +604,18 @@ TEST_F(Quarnet, EventsAndTheProceduresLogNameTheUserAtWork) {
     std::string evenement;
     int utilisateur;
   } cas[] = {
-      {"the post's user", true, {""}, [] { quarn1_routes::ouvre("gerefidel"); },
-       "C6Droit 13 refusé à l'utilisateur 02 : Gestion de la fidèlité", 2},
-      {"the user whose code opened the hub", false, {"6666"}, [] { CAISSE::journalise_refus(2, "Sorties de caisse"); },
-       "C6Droit 2 refusé à l'utilisateur 06 : Sorties de caisse", 6},
+      {"the post's user",
+       true,
+       {""},
+       [] { quarn1_routes::ouvre("gerefidel"); },
+       "C6Droit 13 refusé à l'utilisateur 02 : Gestion de la fidèlité",
+       2},
+      {"the user whose code opened the hub",
+       false,
+       {"6666"},
+       [] { CAISSE::journalise_refus(2, "Sorties de caisse"); },
+       "C6Droit 2 refusé à l'utilisateur 06 : Sorties de caisse",
+       6},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
