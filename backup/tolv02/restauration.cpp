@@ -373,9 +373,11 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   // What the folder set aside keeps beyond the archive is named, and the numbering goes on after
   // it: before the swap, so that no post ever gives a number of the folder set aside again.
   // A name no folder has yet (two restores within one second).
-  std::string mis_de_cote = nom + ".avant-restauration-" + horodatage_restauration();
-  for (int k = 2; std::filesystem::exists(parent / mis_de_cote, ec); ++k)
-    mis_de_cote = nom + ".avant-restauration-" + horodatage_restauration() + "-" + std::to_string(k);
+  const std::string date_de_cote = horodatage_restauration();
+  std::string suffixe = date_de_cote;
+  for (int k = 2; std::filesystem::exists(parent / (nom + ".avant-restauration-" + suffixe), ec); ++k)
+    suffixe = date_de_cote + "-" + std::to_string(k);
+  const std::string mis_de_cote = nom + ".avant-restauration-" + suffixe;
   AuDela reste;
   if (existe) {
     const Ventes restaure = ventes(travail);
@@ -406,8 +408,9 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
   force_dossier(parent.string());
   message.clear();
   if (!reste.vide()) {
-    message = "Le dossier mis de côté " + (parent / mis_de_cote).string() +
-              " garde ce que l'archive ne contient pas : " + ce_qui_reste(reste) + ".";
+    // Named by the date its name ends with, which a message line holds whatever the folder's name.
+    message = "Le dossier de vos données d'avant, mis de côté à côté du dossier restauré sous la date " + suffixe +
+              ", garde ce que l'archive ne contient pas : " + ce_qui_reste(reste) + ".";
     if (reste.reprise && reste.dernier_numero > 0)
       message += " Les tickets reprennent au " + numero(reste.dernier_numero % 99999 + 1) + ".";
   }

@@ -413,7 +413,7 @@ TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
     std::string evenement;  // the start of the restored folder's last event
   } cas[] = {
       {"tickets and a Z set aside",
-       " garde ce que l'archive ne contient pas : les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024. "
+       ", garde ce que l'archive ne contient pas : les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024. "
        "Les tickets reprennent au N° 00041.",
        "M9Restauration : tickets 00036 à 00040 et Z du 05-03-2024 restés dans caisse.avant-restauration-"},
       {"the same archive again", "", "M9Restauration : numérotation reprise après le N° 00040"},
@@ -426,8 +426,12 @@ TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
     if (c.message.empty()) {
       EXPECT_EQ(message, "");
     } else {
-      EXPECT_TRUE(txt::starts_with(message, "Le dossier mis de côté " + dir.file("caisse.avant-restauration-")))
-          << message;
+      // The date it names is the end of the name of the folder set aside.
+      const std::string prefixe =
+          "Le dossier de vos données d'avant, mis de côté à côté du dossier restauré sous la date ";
+      ASSERT_TRUE(txt::starts_with(message, prefixe)) << message;
+      const std::string date = message.substr(prefixe.size(), message.find(',', prefixe.size()) - prefixe.size());
+      EXPECT_TRUE(std::filesystem::is_directory(dir.file("caisse.avant-restauration-" + date))) << date;
       EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
     g.chemin_donnees = caisse + "/";
