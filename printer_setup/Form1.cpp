@@ -193,18 +193,17 @@ void Form1::quitte_parametrage() {
   if (!confirme_form1("Avez vous connecté une imprimante de caisse compatible Epson sur un port série (ou une "
                       "imprimante metapace usb) sur votre ordinateur ?, pour toute autre imprimante répondre "
                       "'Annuler'")) {
-    e.ecrit_parametre(20, "0");
     e.ecrit(70, it::fiche_70(false, port));
     e.ecrit(81, "");
+  } else if (Check2.value() != ui::vbUnchecked) {
+    e.ecrit(81, "-1");
   } else {
-    if (Check2.value() != ui::vbUnchecked) {
-      e.ecrit(81, "-1");
-    } else {
-      e.ecrit(70, it::fiche_70(true, port));
-      e.ecrit(81, "0");
-    }
-    e.ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
+    e.ecrit(70, it::fiche_70(true, port));
+    e.ecrit(81, "0");
   }
+  // Another kind of printer still prints a receipt at each sale if asked: the answer is asked
+  // whatever the printer, never turned off unasked.
+  e.ecrit_parametre(20, confirme_form1("Voulez-vous imprimer un ticket à chaque vente ?") ? "-1" : "0");
   e.signale(kReglagesForm1);
   outil::termine();
 }

@@ -182,7 +182,9 @@ void qzizipf2::Command5_Click() {
   set_mouse_pointer(ui::vbDefault);
   if (restauree) {
     Label3.set_caption("Restauration terminée !");
-    message("Vos données ont été restaurées !");
+    // What the folder set aside keeps beyond the archive, said with the end.
+    message(explication.empty() ? "Vos données ont été restaurées !"
+                                : "Vos données ont été restaurées !\r\n" + explication);
   } else {
     Label3.set_caption("Restauration impossible !");
     message(explication);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,14 @@
 
 #include "backup/zip/clsZip.h"
 #include "common/base/cp1252.h"
+#include "common/base/dates.h"
+#include "common/base/globals.h"
+#include "common/base/rec.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/anneau_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAIS_INI.h"
 #include "platform/sys/files.h"
@@ -122,6 +127,139 @@ bool reprend_noms_et_droits(const std::filesystem::path& travail, const std::map
     if (nom != p.filename().string() && ::rename(p.c_str(), (p.parent_path() / nom).c_str()) != 0) return false;
   }
   return true;
+}
+
+// A data folder read through the programs' own readers (its parameters, its protected store)
+// for as long as this lives; the parameter file is opened again for the folder before and after.
+class DansDossier {
+ public:
+  explicit DansDossier(const std::filesystem::path& dossier) : avant_(g.chemin_donnees) {
+    CAIS_INI::ferme_parametres();
+    g.chemin_donnees = dossier.string() + "/";
+  }
+  ~DansDossier() {
+    CAIS_INI::ferme_parametres();
+    g.chemin_donnees = avant_;
+  }
+  DansDossier(const DansDossier&) = delete;
+  DansDossier& operator=(const DansDossier&) = delete;
+
+ private:
+  std::string avant_;
+};
+
+// What a folder holds of its sales, read without creating or writing anything in it.
+struct Ventes {
+  bool magasin = false;     // its secret and its protected store are there, whole
+  long lignes = 0;          // the journal's count
+  long dernier_numero = 0;  // the last document number the store gave
+  std::string cloture;      // the last closed date, "dd-mm-yyyy", "" for none
+  std::string journal;      // its path, "" when there is none
+};
+
+std::string fichier_de(const std::filesystem::path& dossier, const char* nom) {
+  return recfile::resolve((dossier / nom).string());
+}
+
+bool fichier_present(const std::string& chemin) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(chemin, ec);
+}
+
+Ventes ventes(const std::filesystem::path& dossier) {
+  Ventes v;
+  if (const std::string j = fichier_de(dossier, CAISSE::nom_journal); fichier_present(j)) {
+    recfile::File journal(j, enr_journal_ventes::size);
+    if (journal.is_open()) {
+      v.lignes = std::max(0L, static_cast<long>(rec::get(journal.read(1), &enr_journal_ventes::num_ticket)));
+      v.journal = j;
+    }
+  }
+  std::string parametre_5;
+  if (const std::string p = fichier_de(dossier, CAIS_INI::nom_fichier_parametres); fichier_present(p)) {
+    recfile::File parametres(p, enr_parametre::size);
+    if (parametres.is_open()) parametre_5 = txt::left(CAIS_INI::lit_texte(parametres, 5), 10);
+  }
+  std::error_code ec;
+  const std::string magasin = fichier_de(dossier, Modclclry::nom_magasin_cache);
+  v.magasin = fichier_present(fichier_de(dossier, protection::nom_fichier_cle)) && fichier_present(magasin) &&
+              std::filesystem::file_size(magasin, ec) ==
+                  static_cast<std::uintmax_t>(Modclclry::places_magasin) * Modclclry::longueur_entree;
+  if (v.magasin) {
+    const DansDossier dans(dossier);
+    v.dernier_numero = Modclclry::dernier_numero_document().value_or(0);
+    v.cloture = CAISSE::derniere_cloture();
+  } else if (dates::Date d; dates::parse(parametre_5, d)) {
+    v.cloture = parametre_5;
+  }
+  return v;
+}
+
+// What the folder set aside holds beyond the restored one: the tickets of the journal's lines the
+// restored journal does not reach, a later closure, and the last document number it gave.
+struct AuDela {
+  long premier = 0, dernier = 0;  // ticket numbers, 0 for none
+  std::string cloture;            // a closure date later than the restored folder's, else ""
+  long dernier_numero = 0;        // the number the restored folder's numbering goes on after
+  bool reprise = false;           // the restored folder's store took it
+  bool vide() const { return premier == 0 && cloture.empty(); }
+};
+
+AuDela au_dela(const Ventes& ancien, const Ventes& restaure) {
+  AuDela a;
+  std::string l;
+  if (ancien.lignes > restaure.lignes) {
+    const recfile::File journal(ancien.journal, enr_journal_ventes::size);
+    l = journal.read_records(restaure.lignes + 2, ancien.lignes - restaure.lignes);
+  }
+  for (size_t o = 0; o + enr_journal_ventes::size <= l.size(); o += enr_journal_ventes::size) {
+    const long n = rec::get(std::string_view(l.data() + o, enr_journal_ventes::size), &enr_journal_ventes::num_ticket);
+    if (n < 1) continue;
+    a.premier = a.premier == 0 ? n : std::min(a.premier, n);
+    a.dernier = std::max(a.dernier, n);
+  }
+  if (!ancien.cloture.empty() && CAISSE::date_aaaammjj(ancien.cloture) > CAISSE::date_aaaammjj(restaure.cloture))
+    a.cloture = ancien.cloture;
+  a.dernier_numero = std::max(ancien.dernier_numero, a.dernier);
+  return a;
+}
+
+std::string numero(long n) { return "N° " + txt::zeros(n, 5); }
+
+// "les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024".
+std::string ce_qui_reste(const AuDela& a) {
+  std::string t;
+  if (a.premier == a.dernier && a.premier != 0)
+    t = "le ticket " + numero(a.premier);
+  else if (a.premier != 0)
+    t = "les tickets " + numero(a.premier) + " à " + txt::zeros(a.dernier, 5);
+  if (!a.cloture.empty()) t += (t.empty() ? "" : " et ") + std::string("la clôture Z du ") + a.cloture;
+  return t;
+}
+
+// The restored folder, not yet in place, goes on numbering after the highest number the folder
+// set aside gave, and its event journal names what stays in that folder. False when its store
+// refuses the write.
+bool reprend_numerotation(const std::filesystem::path& travail, const Ventes& restaure, const AuDela& a,
+                          const std::string& mis_de_cote) {
+  const bool releve = a.dernier_numero > restaure.dernier_numero;
+  if (!restaure.magasin || (!releve && a.vide())) return true;
+  const DansDossier dans(travail);
+  if (releve && !Modclclry::ecrit_valeur_cachee(9, 2, 8, "--" + txt::zeros(a.dernier_numero, 5))) return false;
+  std::string evenement = "M9Restauration : ";
+  if (a.premier != 0) evenement += "tickets " + txt::zeros(a.premier, 5) + " à " + txt::zeros(a.dernier, 5);
+  if (!a.cloture.empty()) evenement += (a.premier != 0 ? " et " : "") + std::string("Z du ") + a.cloture;
+  evenement += a.vide() ? "numérotation reprise après le " + numero(a.dernier_numero) : " restés dans " + mis_de_cote;
+  return Modclclry::journalise_evenement(evenement);
+}
+
+std::string horodatage_restauration() {
+  const std::time_t t = std::time(nullptr);
+  std::tm l{};
+  localtime_r(&t, &l);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &l);
+  return date;
 }
 
 void force_dossier(const std::string& d) {
@@ -232,6 +370,26 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
     message = "Le fichier " + anneau + " n'a pas pu être écarté de la restauration. " + rien;
     return false;
   }
+  // What the folder set aside keeps beyond the archive is named, and the numbering goes on after
+  // it: before the swap, so that no post ever gives a number of the folder set aside again.
+  // A name no folder has yet (two restores within one second).
+  const std::string date_de_cote = horodatage_restauration();
+  std::string suffixe = date_de_cote;
+  for (int k = 2; std::filesystem::exists(parent / (nom + ".avant-restauration-" + suffixe), ec); ++k)
+    suffixe = date_de_cote + "-" + std::to_string(k);
+  const std::string mis_de_cote = nom + ".avant-restauration-" + suffixe;
+  AuDela reste;
+  if (existe) {
+    const Ventes restaure = ventes(travail);
+    reste = au_dela(ventes(dossier), restaure);
+    reste.reprise = restaure.magasin;
+    if (!reprend_numerotation(travail, restaure, reste, mis_de_cote)) {
+      std::filesystem::remove_all(travail, ec);
+      message = "La numérotation des tickets n'a pas pu être reprise après le " + numero(reste.dernier_numero) +
+                " dans le dossier restauré : " + Modclclry::erreur() + " " + rien;
+      return false;
+    }
+  }
   // Everything on disk before the swap: a stop then finds the old tree or the new one, whole.
   const int fd = ::open(travail.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool sur_disque = fd >= 0 && ::syncfs(fd) == 0;
@@ -246,16 +404,16 @@ bool restaure(clsZip& zip, const std::string& archive, const std::string& dossie
     message = "Le dossier " + dossier.string() + " n'a pas pu être remplacé. " + rien;
     return false;
   }
-  if (existe) {
-    const std::time_t t = std::time(nullptr);
-    std::tm l{};
-    localtime_r(&t, &l);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &l);
-    std::filesystem::rename(travail, parent / (nom + ".avant-restauration-" + date), ec);
-  }
+  if (existe) std::filesystem::rename(travail, parent / mis_de_cote, ec);
   force_dossier(parent.string());
   message.clear();
+  if (!reste.vide()) {
+    // Named by the date its name ends with, which a message line holds whatever the folder's name.
+    message = "Le dossier de vos données d'avant, mis de côté à côté du dossier restauré sous la date " + suffixe +
+              ", garde ce que l'archive ne contient pas : " + ce_qui_reste(reste) + ".";
+    if (reste.reprise && reste.dernier_numero > 0)
+      message += " Les tickets reprennent au " + numero(reste.dernier_numero % 99999 + 1) + ".";
+  }
   return true;
 }
 

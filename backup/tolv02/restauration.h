@@ -53,8 +53,11 @@ std::string programmes_ouverts(const std::string& dossier);
 // two names differing only by case: refused); the entries are extracted into an empty folder
 // made beside it, taking the old folder's spelling and mode of each name it had, forced to disk,
 // and swapped with the folder in one step; the replaced folder stays beside, named with the date
-// ("<name>.avant-restauration-yyyymmdd-hhmmss"). False with `message` (French) when nothing was
-// restored; `dossier` is then as it was.
+// ("<name>.avant-restauration-yyyymmdd-hhmmss"). When that folder holds sales the archive does
+// not (tickets past its journal, a later closure), the restored folder's numbering goes on after
+// the highest number it gave and its event journal names what stays there, both before the swap;
+// `message` then names them (French), else it is empty. False with `message` (French) when
+// nothing was restored; `dossier` is then as it was.
 bool restaure(clsZip& zip, const std::string& archive, const std::string& dossier, std::string& message);
 
 }  // namespace restauration

@@ -1,8 +1,14 @@
 #include "settings/commun/quarn100.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "common/base/cp1252.h"
@@ -18,6 +24,7 @@
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/maintenance/reparations_expert.h"
 #include "common/peripherals/icc.h"
 #include "common/posts/fin_programme.h"
@@ -25,6 +32,7 @@
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/Module1.h"
+#include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "companions/formulaires/relance.h"
@@ -167,15 +175,71 @@ void nettoie_designation() { CAISSE::nettoie_nom_article(); }
 
 std::string programme_caisse() { return relance::programme(g.chemin_programme); }
 
+namespace {
+
+// A file as the comparison sees it: a settings-sized file by its bytes' digest (a file written
+// again with the same bytes is unchanged; a change within the file system's clock tick keeps the
+// time), a larger one by its size and time.
+struct EtatFichier {
+  std::uintmax_t taille = 0;
+  std::filesystem::file_time_type date;
+  size_t empreinte = 0;
+  bool operator==(const EtatFichier&) const = default;
+};
+struct EtatReglages {
+  std::string switchs;
+  std::map<std::string, EtatFichier> fichiers;
+};
+std::optional<EtatReglages>& reglages_retenus() {
+  static std::optional<EtatReglages> e;
+  return e;
+}
+
+EtatReglages etat_reglages() {
+  EtatReglages e{m_switchi::switchs(), {}};
+  // Written on every run whatever is changed: a refusal's event, a procedure's line, a request.
+  const std::set<std::string> sans_effet = {txt::lcase(Modclclry::nom_journal_evenements), "w_proc88.txt",
+                                            "w_evn20.wdo", txt::lcase(inter_logg::nom_boite)};
+  for (const std::string& dossier : {g.chemin_donnees, g.chemin_programme}) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dossier, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+      if (!it->is_regular_file(ec) || sans_effet.count(txt::lcase(it->path().filename().string()))) continue;
+      EtatFichier f{it->file_size(ec), {}, 0};
+      if (f.taille <= (std::uintmax_t{4} << 20)) {
+        std::ifstream in(it->path(), std::ios::binary);
+        f.empreinte = std::hash<std::string>{}(std::string(std::istreambuf_iterator<char>(in), {}));
+      } else {
+        f.date = it->last_write_time(ec);
+      }
+      e.fichiers[it->path().string()] = f;
+    }
+  }
+  return e;
+}
+
+}  // namespace
+
+void retient_reglages() { reglages_retenus() = etat_reglages(); }
+
+bool reglages_modifies() {
+  if (!reglages_retenus()) return true;
+  const EtatReglages maintenant = etat_reglages();
+  return maintenant.switchs != reglages_retenus()->switchs || maintenant.fichiers != reglages_retenus()->fichiers;
+}
+
 void relance_caisse() {
   const std::string programme = programme_caisse();
   if (programme.empty()) {
     boite_message::message("La ligne 3 de Qzi-Zip.ini ne nomme aucun programme de la suite : démarrez la caisse "
                            "vous-même.");
   } else if (sys::instance_running(g.chemin_programme, programme)) {
-    // One till only: the running one reads the new settings when it starts again.
-    boite_message::message("La caisse est déjà ouverte : fermez-la puis relancez-la pour que les nouveaux réglages "
-                           "s'appliquent.");
+    // One till only: the running one reads the new settings when it starts again; with nothing
+    // changed there is nothing to restart it for.
+    if (reglages_modifies())
+      boite_message::message(
+          "La caisse est déjà ouverte : fermez-la puis relancez-la pour que les nouveaux "
+          "réglages s'appliquent.");
   } else {
     fin_programme::lance(programme, "La caisse « " + programme + " » n'a pas pu être relancée : démarrez-la vous-même.");
   }

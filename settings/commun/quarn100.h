@@ -64,9 +64,17 @@ void nettoie_designation();
 
 // Starts the till (the suite's program named on line 3 of "Qzi-Zip.ini", by name from the bin
 // folder, "Brelun_Caisse" by default) unless one runs already, which is told to be restarted for
-// the new settings; tells in French when none can be started, then ends the settings program
+// the new settings when a setting changed since retient_reglages (always when it was not called);
+// tells in French when none can be started, then ends the settings program
 // (fin_programme::termine).
 void relance_caisse();
+// Remembers the settings as they stand (the switches in memory, the files of the data and program
+// folders), for relance_caisse to tell whether any of them changed since.
+void retient_reglages();
+// True when the switches in memory or a file of those folders changed since retient_reglages
+// (the event journals and the mailbox, which change nothing a till reads, left out); true when
+// nothing was remembered.
+bool reglages_modifies();
 // The program relance_caisse starts (relance::programme): "" when line 3 names none of the suite.
 std::string programme_caisse();
 

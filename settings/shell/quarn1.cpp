@@ -242,6 +242,8 @@ void quarn1::demarre() {
     g.utilisateur_courant = utilisateurs::utilisateur_du_poste();
     if (g.utilisateur_courant >= 1 && g.utilisateur_courant <= 20)
       g.droits_utilisateur = utilisateurs::droits(g.utilisateur_courant);
+    // The events and the procedures' log name the user at work here.
+    g.utilisateur_fichier = g.utilisateur_courant;
   });
   // The technical passwords in force, which the hub's question and the screens that force a
   // right compare.
@@ -269,6 +271,8 @@ void quarn1::demarre() {
   });
   bool fin = false;
   const int code = g.rg_compteur_import;
+  // What the hub's exit compares to tell whether the running till must be restarted.
+  etape([] { quarn100::retient_reglages(); });
   etape([&fin, code] { fin = quarn1_routes::sert(code); });
   if (fin) return;
   // A request opens only the screen it names: its screen left any other way, the hub asks who is
@@ -280,6 +284,8 @@ void quarn1::demarre() {
       fin_programme::termine();
       return;
     }
+    // The user whose code opened the hub is the one its events name.
+    g.utilisateur_fichier = g.utilisateur_courant;
     ouvert_ = true;
   }
   // 23: the hub.

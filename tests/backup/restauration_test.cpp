@@ -20,10 +20,13 @@
 #include "common/integrity/Modclclry.h"
 #include "common/integrity/protection.h"
 #include "common/stores/CAISSE.h"
+#include "common/stores/CAIS_INI.h"
+#include "common/datafiles/journal_records.h"
 #include "common/stores/Module1.h"
 #include "platform/sys/modes_prives.h"
 #include "tests/backup/archive_python.h"
 #include "tests/support/arret.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -370,6 +373,99 @@ TEST_F(RestaurationTest, TueNImporteQuandLeDossierEstLAncienOuLeNouveau) {
       [this] {
         const auto trouve = arbre(donnees);
         EXPECT_TRUE(trouve == avant || trouve == apres);
+      });
+}
+
+// A shop's folder whose store numbered tickets 1 to `jusqu_a`, each on one line of its journal,
+// closed up to `cloture`.
+void vend_jusqu_a(const std::string& dossier, long jusqu_a, const std::string& cloture) {
+  g.chemin_donnees = dossier + "/";
+  CAIS_INI::ferme_parametres();
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(5, cloture));
+  CAIS_INI::ferme_parametres();
+  while (Modclclry::numero_document_prevu() <= jusqu_a) ASSERT_GT(Modclclry::numero_document_suivant(), 0);
+  testsupport::ecrit_journal_annee(g.chemin_donnees, jusqu_a, 10,
+                                   [](long k, enr_journal_ventes& l) { l.num_ticket = static_cast<int32_t>(k); });
+  g.chemin_donnees.clear();
+}
+
+// The folder `dossier` with tickets 1 to 35 closed on 04-03-2024, saved in `archive`; then tickets
+// 36 to 40 and their Z of 05-03-2024.
+void sauve_puis_vend(const std::string& dossier, const std::string& archive) {
+  std::filesystem::create_directories(dossier);
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(dossier, 35, "04-03-2024"));
+  clsZip z;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) ASSERT_EQ(z.FileAdd(e.path().string(), 0), 1);
+  ASSERT_TRUE(z.WriteZip(archive, true));
+  ASSERT_NO_FATAL_FAILURE(vend_jusqu_a(dossier, 40, "05-03-2024"));
+}
+
+// An archive older than the folder's last sales: the folder set aside keeps tickets 36 to 40 and
+// a Z the archive lacks. The restore names them; the restored folder goes on numbering at 41 and
+// its event journal names the range. Restored once more, the same archive finds nothing more set
+// aside, and the numbering still goes on at 41: no number is given twice.
+TEST_F(RestaurationTest, UneArchiveAnterieureAuDernierZNeRedonneAucunNumero) {
+  const std::string caisse = dir.file("caisse"), ancienne = dir.file("QziSav-2403041900.zip");
+  ASSERT_NO_FATAL_FAILURE(sauve_puis_vend(caisse, ancienne));
+  struct Cas {
+    const char* nom;
+    std::string message;    // "" : nothing set aside beyond the archive
+    std::string evenement;  // the start of the restored folder's last event
+  } cas[] = {
+      {"tickets and a Z set aside",
+       ", garde ce que l'archive ne contient pas : les tickets N° 00036 à 00040 et la clôture Z du 05-03-2024. "
+       "Les tickets reprennent au N° 00041.",
+       "M9Restauration : tickets 00036 à 00040 et Z du 05-03-2024 restés dans caisse.avant-restauration-"},
+      {"the same archive again", "", "M9Restauration : numérotation reprise après le N° 00040"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    clsZip zip;
+    std::string message;
+    ASSERT_TRUE(restauration::restaure(zip, ancienne, caisse, message)) << message;
+    if (c.message.empty()) {
+      EXPECT_EQ(message, "");
+    } else {
+      // The date it names is the end of the name of the folder set aside.
+      const std::string prefixe =
+          "Le dossier de vos données d'avant, mis de côté à côté du dossier restauré sous la date ";
+      ASSERT_TRUE(txt::starts_with(message, prefixe)) << message;
+      const std::string date = message.substr(prefixe.size(), message.find(',', prefixe.size()) - prefixe.size());
+      EXPECT_TRUE(std::filesystem::is_directory(dir.file("caisse.avant-restauration-" + date))) << date;
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    g.chemin_donnees = caisse + "/";
+    EXPECT_EQ(Modclclry::numero_document_prevu(), 41);
+    ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+    const std::string e = Modclclry::lit_entree_journal("0");
+    Modclclry::ferme_journal();
+    EXPECT_TRUE(txt::starts_with(txt::left(e, 2) + txt::mid(e, 15), c.evenement)) << e;
+    g.chemin_donnees.clear();
+  }
+}
+
+// Killed at any moment of that restore, the folder goes on numbering at 41: it is the old one,
+// or the restored one whose numbering was raised before it took the old one's place.
+TEST_F(RestaurationTest, TueeLaRestaurationAnterieureNeRedonneAucunNumero) {
+  const std::string modele = dir.file("modele"), poste = dir.file("poste"), caisse = poste + "/caisse";
+  const std::string ancienne = dir.file("QziSav-2403041900.zip");
+  ASSERT_NO_FATAL_FAILURE(sauve_puis_vend(modele, ancienne));
+  testsupport::tue_au_hasard(
+      12, 263, 0, 60000,
+      [&] {
+        std::filesystem::remove_all(poste);
+        std::filesystem::create_directories(poste);
+        std::filesystem::copy(modele, caisse, std::filesystem::copy_options::recursive);
+      },
+      [&] {
+        clsZip zip;
+        std::string message;
+        restauration::restaure(zip, ancienne, caisse, message);
+      },
+      [&] {
+        g.chemin_donnees = caisse + "/";
+        EXPECT_EQ(Modclclry::numero_document_prevu(), 41);
+        g.chemin_donnees.clear();
       });
 }
 

@@ -82,7 +82,8 @@ TEST_F(OutilTest, LesQuestionsDeSortie) {
     size_t questions;
   };
   const Cas cas[] = {
-      {"autre imprimante", ui::vbUnchecked, {kAnnuler, kAnnuler}, "0", "00 3", "", 2},
+      {"autre imprimante", ui::vbUnchecked, {kAnnuler, kAnnuler, kValider}, "-1", "00 3", "", 3},
+      {"autre imprimante sans ticket", ui::vbUnchecked, {kAnnuler, kAnnuler, kAnnuler}, "0", "00 3", "", 3},
       {"usb", ui::vbChecked, {kAnnuler, kValider, kValider}, "-1", "01 9", "-1", 3},
       {"usb grisée", ui::vbGrayed, {kAnnuler, kValider, kAnnuler}, "0", "01 9", "-1", 3},
       {"série", ui::vbUnchecked, {kAnnuler, kValider, kValider}, "-1", "01 3", "0", 3},
@@ -102,7 +103,8 @@ TEST_F(OutilTest, LesQuestionsDeSortie) {
     messages.clear();
     boutons = c.reponses;
     ui::Driver(f).click("bt_prog", 0);
-    EXPECT_EQ(messages.size(), c.questions);
+    ASSERT_EQ(messages.size(), c.questions);
+    EXPECT_NE(messages.back().find("Voulez-vous imprimer un ticket à chaque vente ?"), std::string::npos);
     EXPECT_EQ(parametre(20), p20(c.p20));
     EXPECT_EQ(parametre(70), p20(c.p70));
     EXPECT_EQ(parametre(81), p20(c.p81));
@@ -114,9 +116,9 @@ TEST_F(OutilTest, LesQuestionsDeSortie) {
 TEST_F(OutilTest, UneLigneDApercuPoseLesQuestionsEtLaPremiereEnregistre) {
   Form1& f = expert();
   f.Text111.set_text("8");
-  boutons = {kValider, kAnnuler};
+  boutons = {kValider, kAnnuler, kAnnuler};
   ui::Driver(f).click("Label1", 2);
-  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages.size(), 3u);
   EXPECT_EQ(parametre(19), p20("8"));
   EXPECT_EQ(parametre(20), p20("0"));
   EXPECT_TRUE(printer_setup::outil::fini());

@@ -60,6 +60,16 @@ TEST_F(EcransTolv02, form97_tolv02) {
   EXPECT_ECRAN("form97_tolv02", ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); });
 }
 
+// The end of a restore whose folder set aside keeps sales the archive lacks: every line whole.
+TEST_F(EcransTolv02, form97_tolv02_mis_de_cote) {
+  g.msg_reponse = 0;
+  g.msg_texte =
+      "Vos données ont été restaurées !\r\nLe dossier de vos données d'avant, mis de côté à côté du dossier "
+      "restauré sous la date 20240305-183012, garde ce que l'archive ne contient pas : les tickets N° 00036 à "
+      "00040 et la clôture Z du 05-03-2024. Les tickets reprennent au N° 00041.";
+  EXPECT_ECRAN("form97_tolv02_mis_de_cote", ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); });
+}
+
 TEST_F(EcransTolv02, erreur_zip) {
   tolv02::erreur_zip::texte =
       "Erreur lors de l'ouverture ou l'extraction du Zip\r\nErreur 5 - Erreur de checksum (CRC) dans /srv/a.wdo";

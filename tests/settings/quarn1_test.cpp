@@ -1,14 +1,23 @@
 // The settings program's start-up on a request of the till: the request served once and only with
 // its token, each route with stand-ins for the screens of later steps, the start-up's globals,
 // and the hub.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "common/base/recfile.h"
 #include "common/datafiles/gesart.h"
 #include "common/framework/barret.h"
 #include "common/integrity/Modclclry.h"
+#include "common/maintenance/Module5.h"
+#include "common/stores/inter_logg.h"
+#include "common/users/CAISSE_utilisateur.h"
+#include "common/users/droits_ecrans.h"
 #include "common/users/codes.h"
 #include "platform/print/printer.h"
 #include "settings/commun/quarn100.h"
@@ -577,6 +586,95 @@ TEST_F(Quarnet, ButtonSheetStartsRowsAndPages) {
   EXPECT_EQ(g.rg_saute_bouton, 0);
   p.abort_doc();
   p.set_recording(false);
+}
+
+// The settings program files the user at work: the post's current user (parameter 206), or the
+// user whose code opened the hub, in its events' user letter and its procedures' log, where the
+// post stays blank.
+TEST_F(Quarnet, EventsAndTheProceduresLogNameTheUserAtWork) {
+  CAIS_INI::ecrit_parametre(206, "02");
+  CAIS_INI::ecrit_parametre(251, "1111111111110111111");  // user 2: every right but 13
+  CAIS_INI::ecrit_parametre(255, "0000000000001");        // user 6: right 13 only
+  ASSERT_TRUE(codes::ecrit_code_utilisateur(6, "6666"));
+  struct Cas {
+    const char* nom;
+    bool jeton;  // started by the till's hand-over, else the hub asks a code
+    std::deque<std::string> reponses;
+    std::function<void()> refus;  // what is refused once the hub is open
+    std::string evenement;
+    int utilisateur;
+  } cas[] = {
+      {"the post's user",
+       true,
+       {""},
+       [] { quarn1_routes::ouvre("gerefidel"); },
+       "C6Droit 13 refusé à l'utilisateur 02 : Gestion de la fidèlité",
+       2},
+      {"the user whose code opened the hub",
+       false,
+       {"6666"},
+       [] { CAISSE::journalise_refus(2, "Sorties de caisse"); },
+       "C6Droit 2 refusé à l'utilisateur 06 : Sorties de caisse",
+       6},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fin_programme::reinitialise();
+    if (ui::the<quarn1>().loaded()) ui::the<quarn1>().unload();
+    reponses = c.reponses;
+    if (c.jeton) {
+      lance("0");
+    } else {
+      ASSERT_TRUE(inter_logg::ecrit_message("GRAPH:BOUT", "0"));
+      quarn1_routes::jeton_programme().clear();
+      ui::the<quarn1>().load_form();
+    }
+    ASSERT_TRUE(hub());
+    const long avant = Modclclry::ouvre_journal_evenements() ? Modclclry::nombre_entrees_journal() : 0;
+    c.refus();
+    ASSERT_TRUE(Modclclry::ouvre_journal_evenements());
+    ASSERT_EQ(Modclclry::nombre_entrees_journal(), avant + 1);
+    const std::string e = Modclclry::lit_entree_journal("0");
+    EXPECT_EQ(txt::left(e, 2) + txt::mid(e, 15), c.evenement);
+    EXPECT_EQ(e.substr(12, 1), std::string(1, static_cast<char>('A' + c.utilisateur))) << e;
+    ASSERT_TRUE(Module5::journalise_procedure(c.nom));
+    const std::string log = testsupport::read_all(donnees.file("w_proc88.txt"));
+    EXPECT_NE(log.find("Util/Poste " + txt::zeros(c.utilisateur, 2) + "/   - " + c.nom), std::string::npos) << log;
+  }
+}
+
+// A till already open on this post is told to be restarted only for a change: the hub left with
+// nothing changed ends and says nothing of a restart.
+TEST_F(Quarnet, TheHubsExitAsksTheOpenTillToRestartOnlyAfterAChange) {
+  const int verrou = ::open(prog.file("brelun_caisse.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(flock(verrou, LOCK_EX | LOCK_NB), 0);
+  struct Cas {
+    const char* nom;
+    std::function<void()> change;
+    bool dit;
+  } cas[] = {
+      {"nothing changed", [] {}, false},
+      {"an option", [] { m_switchi::ecrit_switch(79, 1); }, true},
+      {"a setting", [] { CAIS_INI::ecrit_parametre(62, "TVAX"); }, true},
+      {"nothing changed again", [] {}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fin_programme::reinitialise();
+    if (ui::the<quarn1>().loaded()) ui::the<quarn1>().unload();
+    lance("0");
+    ASSERT_TRUE(hub());
+    messages.clear();
+    c.change();
+    ui::the<quarn1>().show();
+    ui::Driver(ui::the<quarn1>()).key(ui::vbKeyEscape);
+    EXPECT_TRUE(fin_programme::demande());
+    const bool dit = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+      return m.find("La caisse est déjà ouverte") != std::string::npos;
+    });
+    EXPECT_EQ(dit, c.dit);
+  }
+  ::close(verrou);
 }
 
 }  // namespace
