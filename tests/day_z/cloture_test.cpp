@@ -794,18 +794,17 @@ class ZEntierTest : public ZTest {
   }
 };
 
-// Stopped before each write of the Z (through its screens, to the end of the till) and started
-// again: the day is closed with every record of its closure and one event, or open with none of
-// them; the next checks carry over the balance of the day, and a day left open closes whole.
+// Stopped before each write of the Z (through its screens, to the end of the till), or the power
+// cut there, and started again: the day is closed with every record of its closure and one event,
+// or open with none of them; the next checks carry over the balance of the day, and a day left
+// open closes whole.
 TEST_F(ZEntierTest, UnZArreteAChaqueEcritureEstEntierOuAbsentAuRedemarrage) {
   const long premiere = jour_clos_puis_ticket();  // 40.00 closed on the 4th, 30.00 on the 5th
   const long derniere = encaisse("12", 2);
   const std::string complement_avant = brut_complement(derniere);
   const Photo avant = photo();
   long closes = 0, ouvertes = 0;
-  const long points = testsupport::tue_a_chaque_ecriture(
-      [&] { remet(avant); }, [&] { z("05-03-2024"); },
-      [&](long k) {
+  const auto verifie = [&](long k) {
         SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k));
         // The till's start.
         EXPECT_EQ(cloture_jour::reprend_cloture(), "");
@@ -833,10 +832,40 @@ TEST_F(ZEntierTest, UnZArreteAChaqueEcritureEstEntierOuAbsentAuRedemarrage) {
         EXPECT_EQ(suivant.derniere_date, "05-03-2024");
         EXPECT_DOUBLE_EQ(suivant.report, 82);
         EXPECT_EQ(suivant.non_cloturees, "");
-      });
-  EXPECT_GT(points, 5);
+  };
+  const auto prepare = [&] { remet(avant); };
+  const auto travail = [&] { z("05-03-2024"); };
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 5);
+  for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire}) {
+    SCOPED_TRACE(mode == testsupport::Coupure::perd ? "coupure" : "coupure, écritures déchirées");
+    EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, mode), 5);
+  }
   EXPECT_GT(closes, 0);
   EXPECT_GT(ouvertes, 0);
+}
+
+// A note of a closure under way that cannot be read: the Z names it and records nothing over it.
+TEST_F(ZEntierTest, UneNoteDeClotureIllisibleArreteLeZ) {
+  jour_clos_puis_ticket();
+  const std::string note = data.file(cloture_jour::nom_cloture_en_cours);
+  testsupport::write_all(note, "CLOTURE-EN-COURS-1\nzz\n");
+  host->respond(
+      "form97",
+      [this](ui::Driver& d) {
+        notes.push_back(g.msg_texte);
+        d.form().unload();
+      },
+      -1);
+  sur_ecran([&](surtick&, ui::Driver& d) {
+    g.date_etat = "05-03-2024";
+    d.click("Image7");
+  });
+  EXPECT_EQ(notes, std::vector<std::string>{"La note de la clôture en cours " + note +
+                                            " est illisible : elle est laissée telle quelle, faites vérifier la date "
+                                            "de dernière clôture."});
+  EXPECT_EQ(testsupport::read_all(note), "CLOTURE-EN-COURS-1\nzz\n");
+  EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+  EXPECT_TRUE(lances.empty());
 }
 
 // Two posts press Z at the same instant, round after round: one Z is recorded and printed as the

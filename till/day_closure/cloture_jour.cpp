@@ -6,6 +6,7 @@
 
 #include "common/base/globals.h"
 #include "common/base/money.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/index_jour.h"
@@ -160,7 +161,7 @@ enr_journal_ventes_ext complement_etiquete(const EnCours& c) {
 // True once the write that decides is made: the slot holds the mark, or (a closure that leaves the
 // slot as it is) the tag is in the line's extension record.
 bool decidee(const CAISSE::EcritureJournal& e, const EnCours& c) {
-  if (c.slot_ecrit) return txt::rtrim(slot_actuel()) == txt::rtrim(c.marque);
+  if (c.slot_ecrit) return txt::rtrim(slot_actuel()) == txt::rtrim(txt::left(c.marque, longueur_cloture));
   return e.lit_complement(c.derniere).encode() == complement_etiquete(c).encode();
 }
 
@@ -170,7 +171,8 @@ bool pose_avant(CAISSE::EcritureJournal& e, const EnCours& c, std::string& erreu
     erreur = index_jour::erreur();
     return false;
   }
-  if (!e.ecrit_complement(c.derniere, complement_etiquete(c))) {
+  const enr_journal_ventes_ext etiquete = complement_etiquete(c);
+  if (e.lit_complement(c.derniere).encode() != etiquete.encode() && !e.ecrit_complement(c.derniere, etiquete)) {
     erreur = e.erreur();
     return false;
   }
@@ -217,7 +219,17 @@ bool remet(CAISSE::EcritureJournal& e, const EnCours& c, std::string& erreur) {
   return remis;
 }
 
+// The note goes while the span still holds the lock, so that the next post never meets it: the
+// day index, the parameters and the journal's extension (written without a flush of their own)
+// are first forced to disk.
 bool oublie_note(std::string& erreur) {
+  std::vector<std::string> fichiers{CAISSE::fichier_complement().path()};
+  for (const char* nom : {index_jour::nom_index_jours, CAIS_INI::nom_fichier_parametres})
+    if (std::string f = recfile::resolve(fichier_donnees(nom)); recfile::exists_at_least(f, 1)) fichiers.push_back(f);
+  if (!recfile::flush_together(fichiers)) {
+    erreur = "les enregistrements de la clôture n'ont pas pu être forcés sur le disque";
+    return false;
+  }
   std::error_code ec;
   std::filesystem::remove(chemin_note(), ec);
   if (ec) erreur = "la note de la clôture en cours " + chemin_note() + " n'a pas pu être effacée (" + ec.message() + ")";
@@ -246,10 +258,9 @@ std::string reprend_cloture() {
   const bool close = decidee(ecriture, c);
   if (std::string e = ecriture.lecture_impossible(); !e.empty()) return echec + e;
   const bool ok = close ? pose_avant(ecriture, c, erreur) && pose_apres(c, false, erreur) : remet(ecriture, c, erreur);
-  // The records are on the disk before their note goes.
-  if (!ecriture.termine() && ok) erreur = ecriture.erreur();
-  if (!erreur.empty() || !oublie_note(erreur)) return echec + erreur + ".";
-  return {};
+  const bool oubliee = ok && oublie_note(erreur);
+  if (!ecriture.termine() && oubliee) erreur = ecriture.erreur();
+  return erreur.empty() ? std::string() : echec + erreur + ".";
 }
 
 Enregistrement enregistre(const std::string& marque, long premiere, long derniere, const std::string& evenement,
@@ -317,22 +328,15 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
   auto echoue = [&](std::string raison) {
     erreur = std::move(raison);
     std::string pas_remis;
-    bool remis = remet(ecriture, c, pas_remis);
-    remis = ecriture.termine() && remis;
-    return remis && oublie_note(pas_remis) ? Enregistrement::non_ecrite : Enregistrement::echec;
+    const bool remis = remet(ecriture, c, pas_remis) && oublie_note(pas_remis);
+    return ecriture.termine() && remis ? Enregistrement::non_ecrite : Enregistrement::echec;
   };
   if (!pose_avant(ecriture, c, erreur)) return echoue(erreur);
   if (c.slot_ecrit && !ecrit_slot(marque)) return echoue(Modclclry::erreur());
 
   // Decided: the day is closed; what cannot be written now is finished by the next start.
-  std::string reste;
-  bool complet = pose_apres(c, true, reste);
-  if (!ecriture.termine() && complet) {
-    reste = ecriture.erreur();
-    complet = false;
-  }
-  if (complet) oublie_note(reste);
-  erreur = reste;
+  const bool complet = pose_apres(c, true, erreur) && oublie_note(erreur);
+  if (!ecriture.termine() && complet) erreur = ecriture.erreur();
   return Enregistrement::fait;
 }
 
