@@ -805,33 +805,33 @@ TEST_F(ZEntierTest, UnZArreteAChaqueEcritureEstEntierOuAbsentAuRedemarrage) {
   const Photo avant = photo();
   long closes = 0, ouvertes = 0;
   const auto verifie = [&](long k) {
-        SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k));
-        // The till's start.
-        EXPECT_EQ(cloture_jour::reprend_cloture(), "");
-        EXPECT_FALSE(std::filesystem::exists(data.file(cloture_jour::nom_cloture_en_cours)));
-        if (CAISSE::date_close("05-03-2024")) {
-          ++closes;
-          EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
-          EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "05-03-2024");
-          EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 332), premiere);
-          EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 336), derniere);
-          EXPECT_NE(brut_complement(derniere).find("~X=SOL05-03-202482.00 |"), std::string::npos);
-          EXPECT_EQ(evenements_z("05-03-2024"), 1);
-        } else {
-          ++ouvertes;
-          EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
-          EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
-          EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");
-          EXPECT_EQ(brut_complement(derniere), complement_avant);
-          EXPECT_EQ(evenements_z("05-03-2024"), 0);
-          z("05-03-2024");
-          EXPECT_EQ(evenements_z("05-03-2024"), 1);
-        }
-        tout_le_jour_dans_le_z("05-03-2024");
-        const controle_cloture::Bilan suivant = controle_cloture::analyse("06-03-2024");
-        EXPECT_EQ(suivant.derniere_date, "05-03-2024");
-        EXPECT_DOUBLE_EQ(suivant.report, 82);
-        EXPECT_EQ(suivant.non_cloturees, "");
+    SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k));
+    // The till's start.
+    EXPECT_EQ(cloture_jour::reprend_cloture(), "");
+    EXPECT_FALSE(std::filesystem::exists(data.file(cloture_jour::nom_cloture_en_cours)));
+    if (CAISSE::date_close("05-03-2024")) {
+      ++closes;
+      EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+      EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "05-03-2024");
+      EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 332), premiere);
+      EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 336), derniere);
+      EXPECT_NE(brut_complement(derniere).find("~X=SOL05-03-202482.00 |"), std::string::npos);
+      EXPECT_EQ(evenements_z("05-03-2024"), 1);
+    } else {
+      ++ouvertes;
+      EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+      EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
+      EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");
+      EXPECT_EQ(brut_complement(derniere), complement_avant);
+      EXPECT_EQ(evenements_z("05-03-2024"), 0);
+      z("05-03-2024");
+      EXPECT_EQ(evenements_z("05-03-2024"), 1);
+    }
+    tout_le_jour_dans_le_z("05-03-2024");
+    const controle_cloture::Bilan suivant = controle_cloture::analyse("06-03-2024");
+    EXPECT_EQ(suivant.derniere_date, "05-03-2024");
+    EXPECT_DOUBLE_EQ(suivant.report, 82);
+    EXPECT_EQ(suivant.non_cloturees, "");
   };
   const auto prepare = [&] { remet(avant); };
   const auto travail = [&] { z("05-03-2024"); };
@@ -910,8 +910,9 @@ TEST_F(ZEntierTest, DeuxPostesQuiClôturentEnsembleFontUnSeulZ) {
 TEST_F(ZEntierTest, UnTicketMisEnAttenteAvantLEnregistrementRefuseLeZ) {
   jour_clos_puis_ticket();
   z_apres_controles("05-03-2024", [this] { testsupport::write_all(data.file("t1.wta"), txt::pad_right("1", 512)); });
-  EXPECT_EQ(notes, std::vector<std::string>{"La clôture n'est pas enregistrée : Vous ne pouvez pas clôturer votre caisse "
-                                            "avec des tickets ou des tables en attente\r\nRecommencez le 'Z'."});
+  EXPECT_EQ(notes,
+            std::vector<std::string>{"La clôture n'est pas enregistrée : Vous ne pouvez pas clôturer votre caisse "
+                                     "avec des tickets ou des tables en attente\r\nRecommencez le 'Z'."});
   EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
   EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
   EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");

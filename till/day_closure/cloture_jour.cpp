@@ -109,9 +109,15 @@ bool depuis_hexa(std::string_view h, std::string& octets) {
 }
 
 std::string texte_note(const EnCours& c) {
-  const std::string champs[] = {
-      c.marque, std::to_string(c.premiere), std::to_string(c.derniere), c.evenement, c.slot_ecrit ? "1" : "0",
-      c.jour_connu ? "1" : "0", c.jour_avant.encode(), c.slot_avant, c.complement_avant.encode()};
+  const std::string champs[] = {c.marque,
+                                std::to_string(c.premiere),
+                                std::to_string(c.derniere),
+                                c.evenement,
+                                c.slot_ecrit ? "1" : "0",
+                                c.jour_connu ? "1" : "0",
+                                c.jour_avant.encode(),
+                                c.slot_avant,
+                                c.complement_avant.encode()};
   std::string t = std::string(entete_note) + "\n";
   for (const std::string& x : champs) t += hexa(x) + "\n";
   return t + "FIN\n";
@@ -232,7 +238,8 @@ bool oublie_note(std::string& erreur) {
   }
   std::error_code ec;
   std::filesystem::remove(chemin_note(), ec);
-  if (ec) erreur = "la note de la clôture en cours " + chemin_note() + " n'a pas pu être effacée (" + ec.message() + ")";
+  if (ec)
+    erreur = "la note de la clôture en cours " + chemin_note() + " n'a pas pu être effacée (" + ec.message() + ")";
   return !ec;
 }
 

@@ -70,7 +70,8 @@ std::string ticket_coupe(long n) {
   long debut = n;
   const enr_journal_ventes avant = n > 1 ? ligne(n - 1) : enr_journal_ventes{};
   const auto du_ticket = [&](const enr_journal_ventes& l) {
-    return txt::trim(l.type) != "T" && l.num_ticket == avant.num_ticket && txt::left(l.date, 10) == txt::left(avant.date, 10);
+    return txt::trim(l.type) != "T" && l.num_ticket == avant.num_ticket &&
+           txt::left(l.date, 10) == txt::left(avant.date, 10);
   };
   while (debut > 1 && du_ticket(ligne(debut - 1))) --debut;
   if (debut == n) return "ligne " + std::to_string(n);
