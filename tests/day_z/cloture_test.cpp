@@ -60,13 +60,28 @@ class ZTest : public ClotureTest {
       d.click("bt_prog", 0);
     });
   }
-  // A Z of `jour` confirmed through the screens.
-  void z(const std::string& jour, const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
-    controles(verifie);
+  // The checks answered: after the run, `verifie` looks at the screen; Valider meets the red
+  // crosses' refusal, then Annuler.
+  void controles_refuses(const std::function<void(clotcaiss&)>& verifie) {
+    host->respond("clotcaiss", [=, this](ui::Driver& d) {
+      d.wait(500);
+      verifie(ui::the<clotcaiss>());
+      repond("Clôture impossible, corrigez les lignes avec des croix rouges ");
+      d.click("bt_prog", 0);
+      d.click("bt_prog", 1);
+    });
+  }
+  // The Z of `jour` asked on the till reports screen.
+  void demande_z(const std::string& jour) {
     sur_ecran([&](surtick&, ui::Driver& d) {
       g.date_etat = jour;
       d.click("Image7");
     });
+  }
+  // A Z of `jour` confirmed through the screens.
+  void z(const std::string& jour, const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
+    controles(verifie);
+    demande_z(jour);
   }
   // A 40.00 ticket on the 4th of March closed by its Z, then a 30.00 ticket in cash on the 5th
   // (the till restarted): its total line.
@@ -81,18 +96,22 @@ class ZTest : public ClotureTest {
     lances.clear();
     return encaisse("30", 2);
   }
-  // The Z of `jour` confirmed through the screens, `apres_controles` run once the checks are
-  // confirmed and before the closure is recorded; every message box from then on is noted in
-  // `notes` and closed.
+  // Every message box from now on is noted in `notes` and closed, answered `reponse`.
   std::vector<std::string> notes;
-  void z_apres_controles(const std::string& jour, const std::function<void()>& apres_controles) {
+  void note_messages(int reponse = 0) {
     host->respond(
         "form97",
-        [this](ui::Driver& d) {
+        [this, reponse](ui::Driver& d) {
           notes.push_back(g.msg_texte);
+          g.msg_reponse = reponse;
           d.form().unload();
         },
         -1);
+  }
+  // The Z of `jour` confirmed through the screens, `apres_controles` run once the checks are
+  // confirmed and before the closure is recorded; every message box from then on is noted.
+  void z_apres_controles(const std::string& jour, const std::function<void()>& apres_controles) {
+    note_messages();
     host->respond("clotcaiss", [=, this](ui::Driver& d) {
       d.wait(500);
       host->respond("doubleoui", [=](ui::Driver& o) {
@@ -102,10 +121,7 @@ class ZTest : public ClotureTest {
       });
       d.click("bt_prog", 0);
     });
-    sur_ecran([&](surtick&, ui::Driver& d) {
-      g.date_etat = jour;
-      d.click("Image7");
-    });
+    demande_z(jour);
   }
   static long evenements() {
     Modclclry::ouvre_journal_evenements();
@@ -849,17 +865,8 @@ TEST_F(ZEntierTest, UneNoteDeClotureIllisibleArreteLeZ) {
   jour_clos_puis_ticket();
   const std::string note = data.file(cloture_jour::nom_cloture_en_cours);
   testsupport::write_all(note, "CLOTURE-EN-COURS-1\nzz\n");
-  host->respond(
-      "form97",
-      [this](ui::Driver& d) {
-        notes.push_back(g.msg_texte);
-        d.form().unload();
-      },
-      -1);
-  sur_ecran([&](surtick&, ui::Driver& d) {
-    g.date_etat = "05-03-2024";
-    d.click("Image7");
-  });
+  note_messages();
+  demande_z("05-03-2024");
   EXPECT_EQ(notes, std::vector<std::string>{"La note de la clôture en cours " + note +
                                             " est illisible : elle est laissée telle quelle, faites vérifier la date "
                                             "de dernière clôture."});
@@ -879,14 +886,7 @@ TEST_F(ZEntierTest, DeuxPostesQuiClôturentEnsembleFontUnSeulZ) {
     const std::vector<int> issues = testsupport::au_meme_moment(
         2, [](int p) { g.num_poste = p + 1; },
         [this](int) {
-          host->respond(
-              "form97",
-              [this](ui::Driver& d) {
-                notes.push_back(g.msg_texte);
-                g.msg_reponse = 7;
-                d.form().unload();
-              },
-              -1);
+          note_messages(7);
           try {
             z("05-03-2024");
           } catch (...) {
@@ -932,21 +932,13 @@ TEST_F(ZEntierTest, UnDernierTicketDechireRefuseLeZJusquaLaReparation) {
   CAISSE::fichier_complement().close();
   std::filesystem::resize_file(data.file("W_CAI028.WDO"), 5 * 192 + 50);
   Modclclry::prepare_cle(false);
-  host->respond("clotcaiss", [&](ui::Driver& d) {
-    d.wait(500);
-    auto& c = ui::the<clotcaiss>();
+  controles_refuses([](clotcaiss& c) {
     EXPECT_EQ(c.g1.text_matrix(1, 8), "68");
     EXPECT_EQ(c.g1.text_matrix(1, 2),
               "Le journal des ventes se termine par une écriture coupée (ticket n° 2 du 05-03-2024, lignes 3 à 5) : "
               "faites réparer la dernière ligne du journal (Menu Outils), puis relancez la clôture.");
-    repond("Clôture impossible, corrigez les lignes avec des croix rouges ");
-    d.click("bt_prog", 0);
-    d.click("bt_prog", 1);
   });
-  sur_ecran([&](surtick&, ui::Driver& d) {
-    g.date_etat = "05-03-2024";
-    d.click("Image7");
-  });
+  demande_z("05-03-2024");
   EXPECT_EQ(host->pending_responders("clotcaiss"), 0);
   EXPECT_EQ(txt::trim(slot()), "");
   EXPECT_EQ(jour_indexe("05-03-2024"), "");
