@@ -935,8 +935,8 @@ TEST_F(ZEntierTest, UnDernierTicketDechireRefuseLeZJusquaLaReparation) {
   controles_refuses([](clotcaiss& c) {
     EXPECT_EQ(c.g1.text_matrix(1, 8), "68");
     EXPECT_EQ(c.g1.text_matrix(1, 2),
-              "Le journal des ventes se termine par une écriture coupée (ticket n° 2 du 05-03-2024, lignes 3 à 5) : "
-              "faites réparer la dernière ligne du journal (Menu Outils), puis relancez la clôture.");
+              "Ticket n° 2 du 05-03-2024 coupé (lignes 3 à 5) en fin de journal : réparez la dernière ligne du "
+              "journal (Menu Outils).");
   });
   demande_z("05-03-2024");
   EXPECT_EQ(host->pending_responders("clotcaiss"), 0);

@@ -63,8 +63,8 @@ void marque_sans_code(const std::vector<long>& lignes) {
 }
 
 // The journal ending on a line cut inside its record (a write a power cut tore): the ticket whose
-// lines lead to it ("ticket n° 12 du 05-03-2024, lignes 9 à 11"), or the line alone; "" when
-// the journal ends whole.
+// lines lead to it ("Ticket n° 12 du 05-03-2024 coupé (lignes 9 à 11)"), or the line alone
+// ("Ligne 11 coupée"); "" when the journal ends whole.
 std::string ticket_coupe(long n) {
   if (n < 1 || !CAISSE::derniere_ligne_coupee()) return {};
   long debut = n;
@@ -74,9 +74,9 @@ std::string ticket_coupe(long n) {
            txt::left(l.date, 10) == txt::left(avant.date, 10);
   };
   while (debut > 1 && du_ticket(ligne(debut - 1))) --debut;
-  if (debut == n) return "ligne " + std::to_string(n);
-  return "ticket n° " + std::to_string(avant.num_ticket) + " du " + txt::left(avant.date, 10) + ", lignes " +
-         std::to_string(debut) + " à " + std::to_string(n);
+  if (debut == n) return "Ligne " + std::to_string(n) + " coupée";
+  return "Ticket n° " + std::to_string(avant.num_ticket) + " du " + txt::left(avant.date, 10) + " coupé (lignes " +
+         std::to_string(debut) + " à " + std::to_string(n) + ")";
 }
 
 }  // namespace
@@ -182,8 +182,7 @@ Refus refus(const Bilan& b, const Attente& a) {
   Refus r;
   r.lecture = b.erreur;
   if (!b.ticket_coupe.empty())
-    r.coupe = "Le journal des ventes se termine par une écriture coupée (" + b.ticket_coupe +
-              ") : faites réparer la dernière ligne du journal (Menu Outils), puis relancez la clôture.";
+    r.coupe = b.ticket_coupe + " en fin de journal : réparez la dernière ligne du journal (Menu Outils).";
   if (!a.ouverts.empty())
     r.attente = texte_tickets_ouverts(a.ouverts);
   else if (a.nombre != 0)
