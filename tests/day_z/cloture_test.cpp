@@ -1,6 +1,7 @@
 // The day closure through the till reports screen: the checks of `clotcaiss`, the Z with its
-// four records (after a day rung up on the sales screen), the duplicate, the blind closure, the
-// float adjustment and the closure tag.
+// records (after a day rung up on the sales screen), the duplicate, the blind closure, the float
+// adjustment and the closure tag; the Z whole or not at all under a stop at any write, two posts at
+// once, a ticket held meanwhile and a torn journal.
 #include <gtest/gtest.h>
 
 #include <cmath>
