@@ -677,10 +677,12 @@ TEST_F(Ecrans, clotcaiss_journal_coupe) {
   CAISSE::fichier_journal().close();
   CAISSE::fichier_complement().close();
   std::filesystem::resize_file(donnees.file(CAISSE::nom_journal), 3 * enr_journal_ventes::size + 50);
-  EXPECT_ECRAN("clotcaiss_journal_coupe", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {}, [] {
-    ui::the<clotcaiss>().Timer1.on_timer();
-    EXPECT_EQ(ui::the<clotcaiss>().g1.text_matrix(1, 8), "68");
-  });
+  EXPECT_ECRAN(
+      "clotcaiss_journal_coupe", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {},
+      [] {
+        ui::the<clotcaiss>().Timer1.on_timer();
+        EXPECT_EQ(ui::the<clotcaiss>().g1.text_matrix(1, 8), "68");
+      });
 }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }
