@@ -1,6 +1,7 @@
 // The day closure through the till reports screen: the checks of `clotcaiss`, the Z with its
-// four records (after a day rung up on the sales screen), the duplicate, the blind closure, the
-// float adjustment and the closure tag.
+// records (after a day rung up on the sales screen), the duplicate, the blind closure, the float
+// adjustment and the closure tag; the Z whole or not at all under a stop at any write, two posts at
+// once, a ticket held meanwhile and a torn journal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,9 @@
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
 #include "tests/day_z/fixture.h"
+#include "tests/support/arret_ecriture.h"
+#include "tests/support/evenements.h"
+#include "tests/support/postes.h"
 #include "tests/support/sous_defauts.h"
 #include "till/accounting_export/ecritures_compta.h"
 #include "till/day_closure/clotcaiss.h"
@@ -57,13 +61,28 @@ class ZTest : public ClotureTest {
       d.click("bt_prog", 0);
     });
   }
-  // A Z of `jour` confirmed through the screens.
-  void z(const std::string& jour, const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
-    controles(verifie);
+  // The checks answered: after the run, `verifie` looks at the screen; Valider meets the red
+  // crosses' refusal, then Annuler.
+  void controles_refuses(const std::function<void(clotcaiss&)>& verifie) {
+    host->respond("clotcaiss", [=, this](ui::Driver& d) {
+      d.wait(500);
+      verifie(ui::the<clotcaiss>());
+      repond("Clôture impossible, corrigez les lignes avec des croix rouges ");
+      d.click("bt_prog", 0);
+      d.click("bt_prog", 1);
+    });
+  }
+  // The Z of `jour` asked on the till reports screen.
+  void demande_z(const std::string& jour) {
     sur_ecran([&](surtick&, ui::Driver& d) {
       g.date_etat = jour;
       d.click("Image7");
     });
+  }
+  // A Z of `jour` confirmed through the screens.
+  void z(const std::string& jour, const std::function<void(clotcaiss&, ui::Driver&)>& verifie = {}) {
+    controles(verifie);
+    demande_z(jour);
   }
   // A 40.00 ticket on the 4th of March closed by its Z, then a 30.00 ticket in cash on the 5th
   // (the till restarted): its total line.
@@ -78,18 +97,22 @@ class ZTest : public ClotureTest {
     lances.clear();
     return encaisse("30", 2);
   }
-  // The Z of `jour` confirmed through the screens, `apres_controles` run once the checks are
-  // confirmed and before the closure is recorded; every message box from then on is noted in
-  // `notes` and closed.
+  // Every message box from now on is noted in `notes` and closed, answered `reponse`.
   std::vector<std::string> notes;
-  void z_apres_controles(const std::string& jour, const std::function<void()>& apres_controles) {
+  void note_messages(int reponse = 0) {
     host->respond(
         "form97",
-        [this](ui::Driver& d) {
+        [this, reponse](ui::Driver& d) {
           notes.push_back(g.msg_texte);
+          g.msg_reponse = reponse;
           d.form().unload();
         },
         -1);
+  }
+  // The Z of `jour` confirmed through the screens, `apres_controles` run once the checks are
+  // confirmed and before the closure is recorded; every message box from then on is noted.
+  void z_apres_controles(const std::string& jour, const std::function<void()>& apres_controles) {
+    note_messages();
     host->respond("clotcaiss", [=, this](ui::Driver& d) {
       d.wait(500);
       host->respond("doubleoui", [=](ui::Driver& o) {
@@ -99,10 +122,7 @@ class ZTest : public ClotureTest {
       });
       d.click("bt_prog", 0);
     });
-    sur_ecran([&](surtick&, ui::Driver& d) {
-      g.date_etat = jour;
-      d.click("Image7");
-    });
+    demande_z(jour);
   }
   static long evenements() {
     Modclclry::ouvre_journal_evenements();
@@ -743,6 +763,192 @@ TEST_F(ZTest, UneClotureSansSonEtiquetteResteLaDerniere) {
   EXPECT_DOUBLE_EQ(b.report, 122.5);
   EXPECT_EQ(b.non_cloturees, "");
   EXPECT_EQ(b.tickets, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The Z whole or not at all: stopped at each of its writes and taken up at the next start, pressed
+// on two posts at once, met by a ticket held meanwhile or by a journal whose last ticket is torn.
+class ZEntierTest : public ZTest {
+ protected:
+  using Photo = std::map<std::string, std::string>;
+  // The data folder's files, to put back in place (the program's handles stay on them).
+  Photo photo() const {
+    Photo p;
+    for (const auto& e : std::filesystem::directory_iterator(data.path()))
+      if (e.is_regular_file()) p[e.path().filename().string()] = testsupport::read_all(e.path().string());
+    return p;
+  }
+  void remet(const Photo& p) {
+    CAISSE::fichier_journal().close();
+    CAISSE::fichier_complement().close();
+    std::vector<std::filesystem::path> en_trop;
+    for (const auto& e : std::filesystem::directory_iterator(data.path()))
+      if (e.is_regular_file() && !p.contains(e.path().filename().string())) en_trop.push_back(e.path());
+    for (const auto& f : en_trop) std::filesystem::remove(f);
+    for (const auto& [nom, octets] : p) testsupport::write_all(data.file(nom), octets);
+    Modclclry::prepare_cle(false);
+    fin_programme::reinitialise();
+    lances.clear();
+    notes.clear();
+  }
+  // The events of the Z of `date`.
+  static long evenements_z(const std::string& date) {
+    long n = 0;
+    for (const std::string& e : testsupport::messages_evenements(cloture_jour::code_evenement_z))
+      if (txt::starts_with(e, "Clôture 'Z' du " + date)) ++n;
+    return n;
+  }
+  // No ticket total of `date` after the last line its closure covers, and the day index says "Z".
+  void tout_le_jour_dans_le_z(const std::string& date) {
+    const std::string jour = jour_indexe(date);
+    ASSERT_EQ(txt::left(jour, 1), "Z");
+    const long couverte = recfile::get_i32(jour, 336);
+    for (long k = couverte + 1; k <= lignes_journal(); ++k)
+      EXPECT_NE(txt::left(ligne(k).date, 10), date) << "ligne " << k << " hors du 'Z'";
+  }
+};
+
+// Stopped before each write of the Z (through its screens, to the end of the till), or the power
+// cut there, and started again: the day is closed with every record of its closure and one event,
+// or open with none of them; the next checks carry over the balance of the day, and a day left
+// open closes whole.
+TEST_F(ZEntierTest, UnZArreteAChaqueEcritureEstEntierOuAbsentAuRedemarrage) {
+  const long premiere = jour_clos_puis_ticket();  // 40.00 closed on the 4th, 30.00 on the 5th
+  const long derniere = encaisse("12", 2);
+  const std::string complement_avant = brut_complement(derniere);
+  const Photo avant = photo();
+  long closes = 0, ouvertes = 0;
+  const auto verifie = [&](long k) {
+    SCOPED_TRACE("arrêt avant l'écriture " + std::to_string(k));
+    // The till's start.
+    EXPECT_EQ(cloture_jour::reprend_cloture(), "");
+    EXPECT_FALSE(std::filesystem::exists(data.file(cloture_jour::nom_cloture_en_cours)));
+    if (CAISSE::date_close("05-03-2024")) {
+      ++closes;
+      EXPECT_EQ(txt::left(slot(), 13), "---05-03-2024");
+      EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "05-03-2024");
+      EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 332), premiere);
+      EXPECT_EQ(recfile::get_i32(jour_indexe("05-03-2024"), 336), derniere);
+      EXPECT_NE(brut_complement(derniere).find("~X=SOL05-03-202482.00 |"), std::string::npos);
+      EXPECT_EQ(evenements_z("05-03-2024"), 1);
+    } else {
+      ++ouvertes;
+      EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+      EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
+      EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");
+      EXPECT_EQ(brut_complement(derniere), complement_avant);
+      EXPECT_EQ(evenements_z("05-03-2024"), 0);
+      z("05-03-2024");
+      EXPECT_EQ(evenements_z("05-03-2024"), 1);
+    }
+    tout_le_jour_dans_le_z("05-03-2024");
+    const controle_cloture::Bilan suivant = controle_cloture::analyse("06-03-2024");
+    EXPECT_EQ(suivant.derniere_date, "05-03-2024");
+    EXPECT_DOUBLE_EQ(suivant.report, 82);
+    EXPECT_EQ(suivant.non_cloturees, "");
+  };
+  const auto prepare = [&] { remet(avant); };
+  const auto travail = [&] { z("05-03-2024"); };
+  EXPECT_GT(testsupport::tue_a_chaque_ecriture(prepare, travail, verifie), 5);
+  for (const testsupport::Coupure mode : {testsupport::Coupure::perd, testsupport::Coupure::dechire}) {
+    SCOPED_TRACE(mode == testsupport::Coupure::perd ? "coupure" : "coupure, écritures déchirées");
+    EXPECT_GT(testsupport::coupe_a_chaque_ecriture(prepare, travail, verifie, mode), 5);
+  }
+  EXPECT_GT(closes, 0);
+  EXPECT_GT(ouvertes, 0);
+}
+
+// A note of a closure under way that cannot be read: the Z names it and records nothing over it.
+TEST_F(ZEntierTest, UneNoteDeClotureIllisibleArreteLeZ) {
+  jour_clos_puis_ticket();
+  const std::string note = data.file(cloture_jour::nom_cloture_en_cours);
+  testsupport::write_all(note, "CLOTURE-EN-COURS-1\nzz\n");
+  note_messages();
+  demande_z("05-03-2024");
+  EXPECT_EQ(notes, std::vector<std::string>{"La note de la clôture en cours " + note +
+                                            " est illisible : elle est laissée telle quelle, faites vérifier la date "
+                                            "de dernière clôture."});
+  EXPECT_EQ(testsupport::read_all(note), "CLOTURE-EN-COURS-1\nzz\n");
+  EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+  EXPECT_TRUE(lances.empty());
+}
+
+// Two posts press Z at the same instant, round after round: one Z is recorded and printed as the
+// original, the other post is offered the duplicate.
+TEST_F(ZEntierTest, DeuxPostesQuiClôturentEnsembleFontUnSeulZ) {
+  jour_clos_puis_ticket();
+  const Photo avant = photo();
+  for (int tour = 0; tour < 20; ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    remet(avant);
+    const std::vector<int> issues = testsupport::au_meme_moment(
+        2, [](int p) { g.num_poste = p + 1; },
+        [this](int) {
+          note_messages(7);
+          try {
+            z("05-03-2024");
+          } catch (...) {
+            return 4;
+          }
+          // 1: the original Z printed and the till ended; 2: the duplicate offered (declined).
+          const std::string deja = "ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?";
+          if (lances == std::vector<std::string>{"qzilien"} && notes.empty()) return 1;
+          if (lances.empty() && notes == std::vector<std::string>{deja}) return 2;
+          return 3;
+        });
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(std::min(issues[0], issues[1]), 1) << issues[0] << " " << issues[1];
+    EXPECT_EQ(std::max(issues[0], issues[1]), 2) << issues[0] << " " << issues[1];
+    EXPECT_EQ(evenements_z("05-03-2024"), 1);
+  }
+}
+
+// A ticket put on hold on another post while the Z waits for its confirmation: the recording
+// refuses the closure with the checks' own message, nothing of it is written.
+TEST_F(ZEntierTest, UnTicketMisEnAttenteAvantLEnregistrementRefuseLeZ) {
+  jour_clos_puis_ticket();
+  z_apres_controles("05-03-2024", [this] { testsupport::write_all(data.file("t1.wta"), txt::pad_right("1", 512)); });
+  EXPECT_EQ(notes,
+            std::vector<std::string>{"La clôture n'est pas enregistrée : Vous ne pouvez pas clôturer votre caisse "
+                                     "avec des tickets ou des tables en attente\r\nRecommencez le 'Z'."});
+  EXPECT_EQ(txt::left(slot(), 13), "---04-03-2024");
+  EXPECT_EQ(txt::left(CAIS_INI::lit_parametre(5), 10), "04-03-2024");
+  EXPECT_NE(txt::left(jour_indexe("05-03-2024"), 1), "Z");
+  EXPECT_EQ(evenements_z("05-03-2024"), 0);
+  EXPECT_TRUE(lances.empty());
+}
+
+// The journal's last ticket torn by a stop and not repaired: the checks refuse the Z and name
+// it; repaired, the Z covers every line of the day.
+TEST_F(ZEntierTest, UnDernierTicketDechireRefuseLeZJusquaLaReparation) {
+  horloge(5, 18, 42);
+  ASSERT_EQ(ecrit_journal({le(vente(1, "Coca", "A", 7.2), "05-03-2024"), le(total(1, "ESP", 7.2), "05-03-2024")}), 2);
+  ASSERT_EQ(ecrit_journal({le(vente(2, "Pain", "A", 1.2), "05-03-2024"), le(vente(2, "Pain", "A", 2.4), "05-03-2024"),
+                           le(total(2, "ESP", 3.6), "05-03-2024")}),
+            5);
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::filesystem::resize_file(data.file("W_CAI028.WDO"), 5 * 192 + 50);
+  Modclclry::prepare_cle(false);
+  controles_refuses([](clotcaiss& c) {
+    EXPECT_EQ(c.g1.text_matrix(1, 8), "68");
+    EXPECT_EQ(c.g1.text_matrix(1, 2),
+              "Ticket n° 2 du 05-03-2024 coupé (lignes 3 à 5) en fin de journal : réparez la dernière ligne du "
+              "journal (Menu Outils).");
+  });
+  demande_z("05-03-2024");
+  EXPECT_EQ(host->pending_responders("clotcaiss"), 0);
+  EXPECT_EQ(txt::trim(slot()), "");
+  EXPECT_EQ(jour_indexe("05-03-2024"), "");
+
+  std::string compte_rendu;
+  ASSERT_TRUE(CAISSE::repare_derniere_ligne(compte_rendu)) << compte_rendu;
+  z("05-03-2024");
+  tout_le_jour_dans_le_z("05-03-2024");
+  EXPECT_EQ(evenements_z("05-03-2024"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -129,6 +130,8 @@
 #include "till/journals/lisfac14.h"
 #include "till/day_closure/calcfondcais.h"
 #include "common/reports/form49.h"
+#include "common/datafiles/CAISSE_journal.h"
+#include "common/integrity/Modclclry.h"
 #include "common/datafiles/journal_records.h"
 #include "till/maintenance/paradi.h"
 #include "common/maintenance/W_PARADI.h"
@@ -648,6 +651,38 @@ TEST_F(Ecrans, clotcaiss_controles) {
   g.date_etat = dates::format(dates::now().date);
   EXPECT_ECRAN("clotcaiss_controles", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {},
                [] { ui::the<clotcaiss>().Timer1.on_timer(); });
+}
+// The checks over a journal whose last ticket a stop tore: row 1 names it, whole in its cell.
+TEST_F(Ecrans, clotcaiss_journal_coupe) {
+  g.date_etat = dates::format(dates::now().date);
+  {
+    // A ticket of 7.20 paid, then two lines of the next one, sealed as the sale writes them.
+    ASSERT_TRUE(CAISSE::ouvre_journal());
+    CAISSE::EcritureJournal span;
+    ASSERT_TRUE(span.ok()) << span.erreur();
+    for (const auto& [ticket, type, montant] : {std::tuple{1, "T", 7.2}, {2, "L", 3.6}, {2, "L", 3.6}}) {
+      enr_journal_ventes l;
+      l.date = g.date_etat;
+      l.num_ticket = ticket;
+      l.type = type;
+      l.code = *type == 'T' ? "ESP" : "A";
+      l.montant = montant;
+      const long n = span.reserve_ligne();
+      enr_journal_ventes_ext e;
+      e.sceau = Modclclry::sceau_ligne(l, e, n);
+      ASSERT_TRUE(span.ecrit_ligne(n, l) && span.ecrit_complement(n, e)) << span.erreur();
+    }
+    ASSERT_TRUE(span.termine()) << span.erreur();
+  }
+  CAISSE::fichier_journal().close();
+  CAISSE::fichier_complement().close();
+  std::filesystem::resize_file(donnees.file(CAISSE::nom_journal), 3 * enr_journal_ventes::size + 50);
+  EXPECT_ECRAN(
+      "clotcaiss_journal_coupe", ui::the<clotcaiss>(), [] { ui::the<clotcaiss>().show_modal(); }, {},
+      [] {
+        ui::the<clotcaiss>().Timer1.on_timer();
+        EXPECT_EQ(ui::the<clotcaiss>().g1.text_matrix(1, 8), "68");
+      });
 }
 TEST_F(Ecrans, infotxt) { EXPECT_ECRAN("infotxt", ui::the<infotxt>(), [] { ui::the<infotxt>().show_modal(); }); }
 TEST_F(Ecrans, monica2) { EXPECT_ECRAN("monica2", ui::the<monica2>(), [] { ui::the<monica2>().show_modal(); }); }

@@ -21,6 +21,7 @@
 #include "platform/sys/sys.h"
 #include "tests/support/evenements.h"
 #include "tests/support/postes.h"
+#include "till/day_closure/cloture_jour.h"
 
 namespace {
 
@@ -510,3 +511,17 @@ TEST_F(Demarrage, TheBirthdayMessagesRunOnceADayAndAFailedDayIsNotStamped) {
 }
 
 }  // namespace
+
+// The start takes up a closure a stop left under way; a note of it that cannot be read is told
+// and kept as it is, for the technician to look at.
+TEST_F(Demarrage, AClosureNoteThatCannotBeReadIsToldAndKept) {
+  ASSERT_TRUE(demarre());
+  const std::string note = donnees.file(cloture_jour::nom_cloture_en_cours);
+  testsupport::write_all(note, "CLOTURE-EN-COURS-1\nzz\n");
+  ASSERT_TRUE(demarre());
+  ASSERT_EQ(vus_de("form97"), 1);
+  EXPECT_EQ(vus.front().texte, "La note de la clôture en cours " + note +
+                                   " est illisible : elle est laissée telle quelle, faites vérifier la date de "
+                                   "dernière clôture.");
+  EXPECT_EQ(read_all(note), "CLOTURE-EN-COURS-1\nzz\n");
+}

@@ -194,8 +194,10 @@ void clotcaiss::lance_controles() {
   std::string commentaire;
   if (b.tickets_zero != 0) commentaire = std::to_string(b.tickets_zero) + " Tickets à zero";
   if (b.avoirs != 0) commentaire += "  -  " + std::to_string(b.avoirs) + " Avoirs";
+  // A journal that cannot be read, or whose last ticket is torn, keeps lines out of the count.
+  const std::string& journal = refus.lecture.empty() ? refus.coupe : refus.lecture;
   remplit_ligne(1, " Nb de de tickets pour la journée du " + date, std::to_string(b.tickets), police(16, true),
-                refus.lecture.empty() ? commentaire : refus.lecture, true, 10, statut(refus.lecture));
+                journal.empty() ? commentaire : journal, true, 10, statut(journal));
   remplit_ligne(2, " Nb de tickets en attente", std::to_string(attente.nombre), police(16, true), refus.attente, true,
                 10, statut(refus.attente));
   remplit_ligne(3, " Tickets Sans Mode de règlement", std::to_string(b.sans_mode), police(16, true), refus.sans_mode,

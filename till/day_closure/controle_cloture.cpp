@@ -62,6 +62,23 @@ void marque_sans_code(const std::vector<long>& lignes) {
   if (ecrit) e.termine();
 }
 
+// The journal ending on a line cut inside its record (a write a power cut tore): the ticket whose
+// lines lead to it ("Ticket n° 12 du 05-03-2024 coupé (lignes 9 à 11)"), or the line alone
+// ("Ligne 11 coupée"); "" when the journal ends whole.
+std::string ticket_coupe(long n) {
+  if (n < 1 || !CAISSE::derniere_ligne_coupee()) return {};
+  long debut = n;
+  const enr_journal_ventes avant = n > 1 ? ligne(n - 1) : enr_journal_ventes{};
+  const auto du_ticket = [&](const enr_journal_ventes& l) {
+    return txt::trim(l.type) != "T" && l.num_ticket == avant.num_ticket &&
+           txt::left(l.date, 10) == txt::left(avant.date, 10);
+  };
+  while (debut > 1 && du_ticket(ligne(debut - 1))) --debut;
+  if (debut == n) return "Ligne " + std::to_string(n) + " coupée";
+  return "Ticket n° " + std::to_string(avant.num_ticket) + " du " + txt::left(avant.date, 10) + " coupé (lignes " +
+         std::to_string(debut) + " à " + std::to_string(n) + ")";
+}
+
 }  // namespace
 
 Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
@@ -82,6 +99,7 @@ Bilan analyse(const std::string& date, const std::function<void(long)>& debut,
     return b;
   }
   if (debut) debut(n);
+  b.ticket_coupe = ticket_coupe(n);
 
   std::string s = derniere_etiquette(n, cle_jour, avance);
   // A closure recorded after the latest tag (a power cut took its tag, written last): the slot's
@@ -163,6 +181,8 @@ Attente attente() {
 Refus refus(const Bilan& b, const Attente& a) {
   Refus r;
   r.lecture = b.erreur;
+  if (!b.ticket_coupe.empty())
+    r.coupe = b.ticket_coupe + " en fin de journal : réparez la dernière ligne du journal (Menu Outils).";
   if (!a.ouverts.empty())
     r.attente = texte_tickets_ouverts(a.ouverts);
   else if (a.nombre != 0)
@@ -174,7 +194,7 @@ Refus refus(const Bilan& b, const Attente& a) {
 }
 
 std::string Refus::premier() const {
-  for (const std::string* t : {&lecture, &attente, &sans_mode, &non_cloturees})
+  for (const std::string* t : {&lecture, &coupe, &attente, &sans_mode, &non_cloturees})
     if (!t->empty()) return *t;
   return {};
 }

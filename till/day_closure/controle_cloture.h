@@ -28,6 +28,7 @@ struct Bilan {
   long derniere = 0;
   long premiere_ligne = 0;    // first line of the day, of whatever kind; 0 when none
   std::string non_cloturees;  // "dd-mm-yyyy/" per unclosed earlier day, in journal order
+  std::string ticket_coupe;   // the journal ends on a line cut inside its record: what it tore
   std::string erreur;         // the journal could not be read (French)
 
   double solde() const { return report + entrees + sorties; }
@@ -53,6 +54,7 @@ std::string texte_tickets_ouverts(const std::vector<postes_actifs::TicketOuvert>
 // shows it on its red crosses; the Z made again after later lines asks the same.
 struct Refus {
   std::string lecture;        // the journal could not be read
+  std::string coupe;          // the journal's last ticket torn: its lines would be in no Z
   std::string attente;        // tickets or tables waiting, tickets open on a post
   std::string sans_mode;      // ticket totals without payment mode
   std::string non_cloturees;  // earlier days left unclosed

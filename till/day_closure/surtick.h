@@ -72,7 +72,8 @@ class surtick : public ui::Form {
   // lines they cover; false when nothing was printed (the closure not recorded).
   bool imprime_z(std::string marque, bool copie_texte);
   // The records of `marque` with the checks' figures `b`, made again while posts pay tickets of
-  // the day; the line the closure covers, 0 when it was not recorded (the cashier was told).
+  // the day; the line the closure covers, 0 when it was not recorded (the cashier was told), -1
+  // when another post closed the day meanwhile and its duplicate is asked for.
   long enregistre_cloture(std::string& marque, controle_cloture::Bilan b);
   void fin_par_lanceur();
 };

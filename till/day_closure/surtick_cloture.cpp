@@ -71,23 +71,35 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
   // the checks would have refused it); a post that
   // pays one at every new count leaves the day open after a few.
   for (int essai = 0; essai < 3; ++essai) {
-    switch (cloture_jour::enregistre(marque, b.premiere, b.derniere, erreur)) {
+    // The action log keeps every closure beside the ones the checks found fault with.
+    const std::string evenement = std::string(cloture_jour::code_evenement_z) + "Clôture 'Z' du " + date + " à " +
+                                  heure() + " : lignes " +
+                                  std::to_string(b.premiere_ligne != 0 ? b.premiere_ligne : b.premiere) + " à " +
+                                  std::to_string(b.derniere) + " du journal";
+    // The checks' refusals, asked again under the journal's lock: what waits on the posts may have
+    // changed since the screen showed them, without a line added.
+    const auto refus = [&b] { return controle_cloture::refus(b, controle_cloture::attente()).premier(); };
+    switch (cloture_jour::enregistre(marque, b.premiere, b.derniere, evenement, refus, erreur)) {
       case cloture_jour::Enregistrement::fait:
-        // The action log keeps every closure beside the ones the checks found fault with.
-        if (!Modclclry::journalise_evenement(std::string(cloture_jour::code_evenement_z) + "Clôture 'Z' du " + date +
-                                             " à " + heure() + " : lignes " +
-                                             std::to_string(b.premiere_ligne != 0 ? b.premiere_ligne : b.premiere) +
-                                             " à " + std::to_string(b.derniere) + " du journal"))
-          informe("La clôture est enregistrée, mais elle n'a pas pu être notée dans le contrôle des actions (" +
-                  Modclclry::erreur() + ").");
+        if (!erreur.empty())
+          informe("La clôture est enregistrée, mais " + erreur + " : le prochain démarrage du logiciel l'achèvera.");
         return b.derniere;
-      case cloture_jour::Enregistrement::lignes_ajoutees:
-        // The lines since the checks meet the checks' own refusals.
-        b = controle_cloture::analyse(date);
-        if (const std::string r = controle_cloture::refus(b, controle_cloture::attente()).premier(); !r.empty()) {
-          informe("La clôture n'est pas enregistrée : " + r + g.crlf + "Recommencez le 'Z'.");
+      case cloture_jour::Enregistrement::deja_close:
+        // Another post closed the day meanwhile: its Z is the original.
+        if (g.cloture_aveugle == -1) {
+          informe("Cette journée a déja été clôturée !");
           return 0;
         }
+        boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);
+        if (g.msg_reponse != 6) return 0;
+        g.duplicata_z = -1;
+        return -1;
+      case cloture_jour::Enregistrement::refusee:
+        informe("La clôture n'est pas enregistrée : " + erreur + g.crlf + "Recommencez le 'Z'.");
+        return 0;
+      case cloture_jour::Enregistrement::lignes_ajoutees:
+        // The lines since the checks meet the checks' own refusals (asked again at the recording).
+        b = controle_cloture::analyse(date);
         marque = cloture_jour::resultat_controle(date, b.solde()) + signature;
         continue;
       case cloture_jour::Enregistrement::non_ecrite:
@@ -117,7 +129,11 @@ bool surtick::imprime_z(std::string marque, bool copie_texte) {
   long derniere = 0;
   if (!marque.empty()) {
     derniere = enregistre_cloture(marque, clotcaiss::resultat());
-    if (derniere == 0) {
+    // Closed by another post meanwhile: the duplicate of its Z.
+    if (derniere < 0) {
+      marque.clear();
+      derniere = 0;
+    } else if (derniere == 0) {
       g.ticket_virtuelle = 0;
       g.cloture_aveugle = 0;
       return false;
@@ -147,6 +163,11 @@ void surtick::Image7_Click() {
     return;
   }
   g.duplicata_z = 0;
+  // A closure a stopped post left half-made is finished or put back before the day is read.
+  if (const std::string r = cloture_jour::reprend_cloture(); !r.empty()) {
+    informe(r);
+    return;
+  }
   const std::string derniere = cloture_jour::derniere_cloture();
   if (!derniere.empty() && cle(g.date_etat) <= cle(derniere)) {
     boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);

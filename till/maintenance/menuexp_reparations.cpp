@@ -81,7 +81,7 @@ bool menuexp::nouv_cloture() {
   // The day closure's own recording: parameter 5 and the slot never go back, the tag goes into
   // the extension text under the journal's lock and stays outside the line's seal.
   const std::string marque = cloture_jour::marque_cloture("---" + d + b, 1, dates::hour_minute(dates::now()));
-  if (cloture_jour::enregistre(marque, premiere, k, erreur) != cloture_jour::Enregistrement::fait) {
+  if (cloture_jour::enregistre(marque, premiere, k, "", {}, erreur) != cloture_jour::Enregistrement::fait) {
     dit_reparations("La clôture de régularisation n'a pas pu être enregistrée : " + erreur);
     return false;
   }

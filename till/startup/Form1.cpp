@@ -36,6 +36,7 @@
 #include "common/stores/m_switchi.h"
 #include "common/users/codes.h"
 #include "platform/sys/sys.h"
+#include "till/day_closure/cloture_jour.h"
 #include "till/day_closure/infotxt.h"
 #include "till/customer_tools/edicli_factures.h"
 #include "till/sales_screen/formcais1.h"
@@ -567,6 +568,10 @@ void Form1::load() {
       return;
     }
   }
+  // A Z a stop left half-made is finished or put back before anything reads the closed day.
+  garde([] {
+    if (const std::string r = cloture_jour::reprend_cloture(); !r.empty()) message(0, r);
+  });
   garde([this] { verifie_dern_clott(); });
   garde(edicli_factures::reprend_facturation_interrompue);
   ui::the<formcais1>().show();
