@@ -21,7 +21,9 @@
 #include "tests/held_tickets/fixture.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/tempdir.h"
 #include "till/customer_tools/cclipres.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/held_tickets/secoupure.h"
@@ -188,15 +190,14 @@ TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
   ASSERT_EQ(vendues.size(), 1u);
   EXPECT_EQ(txt::mid(vendues[0], 21, 9), "+    4.50");
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 1u);
-  // Nothing is marked before the ticket is paid; another ticket's validation drops the mark.
+  // Nothing is marked before the ticket is paid; another ticket's validation leaves the mark
+  // waiting for its own.
   const auto montant = [&](long r) { return txt::mid(texte(enr(depots(), r, 384), 0, 332), 49, 9); };
   EXPECT_EQ(montant(4), "+    4.50");
   depot_pressing::encaisse(g.numero_ticket + 1, lignes());
   EXPECT_EQ(montant(4), "+    4.50");
-  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 1u);
 
-  ticket::courant().vide_lignes();
-  f.imprime_pressing_auto();
   depot_pressing::encaisse(g.numero_ticket, lignes());
   EXPECT_EQ(montant(4), "+    0.00");
   EXPECT_EQ(montant(2), "+    4.50");
@@ -466,6 +467,82 @@ TEST_F(Collecte, TheCashingOfADepositGivenBackAfterAPowerCutIsMarkedWhenPaid) {
   EXPECT_TRUE(coupure::ticket_enregistre(n));
   EXPECT_EQ(montant(), "+    0.00") << testing::PrintToString(messages);
   EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+}
+
+// A collection, or a deposit's immediate cashing, held while a ticket of the other kind is paid,
+// then recalled, on this post or another (its own program folder and memory), and paid there: its
+// items leave the deposit, each paid once, and no mark is left behind on either post.
+TEST_F(Collecte, AHeldTicketKeepsItsMarksUntilItIsPaidOnWhicheverPost) {
+  const auto encaisse_chemise = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  const auto collection = [&] {
+    depose();
+    collecte();
+  };
+  const auto cashing = [&] {
+    depose_a_encaisser({"261242"});
+    f.imprime_pressing_auto();
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> tient, autre;  // the ticket held, the one paid meanwhile
+    std::function<bool()> paye;          // the held ticket's items marked
+  };
+  const Cas cas[] = {
+      {"collection", collection, cashing, [&] { return etats() == std::vector<std::string>{"F", "F"}; }},
+      {"immediate cashing", cashing, collection, [&] { return encaisse_chemise() == "+    0.00"; }},
+  };
+  const std::string programme_1 = g.chemin_programme;
+  const int poste_1 = g.num_poste;
+  for (const Cas& c : cas)
+    for (const bool ailleurs : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (ailleurs ? " paid on another post" : " paid here"));
+      secoupure::ferme_journal_coupure();
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        if (txt::starts_with(e.path().filename().string(), "prss")) std::filesystem::remove(e.path());
+      ecran_vide();
+      c.tient();
+      const int32_t tenu = g.numero_ticket;
+      ASSERT_GT(tenu, 0) << testing::PrintToString(messages);
+      saisie = "Dupont";
+      f.ajoute_liste_attente();
+      saisie.clear();
+      std::string fichier_tenu;
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        if (txt::starts_with(e.path().filename().string(), "A_00")) fichier_tenu = e.path().filename().string();
+      ASSERT_FALSE(fichier_tenu.empty());
+
+      c.autre();
+      ASSERT_NE(g.numero_ticket, tenu);
+      f.bt_regl_Click(2);
+      EXPECT_FALSE(c.paye());
+
+      testsupport::TempDir programme_2;
+      if (ailleurs) {
+        secoupure::ferme_journal_coupure();
+        g.chemin_programme = programme_2.path();
+        g.num_poste = poste_1 + 1;
+        depot_pressing::oublie_encaissements();  // another post's memory
+      }
+      ticket::courant().vide_lignes();
+      f.initialise_ticket();
+      g.numero_ticket = 0;
+      g.total_ticket = 0;
+      g.ticket_vide = -1;
+      ASSERT_EQ(attente::rappelle_fichier(fichier_tenu).etat, attente::Rappel::restaure);
+      f.recupere_ticket_attente();
+      ASSERT_EQ(g.numero_ticket, tenu);
+      f.bt_regl_Click(2);
+      EXPECT_TRUE(coupure::ticket_enregistre(tenu));
+      EXPECT_TRUE(c.paye()) << testing::PrintToString(messages);
+      EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        EXPECT_FALSE(txt::starts_with(e.path().filename().string(), "W_pressenc")) << e.path();
+      secoupure::ferme_journal_coupure();
+      g.chemin_programme = programme_1;
+      g.num_poste = poste_1;
+      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+    }
 }
 
 // The post's file of marks cannot be written: the collection says so, and its ticket, paid in

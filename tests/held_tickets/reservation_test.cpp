@@ -9,7 +9,9 @@
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/datafiles/journal_records.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -22,7 +24,9 @@
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
+#include "till/rentals/locadetail.h"
 #include "till/rentals/locamodu.h"
+#include "till/sale_entry/vente.h"
 #include "till/rentals/recacon.h"
 
 namespace {
@@ -42,18 +46,21 @@ class Reservation : public EcranCaisse {
     CAISSE::enregistre_ecran("lit_art", [] { g.texte_travail = std::string(81, ' ') + "1"; });
     CAISSE::enregistre_ecran("recacon", [] { ui::the<recacon>().show_modal(); });
     // A booking of three days from the 20th, invoiced whole (30.00, the balance it proposes).
-    host->respond("recacon", [](ui::Driver& d) {
+    host->respond("recacon", [this](ui::Driver& d) {
       recacon& p = ui::the<recacon>();
-      d.click_cell("g3", 12, 20).dbl_click("g3");
-      p.Combo1.set_list_index(2);
+      d.click_cell("g3", 12, premier_jour_resa).dbl_click("g3");
+      p.Combo1.set_list_index(jours_resa - 1);
       p.ajuste_retour();
       d.click("bt_prog", 0);
       if (p.loaded()) d.click("bt_prog", 1);
     }, -1);
     locamodu::facturations_en_attente().clear();
   }
+  int premier_jour_resa = 20;  // of December, the planning's booking
+  int jours_resa = 3;
   void TearDown() override {
     CAISSE::enregistre_ecran("lit_art", nullptr);
+    CAISSE::enregistre_ecran("locadetail", nullptr);
     CAISSE::enregistre_ecran("recacon", nullptr);
     locamodu::fichier_location().close();
     locamodu::facturations_en_attente().clear();
@@ -304,6 +311,68 @@ TEST_F(Reservation, AHeldTicketPaidOnAnotherPostCashesItsBookingThereOnce) {
   g.numero_ticket = 0;
   demarre();
   EXPECT_EQ(encaisse(), "30.00");
+}
+
+// A booking of eight days at 20.00 (160.00) from today, an instalment cashed on it from the
+// planning, then the rental started at the till through its card: the card shows what was cashed,
+// the till sells what is left, and once paid the booking reads as paid in full.
+TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
+  struct Cas {
+    const char* acompte;     // typed at the planning's invoicing
+    const char* reste;       // what the card shows left to pay
+    std::string ligne;       // the amount of the line the till sells
+  };
+  const Cas cas[] = {{"50", "110.00 ", "+  110.00"}, {"160", "0.00 ", "+    0.00"}};
+  enr_article a = enr_article::read(gesart::fichier_articles(), 2);
+  a.prix_vente = 20;
+  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+  enr_article_ext e;
+  e.reference = "ROBE1";
+  ecrit_sous_champ(e.zone_complement, complement_article::unite, "location");
+  ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), 2));
+  // Its code in the key index, as the till finds it.
+  ASSERT_TRUE(X_CAIS_22::ouvre_index());
+  recfile::File& index = X_CAIS_22::fichier_index();
+  enr_index_cle tete = enr_index_cle::read(index, 1);
+  enr_index_cle cle;
+  cle.cle = X_CAIS_22::cle_normalisee("AROBE1");
+  cle.numero = 1;
+  ++tete.numero;
+  ASSERT_TRUE(cle.write(index, tete.numero + 1));
+  ASSERT_TRUE(tete.write(index, 1));
+  g.mode_location = 1;
+  premier_jour_resa = 15;
+  jours_resa = 8;
+  CAIS_INI::ecrit_parametre(9, "41");
+  CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.acompte);
+    std::filesystem::remove(d.fichier("P_ROBE1.wdd"));
+    saisie = c.acompte;
+    f.appel_loca_rese();
+    saisie.clear();
+    paie_en_especes();
+    ASSERT_EQ(encaisse(), std::string(c.acompte) + ".00") << testing::PrintToString(messages);
+
+    std::string vu_encaisse, vu_reste;
+    host->respond("locadetail", [&](ui::Driver& carte) {
+      vu_encaisse = carte.caption("Label21");
+      vu_reste = carte.caption("Label23");
+      carte.click("bt_prog", 0);
+    });
+    messages.clear();
+    g.saisie = "ROBE1";
+    vente::analyse_code_saisi();
+    EXPECT_EQ(vu_encaisse, std::string(c.acompte) + ".00");
+    EXPECT_EQ(vu_reste, c.reste);
+    ASSERT_EQ(ticket::courant().nombre_lignes(), 1) << testing::PrintToString(messages);
+    EXPECT_EQ(txt::mid(ticket::courant().ligne(0), 21, 9), c.ligne) << ticket::courant().ligne(0);
+    paie_en_especes();
+    // Nothing more to invoice at the planning: the booking is paid in full, once.
+    EXPECT_EQ(encaisse(), "160.00") << testing::PrintToString(messages);
+    EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+  }
+  X_CAIS_22::ferme_index();
 }
 
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a
