@@ -488,7 +488,10 @@ TEST_F(Collecte, AHeldTicketKeepsItsMarksUntilItIsPaidOnWhicheverPost) {
     std::function<bool()> paye;          // the held ticket's items marked
   };
   const Cas cas[] = {
-      {"collection", collection, cashing, [&] { return etats() == std::vector<std::string>{"F", "F"}; }},
+      {"collection", collection, cashing,
+       [&] {
+         return etats() == std::vector<std::string>{"F", "F"};
+       }},
       {"immediate cashing", cashing, collection, [&] { return encaisse_chemise() == "+    0.00"; }},
   };
   const std::string programme_1 = g.chemin_programme;
@@ -545,83 +548,6 @@ TEST_F(Collecte, AHeldTicketKeepsItsMarksUntilItIsPaidOnWhicheverPost) {
     }
 }
 
-// Stopped before each write in turn from the hand-over through the hold and the recall to the
-// payment; the next start then recalls the ticket if it is still held and pays it: the items are
-// marked exactly when the sales journal sold them, and no mark is left on the post or in the data
-// folder.
-TEST_F(Collecte, AStopAtEachWriteOfAHoldAndItsRecallKeepsDepositsAndJournalAgreeing) {
-  const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
-  const auto tenu = [&] {
-    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
-      if (txt::starts_with(e.path().filename().string(), "A_00") && e.path().extension() == ".wta")
-        return e.path().filename().string();
-    return std::string();
-  };
-  const auto marques_restantes = [&] {
-    std::vector<std::string> v;
-    for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
-      for (const auto& e : std::filesystem::directory_iterator(dossier))
-        if (txt::starts_with(e.path().filename().string(), "W_pressenc") && e.path().extension() == ".txt")
-          v.push_back(e.path().filename().string());
-    return v;
-  };
-  const auto rappelle_et_paie = [&] {
-    const std::string nom = tenu();
-    if (g.numero_ticket == 0 && !nom.empty() && attente::rappelle_fichier(nom).etat == attente::Rappel::restaure)
-      f.recupere_ticket_attente();
-    if (g.numero_ticket != 0) f.bt_regl_Click(2);
-  };
-  struct Cas {
-    const char* nom;
-    std::function<void()> depose, remet;
-    const char* reference;
-    std::function<bool()> marque;
-  };
-  const Cas cas[] = {
-      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01",
-       [&] { return etats() == std::vector<std::string>{"F", "F"}; }},
-      {"immediate cashing", [&] { depose_a_encaisser({"261242"}); }, [&] { f.imprime_pressing_auto(); }, "CHEM01",
-       [&] { return montant() == "+    0.00"; }},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    long debut = 0;
-    const auto prepare = [&] {
-      secoupure::ferme_journal_coupure();
-      for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
-        for (const auto& e : std::filesystem::directory_iterator(dossier)) {
-          const std::string nom = e.path().filename().string();
-          if (txt::starts_with(nom, "prss") || txt::starts_with(nom, "A_00") || txt::starts_with(nom, "W_pressenc"))
-            std::filesystem::remove_all(e.path());
-        }
-      std::filesystem::remove(secoupure::chemin_journal());
-      c.depose();
-      ecran_vide();
-      debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
-    };
-    const auto travail = [&] {
-      c.remet();
-      saisie = "Dupont";
-      f.ajoute_liste_attente();
-      saisie.clear();
-      ecran_vide();
-      rappelle_et_paie();
-    };
-    const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long k) {
-      SCOPED_TRACE("stopped before write " + std::to_string(k));
-      messages.clear();
-      saisie.clear();
-      // As the sales screen opens: a hold or a recall this post left half-done, then the check.
-      attente::reprend_fichiers_du_poste();
-      redemarre();
-      rappelle_et_paie();
-      EXPECT_EQ(c.marque(), !tickets_vendant(debut, c.reference).empty()) << testing::PrintToString(messages);
-      EXPECT_EQ(marques_restantes(), std::vector<std::string>{}) << testing::PrintToString(messages);
-    });
-    EXPECT_GT(points, 10);
-  }
-}
-
 // The post's file of marks cannot be written: the collection says so, and its ticket, paid in
 // this run, still returns the items.
 TEST_F(Collecte, AMarkTheFileRefusesIsToldAndStillWrittenInThisRun) {
@@ -653,9 +579,10 @@ TEST_F(Collecte, ADamagedFileOfMarksIsToldAndKeptBeside) {
 }
 
 // Stopped before each write in turn, from the hand-over to its ticket paid (a collection, and a
-// deposit's immediate cashing); the next start's check then gives back what it finds and that
-// ticket is paid: the items are marked exactly when the sales journal sold them, and no mark is
-// left behind.
+// deposit's immediate cashing), the ticket paid at once or first held and recalled; the next
+// start's check then gives back what it finds, a ticket still held is recalled, and that ticket
+// is paid: the items are marked exactly when the sales journal sold them, and no mark is left
+// behind, on the post or in the data folder.
 TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJournalAgreeing) {
   struct Cas {
     const char* nom;
@@ -663,43 +590,80 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
     const char* reference;  // the article the ticket sells
     double total;
     std::function<bool()> marque;  // the deposit's items marked as paid
+    bool tenu;                     // held, then recalled, before its payment
   };
   const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  const auto rendus = [&] { return etats() == std::vector<std::string>{"F", "F"}; };
+  const auto depose_cashing = [&] { depose_a_encaisser({"261242"}); };
+  const auto cashing = [&] { f.imprime_pressing_auto(); };
+  const auto encaisse = [&] { return montant() == "+    0.00"; };
   const Cas cas[] = {
-      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17,
-       [&] {
-         return etats() == std::vector<std::string>{"F", "F"};
-       }},
-      {"immediate cashing", [&] { depose_a_encaisser({"261242"}); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
-       [&] { return montant() == "+    0.00"; }},
+      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17, rendus, false},
+      {"immediate cashing", depose_cashing, cashing, "CHEM01", 4.5, encaisse, false},
+      {"collection held", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17, rendus, true},
+      {"immediate cashing held", depose_cashing, cashing, "CHEM01", 4.5, encaisse, true},
+  };
+  const auto tenu = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      if (txt::starts_with(e.path().filename().string(), "A_00") && e.path().extension() == ".wta")
+        return e.path().filename().string();
+    return std::string();
+  };
+  const auto rappelle = [&] {
+    const std::string nom = tenu();
+    if (g.numero_ticket == 0 && !nom.empty() && attente::rappelle_fichier(nom).etat == attente::Rappel::restaure)
+      f.recupere_ticket_attente();
+  };
+  // Whole files of marks (a write stopped half-way leaves only its ".part").
+  const auto marques_restantes = [&] {
+    std::vector<std::string> v;
+    for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
+      for (const auto& e : std::filesystem::directory_iterator(dossier))
+        if (txt::starts_with(e.path().filename().string(), "W_pressenc") && e.path().extension() == ".txt")
+          v.push_back(e.path().filename().string());
+    return v;
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     long debut = 0;
     const auto prepare = [&] {
       secoupure::ferme_journal_coupure();
-      for (const std::string& nom :
-           {d.fichier("prss2612.wdo"), secoupure::chemin_journal(), depot_pressing::chemin_encaissements()})
-        std::filesystem::remove(nom);
+      for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
+        for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+          const std::string nom = e.path().filename().string();
+          if (txt::starts_with(nom, "prss") || txt::starts_with(nom, "A_00") || txt::starts_with(nom, "W_pressenc"))
+            std::filesystem::remove_all(e.path());
+        }
+      std::filesystem::remove(secoupure::chemin_journal());
       c.depose();
       ecran_vide();
       debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
     };
     const auto travail = [&] {
       c.remet();
+      if (c.tenu) {
+        saisie = "Dupont";
+        f.ajoute_liste_attente();
+        saisie.clear();
+        ecran_vide();
+        rappelle();
+      }
       f.bt_regl_Click(2);
     };
     const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long k) {
       SCOPED_TRACE("stopped before write " + std::to_string(k));
       messages.clear();
+      saisie.clear();
+      // As the sales screen opens: a hold or a recall this post left half-done, then the check.
+      attente::reprend_fichiers_du_poste();
       redemarre();
+      rappelle();
       if (g.numero_ticket != 0) {
         ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
         f.bt_regl_Click(2);
       }
       EXPECT_EQ(c.marque(), !tickets_vendant(debut, c.reference).empty()) << testing::PrintToString(messages);
-      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()))
-          << testsupport::read_all(depot_pressing::chemin_encaissements()) << testing::PrintToString(messages);
+      EXPECT_EQ(marques_restantes(), std::vector<std::string>{}) << testing::PrintToString(messages);
     });
     EXPECT_GT(points, 10);
   }

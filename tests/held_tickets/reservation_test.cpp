@@ -46,14 +46,17 @@ class Reservation : public EcranCaisse {
     CAISSE::enregistre_ecran("lit_art", [] { g.texte_travail = std::string(81, ' ') + "1"; });
     CAISSE::enregistre_ecran("recacon", [] { ui::the<recacon>().show_modal(); });
     // A booking of three days from the 20th, invoiced whole (30.00, the balance it proposes).
-    host->respond("recacon", [this](ui::Driver& d) {
-      recacon& p = ui::the<recacon>();
-      d.click_cell("g3", 12, premier_jour_resa).dbl_click("g3");
-      p.Combo1.set_list_index(jours_resa - 1);
-      p.ajuste_retour();
-      d.click("bt_prog", 0);
-      if (p.loaded()) d.click("bt_prog", 1);
-    }, -1);
+    host->respond(
+        "recacon",
+        [this](ui::Driver& d) {
+          recacon& p = ui::the<recacon>();
+          d.click_cell("g3", 12, premier_jour_resa).dbl_click("g3");
+          p.Combo1.set_list_index(jours_resa - 1);
+          p.ajuste_retour();
+          d.click("bt_prog", 0);
+          if (p.loaded()) d.click("bt_prog", 1);
+        },
+        -1);
     locamodu::facturations_en_attente().clear();
   }
   int premier_jour_resa = 20;  // of December, the planning's booking
@@ -318,9 +321,9 @@ TEST_F(Reservation, AHeldTicketPaidOnAnotherPostCashesItsBookingThereOnce) {
 // the till sells what is left, and once paid the booking reads as paid in full.
 TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
   struct Cas {
-    const char* acompte;     // typed at the planning's invoicing
-    const char* reste;       // what the card shows left to pay
-    std::string ligne;       // the amount of the line the till sells
+    const char* acompte;  // typed at the planning's invoicing
+    const char* reste;    // what the card shows left to pay
+    std::string ligne;    // the amount of the line the till sells
   };
   const Cas cas[] = {{"50", "110.00 ", "+  110.00"}, {"160", "0.00 ", "+    0.00"}};
   enr_article a = enr_article::read(gesart::fichier_articles(), 2);

@@ -133,17 +133,17 @@ TEST_F(Locadetail, ValidatingAStartLeavesTheTotalForTheSaleAndMarksTheRental) {
 // amount; the total stays the rental's.
 TEST_F(Locadetail, AStartSellsWhatTheBookingLeftToPay) {
   struct Cas {
-    double encaisse;            // cashed before the card opens
-    double ailleurs;            // cashed on another post while it is open (0: none)
-    const char* prix;           // typed as the total, "" when kept
-    const char* vu_reste;       // what the card shows left to pay
-    double prix_impose;         // handed to the sale
+    double encaisse;       // cashed before the card opens
+    double ailleurs;       // cashed on another post while it is open (0: none)
+    const char* prix;      // typed as the total, "" when kept
+    const char* vu_reste;  // what the card shows left to pay
+    double prix_impose;    // handed to the sale
   };
   const Cas cas[] = {
       {50, 0, "", "110.00 ", 110},
-      {160, 0, "", "0.00 ", -999999},  // paid in full: its line sells at 0
+      {160, 0, "", "0.00 ", -999999},   // paid in full: its line sells at 0
       {50, 0, "40", "0.00 ", -999999},  // more cashed than the total asked: nothing to pay back
-      {50, 80, "", "110.00 ", 80},     // the amount cashed when it is validated counts
+      {50, 80, "", "110.00 ", 80},      // the amount cashed when it is validated counts
   };
   ASSERT_TRUE(locamodu::ouvre_location());
   for (const Cas& c : cas) {

@@ -81,9 +81,9 @@ bool reprend_encaissements_ticket(int32_t ticket);
 // Takes back the post's file after a restart: the marks of a ticket the sales journal holds are
 // written from that ticket's lines (`lignes_ticket`), those of a ticket open or held wait for its
 // payment, the others are forgotten, as `suite` tells; those of a held ticket whose file is in the
-// data folder are that file's. A line that cannot be read is told and the
-// file kept beside ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something
-// could not be read or written.
+// data folder are that file's. A line that cannot be read is told and the file kept beside
+// ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something could not be
+// read or written.
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
                            const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur);
 // The marks waiting, for tests; `oublie_encaissements` drops them as a new run starts.

@@ -32,8 +32,8 @@ constexpr int kLargeurNoteLocadetail = 40;
 constexpr int kGauchePhotoLocadetail = 8040;
 constexpr int kHautPhotoLocadetail = 240;
 
-constexpr const char* kIntitulesLocadetail[] = {"Article", "Date de départ", "Nb de jours", "Date de retour", "Nom",
-                                                "Téléphone", "Infos / Acompte", "Prix", "Déjà encaissé"};
+constexpr const char* kIntitulesLocadetail[] = {"Article",   "Date de départ",  "Nb de jours", "Date de retour", "Nom",
+                                                "Téléphone", "Infos / Acompte", "Prix",        "Déjà encaissé"};
 constexpr int kIntitulesNombre = static_cast<int>(std::size(kIntitulesLocadetail));
 
 constexpr ui::Style kCacheLocadetail{.visible = false};

@@ -372,8 +372,8 @@ void signale_note_illisible() { boite_message::message(note_reserves::constat_il
 void reprend_marques_tenues(int32_t numero) {
   if (std::string erreur; !locamodu::reprend_facturations_ticket(numero, erreur)) boite_message::message(erreur);
   if (!depot_pressing::reprend_encaissements_ticket(numero))
-    boite_message::message("Les articles du pressing du ticket ne peuvent pas être repris (" + depot_pressing::erreur() +
-                           ") : vérifiez les articles encaissés et rendus du pressing.");
+    boite_message::message("Les articles du pressing du ticket ne peuvent pas être repris (" +
+                           depot_pressing::erreur() + ") : vérifiez les articles encaissés et rendus du pressing.");
 }
 
 }  // namespace
@@ -420,8 +420,8 @@ void tient() {
   // are marked there too.
   if (std::string erreur; !locamodu::confie_facturations(g.numero_ticket, erreur)) boite_message::message(erreur);
   if (!depot_pressing::confie_encaissements(g.numero_ticket))
-    boite_message::message("Les articles du pressing du ticket restent notés sur ce poste (" + depot_pressing::erreur() +
-                           ") : ils ne seront marqués que s'il y est réglé.");
+    boite_message::message("Les articles du pressing du ticket restent notés sur ce poste (" +
+                           depot_pressing::erreur() + ") : ils ne seront marqués que s'il y est réglé.");
   if (ticket_reserves() == 0) {
     garde();
     return;
