@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
@@ -61,7 +62,36 @@ class Reservation : public EcranCaisse {
   }
   int premier_jour_resa = 20;  // of December, the planning's booking
   int jours_resa = 3;
+  // The dress rented out at the till at 20.00 a day: its unit "location" with the rentals mode on,
+  // its code in the key index, the rental card shown as the program shows it.
+  void loue_au_comptoir() {
+    enr_article a = enr_article::read(gesart::fichier_articles(), 2);
+    a.prix_vente = 20;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+    enr_article_ext e;
+    e.reference = "ROBE1";
+    ecrit_sous_champ(e.zone_complement, complement_article::unite, "location");
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), 2));
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    recfile::File& index = X_CAIS_22::fichier_index();
+    enr_index_cle tete = enr_index_cle::read(index, 1);
+    enr_index_cle cle;
+    cle.cle = X_CAIS_22::cle_normalisee("AROBE1");
+    cle.numero = 1;
+    ++tete.numero;
+    ASSERT_TRUE(cle.write(index, tete.numero + 1));
+    ASSERT_TRUE(tete.write(index, 1));
+    g.mode_location = 1;
+    CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
+  }
+  // The dress scanned at the till.
+  static void scanne_robe() {
+    g.saisie = "ROBE1";
+    vente::analyse_code_saisi();
+  }
   void TearDown() override {
+    X_CAIS_22::ferme_index();
+    g.mode_location = 0;
     CAISSE::enregistre_ecran("lit_art", nullptr);
     CAISSE::enregistre_ecran("locadetail", nullptr);
     CAISSE::enregistre_ecran("recacon", nullptr);
@@ -326,28 +356,10 @@ TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
     std::string ligne;    // the amount of the line the till sells
   };
   const Cas cas[] = {{"50", "110.00 ", "+  110.00"}, {"160", "0.00 ", "+    0.00"}};
-  enr_article a = enr_article::read(gesart::fichier_articles(), 2);
-  a.prix_vente = 20;
-  ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
-  enr_article_ext e;
-  e.reference = "ROBE1";
-  ecrit_sous_champ(e.zone_complement, complement_article::unite, "location");
-  ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), 2));
-  // Its code in the key index, as the till finds it.
-  ASSERT_TRUE(X_CAIS_22::ouvre_index());
-  recfile::File& index = X_CAIS_22::fichier_index();
-  enr_index_cle tete = enr_index_cle::read(index, 1);
-  enr_index_cle cle;
-  cle.cle = X_CAIS_22::cle_normalisee("AROBE1");
-  cle.numero = 1;
-  ++tete.numero;
-  ASSERT_TRUE(cle.write(index, tete.numero + 1));
-  ASSERT_TRUE(tete.write(index, 1));
-  g.mode_location = 1;
+  loue_au_comptoir();
   premier_jour_resa = 15;
   jours_resa = 8;
   CAIS_INI::ecrit_parametre(9, "41");
-  CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.acompte);
     std::filesystem::remove(d.fichier("P_ROBE1.wdd"));
@@ -364,8 +376,7 @@ TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
       carte.click("bt_prog", 0);
     });
     messages.clear();
-    g.saisie = "ROBE1";
-    vente::analyse_code_saisi();
+    scanne_robe();
     EXPECT_EQ(vu_encaisse, std::string(c.acompte) + ".00");
     EXPECT_EQ(vu_reste, c.reste);
     ASSERT_EQ(ticket::courant().nombre_lignes(), 1) << testing::PrintToString(messages);
@@ -375,7 +386,6 @@ TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
     EXPECT_EQ(encaisse(), "160.00") << testing::PrintToString(messages);
     EXPECT_TRUE(locamodu::facturations_en_attente().empty());
   }
-  X_CAIS_22::ferme_index();
 }
 
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a
@@ -419,44 +429,72 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
     g.total_ticket = 0;
     g.ticket_vide = -1;
   };
-  // The sales journal stays (its seals are remembered): each run reads the lines past its start.
-  long debut = 0;
-  const auto prepare = [&] {
-    secoupure::ferme_journal_coupure();
-    for (const std::string& nom :
-         {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
-      std::filesystem::remove(nom);
-    ecran_vide();
-    debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+  // The planning's invoicing of the whole booking (3 days at 20.00); a rental started at the till on a booking of
+  // eight days at 20.00 with 50.00 cashed, its card validated as it opens.
+  const auto au_comptoir = [&] {
+    ASSERT_TRUE(locamodu::ouvre_location_article(1));
+    enr_memo_court l = locamodu::location_vierge();
+    const long jour = dates::day_number(dates::now().date);
+    l.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour + 7, 5) + "08";
+    locamodu::ecrit_montant(l, locamodu::zone::montant_encaisse, 50);
+    ASSERT_EQ(locamodu::ajoute_location(l), 1);
+    locamodu::fichier_location().close();
   };
-  const auto travail = [&] {
-    f.appel_loca_rese();
-    f.bt_regl_Click(2);
+  struct Cas {
+    const char* nom;
+    std::function<void()> reserve, vend;
+    double total;               // of the ticket
+    const char *avant, *apres;  // the booking's cashed amount unsold, sold
   };
-  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
-    ecran_vide();
-    CAISSE::fichier_journal().close();
-    CAISSE::fichier_complement().close();
-    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
-    ressources().label_coupure.set_caption("");
-    messages.clear();
-    coupure::verifie_si_coupure();
-    CAISSE::enregistre_ecran("editick", nullptr);
-    if (g.numero_ticket != 0) {
-      ASSERT_DOUBLE_EQ(g.total_ticket, 30) << testing::PrintToString(messages);
+  const Cas cas[] = {
+      {"planning", [] {}, [&] { f.appel_loca_rese(); }, 60, "0.00", "60.00"},
+      {"till", au_comptoir, scanne_robe, 110, "50.00", "160.00"},
+  };
+  loue_au_comptoir();
+  host->respond(
+      "locadetail", [](ui::Driver& carte) { carte.click("bt_prog", 0); }, -1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // The sales journal stays (its seals are remembered): each run reads the lines past its start.
+    long debut = 0;
+    const auto prepare = [&] {
+      secoupure::ferme_journal_coupure();
+      for (const std::string& nom :
+           {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
+        std::filesystem::remove(nom);
+      c.reserve();
+      ecran_vide();
+      debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+    };
+    const auto travail = [&] {
+      c.vend();
       f.bt_regl_Click(2);
-    }
-    const std::vector<int32_t> v = tickets_vendant(debut, "ROBE1");
-    ASSERT_LE(v.size(), 1u);
-    const std::string e = encaisse();
-    // Cashed exactly when sold; a booking never written reads "".
-    EXPECT_TRUE(e == (v.empty() ? "0.00" : "30.00") || (v.empty() && e.empty())) << e;
-    EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
-        << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e << " "
-        << v.size();
-  });
+    };
+    const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+      ecran_vide();
+      CAISSE::fichier_journal().close();
+      CAISSE::fichier_complement().close();
+      CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+      ressources().label_coupure.set_caption("");
+      messages.clear();
+      coupure::verifie_si_coupure();
+      CAISSE::enregistre_ecran("editick", nullptr);
+      if (g.numero_ticket != 0) {
+        ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
+        f.bt_regl_Click(2);
+      }
+      const std::vector<int32_t> v = tickets_vendant(debut, "ROBE1");
+      ASSERT_LE(v.size(), 1u);
+      const std::string e = encaisse();
+      // Cashed exactly when sold; a booking never written reads "".
+      EXPECT_TRUE(e == (v.empty() ? c.avant : c.apres) || (v.empty() && e.empty())) << e;
+      EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
+          << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e
+          << " " << v.size();
+    });
+    EXPECT_GT(points, 10);
+  }
   reglement::suites() = suites_avant;
-  EXPECT_GT(points, 10);
 }
 
 }  // namespace
