@@ -219,6 +219,22 @@ TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {
 
 // A file of invoicings with a line that cannot be read (a word for a number, a ticket past 32
 // bits, an amount that is no number) is told and kept beside before it is written again.
+// A hold stopped between its two writes: the held ticket's file in the data folder and this post's
+// both hold the invoicing. The next start leaves it to the held ticket's file, silently.
+TEST_F(Reservation, AHoldStoppedBetweenItsTwoWritesLeavesTheInvoicingToTheHeldTicket) {
+  const std::string ligne = "42;1;1;30.0000;-1.0000;C1\n";
+  const std::string tenu = d.fichier("W_facresA42.txt");
+  testsupport::write_all(locamodu::chemin_facturations(), ligne);
+  testsupport::write_all(tenu, ligne);
+  CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+  coupure::verifie_si_coupure();
+  CAISSE::enregistre_ecran("editick", nullptr);
+  EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+  EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+  EXPECT_EQ(testsupport::read_all(tenu), ligne);
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+}
+
 TEST_F(Reservation, ADamagedFileOfInvoicingsIsToldAndKeptBeside) {
   for (const char* ligne :
        {"42;1;un;30.0000;-1.0000;C1\n", "99999999999;1;1;30.0000;-1.0000;C1\n", "42;1;1;nan;-1.0000;C1\n"}) {

@@ -25,10 +25,10 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "till/rentals/locamodu.h"
-#include "till/ticket/ecran_vente.h"
 #include "till/sale_entry/suite_vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/services/verifpassa.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
