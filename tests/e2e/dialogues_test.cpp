@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/stores/CAIS_INI.h"
 #include "tests/e2e/dossier_vente.h"
 #include "tests/e2e/ecran_x.h"
@@ -25,7 +27,8 @@ namespace {
 
 using e2e::read_all;
 
-constexpr const char* code_libre = "3760000000024";  // an article sold at the price typed
+constexpr const char* code_libre = "3760000000024";     // an article sold at the price typed
+constexpr const char* code_location = "3760000000031";  // an article rented out
 
 class Dialogues : public e2e::VenteComplete {
  protected:
@@ -96,6 +99,56 @@ TEST_F(Dialogues, TheNumberPadTheChangeAndTheExitDialogAreDialogsCentredOnTheTil
   // The backup's state is written beside its picture, not over it.
   ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog", {{"sortilog", "Image12", "Label9"}, {"sortilog", "Image12", "Label10"}}));
   verifie_dialogue("Fermeture", false);
+}
+
+// A dress rented out at 20.00 a day, booked for eight days from today with 50.00 cashed on the
+// booking: its code typed at the till opens the rental card centred, which shows what was cashed
+// and what is left; Escape leaves it selling nothing, and its validate button sells what is left.
+TEST_F(Dialogues, TheRentalCardShowsWhatTheBookingCashedAndSellsWhatIsLeft) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{159, 1}}));  // rentals at the till
+  g.chemin_programme = prog;
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_NO_FATAL_FAILURE(ajoute_article(code_location, "ROBE DE SOIREE", 20, "B", "location"));
+  CAIS_INI::ferme_parametres();
+  {
+    recfile::File f(donnees + "P_" + std::string(code_location) + ".wdd", enr_memo_court::size);
+    enr_memo_court tete;
+    tete.texte = "#INIT#";
+    tete.numero = 1;
+    enr_memo_court l;
+    l.texte = std::string(200, ' ');
+    const long jour = dates::day_number(dates::now().date);
+    l.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour + 7, 5) + "08";
+    l.texte.replace(159, 9, txt::pad_right("50.00", 9));  // the amount cashed, characters 160-168
+    l.zone_253 = " ";
+    l.zone_254 = "\r\n";
+    ASSERT_TRUE(tete.write(f, 1));
+    ASSERT_TRUE(l.write(f, 2));
+  }
+  ASSERT_NO_FATAL_FAILURE(demarre());
+
+  for (const bool valide : {false, true}) {
+    SCOPED_TRACE(valide ? "validated" : "left by Escape");
+    active_vente();
+    ASSERT_TRUE(x.tape(code_location));
+    ASSERT_TRUE(x.touche("Return"));
+    ASSERT_NO_FATAL_FAILURE(attend_fenetre("locadetail"));
+    EXPECT_EQ(txt::trim(vue.texte("locadetail", "Label17")), "160.00");
+    EXPECT_EQ(txt::trim(vue.texte("locadetail", "Label21")), "50.00");
+    EXPECT_EQ(txt::trim(vue.texte("locadetail", "Label23")), "110.00");
+    if (valide) {
+      ASSERT_NO_FATAL_FAILURE(vue.clique("locadetail", "bt_prog(0)"));
+    } else {
+      x.donne_clavier("Fiche de location");
+      ASSERT_TRUE(x.touche("Escape"));
+    }
+    ASSERT_TRUE(e2e::attend_que([&] { return !vue.montre("locadetail"); })) << read_all(erreurs);
+    const std::string total = valide ? "110.00" : "0.00";
+    ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("formcais1", "ppu2") == total; }))
+        << vue.texte("formcais1", "ppu2");
+  }
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "tests/held_tickets/fixture.h"
 #include "tests/support/arret.h"
 #include "tests/support/arret_ecriture.h"
+#include "tests/support/tempdir.h"
 #include "till/customer_tools/cclipres.h"
+#include "till/held_tickets/attente.h"
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/depot_pressing.h"
 #include "till/held_tickets/secoupure.h"
@@ -188,15 +190,14 @@ TEST_F(Pressing, ImmediateCashingSellsTheFoundItemsAndMarksThemOncePaid) {
   ASSERT_EQ(vendues.size(), 1u);
   EXPECT_EQ(txt::mid(vendues[0], 21, 9), "+    4.50");
   EXPECT_EQ(depot_pressing::encaissements_en_attente(), 1u);
-  // Nothing is marked before the ticket is paid; another ticket's validation drops the mark.
+  // Nothing is marked before the ticket is paid; another ticket's validation leaves the mark
+  // waiting for its own.
   const auto montant = [&](long r) { return txt::mid(texte(enr(depots(), r, 384), 0, 332), 49, 9); };
   EXPECT_EQ(montant(4), "+    4.50");
   depot_pressing::encaisse(g.numero_ticket + 1, lignes());
   EXPECT_EQ(montant(4), "+    4.50");
-  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+  EXPECT_EQ(depot_pressing::encaissements_en_attente(), 1u);
 
-  ticket::courant().vide_lignes();
-  f.imprime_pressing_auto();
   depot_pressing::encaisse(g.numero_ticket, lignes());
   EXPECT_EQ(montant(4), "+    0.00");
   EXPECT_EQ(montant(2), "+    4.50");
@@ -468,6 +469,85 @@ TEST_F(Collecte, TheCashingOfADepositGivenBackAfterAPowerCutIsMarkedWhenPaid) {
   EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
 }
 
+// A collection, or a deposit's immediate cashing, held while a ticket of the other kind is paid,
+// then recalled, on this post or another (its own program folder and memory), and paid there: its
+// items leave the deposit, each paid once, and no mark is left behind on either post.
+TEST_F(Collecte, AHeldTicketKeepsItsMarksUntilItIsPaidOnWhicheverPost) {
+  const auto encaisse_chemise = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  const auto collection = [&] {
+    depose();
+    collecte();
+  };
+  const auto cashing = [&] {
+    depose_a_encaisser({"261242"});
+    f.imprime_pressing_auto();
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> tient, autre;  // the ticket held, the one paid meanwhile
+    std::function<bool()> paye;          // the held ticket's items marked
+  };
+  const Cas cas[] = {
+      {"collection", collection, cashing,
+       [&] {
+         return etats() == std::vector<std::string>{"F", "F"};
+       }},
+      {"immediate cashing", cashing, collection, [&] { return encaisse_chemise() == "+    0.00"; }},
+  };
+  const std::string programme_1 = g.chemin_programme;
+  const int poste_1 = g.num_poste;
+  for (const Cas& c : cas)
+    for (const bool ailleurs : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (ailleurs ? " paid on another post" : " paid here"));
+      secoupure::ferme_journal_coupure();
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        if (txt::starts_with(e.path().filename().string(), "prss")) std::filesystem::remove(e.path());
+      ecran_vide();
+      c.tient();
+      const int32_t tenu = g.numero_ticket;
+      ASSERT_GT(tenu, 0) << testing::PrintToString(messages);
+      saisie = "Dupont";
+      f.ajoute_liste_attente();
+      saisie.clear();
+      std::string fichier_tenu;
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        if (txt::starts_with(e.path().filename().string(), "A_00")) fichier_tenu = e.path().filename().string();
+      ASSERT_FALSE(fichier_tenu.empty());
+
+      c.autre();
+      ASSERT_NE(g.numero_ticket, tenu);
+      f.bt_regl_Click(2);
+      EXPECT_FALSE(c.paye());
+
+      testsupport::TempDir programme_2;
+      if (ailleurs) {
+        secoupure::ferme_journal_coupure();
+        g.chemin_programme = programme_2.path();
+        g.num_poste = poste_1 + 1;
+        depot_pressing::oublie_encaissements();  // another post's memory
+      }
+      ticket::courant().vide_lignes();
+      f.initialise_ticket();
+      g.numero_ticket = 0;
+      g.total_ticket = 0;
+      g.ticket_vide = -1;
+      ASSERT_EQ(attente::rappelle_fichier(fichier_tenu).etat, attente::Rappel::restaure);
+      f.recupere_ticket_attente();
+      ASSERT_EQ(g.numero_ticket, tenu);
+      f.bt_regl_Click(2);
+      EXPECT_TRUE(coupure::ticket_enregistre(tenu));
+      EXPECT_TRUE(c.paye()) << testing::PrintToString(messages);
+      EXPECT_EQ(depot_pressing::encaissements_en_attente(), 0u);
+      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+      for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+        EXPECT_FALSE(txt::starts_with(e.path().filename().string(), "W_pressenc")) << e.path();
+      secoupure::ferme_journal_coupure();
+      g.chemin_programme = programme_1;
+      g.num_poste = poste_1;
+      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()));
+    }
+}
+
 // The post's file of marks cannot be written: the collection says so, and its ticket, paid in
 // this run, still returns the items.
 TEST_F(Collecte, AMarkTheFileRefusesIsToldAndStillWrittenInThisRun) {
@@ -499,9 +579,10 @@ TEST_F(Collecte, ADamagedFileOfMarksIsToldAndKeptBeside) {
 }
 
 // Stopped before each write in turn, from the hand-over to its ticket paid (a collection, and a
-// deposit's immediate cashing); the next start's check then gives back what it finds and that
-// ticket is paid: the items are marked exactly when the sales journal sold them, and no mark is
-// left behind.
+// deposit's immediate cashing), the ticket paid at once or first held and recalled; the next
+// start's check then gives back what it finds, a ticket still held is recalled, and that ticket
+// is paid: the items are marked exactly when the sales journal sold them, and no mark is left
+// behind, on the post or in the data folder.
 TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJournalAgreeing) {
   struct Cas {
     const char* nom;
@@ -509,43 +590,80 @@ TEST_F(Collecte, AStopAtEachWriteFromTheHandOverToThePaymentKeepsDepositsAndJour
     const char* reference;  // the article the ticket sells
     double total;
     std::function<bool()> marque;  // the deposit's items marked as paid
+    bool tenu;                     // held, then recalled, before its payment
   };
   const auto montant = [&] { return txt::mid(texte(enr(depots(), 2, 384), 0, 332), 49, 9); };
+  const auto rendus = [&] { return etats() == std::vector<std::string>{"F", "F"}; };
+  const auto depose_cashing = [&] { depose_a_encaisser({"261242"}); };
+  const auto cashing = [&] { f.imprime_pressing_auto(); };
+  const auto encaisse = [&] { return montant() == "+    0.00"; };
   const Cas cas[] = {
-      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17,
-       [&] {
-         return etats() == std::vector<std::string>{"F", "F"};
-       }},
-      {"immediate cashing", [&] { depose_a_encaisser({"261242"}); }, [&] { f.imprime_pressing_auto(); }, "CHEM01", 4.5,
-       [&] { return montant() == "+    0.00"; }},
+      {"collection", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17, rendus, false},
+      {"immediate cashing", depose_cashing, cashing, "CHEM01", 4.5, encaisse, false},
+      {"collection held", [&] { depose(); }, [&] { collecte(); }, "VEST01", 17, rendus, true},
+      {"immediate cashing held", depose_cashing, cashing, "CHEM01", 4.5, encaisse, true},
+  };
+  const auto tenu = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(d.donnees.path()))
+      if (txt::starts_with(e.path().filename().string(), "A_00") && e.path().extension() == ".wta")
+        return e.path().filename().string();
+    return std::string();
+  };
+  const auto rappelle = [&] {
+    const std::string nom = tenu();
+    if (g.numero_ticket == 0 && !nom.empty() && attente::rappelle_fichier(nom).etat == attente::Rappel::restaure)
+      f.recupere_ticket_attente();
+  };
+  // Whole files of marks (a write stopped half-way leaves only its ".part").
+  const auto marques_restantes = [&] {
+    std::vector<std::string> v;
+    for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
+      for (const auto& e : std::filesystem::directory_iterator(dossier))
+        if (txt::starts_with(e.path().filename().string(), "W_pressenc") && e.path().extension() == ".txt")
+          v.push_back(e.path().filename().string());
+    return v;
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     long debut = 0;
     const auto prepare = [&] {
       secoupure::ferme_journal_coupure();
-      for (const std::string& nom :
-           {d.fichier("prss2612.wdo"), secoupure::chemin_journal(), depot_pressing::chemin_encaissements()})
-        std::filesystem::remove(nom);
+      for (const std::string& dossier : {d.donnees.path(), g.chemin_programme})
+        for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+          const std::string nom = e.path().filename().string();
+          if (txt::starts_with(nom, "prss") || txt::starts_with(nom, "A_00") || txt::starts_with(nom, "W_pressenc"))
+            std::filesystem::remove_all(e.path());
+        }
+      std::filesystem::remove(secoupure::chemin_journal());
       c.depose();
       ecran_vide();
       debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
     };
     const auto travail = [&] {
       c.remet();
+      if (c.tenu) {
+        saisie = "Dupont";
+        f.ajoute_liste_attente();
+        saisie.clear();
+        ecran_vide();
+        rappelle();
+      }
       f.bt_regl_Click(2);
     };
     const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long k) {
       SCOPED_TRACE("stopped before write " + std::to_string(k));
       messages.clear();
+      saisie.clear();
+      // As the sales screen opens: a hold or a recall this post left half-done, then the check.
+      attente::reprend_fichiers_du_poste();
       redemarre();
+      rappelle();
       if (g.numero_ticket != 0) {
         ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
         f.bt_regl_Click(2);
       }
       EXPECT_EQ(c.marque(), !tickets_vendant(debut, c.reference).empty()) << testing::PrintToString(messages);
-      EXPECT_FALSE(std::filesystem::exists(depot_pressing::chemin_encaissements()))
-          << testsupport::read_all(depot_pressing::chemin_encaissements()) << testing::PrintToString(messages);
+      EXPECT_EQ(marques_restantes(), std::vector<std::string>{}) << testing::PrintToString(messages);
     });
     EXPECT_GT(points, 10);
   }

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/base/dates.h"
 #include "common/base/recfile.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/gesart.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/datafiles/journal_records.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
@@ -22,7 +25,9 @@
 #include "till/held_tickets/coupure.h"
 #include "till/held_tickets/secoupure.h"
 #include "till/payment/reglement.h"
+#include "till/rentals/locadetail.h"
 #include "till/rentals/locamodu.h"
+#include "till/sale_entry/vente.h"
 #include "till/rentals/recacon.h"
 
 namespace {
@@ -42,18 +47,53 @@ class Reservation : public EcranCaisse {
     CAISSE::enregistre_ecran("lit_art", [] { g.texte_travail = std::string(81, ' ') + "1"; });
     CAISSE::enregistre_ecran("recacon", [] { ui::the<recacon>().show_modal(); });
     // A booking of three days from the 20th, invoiced whole (30.00, the balance it proposes).
-    host->respond("recacon", [](ui::Driver& d) {
-      recacon& p = ui::the<recacon>();
-      d.click_cell("g3", 12, 20).dbl_click("g3");
-      p.Combo1.set_list_index(2);
-      p.ajuste_retour();
-      d.click("bt_prog", 0);
-      if (p.loaded()) d.click("bt_prog", 1);
-    }, -1);
+    host->respond(
+        "recacon",
+        [this](ui::Driver& d) {
+          recacon& p = ui::the<recacon>();
+          d.click_cell("g3", 12, premier_jour_resa).dbl_click("g3");
+          p.Combo1.set_list_index(jours_resa - 1);
+          p.ajuste_retour();
+          d.click("bt_prog", 0);
+          if (p.loaded()) d.click("bt_prog", 1);
+        },
+        -1);
     locamodu::facturations_en_attente().clear();
   }
+  int premier_jour_resa = 20;  // of December, the planning's booking
+  int jours_resa = 3;
+  // The dress rented out at the till at 20.00 a day: its unit "location" with the rentals mode on,
+  // its code in the key index, the rental card shown as the program shows it.
+  void loue_au_comptoir() {
+    enr_article a = enr_article::read(gesart::fichier_articles(), 2);
+    a.prix_vente = 20;
+    ASSERT_TRUE(a.write(gesart::fichier_articles(), 2));
+    enr_article_ext e;
+    e.reference = "ROBE1";
+    ecrit_sous_champ(e.zone_complement, complement_article::unite, "location");
+    ASSERT_TRUE(e.write(gesart::fichier_articles_ext(), 2));
+    ASSERT_TRUE(X_CAIS_22::ouvre_index());
+    recfile::File& index = X_CAIS_22::fichier_index();
+    enr_index_cle tete = enr_index_cle::read(index, 1);
+    enr_index_cle cle;
+    cle.cle = X_CAIS_22::cle_normalisee("AROBE1");
+    cle.numero = 1;
+    ++tete.numero;
+    ASSERT_TRUE(cle.write(index, tete.numero + 1));
+    ASSERT_TRUE(tete.write(index, 1));
+    g.mode_location = 1;
+    CAISSE::enregistre_ecran("locadetail", [] { ui::the<locadetail>().show_modal(); });
+  }
+  // The dress scanned at the till.
+  static void scanne_robe() {
+    g.saisie = "ROBE1";
+    vente::analyse_code_saisi();
+  }
   void TearDown() override {
+    X_CAIS_22::ferme_index();
+    g.mode_location = 0;
     CAISSE::enregistre_ecran("lit_art", nullptr);
+    CAISSE::enregistre_ecran("locadetail", nullptr);
     CAISSE::enregistre_ecran("recacon", nullptr);
     locamodu::fichier_location().close();
     locamodu::facturations_en_attente().clear();
@@ -179,6 +219,22 @@ TEST_F(Reservation, AnInvoicingTheFileRefusesIsToldAndStillCashedInThisRun) {
 
 // A file of invoicings with a line that cannot be read (a word for a number, a ticket past 32
 // bits, an amount that is no number) is told and kept beside before it is written again.
+// A hold stopped between its two writes: the held ticket's file in the data folder and this post's
+// both hold the invoicing. The next start leaves it to the held ticket's file, silently.
+TEST_F(Reservation, AHoldStoppedBetweenItsTwoWritesLeavesTheInvoicingToTheHeldTicket) {
+  const std::string ligne = "42;1;1;30.0000;-1.0000;C1\n";
+  const std::string tenu = d.fichier("W_facresA42.txt");
+  testsupport::write_all(locamodu::chemin_facturations(), ligne);
+  testsupport::write_all(tenu, ligne);
+  CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+  coupure::verifie_si_coupure();
+  CAISSE::enregistre_ecran("editick", nullptr);
+  EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
+  EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()));
+  EXPECT_EQ(testsupport::read_all(tenu), ligne);
+  EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+}
+
 TEST_F(Reservation, ADamagedFileOfInvoicingsIsToldAndKeptBeside) {
   for (const char* ligne :
        {"42;1;un;30.0000;-1.0000;C1\n", "99999999999;1;1;30.0000;-1.0000;C1\n", "42;1;1;nan;-1.0000;C1\n"}) {
@@ -306,6 +362,48 @@ TEST_F(Reservation, AHeldTicketPaidOnAnotherPostCashesItsBookingThereOnce) {
   EXPECT_EQ(encaisse(), "30.00");
 }
 
+// A booking of eight days at 20.00 (160.00) from today, an instalment cashed on it from the
+// planning, then the rental started at the till through its card: the card shows what was cashed,
+// the till sells what is left, and once paid the booking reads as paid in full.
+TEST_F(Reservation, ARentalStartedAtTheTillSellsWhatItsBookingLeftToPay) {
+  struct Cas {
+    const char* acompte;  // typed at the planning's invoicing
+    const char* reste;    // what the card shows left to pay
+    std::string ligne;    // the amount of the line the till sells
+  };
+  const Cas cas[] = {{"50", "110.00 ", "+  110.00"}, {"160", "0.00 ", "+    0.00"}};
+  loue_au_comptoir();
+  premier_jour_resa = 15;
+  jours_resa = 8;
+  CAIS_INI::ecrit_parametre(9, "41");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.acompte);
+    std::filesystem::remove(d.fichier("P_ROBE1.wdd"));
+    saisie = c.acompte;
+    f.appel_loca_rese();
+    saisie.clear();
+    paie_en_especes();
+    ASSERT_EQ(encaisse(), std::string(c.acompte) + ".00") << testing::PrintToString(messages);
+
+    std::string vu_encaisse, vu_reste;
+    host->respond("locadetail", [&](ui::Driver& carte) {
+      vu_encaisse = carte.caption("Label21");
+      vu_reste = carte.caption("Label23");
+      carte.click("bt_prog", 0);
+    });
+    messages.clear();
+    scanne_robe();
+    EXPECT_EQ(vu_encaisse, std::string(c.acompte) + ".00");
+    EXPECT_EQ(vu_reste, c.reste);
+    ASSERT_EQ(ticket::courant().nombre_lignes(), 1) << testing::PrintToString(messages);
+    EXPECT_EQ(txt::mid(ticket::courant().ligne(0), 21, 9), c.ligne) << ticket::courant().ligne(0);
+    paie_en_especes();
+    // Nothing more to invoice at the planning: the booking is paid in full, once.
+    EXPECT_EQ(encaisse(), "160.00") << testing::PrintToString(messages);
+    EXPECT_TRUE(locamodu::facturations_en_attente().empty());
+  }
+}
+
 // Killed anywhere from the invoicing to the ticket on screen: the booking is never cashed, and a
 // ticket the journal gives back is whole.
 TEST_F(Reservation, AKillBeforePaymentLeavesTheBookingToInvoice) {
@@ -347,44 +445,72 @@ TEST_F(Reservation, AStopAtEachWriteFromTheInvoicingToThePaymentKeepsBookingAndJ
     g.total_ticket = 0;
     g.ticket_vide = -1;
   };
-  // The sales journal stays (its seals are remembered): each run reads the lines past its start.
-  long debut = 0;
-  const auto prepare = [&] {
-    secoupure::ferme_journal_coupure();
-    for (const std::string& nom :
-         {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
-      std::filesystem::remove(nom);
-    ecran_vide();
-    debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+  // The planning's invoicing of the whole booking (3 days at 20.00); a rental started at the till on a booking of
+  // eight days at 20.00 with 50.00 cashed, its card validated as it opens.
+  const auto au_comptoir = [&] {
+    ASSERT_TRUE(locamodu::ouvre_location_article(1));
+    enr_memo_court l = locamodu::location_vierge();
+    const long jour = dates::day_number(dates::now().date);
+    l.zone_241 = txt::zeros(jour, 5) + txt::zeros(jour + 7, 5) + "08";
+    locamodu::ecrit_montant(l, locamodu::zone::montant_encaisse, 50);
+    ASSERT_EQ(locamodu::ajoute_location(l), 1);
+    locamodu::fichier_location().close();
   };
-  const auto travail = [&] {
-    f.appel_loca_rese();
-    f.bt_regl_Click(2);
+  struct Cas {
+    const char* nom;
+    std::function<void()> reserve, vend;
+    double total;               // of the ticket
+    const char *avant, *apres;  // the booking's cashed amount unsold, sold
   };
-  const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
-    ecran_vide();
-    CAISSE::fichier_journal().close();
-    CAISSE::fichier_complement().close();
-    CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
-    ressources().label_coupure.set_caption("");
-    messages.clear();
-    coupure::verifie_si_coupure();
-    CAISSE::enregistre_ecran("editick", nullptr);
-    if (g.numero_ticket != 0) {
-      ASSERT_DOUBLE_EQ(g.total_ticket, 30) << testing::PrintToString(messages);
+  const Cas cas[] = {
+      {"planning", [] {}, [&] { f.appel_loca_rese(); }, 60, "0.00", "60.00"},
+      {"till", au_comptoir, scanne_robe, 110, "50.00", "160.00"},
+  };
+  loue_au_comptoir();
+  host->respond(
+      "locadetail", [](ui::Driver& carte) { carte.click("bt_prog", 0); }, -1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // The sales journal stays (its seals are remembered): each run reads the lines past its start.
+    long debut = 0;
+    const auto prepare = [&] {
+      secoupure::ferme_journal_coupure();
+      for (const std::string& nom :
+           {d.fichier("P_ROBE1.wdd"), secoupure::chemin_journal(), locamodu::chemin_facturations()})
+        std::filesystem::remove(nom);
+      c.reserve();
+      ecran_vide();
+      debut = CAISSE::ouvre_journal() ? CAISSE::nombre_lignes_journal() : 0;
+    };
+    const auto travail = [&] {
+      c.vend();
       f.bt_regl_Click(2);
-    }
-    const std::vector<int32_t> v = tickets_vendant(debut, "ROBE1");
-    ASSERT_LE(v.size(), 1u);
-    const std::string e = encaisse();
-    // Cashed exactly when sold; a booking never written reads "".
-    EXPECT_TRUE(e == (v.empty() ? "0.00" : "30.00") || (v.empty() && e.empty())) << e;
-    EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
-        << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e << " "
-        << v.size();
-  });
+    };
+    const long points = testsupport::tue_a_chaque_ecriture(prepare, travail, [&](long) {
+      ecran_vide();
+      CAISSE::fichier_journal().close();
+      CAISSE::fichier_complement().close();
+      CAISSE::enregistre_ecran("editick", [] { g.texte_travail = "OK"; });
+      ressources().label_coupure.set_caption("");
+      messages.clear();
+      coupure::verifie_si_coupure();
+      CAISSE::enregistre_ecran("editick", nullptr);
+      if (g.numero_ticket != 0) {
+        ASSERT_DOUBLE_EQ(g.total_ticket, c.total) << testing::PrintToString(messages);
+        f.bt_regl_Click(2);
+      }
+      const std::vector<int32_t> v = tickets_vendant(debut, "ROBE1");
+      ASSERT_LE(v.size(), 1u);
+      const std::string e = encaisse();
+      // Cashed exactly when sold; a booking never written reads "".
+      EXPECT_TRUE(e == (v.empty() ? c.avant : c.apres) || (v.empty() && e.empty())) << e;
+      EXPECT_FALSE(std::filesystem::exists(locamodu::chemin_facturations()))
+          << testsupport::read_all(locamodu::chemin_facturations()) << testing::PrintToString(messages) << " " << e
+          << " " << v.size();
+    });
+    EXPECT_GT(points, 10);
+  }
   reglement::suites() = suites_avant;
-  EXPECT_GT(points, 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
 #include "common/datafiles/gesart.h"
+#include "common/keypads/calculatrice.h"
 #include "platform/picture/picture.h"
 #include "platform/ui/headless.h"
 #include "tests/support/postes.h"
@@ -26,6 +27,7 @@ class Locadetail : public ::testing::Test {
   ui::HeadlessScope host;
   std::vector<std::string> messages;
   int reponse_message = 6;
+  std::string saisie;  // typed into an entry question, when not empty
   long aujourdhui = dates::day_number({2024, 3, 5});
 
   void SetUp() override {
@@ -35,6 +37,7 @@ class Locadetail : public ::testing::Test {
     dates::set_clock([] { return dates::DateTime{dates::Date{2024, 3, 5}, 9, 0, 0}; });
     host->respond("form97", [this](ui::Driver& d) {
       messages.push_back(g.msg_texte);
+      if (!saisie.empty() && d.visible("Text2")) d.control("Text2").set_text(saisie);
       if (d.visible("bt_prog", 6)) d.click("bt_prog", reponse_message);
       else d.key(ui::vbKeyReturn);
     }, -1);
@@ -123,6 +126,67 @@ TEST_F(Locadetail, ValidatingAStartLeavesTheTotalForTheSaleAndMarksTheRental) {
   EXPECT_EQ(txt::trim(txt::mid(l.texte, 61, 15)), "0601020304");
   EXPECT_EQ(txt::mid(l.texte, 140, 7), "20.00  ");
   EXPECT_EQ(txt::mid(l.texte, 148, 1), "L");
+}
+
+// A booking of eight days at 20.00 (160.00) on which instalments were cashed: the card shows what
+// was cashed and hands the sale only what is left, which waits for the ticket to join the cashed
+// amount; the total stays the rental's.
+TEST_F(Locadetail, AStartSellsWhatTheBookingLeftToPay) {
+  struct Cas {
+    double encaisse;       // cashed before the card opens
+    double ailleurs;       // cashed on another post while it is open (0: none)
+    const char* prix;      // typed as the total, "" when kept
+    const char* vu_reste;  // what the card shows left to pay
+    double prix_impose;    // handed to the sale
+  };
+  const Cas cas[] = {
+      {50, 0, "", "110.00 ", 110},
+      {160, 0, "", "0.00 ", -999999},   // paid in full: its line sells at 0
+      {50, 0, "40", "0.00 ", -999999},  // more cashed than the total asked: nothing to pay back
+      {50, 80, "", "110.00 ", 80},      // the amount cashed when it is validated counts
+  };
+  ASSERT_TRUE(locamodu::ouvre_location());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.encaisse);
+    const int i = locamodu::ajoute_location();
+    ASSERT_GT(i, 0);
+    ecrit_location(i, aujourdhui, 8, " ");
+    enr_memo_court l = location(i);
+    l.cle = "C042";
+    locamodu::ecrit_montant(l, locamodu::zone::montant_encaisse, c.encaisse);
+    ASSERT_TRUE(l.write(locamodu::fichier_location(), i + 1));
+    locamodu::facturations_en_attente().clear();
+    reponse_message = 6;
+    carte(i, "LOC", [&](ui::Driver& d) {
+      EXPECT_EQ(d.caption("Label17"), "160.00 ");
+      EXPECT_EQ(d.caption("Label21"), formate_montant(c.encaisse, "0.00"));
+      saisie = c.prix;
+      if (!saisie.empty()) d.click("Label17");
+      saisie.clear();
+      EXPECT_EQ(d.caption("Label23"), c.vu_reste);
+      if (c.ailleurs != 0) {
+        enr_memo_court autre = location(i);
+        locamodu::ecrit_montant(autre, locamodu::zone::montant_encaisse, c.ailleurs);
+        ASSERT_TRUE(autre.write(locamodu::fichier_location(), i + 1));
+      }
+      d.click("bt_prog", 0);
+    });
+    EXPECT_DOUBLE_EQ(g.prix_impose, c.prix_impose);
+    EXPECT_EQ(txt::trim(locamodu::lit_zone(location(i), locamodu::zone::montant_location)),
+              *c.prix != 0 ? std::string(c.prix) + ".00" : "160.00");
+    const auto& attente = locamodu::facturations_en_attente();
+    if (c.prix_impose < 0) {
+      EXPECT_TRUE(attente.empty());
+      continue;
+    }
+    ASSERT_EQ(attente.size(), 1u);
+    EXPECT_EQ(attente[0].article, 1);
+    EXPECT_EQ(attente[0].rang, i);
+    EXPECT_EQ(txt::trim(attente[0].cle), "C042");
+    EXPECT_DOUBLE_EQ(attente[0].montant, c.prix_impose);
+    EXPECT_EQ(attente[0].ticket, 0);
+  }
+  locamodu::facturations_en_attente().clear();
 }
 
 TEST_F(Locadetail, AReturnStampsTheArticleCancelWritesNothingAndEraseMarksTheRental) {

@@ -956,6 +956,7 @@ class EcransLocation : public DossierNeuf {
       locamodu::ecrit_zone(l, locamodu::zone::nom, "Martin Anne 75011 Paris");
       locamodu::ecrit_zone(l, locamodu::zone::telephone, "0601020304");
       locamodu::ecrit_zone(l, locamodu::zone::statut_location, statut);
+      locamodu::ecrit_montant(l, locamodu::zone::montant_encaisse, 50);  // an instalment cashed
       ASSERT_GT(locamodu::ajoute_location(l), 0);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -50,6 +51,19 @@ std::optional<EncaissementDepot> lit_encaissement(const std::string& ligne) {
   m.enregistrement = std::stol(champs[3]);
   if (m.ticket <= 0 || m.enregistrement < 2) return std::nullopt;
   return m;
+}
+
+// The marks of held ticket `ticket`, in the data folder while it waits, so that the post that
+// recalls it writes them when it is paid there.
+attentes_ticket::Fichier fichier_ticket_tenu(int32_t ticket) {
+  return attentes_ticket::Fichier("W_pressencA" + std::to_string(ticket) + ".txt",
+                                  "des dépôts de pressing d'un ticket en attente",
+                                  "vérifiez les articles encaissés et rendus du pressing", true);
+}
+
+bool tenu_ailleurs(int32_t ticket) {
+  std::error_code ec;
+  return ticket > 0 && std::filesystem::exists(fichier_ticket_tenu(ticket).chemin(), ec);
 }
 
 bool meme_encaissement(const EncaissementDepot& a, const EncaissementDepot& b) {
@@ -265,15 +279,64 @@ bool applique(const std::vector<EncaissementDepot>& marques, int32_t ticket_vali
 
 bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket) {
   erreur_depot_pressing.clear();
-  if (encaissements_depot_pressing.empty()) return true;
   std::vector<EncaissementDepot> marques;
-  marques.swap(encaissements_depot_pressing);
+  // Only this ticket's marks end with it: another ticket's, held or open, wait for their own.
+  std::erase_if(encaissements_depot_pressing, [&](const EncaissementDepot& m) {
+    if (m.ticket != ticket_valide) return false;
+    marques.push_back(m);
+    return true;
+  });
+  if (marques.empty()) return true;
   const bool ecrit = applique(marques, ticket_valide, lignes_ticket);
   const std::string pourquoi = erreur_depot_pressing;
   // A file left behind only makes the next start look at items marked already.
   sauve_encaissements();
   erreur_depot_pressing = pourquoi;
   return ecrit;
+}
+
+bool confie_encaissements(int32_t ticket) {
+  erreur_depot_pressing.clear();
+  std::vector<std::string> lignes;
+  for (const EncaissementDepot& m : encaissements_depot_pressing)
+    if (m.ticket == ticket && ticket > 0) lignes.push_back(texte_encaissement(m));
+  if (lignes.empty()) return true;
+  // The held ticket's file first, flushed: a stop before this post's own is written again leaves
+  // both, and the next start drops this post's copies of a ticket whose file is there.
+  std::string erreur;
+  if (!fichier_ticket_tenu(ticket).ecrit(lignes, erreur)) {
+    erreur_depot_pressing = erreur;
+    return false;
+  }
+  std::erase_if(encaissements_depot_pressing, [&](const EncaissementDepot& m) { return m.ticket == ticket; });
+  return sauve_encaissements();
+}
+
+bool reprend_encaissements_ticket(int32_t ticket) {
+  erreur_depot_pressing.clear();
+  if (!tenu_ailleurs(ticket)) return true;
+  std::vector<EncaissementDepot>& v = encaissements_depot_pressing;
+  bool sain = true;
+  std::string erreur;
+  const attentes_ticket::Fichier fichier = fichier_ticket_tenu(ticket);
+  const bool lu = fichier.lit(
+      [&](const std::string& ligne) {
+        const std::optional<EncaissementDepot> m = lit_encaissement(ligne);
+        if (!m || m->ticket != ticket) return false;
+        if (std::none_of(v.begin(), v.end(), [&](const EncaissementDepot& w) { return meme_encaissement(w, *m); }))
+          v.push_back(*m);
+        return true;
+      },
+      sain, erreur);
+  if (!lu || !sain) {
+    erreur_depot_pressing = erreur;
+    return false;
+  }
+  // Gone from the data folder once this post's own file holds them.
+  if (!sauve_encaissements()) return false;
+  if (fichier.ecrit({}, erreur)) return true;
+  erreur_depot_pressing = erreur;
+  return false;
 }
 
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
@@ -291,7 +354,9 @@ bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
       },
       sain, erreur);
   if (!lu) return false;
-  const size_t avant = v.size();
+  // A hold stopped after the held ticket's file was written: that file holds them now.
+  const size_t lues = v.size();
+  std::erase_if(v, [](const EncaissementDepot& m) { return tenu_ailleurs(m.ticket); });
   bool ecrit = true;
   std::vector<int32_t> tickets;
   for (const EncaissementDepot& m : v)
@@ -317,7 +382,7 @@ bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
     std::erase_if(v, [n](const EncaissementDepot& m) { return m.ticket == n; });
   }
   const std::string pourquoi = ecrit ? std::string() : erreur_depot_pressing;
-  const bool sauve = (sain && v.size() == avant) || sauve_encaissements();
+  const bool sauve = (sain && v.size() == lues) || sauve_encaissements();
   for (const std::string& t : {pourquoi, sauve ? std::string() : erreur_depot_pressing})
     if (!t.empty())
       erreur += (erreur.empty() ? "" : g.crlf) + "Les dépôts de pressing n'ont pas pu être marqués : " + t;

@@ -55,8 +55,8 @@ bool marque_sortie(const std::string& periode, long k, const std::string& etat, 
 
 // Immediate cashing: the items re-sold on ticket `ticket` (deposit `numero_depot`, record) get
 // their amount marked "+    0.00" once that ticket is validated. `note_encaissement` keeps one;
-// `encaisse` writes those of the ticket just validated whose reference is still on it and
-// forgets the others.
+// `encaisse` writes those of the ticket just validated whose reference is still on it; the
+// marks of every other ticket wait for their own.
 // Each mark waiting is also kept in the post's file "W_pressenc.txt" of the program folder, one
 // line "ticket;C or R;yymm;record", so that a ticket given back after a power cut still marks its
 // items when paid. Noting answers false, with erreur(), when that file cannot be written: the mark
@@ -69,13 +69,21 @@ bool note_encaissement(int32_t ticket, const std::string& numero_depot, long enr
 // ("F", leaving date) with its price cleared.
 bool note_retour(int32_t ticket, const std::string& periode, long k);
 // False, with erreur(), when an item's file could not be locked or written: that item's mark is
-// told and forgotten like the others.
+// told and forgotten with the ticket's others.
 bool encaisse(int32_t ticket_valide, const std::vector<std::string>& lignes_ticket);
+// Ticket `ticket` put on hold: its marks leave this post for the held ticket's file in the data
+// folder ("W_pressencA" + number + ".txt"), so that the post that recalls it writes them when it
+// is paid there. False, with erreur(), when they stay on this post.
+bool confie_encaissements(int32_t ticket);
+// Ticket `ticket` recalled from hold: the marks of its file join those waiting on this post and
+// its file goes. False, with erreur(), when it cannot be read or written.
+bool reprend_encaissements_ticket(int32_t ticket);
 // Takes back the post's file after a restart: the marks of a ticket the sales journal holds are
 // written from that ticket's lines (`lignes_ticket`), those of a ticket open or held wait for its
-// payment, the others are forgotten, as `suite` tells. A line that cannot be read is told and the
-// file kept beside ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something
-// could not be read or written.
+// payment, the others are forgotten, as `suite` tells; those of a held ticket whose file is in the
+// data folder are that file's. A line that cannot be read is told and the file kept beside
+// ("W_pressenc.txt.abime"). False, with a French text in `erreur`, when something could not be
+// read or written.
 bool reprend_encaissements(const attentes_ticket::SuiteTicket& suite,
                            const std::function<std::vector<std::string>(int32_t)>& lignes_ticket, std::string& erreur);
 // The marks waiting, for tests; `oublie_encaissements` drops them as a new run starts.

@@ -32,16 +32,17 @@ constexpr int kLargeurNoteLocadetail = 40;
 constexpr int kGauchePhotoLocadetail = 8040;
 constexpr int kHautPhotoLocadetail = 240;
 
-constexpr const char* kIntitulesLocadetail[] = {"Article", "Date de départ", "Nb de jours", "Date de retour",
-                                                "Nom", "Téléphone", "Infos / Acompte", "Prix"};
+constexpr const char* kIntitulesLocadetail[] = {"Article",   "Date de départ",  "Nb de jours", "Date de retour", "Nom",
+                                                "Téléphone", "Infos / Acompte", "Prix",        "Déjà encaissé"};
+constexpr int kIntitulesNombre = static_cast<int>(std::size(kIntitulesLocadetail));
 
 constexpr ui::Style kCacheLocadetail{.visible = false};
 constexpr ui::Style kLegendeLocadetail{.alignment = ui::vbCenter};
 
 constexpr auto table_locadetail = [] {
-  std::array<ControlDef, 8 + 12 + kLignesNoteLocadetail + 5 + 9> t{};
+  std::array<ControlDef, kIntitulesNombre + 15 + kLignesNoteLocadetail + 5 + 9> t{};
   size_t i = 0;
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < kIntitulesNombre; ++k)
     t[i++] = {"Label20", k, Kind::label, 240, 900 + 480 * k, 2100, 330, kIntitulesLocadetail[k], {"Arial", 10, true}};
   t[i++] = {"Label1", 0, Kind::label, 240, 240, 6300, 420, " Fiche réservation", {"Arial", 14, true}};
   t[i++] = {"Shape2", 0, Kind::shape, 6660, 240, 1200, 420, ""};
@@ -55,8 +56,11 @@ constexpr auto table_locadetail = [] {
   t[i++] = {"Label15", 0, Kind::label, 2460, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label16", 0, Kind::label, 3660, 4260, 1200, 330, "", {"Arial", 10}};
   t[i++] = {"Label17", 0, Kind::label, 4860, 4260, 1500, 330, "", {"Arial", 10, true}};
+  t[i++] = {"Label21", 0, Kind::label, 2460, 4740, 1200, 330, "", {"Arial", 10}};
+  t[i++] = {"Label22", 0, Kind::label, 3660, 4740, 1200, 330, " à payer = ", {"Arial", 10}};
+  t[i++] = {"Label23", 0, Kind::label, 4860, 4740, 1500, 330, "", {"Arial", 10, true}};
   for (int k = 0; k < kLignesNoteLocadetail; ++k)
-    t[i++] = {"Label5", k, Kind::label, 240, 4860 + 330 * k, 7620, 300, "", {"Arial", 9.75}};
+    t[i++] = {"Label5", k, Kind::label, 240, 5340 + 330 * k, 7620, 300, "", {"Arial", 9.75}};
   t[i++] = {"frame_photo", 0, Kind::frame, kGauchePhotoLocadetail, kHautPhotoLocadetail, 2 * photo_article::centre_x,
             2 * photo_article::centre_y, "Photographie", {"Arial", 10, true}};
   t[i++] = {"Label4", 0, Kind::label, kGauchePhotoLocadetail + photo_article::centre_x - 1500,
@@ -120,6 +124,8 @@ void locadetail::load() {
   Shape2.set_fill_style(0);
   Shape2.set_fill_colour(l.couleur);
   premier_jour_ = locamodu::premier_jour(l);
+  encaisse_ = locamodu::lit_montant(l, locamodu::zone::montant_encaisse);
+  Label21.set_caption(formate_montant(encaisse_, g.format_montant));
   Label8.set_caption(jour_locadetail(premier_jour_));
   const int jours = locamodu::nombre_jours(l);
   // A period planned longer than the list goes gets an entry of its own, so that it is shown
@@ -129,6 +135,7 @@ void locadetail::load() {
   ajuste_retour();
   const std::string montant = locamodu::lit_zone(l, locamodu::zone::montant_location);
   if (txt::val(montant) != 0) Label17.set_caption(montant + " ");
+  affiche_reste();
 
   Combo1.on_click = [this] { ajuste_retour(); };
   Label17.on_click = [this] { saisit_prix(); };
@@ -176,7 +183,16 @@ void locadetail::ajuste_retour() {
   Label16.set_caption(" x " + std::to_string(jours) + " = ");
   Label17.set_caption(formate_montant(jours * txt::val(Label15.caption()), g.format_montant) + " ");
   Label11.set_caption(jour_locadetail(premier_jour_ + jours));
+  affiche_reste();
 }
+
+double locadetail::reste() const {
+  // What the booking's instalments already paid is not taken twice; more paid than the total
+  // leaves nothing to pay, never a line that pays back.
+  return std::max(0.0, txt::val(formate_montant(txt::val(Label17.caption()) - encaisse_, g.format_montant)));
+}
+
+void locadetail::affiche_reste() { Label23.set_caption(formate_montant(reste(), g.format_montant) + " "); }
 
 void locadetail::saisit_prix() {
   boite_message::message("Modifiez le prix de location ?|" + Label17.caption(), 129);
@@ -187,6 +203,7 @@ void locadetail::saisit_prix() {
     return;
   }
   Label17.set_caption(formate_montant(*prix, g.format_montant) + " ");
+  affiche_reste();
 }
 
 void locadetail::valide_fiche() {
@@ -195,6 +212,8 @@ void locadetail::valide_fiche() {
   // meanwhile (an erase, a colour, a period, an amount cashed) stays.
   auto verrou = f.lock();
   enr_memo_court l = lit_locadetail();
+  // An instalment cashed meanwhile on another post counts too.
+  encaisse_ = locamodu::lit_montant(l, locamodu::zone::montant_encaisse);
   locamodu::ecrit_zone(l, locamodu::zone::nom, txt::trim(Text1.text()));
   locamodu::ecrit_zone(l, locamodu::zone::telephone, txt::trim(Text2.text()));
   locamodu::ecrit_zone(l, locamodu::zone::infos, txt::trim(Text3.text()));
@@ -205,7 +224,13 @@ void locadetail::valide_fiche() {
     boite_message::message("La fiche de location n'a pas pu être enregistrée !");
     return;
   }
-  if (mode_ == "LOC") g.prix_impose = txt::val(Label17.caption());
+  if (mode_ == "LOC") {
+    // The sale sells what is left to pay; a booking paid in full still sells its line, at 0.
+    const double a_payer = reste();
+    g.prix_impose = a_payer > 0 ? a_payer : -999999;  // -999999 imposes 0
+    // What is sold joins the booking's cashed amount once its ticket is in the sales journal.
+    if (a_payer > 0) locamodu::attend_ticket({g.article_trouve, g.num_location, l.cle, a_payer, 0});
+  }
   if (mode_ == "RET" && g.article_trouve >= 0) {
     recfile::File& articles = gesart::fichier_articles();
     auto verrou_articles = articles.lock();

@@ -1,9 +1,12 @@
 // `locadetail` ("Fiche de location"): one rental of the article g.article_trouve, record
 // g.num_location + 1 of its rental file (open through locamodu), modal. The mode comes in
 // g.texte_travail: "LOC" starts a rental at the till, "RET" returns it, anything else consults.
-// Validation writes the rental (name, telephone, information, amount; state "L" for "LOC" with
-// the total left in g.prix_impose, "R" for "RET" with the article's exit date set to the last
-// day) and empties g.texte_travail; cancelling, Escape or the close box answer "#Annuler#";
+// The card shows what the booking's instalments already cashed (its montant_encaisse) and what is
+// left to pay of the total. Validation writes the rental (name, telephone, information, total;
+// state "L" for "LOC", "R" for "RET" with the article's exit date set to the last day) and empties
+// g.texte_travail. In "LOC" what is left to pay goes to the sale in g.prix_impose (-999999, a line
+// at 0, for a booking paid in full) and waits for the ticket to join the cashed amount
+// (locamodu::attend_ticket); cancelling, Escape or the close box answer "#Annuler#";
 // erasing (confirmed) marks the rental "A" and keeps the mode. The stored period is never
 // rewritten: a day count chosen here only changes the total.
 #pragma once
@@ -26,6 +29,9 @@ class locadetail : public ui::Form {
   ui::Label Label15{*this, "Label15"};  // price per day
   ui::Label Label16{*this, "Label16"};  // " x " + days + " = "
   ui::Label Label17{*this, "Label17"};  // total; a click lets it be typed
+  ui::Label Label21{*this, "Label21"};  // cashed already (the booking's instalments)
+  ui::Label Label22{*this, "Label22"};  // " à payer = "
+  ui::Label Label23{*this, "Label23"};  // left to pay: the total less what was cashed
   ui::ControlArray<ui::Label> Label20{*this, "Label20"};  // field captions
   ui::ControlArray<ui::Label> Label5{*this, "Label5"};    // the article's note, five lines of 40
   ui::Frame frame_photo{*this, "frame_photo"};
@@ -51,6 +57,9 @@ class locadetail : public ui::Form {
 
  private:
   void lit_note();
+  double reste() const;
+  void affiche_reste();
   std::string mode_;
   long premier_jour_ = 0;
+  double encaisse_ = 0;
 };

@@ -381,14 +381,14 @@ bool reprend_facturations(const std::function<Suite(int32_t)>& suite, std::strin
   // A hold stopped after the held ticket's file was written: that file holds them now.
   const size_t lues = v.size();
   std::erase_if(v, [](const FacturationReservation& f) { return tenue_ailleurs(f.ticket); });
-  sain = sain && v.size() == lues;
+  const bool deplacees = v.size() != lues;
   std::string e;
   const bool encaisse = encaisse_choisies(
       [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::encaisser; }, e);
   const size_t avant = v.size();
   std::erase_if(v, [&](const FacturationReservation& f) { return f.ticket != 0 && suite(f.ticket) == Suite::oublier; });
   std::string s;
-  const bool sauve = (sain && v.size() == avant) || sauve_facturations(s);
+  const bool sauve = (sain && !deplacees && v.size() == avant) || sauve_facturations(s);
   for (const std::string* t : {&e, &s})
     if (!t->empty()) erreur += (erreur.empty() ? "" : g.crlf) + *t;
   return sain && encaisse && sauve;

@@ -28,6 +28,7 @@
 #include "till/sale_entry/suite_vente.h"
 #include "till/sale_entry/vente_interne.h"
 #include "till/services/verifpassa.h"
+#include "till/ticket/ecran_vente.h"
 
 namespace vente {
 
@@ -189,7 +190,13 @@ bool location(VenteEnCours&) {
   }
   g.texte_travail = "LOC";
   CAISSE::montre_ecran_enregistre("locadetail");
-  if (g.texte_travail != "#Annuler#") return true;
+  if (g.texte_travail != "#Annuler#") {
+    // What the card sells waits for this ticket, kept on disk before the line is in the power-cut
+    // journal; a ticket that cannot be numbered now is bound at the payment key, which numbers it.
+    if (g.texte_travail.empty() && g.prix_impose > 0)
+      if (const int32_t ticket = ecran_vente::numero_ticket(); ticket > 0) locamodu::lie_ticket(ticket);
+    return true;
+  }
 
   // The sale ends: the rental goes back to what it was before this sale.
   g.texte_travail.clear();

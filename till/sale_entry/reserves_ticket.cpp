@@ -19,6 +19,7 @@
 #include "common/vouchers/boncadomod.h"
 #include "platform/sys/sys.h"
 #include "till/held_tickets/coupure.h"
+#include "till/held_tickets/depot_pressing.h"
 #include "till/look_and_setup/Module8.h"
 #include "till/loyalty/Module7.h"
 #include "till/loyalty/gescred.h"
@@ -366,6 +367,15 @@ bool rend_interrompue(int32_t ticket, const Reserve& r) {
 
 void signale_note_illisible() { boite_message::message(note_reserves::constat_illisible()); }
 
+// The bookings invoiced and the dry-cleaning marks that went with held ticket `numero` into the
+// data folder: this post's again, to be cashed when the ticket is paid here.
+void reprend_marques_tenues(int32_t numero) {
+  if (std::string erreur; !locamodu::reprend_facturations_ticket(numero, erreur)) boite_message::message(erreur);
+  if (!depot_pressing::reprend_encaissements_ticket(numero))
+    boite_message::message("Les articles du pressing du ticket ne peuvent pas être repris (" +
+                           depot_pressing::erreur() + ") : vérifiez les articles encaissés et rendus du pressing.");
+}
+
 }  // namespace
 
 double cagnotte_reglement(const enr_fiche& fiche) { return txt::val(txt::mid(fiche.zone_longue, 21, 8)); }
@@ -406,8 +416,12 @@ void garde() {
 }
 
 void tient() {
-  // A booking invoiced on the ticket is cashed where the ticket is paid.
+  // A booking invoiced on the ticket is cashed where the ticket is paid; its dry-cleaning items
+  // are marked there too.
   if (std::string erreur; !locamodu::confie_facturations(g.numero_ticket, erreur)) boite_message::message(erreur);
+  if (!depot_pressing::confie_encaissements(g.numero_ticket))
+    boite_message::message("Les articles du pressing du ticket restent notés sur ce poste (" +
+                           depot_pressing::erreur() + ") : ils ne seront marqués que s'il y est réglé.");
   if (ticket_reserves() == 0) {
     garde();
     return;
@@ -428,7 +442,7 @@ void tient() {
 
 void reprend_ticket_rappele(int32_t numero) {
   if (numero == 0) return;
-  if (std::string erreur; !locamodu::reprend_facturations_ticket(numero, erreur)) boite_message::message(erreur);
+  reprend_marques_tenues(numero);
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) return;  // told at the start
   const std::optional<std::vector<note_reserves::Entree>> suivies = note_reserves::lit_attente(numero);
@@ -499,6 +513,8 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vecto
 }
 
 void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& lignes) {
+  // A recall stopped before what the held ticket carried came along: it comes with the ticket.
+  reprend_marques_tenues(numero);
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) return;  // told at the start
   std::vector<bool> prise(lignes.size(), false);

@@ -76,7 +76,8 @@ void reprend_interrompues(const std::vector<int32_t>& a_offrir, const std::vecto
                           const std::vector<int32_t>& sortis = {});
 // Ticket `numero` offered back with `lignes`: what its lines had taken is the ticket's again (kept
 // when it is journalled, given back when it is cancelled or its line deleted); what it took for
-// no line left on it is given back as above.
+// no line left on it is given back as above. A ticket whose recall stopped before it was whole
+// on the screen takes back the booking invoicings and dry-cleaning marks its hold carried.
 void reprend_ticket_offert(int32_t numero, const std::vector<std::string>& lignes);
 
 // Gives back everything the current ticket took, each under its file's lock and only when the
