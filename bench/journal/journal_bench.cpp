@@ -142,6 +142,38 @@ struct Plancher {
   bool ticket_suivant() const { return ::pwrite(fd, bloc.data(), bloc.size(), 0) == 4096 && ::fdatasync(fd) == 0; }
 };
 
+std::string deux_decimales(double x) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", x);
+  return b;
+}
+
+// What holds the ticket's goals when missed. Measured apart, the ticket and the floor may meet the
+// disk at different moments: the ratio measured in turns.
+std::string plancher_a_part(const objectifs::Mesures& m) {
+  const auto r = m.compteur("BM_RapportJournalSurSqlite", "rapport_plancher");
+  return r ? "mesurés à part ; en alternance sur le même disque : " + deux_decimales(*r) + " fois" : std::string();
+}
+
+// A durable ticket pays at least one flush of the disk, as each SQLite commit does: the floor's own
+// share of SQLite's time.
+std::string part_du_plancher(const objectifs::Mesures& m) {
+  const auto plancher = m.temps("BM_PlancherDisque4KoFdatasync");
+  const auto sqlite = m.temps("BM_TicketCinqLignesSqliteWalFull");
+  if (!plancher || !sqlite || *sqlite <= 0) return "";
+  return "retenu par le plancher du disque : un vidage seul fait déjà " + deux_decimales(*plancher / *sqlite) +
+         " fois SQLite";
+}
+
+// In turns: the ticket's time beyond the flush.
+std::string hors_du_vidage(const objectifs::Mesures& m) {
+  const auto journal = m.compteur("BM_RapportJournalSurSqlite", "journal_ms");
+  const auto plancher = m.compteur("BM_RapportJournalSurSqlite", "plancher_ms");
+  if (!journal || !plancher) return "";
+  return "le ticket passe " + deux_decimales(*journal - *plancher) + " ms hors du vidage du disque (plancher " +
+         deux_decimales(*plancher) + " ms)";
+}
+
 // Milliseconds per ticket over `tickets` tickets.
 template <class Ecrivain>
 double ms_par_ticket(Ecrivain& e, int tickets) {
@@ -168,7 +200,7 @@ static void BM_PlancherDisque4KoFdatasync(benchmark::State& state) {
 }
 BENCHMARK(BM_PlancherDisque4KoFdatasync)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifPlancher{"BM_TicketCinqLignesScelleEtEcrit", "BM_PlancherDisque4KoFdatasync", 1.5,
-                                           "ticket durable face au plancher du disque"};
+                                           "ticket durable face au plancher du disque", plancher_a_part};
 
 static void BM_TicketCinqLignesSansAnneau(benchmark::State& state) {
   Journal j(false);
@@ -184,7 +216,7 @@ static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
 }
 BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 0.7,
-                                         "ticket durable de cinq lignes face à SQLite"};
+                                         "ticket durable de cinq lignes face à SQLite", part_du_plancher};
 
 // The writers in turns, so that all meet the same disk: journal time / SQLite time and journal time
 // / the disk's floor, the journal through its ring; the pair flushed per ticket beside it.
@@ -212,9 +244,13 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
       "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f\n",
       tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp);
 }
-BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(50)->Unit(benchmark::kMillisecond);
-const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite", "rapport_plancher", 1.5, "fois",
-                                                        "ticket durable face au plancher du disque, en alternance"};
+BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(objectifs::iterations(50))->Unit(benchmark::kMillisecond);
+const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite",
+                                                        "rapport_plancher",
+                                                        1.5,
+                                                        "fois",
+                                                        "ticket durable face au plancher du disque, en alternance",
+                                                        hors_du_vidage};
 
 // Sixteen posts validating at once on one folder, each its own process: the time for all their
 // tickets; the journal is then checked to hold every ticket once, whole.

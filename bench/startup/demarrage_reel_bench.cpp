@@ -87,7 +87,10 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
     state.SetIterationTime(duree.count());
   }
 }
-BENCHMARK(DemarrageReelJusquAuxVentes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(DemarrageReelJusquAuxVentes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(objectifs::iterations(5));
 const objectifs::Temps kObjectifDemarrageReel{"DemarrageReelJusquAuxVentes", 150,
                                               "premier démarrage réel jusqu'à la fenêtre de vente (Xvfb)"};
 
