@@ -27,10 +27,14 @@ std::vector<Objectif>& tous() {
 
 double en_ms(double t, benchmark::TimeUnit u) {
   switch (u) {
-    case benchmark::kNanosecond: return t / 1e6;
-    case benchmark::kMicrosecond: return t / 1e3;
-    case benchmark::kMillisecond: return t;
-    case benchmark::kSecond: return t * 1e3;
+    case benchmark::kNanosecond:
+      return t / 1e6;
+    case benchmark::kMicrosecond:
+      return t / 1e3;
+    case benchmark::kMillisecond:
+      return t;
+    case benchmark::kSecond:
+      return t * 1e3;
   }
   return t;
 }
@@ -62,6 +66,11 @@ class Rapporteur : public benchmark::ConsoleReporter, public Mesures {
     if (c == compteurs_.end()) return std::nullopt;
     return c->second;
   }
+  std::optional<double> calcul(const std::string& nom) const override {
+    const auto c = calculs_.find(nom);
+    if (c == calculs_.end()) return std::nullopt;
+    return c->second;
+  }
   bool en_erreur() const { return !erreurs_.empty(); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -77,6 +86,7 @@ class Rapporteur : public benchmark::ConsoleReporter, public Mesures {
       if (!mediane && medianes_.count(nom)) continue;
       if (mediane) medianes_.insert(nom);
       temps_[nom] = en_ms(r.GetAdjustedRealTime(), r.time_unit);
+      calculs_[nom] = en_ms(r.GetAdjustedCPUTime(), r.time_unit);
       for (const auto& [cle, c] : r.counters) compteurs_[nom + "/" + cle] = c.value;
     }
   }
@@ -109,7 +119,7 @@ class Rapporteur : public benchmark::ConsoleReporter, public Mesures {
   }
 
  private:
-  std::map<std::string, double> temps_;
+  std::map<std::string, double> temps_, calculs_;
   std::map<std::string, double> compteurs_;  // by benchmark and counter name
   std::set<std::string> medianes_;
   std::vector<std::string> erreurs_;
@@ -117,9 +127,31 @@ class Rapporteur : public benchmark::ConsoleReporter, public Mesures {
 
 bool essai() { return std::getenv("CAISSE_BENCH_ESSAI") != nullptr; }
 
+// A time goal's own figures: how much of its time the benchmark computes.
+Frein calcul_et_charge(const std::string& nom) {
+  return [nom](const Mesures& m) {
+    const auto t = m.temps(nom);
+    const auto c = m.calcul(nom);
+    const std::string charge = charge_de_la_machine();
+    if (!t || !c || charge.empty()) return std::string();
+    char b[128];
+    std::snprintf(b, sizeof b, "calcul %.2f ms du processeur sur %.2f ms, ", *c, *t);
+    return b + charge;
+  };
+}
+
 }  // namespace
 
+std::string charge_de_la_machine() {
+  double charge = 0;
+  if (getloadavg(&charge, 1) != 1) return "";
+  char b[96];
+  std::snprintf(b, sizeof b, "charge de la machine %.1f pour %ld cœurs", charge, sysconf(_SC_NPROCESSORS_ONLN));
+  return b;
+}
+
 Temps::Temps(std::string nom, double ms, std::string texte, Frein frein) {
+  if (!frein) frein = calcul_et_charge(nom);
   tous().push_back({std::move(nom), "", std::move(texte), ms, "", "", std::move(frein)});
 }
 

@@ -11,11 +11,13 @@
 namespace objectifs {
 
 // The figures of the benchmarks run so far: a benchmark's real time an iteration in
-// milliseconds, a user counter it sets; nothing for a benchmark not run or stopped on an error.
+// milliseconds, its processor time an iteration (the program's, all its threads), a user counter
+// it sets; nothing for a benchmark not run or stopped on an error.
 class Mesures {
  public:
   virtual ~Mesures() = default;
   virtual std::optional<double> temps(const std::string& nom) const = 0;
+  virtual std::optional<double> calcul(const std::string& nom) const = 0;
   virtual std::optional<double> compteur(const std::string& nom, const std::string& compteur) const = 0;
 };
 
@@ -23,8 +25,12 @@ class Mesures {
 // ("" when they do not tell).
 using Frein = std::function<std::string(const Mesures&)>;
 
+// "charge de la machine 5.9 pour 15 cœurs": the load average of the last minute ("" unknown).
+std::string charge_de_la_machine();
+
 // A time goal: the benchmark named `nom` (its name before any "/argument") takes at most
-// `ms` milliseconds of real time an iteration.
+// `ms` milliseconds of real time an iteration. Without a `frein` of its own, a missed goal tells
+// the benchmark's processor time beside its real time, and the machine's load.
 struct Temps {
   Temps(std::string nom, double ms, std::string texte, Frein frein = {});
 };

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,19 +66,17 @@ double temps_de_calcul(pid_t pid) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// What holds the start when its goal is missed: the program's own computing beside the time it
-// waits (on the X server, the disk or a free core), with the machine's load.
+// What holds the start when its goal is missed: the program's own computing (the benchmark's
+// processor time is not the program's) beside the time it waits (on the X server, the disk or a
+// free core), with the machine's load.
 std::string part_du_calcul(const objectifs::Mesures& m) {
   const auto total = m.temps("DemarrageReelJusquAuxVentes");
   const auto calcul = m.compteur("DemarrageReelJusquAuxVentes", "calcul_ms");
-  const auto charge = m.compteur("DemarrageReelJusquAuxVentes", "charge");
-  if (!total || !calcul || !charge) return "";
-  char b[256];
-  std::snprintf(b, sizeof b,
-                "le programme calcule %.0f ms et attend %.0f ms (l'écran X, le disque ou un cœur libre : charge de la "
-                "machine %.1f pour %ld cœurs)",
-                *calcul, *total - *calcul, *charge, sysconf(_SC_NPROCESSORS_ONLN));
-  return b;
+  if (!total || !calcul) return "";
+  char b[128];
+  std::snprintf(b, sizeof b, "le programme calcule %.0f ms et attend %.0f ms (l'écran X, le disque ou un cœur libre ; ",
+                *calcul, *total - *calcul);
+  return b + objectifs::charge_de_la_machine() + ")";
 }
 
 void DemarrageReelJusquAuxVentes(benchmark::State& state) {
@@ -117,8 +114,6 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
   }
   state.counters["calcul_ms"] =
       1000 * calcul / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  double charge = 0;
-  if (getloadavg(&charge, 1) == 1) state.counters["charge"] = charge;
 }
 BENCHMARK(DemarrageReelJusquAuxVentes)
     ->Unit(benchmark::kMillisecond)
