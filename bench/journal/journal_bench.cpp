@@ -155,14 +155,15 @@ std::string plancher_a_part(const objectifs::Mesures& m) {
   return r ? "mesurés à part ; en alternance sur le même disque : " + deux_decimales(*r) + " fois" : std::string();
 }
 
-// A durable ticket pays at least one flush of the disk, as each SQLite commit does: the floor's own
-// share of SQLite's time.
+// A durable ticket pays at least one flush of the disk, as each SQLite commit does: the ratio split
+// into the floor's share of SQLite's time and the ticket's time beyond the flush.
 std::string part_du_plancher(const objectifs::Mesures& m) {
+  const auto ticket = m.temps("BM_TicketCinqLignesScelleEtEcrit");
   const auto plancher = m.temps("BM_PlancherDisque4KoFdatasync");
   const auto sqlite = m.temps("BM_TicketCinqLignesSqliteWalFull");
-  if (!plancher || !sqlite || *sqlite <= 0) return "";
-  return "retenu par le plancher du disque : un vidage seul fait déjà " + deux_decimales(*plancher / *sqlite) +
-         " fois SQLite";
+  if (!ticket || !plancher || !sqlite || *sqlite <= 0) return "";
+  return "le plancher du disque (un vidage) en fait " + deux_decimales(*plancher / *sqlite) +
+         " fois SQLite, le ticket hors du vidage " + deux_decimales((*ticket - *plancher) / *sqlite);
 }
 
 // In turns: the ticket's time beyond the flush.
@@ -284,13 +285,12 @@ static void BM_SeizePostesEnMemeTemps(benchmark::State& state) {
     const auto anomalies = Modclclry::verifie_scellement();
     state.ResumeTiming();
     if (!ok || lignes != static_cast<long>(kPostes) * tickets * kLignes || !anomalies.empty()) {
-      std::fprintf(stderr, "postes %s, %ld lignes, %zu anomalies%s\n", ok ? "ok" : "en échec", lignes,
-                   anomalies.size(), anomalies.empty() ? "" : (" : " + anomalies[0].message).c_str());
+      std::fprintf(stderr, "postes %s, %ld lignes, %zu anomalies%s\n", ok ? "ok" : "en échec", lignes, anomalies.size(),
+                   anomalies.empty() ? "" : (" : " + anomalies[0].message).c_str());
       state.SkipWithError("tickets perdus, doublés ou mal scellés");
     }
   }
-  state.counters["tickets/s"] =
-      benchmark::Counter(static_cast<double>(kPostes) * tickets * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["tickets/s"] = benchmark::Counter(
+      static_cast<double>(kPostes) * tickets * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SeizePostesEnMemeTemps)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
