@@ -2,7 +2,7 @@
 // exec to the sales screen's window shown, on a folder prepared by a first run without a screen
 // and asking for the key index rebuild (parameters 2020 and 2360 blank, as a maintenance
 // procedure leaves them): the start that rebuilds, the folder put back as prepared before each
-// run. Skipped where Xvfb, openbox or xdotool is missing.
+// run. Stops on an error where Xvfb, openbox or xdotool is missing (tools/setup installs them).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <time.h>
