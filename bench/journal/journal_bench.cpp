@@ -240,10 +240,14 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   state.counters["plancher_ms"] = tp / n;
   state.counters["rapport"] = tj / ts;
   state.counters["rapport_plancher"] = tj / tp;
+  // Missed, the verdict splits the ratio as the goal's line does: the floor, then the rest.
+  const std::string verdict = tj <= 0.7 * ts ? "atteint"
+                                             : "MANQUE, le plancher en fait " + deux_decimales(tp / ts) +
+                                                   ", le ticket hors du vidage " + deux_decimales((tj - tp) / ts);
   std::printf(
       "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
       "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f\n",
-      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp);
+      tj / n, td / n, ts / n, tj / ts, verdict.c_str(), tp / n, tj / tp);
 }
 BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(objectifs::iterations(50))->Unit(benchmark::kMillisecond);
 const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite",
