@@ -202,6 +202,9 @@ function(caisse_program name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()
 
+# Every benchmark program: tools/bench and CI build them together (`--target benchmarks`).
+add_custom_target(benchmarks)
+
 function(caisse_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -210,6 +213,7 @@ function(caisse_bench name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark caisse_bench_objectifs)
   caisse_link_lean(${name})
+  add_dependencies(benchmarks ${name})
   if(NOT CAISSE_BENCHMARKS)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()

@@ -67,7 +67,7 @@ void BM_EcrituresDUneAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(e);
   }
 }
-BENCHMARK(BM_EcrituresDUneAnnee)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrituresDUneAnnee)->Unit(benchmark::kMillisecond)->Iterations(objectifs::iterations(3));
 const objectifs::Temps kObjectifCompta{"BM_EcrituresDUneAnnee", 5000, "export comptable d'une année"};
 
 void BM_LectureSimpleDuJournal(benchmark::State& state) {
@@ -79,6 +79,6 @@ void BM_LectureSimpleDuJournal(benchmark::State& state) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(BM_LectureSimpleDuJournal)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LectureSimpleDuJournal)->Unit(benchmark::kMillisecond)->Iterations(objectifs::iterations(3));
 
 }  // namespace

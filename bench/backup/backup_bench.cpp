@@ -113,14 +113,14 @@ void BM_SauvegardeDossier(benchmark::State& state) {
                                      static_cast<double>(std::filesystem::file_size(reference));
   state.counters["memoire_Mo"] = memoire_sauvegarde();
 }
-BENCHMARK(BM_SauvegardeDossier)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SauvegardeDossier)->Unit(benchmark::kMillisecond)->Iterations(objectifs::iterations(2));
 
 void BM_SauvegardeInfoZip6(benchmark::State& state) {
   const Dossier& d = dossier();
   for (auto _ : state)
     if (d.zip6("reference.zip").empty()) state.SkipWithError("zip -6 a échoué");
 }
-BENCHMARK(BM_SauvegardeInfoZip6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SauvegardeInfoZip6)->Unit(benchmark::kMillisecond)->Iterations(objectifs::iterations(2));
 
 const objectifs::Rapport kObjectifTemps{"BM_SauvegardeDossier", "BM_SauvegardeInfoZip6", 1.2,
                                         "sauvegarde du dossier face à zip -6"};

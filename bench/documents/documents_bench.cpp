@@ -117,6 +117,12 @@ struct Journal {
   long premiere_du_jour_ = 0;
 };
 
+long compte(const std::string& texte, const std::string& motif) {
+  long n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;
+  return n;
+}
+
 void z_du_jour() {
   g.date_etat = "05-01-2025";
   g.ligne_titre_etat = "!  'Z' à 20:00 le 05-01-2025  !";
@@ -146,11 +152,17 @@ BENCHMARK(BM_ZDuJourEcranApres200000)->Unit(benchmark::kMillisecond);
 void BM_ZDuJourUsbSansDetail(benchmark::State& state) {
   Journal j;
   if (!j.scellees()) state.SkipWithError("lignes mal scellées");
-  usbport::set_device(j.programme.file("usb_lp0"));
+  // The printer's device takes whatever is written to it, as a printer online does: a Z the
+  // printer did not take stops the closure with its message.
+  const std::string imprimante = j.programme.file("usb_lp0");
+  testsupport::write_all(imprimante, "");
+  usbport::set_device(imprimante);
   g.ticket_usb = -1;
   CAIS_INI::ecrit_parametre(77, "1");
   for (auto _ : state) z_du_jour();
   usbport::set_device("");
+  if (compte(testsupport::read_all(imprimante), "20:00 le 05-01-2025") != static_cast<long>(state.iterations()))
+    state.SkipWithError("un Z n'a pas atteint l'imprimante");
 }
 BENCHMARK(BM_ZDuJourUsbSansDetail)->Unit(benchmark::kMillisecond);
 

@@ -142,6 +142,39 @@ struct Plancher {
   bool ticket_suivant() const { return ::pwrite(fd, bloc.data(), bloc.size(), 0) == 4096 && ::fdatasync(fd) == 0; }
 };
 
+std::string deux_decimales(double x) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", x);
+  return b;
+}
+
+// What holds the ticket's goals when missed. Measured apart, the ticket and the floor may meet the
+// disk at different moments: the ratio measured in turns.
+std::string plancher_a_part(const objectifs::Mesures& m) {
+  const auto r = m.compteur("BM_RapportJournalSurSqlite", "rapport_plancher");
+  return r ? "mesurés à part ; en alternance sur le même disque : " + deux_decimales(*r) + " fois" : std::string();
+}
+
+// A durable ticket pays at least one flush of the disk, as each SQLite commit does: the ratio split
+// into the floor's share of SQLite's time and the ticket's time beyond the flush.
+std::string part_du_plancher(const objectifs::Mesures& m) {
+  const auto ticket = m.temps("BM_TicketCinqLignesScelleEtEcrit");
+  const auto plancher = m.temps("BM_PlancherDisque4KoFdatasync");
+  const auto sqlite = m.temps("BM_TicketCinqLignesSqliteWalFull");
+  if (!ticket || !plancher || !sqlite || *sqlite <= 0) return "";
+  return "le plancher du disque (un vidage) en fait " + deux_decimales(*plancher / *sqlite) +
+         " fois SQLite, le ticket hors du vidage " + deux_decimales((*ticket - *plancher) / *sqlite);
+}
+
+// In turns: the ticket's time beyond the flush.
+std::string hors_du_vidage(const objectifs::Mesures& m) {
+  const auto journal = m.compteur("BM_RapportJournalSurSqlite", "journal_ms");
+  const auto plancher = m.compteur("BM_RapportJournalSurSqlite", "plancher_ms");
+  if (!journal || !plancher) return "";
+  return "le ticket passe " + deux_decimales(*journal - *plancher) + " ms hors du vidage du disque (plancher " +
+         deux_decimales(*plancher) + " ms)";
+}
+
 // Milliseconds per ticket over `tickets` tickets.
 template <class Ecrivain>
 double ms_par_ticket(Ecrivain& e, int tickets) {
@@ -168,7 +201,7 @@ static void BM_PlancherDisque4KoFdatasync(benchmark::State& state) {
 }
 BENCHMARK(BM_PlancherDisque4KoFdatasync)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifPlancher{"BM_TicketCinqLignesScelleEtEcrit", "BM_PlancherDisque4KoFdatasync", 1.5,
-                                           "ticket durable face au plancher du disque"};
+                                           "ticket durable face au plancher du disque", plancher_a_part};
 
 static void BM_TicketCinqLignesSansAnneau(benchmark::State& state) {
   Journal j(false);
@@ -184,7 +217,7 @@ static void BM_TicketCinqLignesSqliteWalFull(benchmark::State& state) {
 }
 BENCHMARK(BM_TicketCinqLignesSqliteWalFull)->Unit(benchmark::kMillisecond);
 const objectifs::Rapport kObjectifTicket{"BM_TicketCinqLignesScelleEtEcrit", "BM_TicketCinqLignesSqliteWalFull", 0.7,
-                                         "ticket durable de cinq lignes face à SQLite"};
+                                         "ticket durable de cinq lignes face à SQLite", part_du_plancher};
 
 // The writers in turns, so that all meet the same disk: journal time / SQLite time and journal time
 // / the disk's floor, the journal through its ring; the pair flushed per ticket beside it.
@@ -207,14 +240,22 @@ static void BM_RapportJournalSurSqlite(benchmark::State& state) {
   state.counters["plancher_ms"] = tp / n;
   state.counters["rapport"] = tj / ts;
   state.counters["rapport_plancher"] = tj / tp;
+  // Missed, the verdict splits the ratio as the goal's line does: the floor, then the rest.
+  const std::string verdict = tj <= 0.7 * ts ? "atteint"
+                                             : "MANQUE, le plancher en fait " + deux_decimales(tp / ts) +
+                                                   ", le ticket hors du vidage " + deux_decimales((tj - tp) / ts);
   std::printf(
       "Ticket durable : journal %.3f ms (sans anneau %.3f ms), SQLite WAL FULL %.3f ms, rapport %.2f "
       "(objectif 0.70 au plus : %s) ; plancher du disque %.3f ms, rapport %.2f\n",
-      tj / n, td / n, ts / n, tj / ts, tj <= 0.7 * ts ? "atteint" : "MANQUE", tp / n, tj / tp);
+      tj / n, td / n, ts / n, tj / ts, verdict.c_str(), tp / n, tj / tp);
 }
-BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(50)->Unit(benchmark::kMillisecond);
-const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite", "rapport_plancher", 1.5, "fois",
-                                                        "ticket durable face au plancher du disque, en alternance"};
+BENCHMARK(BM_RapportJournalSurSqlite)->Iterations(objectifs::iterations(50))->Unit(benchmark::kMillisecond);
+const objectifs::Compteur kObjectifPlancherEnAlternance{"BM_RapportJournalSurSqlite",
+                                                        "rapport_plancher",
+                                                        1.5,
+                                                        "fois",
+                                                        "ticket durable face au plancher du disque, en alternance",
+                                                        hors_du_vidage};
 
 // Sixteen posts validating at once on one folder, each its own process: the time for all their
 // tickets; the journal is then checked to hold every ticket once, whole.
@@ -248,13 +289,12 @@ static void BM_SeizePostesEnMemeTemps(benchmark::State& state) {
     const auto anomalies = Modclclry::verifie_scellement();
     state.ResumeTiming();
     if (!ok || lignes != static_cast<long>(kPostes) * tickets * kLignes || !anomalies.empty()) {
-      std::fprintf(stderr, "postes %s, %ld lignes, %zu anomalies%s\n", ok ? "ok" : "en échec", lignes,
-                   anomalies.size(), anomalies.empty() ? "" : (" : " + anomalies[0].message).c_str());
+      std::fprintf(stderr, "postes %s, %ld lignes, %zu anomalies%s\n", ok ? "ok" : "en échec", lignes, anomalies.size(),
+                   anomalies.empty() ? "" : (" : " + anomalies[0].message).c_str());
       state.SkipWithError("tickets perdus, doublés ou mal scellés");
     }
   }
-  state.counters["tickets/s"] =
-      benchmark::Counter(static_cast<double>(kPostes) * tickets * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["tickets/s"] = benchmark::Counter(
+      static_cast<double>(kPostes) * tickets * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SeizePostesEnMemeTemps)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

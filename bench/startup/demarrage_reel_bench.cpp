@@ -2,11 +2,14 @@
 // exec to the sales screen's window shown, on a folder prepared by a first run without a screen
 // and asking for the key index rebuild (parameters 2020 and 2360 blank, as a maintenance
 // procedure leaves them): the start that rebuilds, the folder put back as prepared before each
-// run. Skipped where Xvfb, openbox or xdotool is missing.
+// run. Stops on an error where Xvfb, openbox or xdotool is missing (tools/setup installs them).
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -55,6 +58,27 @@ struct DossiersPrepares {
   }
 };
 
+// The CPU time a running program has spent, all its threads, in seconds (0 when it cannot be read).
+double temps_de_calcul(pid_t pid) {
+  clockid_t horloge;
+  timespec t{};
+  if (clock_getcpuclockid(pid, &horloge) != 0 || clock_gettime(horloge, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// What holds the start when its goal is missed: the program's own computing (the benchmark's
+// processor time is not the program's) beside the time it waits (on the X server, the disk or a
+// free core), with the machine's load.
+std::string part_du_calcul(const objectifs::Mesures& m) {
+  const auto total = m.temps("DemarrageReelJusquAuxVentes");
+  const auto calcul = m.compteur("DemarrageReelJusquAuxVentes", "calcul_ms");
+  if (!total || !calcul) return "";
+  char b[128];
+  std::snprintf(b, sizeof b, "le programme calcule %.0f ms et attend %.0f ms (l'écran X, le disque ou un cœur libre ; ",
+                *calcul, *total - *calcul);
+  return b + objectifs::charge_de_la_machine() + ")";
+}
+
 void DemarrageReelJusquAuxVentes(benchmark::State& state) {
   if (std::getenv("CAISSE_BIN_DIR") == nullptr) setenv("CAISSE_BIN_DIR", CAISSE_BIN_DIR_BENCH, 1);
   DossiersPrepares dossiers;
@@ -68,6 +92,7 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
     return;
   }
   const std::map<std::string, std::string> variables = {{"DISPLAY", x.nom()}, {"QT_QPA_PLATFORM", "xcb"}};
+  double calcul = 0;  // the program's own CPU time until its window shows, in seconds
   for (auto _ : state) {
     dossiers.remet();
     const auto debut = std::chrono::steady_clock::now();
@@ -79,6 +104,7 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
       if (!vu) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+    calcul += temps_de_calcul(pid);
     e2e::arrete(pid);
     if (!vu) {
       state.SkipWithError("l'écran de vente n'est pas apparu en 30 s");
@@ -86,9 +112,14 @@ void DemarrageReelJusquAuxVentes(benchmark::State& state) {
     }
     state.SetIterationTime(duree.count());
   }
+  state.counters["calcul_ms"] =
+      1000 * calcul / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
-BENCHMARK(DemarrageReelJusquAuxVentes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-const objectifs::Temps kObjectifDemarrageReel{"DemarrageReelJusquAuxVentes", 150,
-                                              "premier démarrage réel jusqu'à la fenêtre de vente (Xvfb)"};
+BENCHMARK(DemarrageReelJusquAuxVentes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(objectifs::iterations(5));
+const objectifs::Temps kObjectifDemarrageReel{
+    "DemarrageReelJusquAuxVentes", 150, "premier démarrage réel jusqu'à la fenêtre de vente (Xvfb)", part_du_calcul};
 
 }  // namespace

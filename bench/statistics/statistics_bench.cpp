@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/objectifs/objectifs.h"
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
@@ -343,7 +344,7 @@ void BM_RapportAnneeSurSqlite(benchmark::State& state) {
   state.counters["rapport"] = tj / ts;
   std::printf("Année par jour : journal %.1f ms, SQLite GROUP BY %.1f ms, rapport %.2f\n", tj / n, ts / n, tj / ts);
 }
-BENCHMARK(BM_RapportAnneeSurSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportAnneeSurSqlite)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 // The journal pass beside SQLite in the same run: the same sums by day, and the pass within the
 // goal of a year scanned in under 2 s.
@@ -373,7 +374,7 @@ void BM_PasseStatistiquesSurSqlite(benchmark::State& state) {
               tp / n, tp / n < 2000 ? "atteint" : "MANQUE", ts / n, memes ? "identiques" : "DIFFERENTES");
   if (!memes) state.SkipWithError("sommes par jour différentes de SQLite");
 }
-BENCHMARK(BM_PasseStatistiquesSurSqlite)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasseStatistiquesSurSqlite)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 // The hourly statistics and the hit parade over the year, headless (goal: under 2 s each).
 void BM_HorairesAnnee(benchmark::State& state) {
@@ -386,7 +387,7 @@ void BM_HorairesAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(form269::rangee_cumul, form269::colonne_total));
   }
 }
-BENCHMARK(BM_HorairesAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HorairesAnnee)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 // Ranked by turnover (0) and by margin (2), which looks every key up.
 void BM_HitParadeAnnee(benchmark::State& state) {
@@ -402,7 +403,7 @@ void BM_HitParadeAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
   }
 }
-BENCHMARK(BM_HitParadeAnnee)->Arg(0)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitParadeAnnee)->Arg(0)->Arg(2)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 // The daily turnover of the year for every family, and each comparison around the year's last
 // day (goal: under 2 s each).
@@ -413,7 +414,7 @@ void BM_CaQuotidienAnnee(benchmark::State& state) {
   f.Combo1.set_text("- : Toutes les familles");
   for (auto _ : state) f.analyse_ca_quotidien(f.p1);
 }
-BENCHMARK(BM_CaQuotidienAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaQuotidienAnnee)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_ComparaisonAnnee(benchmark::State& state) {
   annee();
@@ -425,9 +426,14 @@ void BM_ComparaisonAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.tableau.valeurs[1][1]);
   }
 }
-BENCHMARK(BM_ComparaisonAnnee)->Arg(comparaison_ca::semaines)->Arg(comparaison_ca::meme_semaine)
-    ->Arg(comparaison_ca::annees)->Arg(comparaison_ca::cumul)->Arg(comparaison_ca::dix_jours)
-    ->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparaisonAnnee)
+    ->Arg(comparaison_ca::semaines)
+    ->Arg(comparaison_ca::meme_semaine)
+    ->Arg(comparaison_ca::annees)
+    ->Arg(comparaison_ca::cumul)
+    ->Arg(comparaison_ca::dix_jours)
+    ->Iterations(objectifs::iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 // The customer statistics over the year: by customer, by postal code with the towns, and by
 // postal code for one article (goal: under 2 s each).
@@ -446,7 +452,12 @@ void BM_StatistiquesClients(benchmark::State& state) {
   }
   state.SetLabel(f.g1.text_matrix(1, 0) + " " + f.g1.text_matrix(1, 2));
 }
-BENCHMARK(BM_StatistiquesClients)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatistiquesClients)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(objectifs::iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 // The day comparison, the seller statistics, the deliveries recap and the ticketing coherence check
 // over the same year, headless (goal: under 2 s each).
@@ -459,7 +470,7 @@ void BM_ComparaisonJourAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(statjour::rangee_cumul, statjour::colonne_moyenne));
   }
 }
-BENCHMARK(BM_ComparaisonJourAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparaisonJourAnnee)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_VendeursMois(benchmark::State& state) {
   annee();
@@ -470,7 +481,7 @@ void BM_VendeursMois(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(statvend::rangee_total, 1));
   }
 }
-BENCHMARK(BM_VendeursMois)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VendeursMois)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_LivraisonsAnnee(benchmark::State& state) {
   annee().hote->respond("form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, -1);
@@ -482,7 +493,7 @@ void BM_LivraisonsAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(2, 5));
   }
 }
-BENCHMARK(BM_LivraisonsAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivraisonsAnnee)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_BilletterieAnnee(benchmark::State& state) {
   annee();
@@ -495,6 +506,6 @@ void BM_BilletterieAnnee(benchmark::State& state) {
     benchmark::DoNotOptimize(f.g1.text_matrix(1, 4));
   }
 }
-BENCHMARK(BM_BilletterieAnnee)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BilletterieAnnee)->Iterations(objectifs::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
