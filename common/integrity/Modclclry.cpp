@@ -438,6 +438,20 @@ bool evenement_journalise(const std::vector<std::string>& textes) {
   return trouve;
 }
 
+std::string dernier_evenement_parmi(const std::vector<std::string>& textes) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
+  recfile::File f;
+  if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return {};
+  if (!protection::chargee() && !prepare_cle(false)) return {};
+  std::string dernier;
+  parcourt_evenements(f, [&](long, const std::string& o) {
+    const std::string t = texte_recherche(o);
+    if (std::find(textes.begin(), textes.end(), t) != textes.end()) dernier = t;
+    return false;
+  });
+  return f.read_failed() ? std::string() : dernier;
+}
+
 std::string controle_journal_evenements() {
   const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
   const std::string raison = dommage_journal_evenements(chemin);

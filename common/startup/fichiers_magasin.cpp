@@ -315,11 +315,13 @@ std::string dommage(const Fichier& f, long lignes) {
   if (f.tenue == Tenue::controle_propre) return {};
   const std::string c = chemin(f);
   if (!recfile::exists_at_least(c, 1)) {
-    // Its opener never leaves it without its record 1.
+    // Its opener never leaves it without its record 1, and notes its making: absent since, it is lost.
     if (f.tenue == Tenue::avec_entete)
-      return recfile::exists_at_least(c, 0) && lignes > 0
-                 ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
-                 : "";
+      return recfile::exists_at_least(c, 0)
+                 ? (lignes > 0 ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) +
+                                     " ligne(s)"
+                               : "")
+                 : fichier_endommage::absence_perte(f.nom, lignes);
     if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
     return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
   }

@@ -18,8 +18,8 @@ enum class Tenue {
   tenu,            // a shop with sales holds it: found absent, empty or cut, it is damaged
   premier_usage,   // made at its first use (and may be empty until then): judged once it holds records
   avec_entete,     // made at its first use with its record 1, in one step (fichier_endommage::ouvre_avec_entete:
-                   // what the shop is owed or owes, the stock): absent it is new, found empty beside sales
-                   // it is damaged
+                   // what the shop is owed or owes, the stock), its making noted in the event journal:
+                   // absent it is new unless so noted, found empty beside sales it is damaged
   controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
                    // protected files, the per-post file): named here so that nothing reads it unlisted
 };

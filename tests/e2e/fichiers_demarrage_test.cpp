@@ -14,6 +14,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
@@ -447,6 +448,44 @@ TEST_F(FichiersDemarrage, AnEmptiedMoneyFileIsToldAndRefusedAndAnAbsentOneIsMade
   boncadomod::fichier_types_bons().close();
   CAISSE::ferme_receptions();
   CAISSE::ferme_multistock();
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
+// Each money or stock file made by its opener, then deleted beside a journal with sales: its making
+// is in the event journal, so the start's check and its opener tell it lost and leave it absent for
+// its restore, where it was made anew blank in silence. After an erasure of the expert menu that
+// takes it away, absent it is new again.
+TEST_F(FichiersDemarrage, AMoneyFileMadeThenDeletedBesideSalesIsToldAndNotMadeAnew) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  size_t vus = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.tenue != Tenue::avec_entete) continue;
+    SCOPED_TRACE(f.nom);
+    ++vus;
+    restaure();
+    const std::string c = fichiers_magasin::chemin(f);
+    fs::remove(c);
+    recfile::File h;
+    ASSERT_TRUE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur)) << "absent and never made: new";
+    h.close();
+    fs::remove(c);
+    dits.clear();
+    EXPECT_NE(fichiers_magasin::dommage(f, lignes()).find("absent alors que le journal des événements note sa "
+                                                          "création"),
+              std::string::npos);
+    EXPECT_FALSE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur));
+    EXPECT_FALSE(fs::exists(c)) << "not made anew";
+    ASSERT_EQ(dits.size(), 1u) << testing::PrintToString(dits);
+    EXPECT_NE(dits[0].find("Le fichier " + f.nom + " est endommagé : il est absent"), std::string::npos) << dits[0];
+    ASSERT_TRUE(Modclclry::journalise_evenement(fichier_endommage::evenement_purge_caisse));
+    EXPECT_EQ(fichiers_magasin::dommage(f, lignes()), "") << "taken away by the purge";
+    EXPECT_TRUE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur));
+    h.close();
+  }
+  EXPECT_EQ(vus, 6u);
   regle_signale_reparation(nullptr);
   restaure();
 }
