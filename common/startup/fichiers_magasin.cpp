@@ -359,7 +359,21 @@ std::string dommage(const Fichier& f, long lignes) {
   return {};
 }
 
-bool poste_neuf() { return !recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0); }
+bool poste_neuf() {
+  if (recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0)) return false;
+  // Without it, the post's own kept files tell a post that ran: one of them holds more than blanks.
+  for (const Fichier& f : table()) {
+    if (f.dossier != Dossier::programme || f.tenue != Tenue::tenu || f.longueur <= 0) continue;
+    const std::string c = chemin(f);
+    recfile::File fichier;
+    if (!recfile::exists_at_least(c, 1) || !fichier.open(c, f.longueur)) continue;
+    const std::string tout = fichier.read_records(1, fichier.count());
+    if (fichier.read_failed() ||
+        std::any_of(tout.begin(), tout.end(), [](char o) { return o != '\0' && o != ' '; }))
+      return false;
+  }
+  return true;
+}
 
 namespace {
 

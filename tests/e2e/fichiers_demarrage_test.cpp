@@ -475,6 +475,34 @@ TEST_F(FichiersDemarrage, AMoneyFileMadeThenDeletedBesideSalesIsToldAndNotMadeAn
   restaure();
 }
 
+// A post's kept file cut short is told whether its power-cut journal is there or was lost with it:
+// the post's other files show that it ran, so it is not taken for a new post.
+TEST_F(FichiersDemarrage, APostsCutFileIsToldWithOrWithoutItsPowerCutJournal) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  const std::string cartes = recfile::resolve(prog + "WFICH015.WDO");
+  for (const bool journal : {true, false}) {
+    SCOPED_TRACE(journal ? "avec son journal de coupure" : "sans");
+    restaure();
+    ASSERT_TRUE(fs::exists(recfile::resolve(prog + "W_seco99se.wdo")));
+    if (!journal) fs::remove(recfile::resolve(prog + "W_seco99se.wdo"));
+    // Told once for its bytes: each case its own cut.
+    const long gardes = journal ? 9 : 8;
+    fs::resize_file(cartes, static_cast<uintmax_t>(gardes * 20));
+    dits.clear();
+    EXPECT_FALSE(fichiers_magasin::poste_neuf());
+    const std::vector<std::string> rapports = fichiers_magasin::controle({"WFICH015.WDO"});
+    ASSERT_EQ(rapports.size(), 1u) << testing::PrintToString(dits);
+    EXPECT_NE(rapports[0].find("Le fichier WFICH015.WDO du dossier du programme est endommagé : il ne contient que " +
+                               std::to_string(gardes) + " enregistrement(s)"),
+              std::string::npos)
+        << rapports[0];
+  }
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
 // The data folder's check file emptied beside sales: the till and the settings program tell it and
 // leave it empty for its restore, taking the standard edition meanwhile (it was made "#INTY#0" anew
 // in silence).
