@@ -37,10 +37,6 @@ TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTa
   const std::set<std::string> noms_d_essai = {
       // An archive of the journal that the test opens itself and hands to the check, as a caller would.
       "test_contoool : DP purge.wdo (192)",
-      // A month's file named without its month: every screen opened alone, before any day is set.
-      "test_screens : D W_FS.WDO (512)",
-      "test_branchements : D W_FS.WDO (512)",
-      "test_branchements : D wdev.wdo (256)",
   };
   std::vector<std::string> hors_table;
   size_t journaux = 0;
