@@ -294,6 +294,12 @@ const std::vector<Motif>& motifs() {
       {"Wplaq5x1p_???.wdo", Dossier::donnees},
       {"n_no????.wd9", Dossier::programme},  // the ticket notes of a month
       {"Souvprt*.wdo", Dossier::programme},  // the serial ports' profiles, by number
+      // Notes of text lines, each read and checked by its own reader (recfile::note_lecture):
+      {"W_RESTA*.wdo", Dossier::donnees},      // what a held ticket took, by its number
+      {"W_RESTK??.wdo", Dossier::donnees},     // what a post's ticket in progress took, by the post
+      {"W_facresA*.txt", Dossier::donnees},    // a held ticket's invoiced bookings, by its number
+      {"W_facres.txt", Dossier::programme},    // the post's invoiced bookings waiting for their ticket
+      {"W_pressenc.txt", Dossier::programme},  // the post's dry-cleaning items cashed or returned
   };
   return m;
 }

@@ -38,6 +38,7 @@ bool Fichier::lit(const std::function<bool(const std::string&)>& prend, bool& sa
   std::error_code ec;
   const bool present = std::filesystem::exists(chemin(), ec) || ec;
   {
+    recfile::note_lecture(chemin());
     std::ifstream in(chemin(), std::ios::binary);
     // There but not to be read (not a file, no right, a read error): no mark is known, none is
     // read as absent.
