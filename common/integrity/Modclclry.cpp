@@ -1645,9 +1645,8 @@ std::string secret_etranger() {
   const std::string chemin_cle = protection::chemin_fichier_cle();
   std::error_code ec;
   const auto date = std::filesystem::last_write_time(chemin_cle, ec);
-  const std::string cle_vue =
-      chemin_cle + ":" + std::to_string(ec ? 0 : date.time_since_epoch().count()) + ":" +
-      std::to_string(std::filesystem::file_size(chemin_cle, ec));
+  const std::string cle_vue = chemin_cle + ":" + std::to_string(ec ? 0 : date.time_since_epoch().count()) + ":" +
+                              std::to_string(std::filesystem::file_size(chemin_cle, ec));
   static std::map<std::string, std::string> juges;
   if (const auto it = juges.find(cle_vue); it != juges.end()) return it->second;
   std::vector<std::string> muets;

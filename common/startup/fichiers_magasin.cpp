@@ -324,9 +324,9 @@ std::string dommage(const Fichier& f, long lignes) {
     // Its opener never leaves it without its record 1, and notes its making: absent since, it is lost.
     if (f.tenue == Tenue::avec_entete)
       return recfile::exists_at_least(c, 0)
-                 ? (lignes > 0 ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) +
-                                     " ligne(s)"
-                               : "")
+                 ? (lignes > 0
+                        ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
+                        : "")
                  : fichier_endommage::absence_perte(f.nom, lignes);
     if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
     return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
@@ -374,8 +374,7 @@ bool poste_neuf() {
     recfile::File fichier;
     if (!recfile::exists_at_least(c, 1) || !fichier.open(c, f.longueur)) continue;
     const std::string tout = fichier.read_records(1, fichier.count());
-    if (fichier.read_failed() ||
-        std::any_of(tout.begin(), tout.end(), [](char o) { return o != '\0' && o != ' '; }))
+    if (fichier.read_failed() || std::any_of(tout.begin(), tout.end(), [](char o) { return o != '\0' && o != ' '; }))
       return false;
   }
   return true;

@@ -458,8 +458,9 @@ TEST_F(FichiersDemarrage, AMoneyFileMadeThenDeletedBesideSalesIsToldAndNotMadeAn
     h.close();
     fs::remove(c);
     dits.clear();
-    EXPECT_NE(fichiers_magasin::dommage(f, lignes()).find("absent alors que le journal des événements note sa "
-                                                          "création"),
+    EXPECT_NE(fichiers_magasin::dommage(f, lignes())
+                  .find("absent alors que le journal des événements note sa "
+                        "création"),
               std::string::npos);
     EXPECT_FALSE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur));
     EXPECT_FALSE(fs::exists(c)) << "not made anew";

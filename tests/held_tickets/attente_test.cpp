@@ -100,6 +100,26 @@ class Attente : public EcranCaisse {
     c.remise = remise;
     ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
   }
+  // Ticket 42 of customer 1 (no post's note left), with the 18.00 move of a sale on account noted
+  // and the customer's balance at 18.00, then held.
+  void tient_ticket_42_a_credit() {
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    client_remise("");
+    enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    fiche.zone_compte = txt::pad_right("18.00", 126);
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
+    ticket_42();
+    g.rang_client_ticket = 1;
+    reserves_ticket::Reserve credit;
+    credit.sorte = reserves_ticket::Sorte::credit;
+    credit.index = 1;
+    credit.montant = 18;
+    credit.etat_avant = "";
+    credit.etat_apres = "18.00";
+    reserves_ticket::note(credit);
+    f.ajoute_liste_attente();
+  }
   std::vector<std::string> liste(const ui::ListBox& l) const {
     std::vector<std::string> v;
     for (int i = 0; i < l.list_count(); ++i) v.push_back(l.list(i));
@@ -364,21 +384,7 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalledOnAnyPost) {
     SCOPED_TRACE(c.nom);
     g.num_poste = poste;
     std::error_code ec;
-    std::filesystem::remove(note_reserves::chemin(), ec);
-    client_remise("");
-    enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-    fiche.zone_compte = txt::pad_right("18.00", 126);
-    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
-    ticket_42();
-    g.rang_client_ticket = 1;
-    reserves_ticket::Reserve credit;
-    credit.sorte = reserves_ticket::Sorte::credit;
-    credit.index = 1;
-    credit.montant = 18;
-    credit.etat_avant = "";
-    credit.etat_apres = "18.00";
-    reserves_ticket::note(credit);
-    f.ajoute_liste_attente();
+    ASSERT_NO_FATAL_FAILURE(tient_ticket_42_a_credit());
     ASSERT_EQ(etats_coupure(), "A");
     EXPECT_TRUE(reserves_ticket::en_cours().empty());
     // Held, the move waits in the ticket's own note, through a start of the post that holds it.
@@ -418,20 +424,7 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalledOnAnyPost) {
 TEST_F(Attente, AHeldTicketsNoteGoneIsToldAndItsMoveNamedAtTheRecall) {
   const int poste = g.num_poste;
   std::error_code ec;
-  std::filesystem::remove(note_reserves::chemin(), ec);
-  client_remise("");
-  enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-  fiche.zone_compte = txt::pad_right("18.00", 126);
-  ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
-  ticket_42();
-  g.rang_client_ticket = 1;
-  reserves_ticket::Reserve credit;
-  credit.sorte = reserves_ticket::Sorte::credit;
-  credit.index = 1;
-  credit.montant = 18;
-  credit.etat_apres = "18.00";
-  reserves_ticket::note(credit);
-  f.ajoute_liste_attente();
+  ASSERT_NO_FATAL_FAILURE(tient_ticket_42_a_credit());
   ASSERT_TRUE(note_reserves::lit_attente(42) && note_reserves::lit_attente(42)->size() == 1u);
   std::filesystem::remove(note_reserves::chemin_attente(42));
 

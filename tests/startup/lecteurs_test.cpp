@@ -92,7 +92,8 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   };
   std::map<std::string, int> vus;
   size_t fichiers = 0;
-  for (const char* dossier : {"apps", "backup", "common", "companions", "platform", "printer_setup", "settings", "till"}) {
+  for (const char* dossier :
+       {"apps", "backup", "common", "companions", "platform", "printer_setup", "settings", "till"}) {
     for (const auto& e : fs::recursive_directory_iterator(fs::path(source) / dossier)) {
       const std::string ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

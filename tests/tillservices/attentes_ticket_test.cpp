@@ -16,8 +16,7 @@ TEST(AttentesTicket, AMarksFileThereButUnreadableIsToldNotReadAsEmpty) {
   testsupport::TempDir dossier;
   g.chemin_donnees = dossier.path();
   g.chemin_programme = dossier.path();
-  const attentes_ticket::Fichier f("W_facresA42.txt", "des réservations facturées", "vérifiez les réservations",
-                                   true);
+  const attentes_ticket::Fichier f("W_facresA42.txt", "des réservations facturées", "vérifiez les réservations", true);
   std::vector<std::string> lues;
   const auto prend = [&](const std::string& l) {
     lues.push_back(l);

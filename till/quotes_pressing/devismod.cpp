@@ -75,7 +75,8 @@ std::string cle_mois(const dates::Date& d) { return txt::zeros(d.month, 2) + txt
 
 std::string nom_fichier_devis(std::string_view mois) {
   // No month chosen yet (a screen opened before the day is set): this month's, where it will write.
-  const bool mmaa = mois.size() == 4 && std::all_of(mois.begin(), mois.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool mmaa =
+      mois.size() == 4 && std::all_of(mois.begin(), mois.end(), [](char c) { return c >= '0' && c <= '9'; });
   return "wdev" + (mmaa ? std::string(mois) : cle_mois(dates::now().date)) + ".wdo";
 }
 
