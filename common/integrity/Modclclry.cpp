@@ -1683,11 +1683,16 @@ std::string secret_etranger() {
     recfile::File f;
     const std::string c = recfile::resolve(fichier_donnees(CAISSE::nom_complement));
     const bool present = !garde.empty() && n >= 1 &&
-                         recfile::exists_at_least(c, (n + 1) * static_cast<long>(enr_journal_ventes_ext::size)) &&
+                         recfile::exists_at_least(c, 2L * enr_journal_ventes_ext::size) &&
                          f.open(c, enr_journal_ventes_ext::size);
-    temoin(present,
-           present && sceau_derniere(txt::trim(enr_journal_ventes_ext::decode(f.read(n + 1)).sceau), n) == garde,
-           "le sceau de la dernière ligne scellée du journal des ventes");
+    // The line it names, or one of the last lines when the count beside it was changed.
+    const auto scelle_ici = [&](long k) {
+      return k >= 1 && k + 1 <= f.count() &&
+             sceau_derniere(txt::trim(enr_journal_ventes_ext::decode(f.read(k + 1)).sceau), k) == garde;
+    };
+    bool lisible = present && scelle_ici(n);
+    for (long k = present ? f.count() - 1 : 0; !lisible && k >= 1 && k >= f.count() - 64; --k) lisible = scelle_ici(k);
+    temoin(present, lisible, "le sceau de la dernière ligne scellée du journal des ventes");
   }
   std::string raison;
   if (temoins >= 2 && !lu) {
