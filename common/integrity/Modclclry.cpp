@@ -1682,8 +1682,7 @@ std::string secret_etranger() {
     const long n = protection::derniere_ligne_scellee();
     recfile::File f;
     const std::string c = recfile::resolve(fichier_donnees(CAISSE::nom_complement));
-    const bool present = !garde.empty() && n >= 1 &&
-                         recfile::exists_at_least(c, 2L * enr_journal_ventes_ext::size) &&
+    const bool present = !garde.empty() && n >= 1 && recfile::exists_at_least(c, 2L * enr_journal_ventes_ext::size) &&
                          f.open(c, enr_journal_ventes_ext::size);
     // The line it names, or one of the last lines when the count beside it was changed.
     const auto scelle_ici = [&](long k) {
