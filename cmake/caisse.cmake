@@ -197,6 +197,11 @@ endfunction()
 function(caisse_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  # The shop's programs, each main() in apps/<program>: the whole-program tests take them from here
+  # (CAISSE_PROGRAMMES), not from a list of their own.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/apps/[^/]+$")
+    set_property(GLOBAL APPEND PROPERTY CAISSE_PROGRAMMES ${name})
+  endif()
   caisse_precompiled(${name} "")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})

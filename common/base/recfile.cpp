@@ -100,6 +100,8 @@ std::string resolve(const std::string& path) {
   return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
+void note_lecture(const std::string& path) { note_ouverture(resolve(path), 0); }
+
 bool exists_at_least(const std::string& path, long bytes) {
   struct stat st;
   if (::stat(resolve(path).c_str(), &st) != 0) return false;

@@ -22,6 +22,11 @@ std::string resolve(const std::string& path);
 
 // The first-use rule of the openers: the file exists and holds at least `bytes` bytes.
 bool exists_at_least(const std::string& path, long bytes);
+// The reading of the shop's file at `path` by a reader that does not open it as a File (a text,
+// a note), written to the openers' journal as File::open writes an opening (record length 0):
+// each such reader of a file of the data or program folder calls it, so that the file is checked
+// against the shop's table of files like any other.
+void note_lecture(const std::string& path);
 
 // Joins a folder and a file name with exactly one separator.
 std::string join(std::string_view folder, std::string_view name);

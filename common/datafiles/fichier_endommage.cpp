@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "common/base/text.h"
+#include "common/datafiles/CAISSE_stock.h"
+#include "common/integrity/Modclclry.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 
@@ -50,11 +55,36 @@ std::string compte_impossible(const recfile::File& f, long compte) {
   return {};
 }
 
+std::string evenement_creation(const std::string& nom) { return "M9Création du fichier " + txt::lcase(nom); }
+
+std::string absence_perte(const std::string& nom, long lignes) {
+  if (lignes <= 0) return {};
+  const std::string creation = evenement_creation(nom);
+  // Most shops never make some of these files: one search of the journal's digests answers for them.
+  if (!Modclclry::evenement_journalise({creation})) return {};
+  std::vector<std::string> textes = {creation, evenement_purge_caisse};
+  if (txt::lcase(nom) == txt::lcase(CAISSE::nom_receptions) || txt::lcase(nom) == txt::lcase(CAISSE::nom_multistock))
+    textes.insert(textes.end(), {evenement_raz_stocks, evenement_effacement_articles});
+  if (Modclclry::dernier_evenement_parmi(textes) != creation) return {};
+  return "il est absent alors que le journal des événements note sa création et que le journal des ventes "
+         "contient " +
+         std::to_string(lignes) + " ligne(s)";
+}
+
 bool ouvre_avec_entete(recfile::File& f, const std::string& chemin, int longueur) {
   f.close();
   const std::string c = recfile::resolve(chemin);
   std::error_code ec;
   if (!std::filesystem::exists(c, ec) && !ec) {
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    if (const std::string perte = absence_perte(nom, reparation::lignes_journal_ventes()); !perte.empty()) {
+      static std::set<std::string> dits;
+      if (dits.insert(c).second)
+        signale_reparation("Le fichier " + nom + " est endommagé : " + perte +
+                           ". Il n'est pas refait vide, ce qui perdrait ce qu'il tenait : faites-le restaurer de la "
+                           "dernière sauvegarde.");
+      return false;
+    }
     // Written whole under a name of this process, then named without replacing: of two posts
     // making it at once, one gives it its name and the other opens that one.
     const std::string neuf = c + "." + std::to_string(::getpid()) + ".neuf";
@@ -62,6 +92,9 @@ bool ouvre_avec_entete(recfile::File& f, const std::string& chemin, int longueur
     const sys::Publish p = ecrit ? sys::publish_file(neuf, c, false) : sys::Publish::failed;
     if (p != sys::Publish::done) ::unlink(neuf.c_str());
     if (p == sys::Publish::failed) return false;  // nothing made: a later opening tries again
+    // Noted once made: found absent after this, it is lost (absence_perte). A stop in between
+    // leaves it made and unnoted, as an earlier version's.
+    if (p == sys::Publish::done) Modclclry::journalise_evenement(evenement_creation(nom));
   }
   if (!f.open(c, longueur)) return false;
   const long taille = f.size_bytes();

@@ -153,6 +153,7 @@ std::optional<std::vector<Entree>> lit_dans(const std::string& chemin) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec) && !ec) return v;
   if (!std::filesystem::is_regular_file(chemin, ec)) return std::nullopt;
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return std::nullopt;
   std::string tout;

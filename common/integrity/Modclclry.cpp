@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -203,11 +204,10 @@ void signale(std::string_view evenement, const std::string& message_utilisateur)
 
 namespace {
 
-// A key file whose numbers after the secret were cut or lengthened is told once for this damage,
-// with a copy beside readable by its owner only, and kept as it is.
-void controle_suite_cle() {
-  const std::string raison = protection::dommage_suite();
-  if (raison.empty()) return;
+// A key file damaged for `raison` (its numbers after the secret cut, lengthened or not those of the
+// seal it keeps) is told once for this damage, with a copy beside readable by its owner only, and
+// kept as it is.
+void signale_cle_endommagee(const std::string& raison) {
   static std::set<std::string> signales;
   const std::string chemin = protection::chemin_fichier_cle();
   if (!signales.insert(chemin + ":" + raison).second) return;
@@ -225,11 +225,20 @@ void controle_suite_cle() {
                      "sceaux du journal des ventes peuvent être signalés à tort.");
 }
 
+void controle_suite_cle() {
+  if (const std::string raison = protection::dommage_suite(); !raison.empty()) signale_cle_endommagee(raison);
+}
+
+}  // namespace
+
+namespace {
+std::string secret_etranger();
 }  // namespace
 
 bool prepare_cle(bool creer) {
   bool cree = false;
   std::string e;
+  const bool deja = protection::chargee();
   // Judged before the key is made: another post may write with the key it makes meanwhile.
   bool proteges_avant =
       !protection::chargee() && !protection::cle_presente() &&
@@ -237,6 +246,15 @@ bool prepare_cle(bool creer) {
        protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
   if (!protection::charge(creer, cree, e)) return echec(e);
   controle_suite_cle();
+  // A secret just read that none of the files it protects reads with: the key file is damaged (or
+  // not this folder's). Let go, so that nothing is written or sealed with it and its files are not
+  // blamed for it.
+  if (!deja && !cree) {
+    if (const std::string raison = secret_etranger(); !raison.empty()) {
+      protection::oublie();
+      return echec(raison);
+    }
+  }
   if (cree && proteges_avant) {
     std::string texte = code_cle_recreee;
     texte += "Clé de protection recréée : écritures protégées antérieures illisibles";
@@ -436,6 +454,20 @@ bool evenement_journalise(const std::vector<std::string>& textes) {
     std::sort(t.empreintes.begin(), t.empreintes.end());
   }
   return trouve;
+}
+
+std::string dernier_evenement_parmi(const std::vector<std::string>& textes) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
+  recfile::File f;
+  if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return {};
+  if (!protection::chargee() && !prepare_cle(false)) return {};
+  std::string dernier;
+  parcourt_evenements(f, [&](long, const std::string& o) {
+    const std::string t = texte_recherche(o);
+    if (std::find(textes.begin(), textes.end(), t) != textes.end()) dernier = t;
+    return false;
+  });
+  return f.read_failed() ? std::string() : dernier;
 }
 
 std::string controle_journal_evenements() {
@@ -1321,15 +1353,28 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
   long lignes = span.nombre_lignes();
   long presentes = std::max(0L, std::min(lignes, span.journal_lu().count() - 1));
   long scellees = derniere_ligne_scellee();
-  if (presentes < scellees)
-    out.push_back({presentes + 2, "Journal raccourci : " + std::to_string(presentes) +
-                                      " lignes présentes pour " + std::to_string(scellees) +
-                                      " lignes scellées."});
+  bool cle = prepare_cle(false);
+  c.cle = cle;
+  if (presentes < scellees) {
+    // The seal kept with the key names its line: one still in the journal is the last sealed, and
+    // the count beside it in the key file is what changed.
+    const std::string garde = protection::sceau_derniere_ligne();
+    long k = presentes;
+    for (; cle && !garde.empty() && k >= 1 && k > presentes - 4096; --k)
+      if (sceau_derniere(txt::trim(span.lit_complement(k).sceau), k) == garde) break;
+    if (cle && !garde.empty() && k >= 1 && k > presentes - 4096) {
+      signale_cle_endommagee("le nombre de lignes scellées qu'elle garde (" + std::to_string(scellees) +
+                             ") n'est pas celui de son sceau, qui nomme la ligne " + std::to_string(k) +
+                             " du journal des ventes");
+      scellees = k;
+    } else {
+      out.push_back({presentes + 2, "Journal raccourci : " + std::to_string(presentes) + " lignes présentes pour " +
+                                        std::to_string(scellees) + " lignes scellées."});
+    }
+  }
   if (presentes < lignes)
     out.push_back({presentes + 2, "Journal endommagé : " + std::to_string(lignes) + " lignes annoncées, " +
                                       std::to_string(presentes) + " présentes."});
-  bool cle = prepare_cle(false);
-  c.cle = cle;
   const Regles debut = Regles::lues();
   const PlageReconstruite reconstruites;
   const long passe = controle_complet ? ligne_controle_complet(*controle_complet, span, presentes) + 1 : 0;
@@ -1588,5 +1633,86 @@ bool reecrit_ligne_scellee(CAISSE::EcritureJournal& ecriture, long n,
                        " du journal réécrite et rescellée");
   return true;
 }
+
+namespace {
+
+// Why the secret just loaded cannot be the one that wrote this folder's protected files, judged
+// once for the key file's bytes: of its witnesses (the event journal's first and last entries,
+// the document number of the protected store, the seal kept with the key beside the last sealed
+// line), two or more are there and none reads with it. Told once with a copy of the key file
+// beside it; "" when one reads, or fewer than two can tell.
+std::string secret_etranger() {
+  const std::string chemin_cle = protection::chemin_fichier_cle();
+  std::error_code ec;
+  const auto date = std::filesystem::last_write_time(chemin_cle, ec);
+  const std::string cle_vue = chemin_cle + ":" + std::to_string(ec ? 0 : date.time_since_epoch().count()) + ":" +
+                              std::to_string(std::filesystem::file_size(chemin_cle, ec));
+  static std::map<std::string, std::string> juges;
+  if (const auto it = juges.find(cle_vue); it != juges.end()) return it->second;
+  std::vector<std::string> muets;
+  int temoins = 0;
+  bool lu = false;
+  const auto temoin = [&](bool present, bool lisible, const char* quoi) {
+    if (!present) return;
+    ++temoins;
+    lu = lu || lisible;
+    if (!lisible) muets.emplace_back(quoi);
+  };
+  {
+    recfile::File f;
+    const std::string c = recfile::resolve(fichier_donnees(nom_journal_evenements));
+    const bool present = recfile::exists_at_least(c, longueur_entree) && f.open(c, longueur_entree);
+    bool lisible = false;
+    for (const long k : {1L, present ? f.count() : 0L}) {
+      if (!present || k < 1 || lisible) continue;
+      std::string o = f.read(k);
+      protection::chiffre(o, nom_journal_evenements, (k - 1) * longueur_entree);
+      lisible = !f.read_failed() && entree_en_forme(o);
+    }
+    temoin(present, lisible, "le journal des événements");
+  }
+  {
+    recfile::File f;
+    const std::string c = recfile::resolve(fichier_donnees(nom_magasin_cache));
+    const bool present = recfile::exists_at_least(c, taille_magasin) && f.open(c, longueur_entree);
+    temoin(present, present && numero_lisible(lit_place_de(f, nom_magasin_cache, 9, 2, 8)), "le magasin protégé");
+  }
+  {
+    const std::string garde = protection::sceau_derniere_ligne();
+    const long n = protection::derniere_ligne_scellee();
+    recfile::File f;
+    const std::string c = recfile::resolve(fichier_donnees(CAISSE::nom_complement));
+    const bool present = !garde.empty() && n >= 1 && recfile::exists_at_least(c, 2L * enr_journal_ventes_ext::size) &&
+                         f.open(c, enr_journal_ventes_ext::size);
+    // The line it names, or one of the last lines when the count beside it was changed.
+    const auto scelle_ici = [&](long k) {
+      return k >= 1 && k + 1 <= f.count() &&
+             sceau_derniere(txt::trim(enr_journal_ventes_ext::decode(f.read(k + 1)).sceau), k) == garde;
+    };
+    bool lisible = present && scelle_ici(n);
+    for (long k = present ? f.count() - 1 : 0; !lisible && k >= 1 && k >= f.count() - 64; --k) lisible = scelle_ici(k);
+    temoin(present, lisible, "le sceau de la dernière ligne scellée du journal des ventes");
+  }
+  std::string raison;
+  if (temoins >= 2 && !lu) {
+    std::string liste;
+    for (const std::string& m : muets) liste += (liste.empty() ? "" : ", ") + m;
+    raison = "aucun des fichiers qu'elle protège ne se lit avec elle (" + liste + ")";
+    const std::string copie = reparation::copie_a_cote(chemin_cle, 0, "endommage");
+    if (!copie.empty())
+      std::filesystem::permissions(copie, static_cast<std::filesystem::perms>(sys::mode_fichier_cree),
+                                   std::filesystem::perm_options::replace, ec);
+    avertit("La clé de protection du dossier de données (" + std::string(protection::nom_fichier_cle) +
+            ") est endommagée : " + raison + "." + (copie.empty() ? " (copie impossible)" : " Copie : " + copie + ".") +
+            " Elle est conservée telle quelle et rien n'est plus écrit ni scellé avec elle : restaurez-la de la "
+            "dernière sauvegarde ; ses fichiers protégés ne sont pas en cause.");
+    raison = "La clé de protection du dossier de données (" + std::string(protection::nom_fichier_cle) +
+             ") est endommagée : " + raison + ".";
+  }
+  juges[cle_vue] = raison;
+  return raison;
+}
+
+}  // namespace
 
 }  // namespace Modclclry

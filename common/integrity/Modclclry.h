@@ -64,6 +64,10 @@ std::string controle_journal_evenements();
 // user's and the station's letters, trimmed), is one of `textes`. False when none is, or when the
 // journal or the secret cannot be read.
 bool evenement_journalise(const std::vector<std::string>& textes);
+// Of `textes`, the one the last such entry of the event journal holds (read as
+// evenement_journalise reads them); "" when none does, or when the journal or the secret cannot be
+// read. Reads the whole journal: for a question asked once evenement_journalise answered yes.
+std::string dernier_evenement_parmi(const std::vector<std::string>& textes);
 
 bool ouvre_journal_evenements();
 bool ouvre_journal_mensuel();

@@ -465,6 +465,14 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
 
 // Every seal asks it: the folder's name as loaded answers without asking the file system, and
 // the folder named as it was needs no path made.
+void oublie() {
+  const std::lock_guard<std::mutex> pris(cle_prise);
+  OPENSSL_cleanse(etat.cle_chiffre.data(), etat.cle_chiffre.size());
+  OPENSSL_cleanse(etat.cle_sceau.data(), etat.cle_sceau.size());
+  etat.ok = false;
+  generation_cle.fetch_add(1, std::memory_order_release);
+}
+
 bool chargee() {
   return etat.ok && (etat.dossier == g.chemin_donnees || etat.fichier == fichier_donnees(nom_fichier_cle) ||
                      etat.chemin == chemin_cle());

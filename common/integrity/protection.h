@@ -30,6 +30,8 @@ inline constexpr mode_t mode_fichier_cle = sys::mode_fichier_cree;
 bool charge(bool creer, bool& cree, std::string& erreur);
 // True once charge() succeeded for the current data folder.
 bool chargee();
+// The secret loaded let go: nothing is enciphered nor sealed with it until charge() again.
+void oublie();
 // True when the folder holds its key file.
 bool cle_presente();
 

@@ -294,6 +294,12 @@ const std::vector<Motif>& motifs() {
       {"Wplaq5x1p_???.wdo", Dossier::donnees},
       {"n_no????.wd9", Dossier::programme},  // the ticket notes of a month
       {"Souvprt*.wdo", Dossier::programme},  // the serial ports' profiles, by number
+      // Notes of text lines, each read and checked by its own reader (recfile::note_lecture):
+      {"W_RESTA*.wdo", Dossier::donnees},      // what a held ticket took, by its number
+      {"W_RESTK??.wdo", Dossier::donnees},     // what a post's ticket in progress took, by the post
+      {"W_facresA*.txt", Dossier::donnees},    // a held ticket's invoiced bookings, by its number
+      {"W_facres.txt", Dossier::programme},    // the post's invoiced bookings waiting for their ticket
+      {"W_pressenc.txt", Dossier::programme},  // the post's dry-cleaning items cashed or returned
   };
   return m;
 }
@@ -315,11 +321,13 @@ std::string dommage(const Fichier& f, long lignes) {
   if (f.tenue == Tenue::controle_propre) return {};
   const std::string c = chemin(f);
   if (!recfile::exists_at_least(c, 1)) {
-    // Its opener never leaves it without its record 1.
+    // Its opener never leaves it without its record 1, and notes its making: absent since, it is lost.
     if (f.tenue == Tenue::avec_entete)
-      return recfile::exists_at_least(c, 0) && lignes > 0
-                 ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
-                 : "";
+      return recfile::exists_at_least(c, 0)
+                 ? (lignes > 0
+                        ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
+                        : "")
+                 : fichier_endommage::absence_perte(f.nom, lignes);
     if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
     return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
   }
@@ -357,7 +365,20 @@ std::string dommage(const Fichier& f, long lignes) {
   return {};
 }
 
-bool poste_neuf() { return !recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0); }
+bool poste_neuf() {
+  if (recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0)) return false;
+  // Without it, the post's own kept files tell a post that ran: one of them holds more than blanks.
+  for (const Fichier& f : table()) {
+    if (f.dossier != Dossier::programme || f.tenue != Tenue::tenu || f.longueur <= 0) continue;
+    const std::string c = chemin(f);
+    recfile::File fichier;
+    if (!recfile::exists_at_least(c, 1) || !fichier.open(c, f.longueur)) continue;
+    const std::string tout = fichier.read_records(1, fichier.count());
+    if (fichier.read_failed() || std::any_of(tout.begin(), tout.end(), [](char o) { return o != '\0' && o != ' '; }))
+      return false;
+  }
+  return true;
+}
 
 namespace {
 

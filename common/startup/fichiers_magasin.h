@@ -18,8 +18,8 @@ enum class Tenue {
   tenu,            // a shop with sales holds it: found absent, empty or cut, it is damaged
   premier_usage,   // made at its first use (and may be empty until then): judged once it holds records
   avec_entete,     // made at its first use with its record 1, in one step (fichier_endommage::ouvre_avec_entete:
-                   // what the shop is owed or owes, the stock): absent it is new, found empty beside sales
-                   // it is damaged
+                   // what the shop is owed or owes, the stock), its making noted in the event journal:
+                   // absent it is new unless so noted, found empty beside sales it is damaged
   controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
                    // protected files, the per-post file): named here so that nothing reads it unlisted
 };
@@ -59,7 +59,8 @@ std::string chemin(const Fichier& f);
 // read: then an empty file may be new); "" when it is not, or when it is left to its own check.
 std::string dommage(const Fichier& f, long lignes);
 // A program folder where no till ran on a shop yet: it has no power-cut journal, which every start
-// of the till makes. Its post's own files are not there yet (or blank), and are no loss.
+// of the till makes, and its post's own kept files are not there yet or blank (a post that ran
+// and lost its power-cut journal still has them), so they are no loss.
 bool poste_neuf();
 // Judges every file of the table (those of the program folder of a new post, poste_neuf, absent or
 // empty, are new): each damage is told once for its bytes (signale_reparation),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "common/base/globals.h"
@@ -34,14 +35,26 @@ bool Fichier::ecrit(const std::vector<std::string>& lignes, std::string& erreur)
 
 bool Fichier::lit(const std::function<bool(const std::string&)>& prend, bool& sain, std::string& erreur) const {
   sain = true;
+  std::error_code ec;
+  const bool present = std::filesystem::exists(chemin(), ec) || ec;
   {
+    recfile::note_lecture(chemin());
     std::ifstream in(chemin(), std::ios::binary);
-    for (std::string ligne; in && std::getline(in, ligne);)
+    // There but not to be read (not a file, no right, a read error): no mark is known, none is
+    // read as absent.
+    const bool lisible = !present || (std::filesystem::is_regular_file(chemin(), ec) && in.is_open());
+    for (std::string ligne; lisible && in && std::getline(in, ligne);)
       if (!ligne.empty() && !prend(ligne)) sain = false;
+    if (!lisible || in.bad()) {
+      sain = false;
+      erreur = "Le fichier " + nom_ + " " + quoi_ + " ne peut pas être lu" + (ec ? " (" + ec.message() + ")" : "") +
+               " : il reste tel quel et rien n'en est repris ; " + verifier_ + ".";
+      return false;
+    }
   }
   if (sain) return true;
   const std::string copie = chemin() + ".abime";
-  std::error_code ec;
+  ec.clear();
   std::filesystem::copy_file(chemin(), copie, std::filesystem::copy_options::overwrite_existing, ec);
   erreur = "Le fichier " + nom_ + " " + quoi_ + " a des lignes illisibles";
   if (ec) {

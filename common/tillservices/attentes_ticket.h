@@ -29,8 +29,8 @@ class Fichier {
   bool ecrit(const std::vector<std::string>& lignes, std::string& erreur) const;
   // Passes each line of the file to `prend`, which answers false for one it cannot read. When
   // some cannot be read, `sain` is false, the file is copied beside (name + ".abime") and
-  // `erreur` tells so. False when that copy could not be made: the file must then be left as it
-  // is for someone to look at.
+  // `erreur` tells so. False when that copy could not be made, or when the file is there but cannot
+  // be read (not sain): the file must then be left as it is for someone to look at.
   bool lit(const std::function<bool(const std::string&)>& prend, bool& sain, std::string& erreur) const;
 
  private:

@@ -14,6 +14,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/bbignote.h"
 #include "common/datafiles/datafile_records.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
@@ -23,6 +24,7 @@
 #include "common/vouchers/boncadomod.h"
 #include "platform/picture/picture.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ouvertures.h"
 
 namespace {
 
@@ -96,22 +98,6 @@ bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (a == Abime::dernier_enregistrement)
     return f.compte >= 0 || static_cast<long>(sain.size() / static_cast<size_t>(f.longueur)) - 1 < f.minimum;
   return true;
-}
-
-// The lines of an openers' journal (CAISSE_JOURNAL_OUVERTURES: "D", "P" or "DP", name, record
-// length) whose file is in neither the table nor its patterns, each once.
-std::vector<std::string> hors_de_la_table(const std::string& journal) {
-  std::set<std::string> out;
-  for (const std::string& l : txt::split(journal, "\n")) {
-    const std::vector<std::string> champs = txt::split(l, "\t");
-    if (champs.size() < 3) continue;
-    const bool donnees = champs[0].find('D') != std::string::npos, programme = champs[0].find('P') != std::string::npos;
-    if ((donnees && fichiers_magasin::liste(champs[1], fichiers_magasin::Dossier::donnees)) ||
-        (programme && fichiers_magasin::liste(champs[1], fichiers_magasin::Dossier::programme)))
-      continue;
-    out.insert(champs[0] + " " + champs[1] + " (" + champs[2] + ")");
-  }
-  return {out.begin(), out.end()};
 }
 
 class FichiersDemarrage : public e2e::VenteComplete {
@@ -492,6 +478,73 @@ TEST_F(FichiersDemarrage, AFileShorterThanTheCountOfTheFileItFollowsIsTold) {
   restaure();
 }
 
+// Each money or stock file made by its opener, then deleted beside a journal with sales: its making
+// is in the event journal, so the start's check and its opener tell it lost and leave it absent for
+// its restore, where it was made anew blank in silence. After an erasure of the expert menu that
+// takes it away, absent it is new again.
+TEST_F(FichiersDemarrage, AMoneyFileMadeThenDeletedBesideSalesIsToldAndNotMadeAnew) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  size_t vus = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.tenue != Tenue::avec_entete) continue;
+    SCOPED_TRACE(f.nom);
+    ++vus;
+    restaure();
+    const std::string c = fichiers_magasin::chemin(f);
+    fs::remove(c);
+    recfile::File h;
+    ASSERT_TRUE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur)) << "absent and never made: new";
+    h.close();
+    fs::remove(c);
+    dits.clear();
+    EXPECT_NE(fichiers_magasin::dommage(f, lignes())
+                  .find("absent alors que le journal des événements note sa "
+                        "création"),
+              std::string::npos);
+    EXPECT_FALSE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur));
+    EXPECT_FALSE(fs::exists(c)) << "not made anew";
+    ASSERT_EQ(dits.size(), 1u) << testing::PrintToString(dits);
+    EXPECT_NE(dits[0].find("Le fichier " + f.nom + " est endommagé : il est absent"), std::string::npos) << dits[0];
+    ASSERT_TRUE(Modclclry::journalise_evenement(fichier_endommage::evenement_purge_caisse));
+    EXPECT_EQ(fichiers_magasin::dommage(f, lignes()), "") << "taken away by the purge";
+    EXPECT_TRUE(fichier_endommage::ouvre_avec_entete(h, c, f.longueur));
+    h.close();
+  }
+  EXPECT_EQ(vus, 6u);
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
+// A post's kept file cut short is told whether its power-cut journal is there or was lost with it:
+// the post's other files show that it ran, so it is not taken for a new post.
+TEST_F(FichiersDemarrage, APostsCutFileIsToldWithOrWithoutItsPowerCutJournal) {
+  ASSERT_GT(lignes(), 0);
+  std::vector<std::string> dits;
+  regle_signale_reparation([&](const std::string& t) { dits.push_back(t); });
+  const std::string cartes = recfile::resolve(prog + "WFICH015.WDO");
+  for (const bool journal : {true, false}) {
+    SCOPED_TRACE(journal ? "avec son journal de coupure" : "sans");
+    restaure();
+    ASSERT_TRUE(fs::exists(recfile::resolve(prog + "W_seco99se.wdo")));
+    if (!journal) fs::remove(recfile::resolve(prog + "W_seco99se.wdo"));
+    // Told once for its bytes: each case its own cut.
+    const long gardes = journal ? 9 : 8;
+    fs::resize_file(cartes, static_cast<uintmax_t>(gardes * 20));
+    dits.clear();
+    EXPECT_FALSE(fichiers_magasin::poste_neuf());
+    const std::vector<std::string> rapports = fichiers_magasin::controle({"WFICH015.WDO"});
+    ASSERT_EQ(rapports.size(), 1u) << testing::PrintToString(dits);
+    EXPECT_NE(rapports[0].find("Le fichier WFICH015.WDO du dossier du programme est endommagé : il ne contient que " +
+                               std::to_string(gardes) + " enregistrement(s)"),
+              std::string::npos)
+        << rapports[0];
+  }
+  regle_signale_reparation(nullptr);
+  restaure();
+}
+
 // The data folder's check file emptied beside sales: the till and the settings program tell it and
 // leave it empty for its restore, taking the standard edition meanwhile (it was made "#INTY#0" anew
 // in silence).
@@ -704,51 +757,6 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
   const std::vector<std::string> hors_table = hors_de_la_table(read_all(journal));
   EXPECT_EQ(hors_table, std::vector<std::string>{});
   EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
-}
-
-// Every record file the tests' programs and fixtures opened in the shop's folders, the unit tests'
-// as the whole programs' (a journal of the openers for each CTest entry, in
-// CAISSE_OUVERTURES_DOSSIER), is in the shop's table or its patterns: run by CTest once those tests
-// have run.
-TEST(OuverturesDesProgrammes, EveryRecordFileTheWholeProgramTestsOpenedIsInTheTable) {
-  const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
-  if (!dossier || !fs::is_directory(dossier)) GTEST_SKIP() << "run by CTest after the whole-program tests";
-  // The names that a unit test's own fixture makes, no program: each with the entry it comes from.
-  const std::set<std::string> noms_d_essai = {
-      // An archive of the journal that the test opens itself and hands to the check, as a caller would.
-      "test_contoool : DP purge.wdo (192)",
-      // A month's file named without its month: every screen opened alone, before any day is set.
-      "test_screens : D W_FS.WDO (512)",
-      "test_branchements : D W_FS.WDO (512)",
-      "test_branchements : D wdev.wdo (256)",
-  };
-  std::vector<std::string> hors_table;
-  size_t journaux = 0;
-  for (const auto& e : fs::directory_iterator(dossier)) {
-    if (!e.is_regular_file()) continue;
-    ++journaux;
-    for (const std::string& l : hors_de_la_table(read_all(e.path().string()))) {
-      const std::string vu = e.path().stem().string() + " : " + l;
-      if (!noms_d_essai.count(vu)) hors_table.push_back(vu);
-    }
-  }
-  std::string liste;
-  for (const std::string& l : hors_table) liste += "\n  " + l;
-  EXPECT_TRUE(hors_table.empty()) << hors_table.size() << " file(s) outside the table, in " << journaux
-                                  << " journal(s):" << liste;
-}
-
-// The whole days of a sound shop (the grocery's, the restaurant's, two posts') raised no damage
-// report and wrote no event of the two highest levels: each entry's alarms, noted beside the
-// openings' journals (CAISSE_JOURNAL_ALARMES), are none.
-TEST(OuverturesDesProgrammes, TheWholeDaysOfASoundShopRaiseNoDamageMessageNorCriticalEvent) {
-  const char* dossier = std::getenv("CAISSE_OUVERTURES_DOSSIER");
-  if (!dossier || !fs::is_directory(fs::path(dossier) / "alarmes")) GTEST_SKIP() << "run by CTest after those days";
-  std::vector<std::string> alarmes;
-  for (const auto& e : fs::directory_iterator(fs::path(dossier) / "alarmes"))
-    for (const std::string& l : txt::split(read_all(e.path().string()), "\n"))
-      if (!l.empty()) alarmes.push_back(e.path().stem().string() + " : " + l);
-  EXPECT_EQ(alarmes, std::vector<std::string>{});
 }
 
 }  // namespace

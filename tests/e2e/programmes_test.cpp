@@ -3,8 +3,12 @@
 // every program's start and exit, not only the units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "common/base/text.h"
 #include "platform/picture/picture.h"
 #include "tests/e2e/dossier_vente.h"
 
@@ -81,11 +85,13 @@ TEST_F(Programmes, OnAFolderWhoseLocksStayHereNoProgramWritesAnything) {
       {"le premier usage", "", {{"CAISSE_DONNEES_DEFAUT", neuf}}},
   };
   const std::string cle = read_all(donnees + "WgsecrE21.wdo"), magasin = read_all(donnees + "WggytrE23.wdo");
+  // Every program the build makes, as it registers them.
+  const std::vector<std::string> programmes = txt::split(CAISSE_PROGRAMMES, ":");
+  ASSERT_NE(std::find(programmes.begin(), programmes.end(), "Brelun_Caisse"), programmes.end()) << CAISSE_PROGRAMMES;
   for (const char* appels : {"fuse", "verrou"}) {
     for (const Cas& c : cas) {
-      for (const char* nom :
-           {"Brelun_Caisse", "Quarnet", "tolv02", "tolv05", "tolv07", "Dispeno", "Jepster", "qzilien", "qzi_serie"}) {
-        if (c.autres.count("CAISSE_DONNEES_DEFAUT") && std::string(nom) != "Brelun_Caisse") continue;
+      for (const std::string& nom : programmes) {
+        if (c.autres.count("CAISSE_DONNEES_DEFAUT") && nom != "Brelun_Caisse") continue;
         SCOPED_TRACE(std::string(appels) + ", " + c.nom + ", " + nom);
         if (c.fichier_dossier.empty())
           fs::remove(fichier_dossier);

@@ -100,6 +100,26 @@ class Attente : public EcranCaisse {
     c.remise = remise;
     ASSERT_TRUE(c.write(GES_CLI::fichier_clients(), 2));
   }
+  // Ticket 42 of customer 1 (no post's note left), with the 18.00 move of a sale on account noted
+  // and the customer's balance at 18.00, then held.
+  void tient_ticket_42_a_credit() {
+    std::error_code ec;
+    std::filesystem::remove(note_reserves::chemin(), ec);
+    client_remise("");
+    enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
+    fiche.zone_compte = txt::pad_right("18.00", 126);
+    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
+    ticket_42();
+    g.rang_client_ticket = 1;
+    reserves_ticket::Reserve credit;
+    credit.sorte = reserves_ticket::Sorte::credit;
+    credit.index = 1;
+    credit.montant = 18;
+    credit.etat_avant = "";
+    credit.etat_apres = "18.00";
+    reserves_ticket::note(credit);
+    f.ajoute_liste_attente();
+  }
   std::vector<std::string> liste(const ui::ListBox& l) const {
     std::vector<std::string> v;
     for (int i = 0; i < l.list_count(); ++i) v.push_back(l.list(i));
@@ -364,21 +384,7 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalledOnAnyPost) {
     SCOPED_TRACE(c.nom);
     g.num_poste = poste;
     std::error_code ec;
-    std::filesystem::remove(note_reserves::chemin(), ec);
-    client_remise("");
-    enr_fiche fiche = enr_fiche::read(GES_CLI::fichier_clients(), 2);
-    fiche.zone_compte = txt::pad_right("18.00", 126);
-    ASSERT_TRUE(fiche.write(GES_CLI::fichier_clients(), 2));
-    ticket_42();
-    g.rang_client_ticket = 1;
-    reserves_ticket::Reserve credit;
-    credit.sorte = reserves_ticket::Sorte::credit;
-    credit.index = 1;
-    credit.montant = 18;
-    credit.etat_avant = "";
-    credit.etat_apres = "18.00";
-    reserves_ticket::note(credit);
-    f.ajoute_liste_attente();
+    ASSERT_NO_FATAL_FAILURE(tient_ticket_42_a_credit());
     ASSERT_EQ(etats_coupure(), "A");
     EXPECT_TRUE(reserves_ticket::en_cours().empty());
     // Held, the move waits in the ticket's own note, through a start of the post that holds it.
@@ -409,6 +415,37 @@ TEST_F(Attente, AHeldTicketKeepsItsAccountMoveUntilItIsRecalledOnAnyPost) {
     std::filesystem::remove(secoupure::chemin_journal(), ec);
   }
   g.num_poste = poste;
+}
+
+// The held ticket's note lost while the ticket waits (deleted by hand), then the ticket recalled
+// and cancelled on another post: its file said a note went with it, so the loss is told, with its
+// event, and the move it held is named, where it read as "nothing taken" and left the customer
+// charged in silence.
+TEST_F(Attente, AHeldTicketsNoteGoneIsToldAndItsMoveNamedAtTheRecall) {
+  const int poste = g.num_poste;
+  std::error_code ec;
+  ASSERT_NO_FATAL_FAILURE(tient_ticket_42_a_credit());
+  ASSERT_TRUE(note_reserves::lit_attente(42) && note_reserves::lit_attente(42)->size() == 1u);
+  std::filesystem::remove(note_reserves::chemin_attente(42));
+
+  g.num_poste = poste + 1;
+  messages.clear();
+  ASSERT_EQ(attente::rappelle_fichier("A_00240315140530.wta").etat, attente::Rappel::restaure);
+  f.recupere_ticket_attente();
+  ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+  EXPECT_NE(messages[0].find("W_RESTA42.wdo » est absente (le ticket en annonçait 1 mouvement(s) : crédit client 1 "
+                             "18.00)"),
+            std::string::npos)
+      << messages[0];
+  const std::vector<std::string> g9 = testsupport::messages_evenements("G9");
+  ASSERT_FALSE(g9.empty());
+  EXPECT_NE(g9.back().find("Note W_RESTA42.wdo du ticket 42 absente"), std::string::npos) << g9.back();
+  reserves_ticket::rend_reserves_ticket();
+  g.num_poste = poste;
+  g.ticket_vide = -1;
+  ticket::courant().vide_lignes();
+  secoupure::ferme_journal_coupure();
+  std::filesystem::remove(secoupure::chemin_journal(), ec);
 }
 
 TEST_F(Attente, ARestoreWaitsForAnEmptyScreen) {

@@ -872,6 +872,49 @@ TEST_F(JournalScelle, LaunderedLinesAreSealFindings) {
   }
 }
 
+// One byte of the key file changed, as a new start finds it. In its secret: neither the store nor
+// the seal kept beside the last line reads with it, so the key file is named and let go, and the
+// event journal, the store and the sales journal are kept as they are, none blamed. In the count of
+// sealed lines kept after it: the seal kept beside it still names the journal's last line, so the
+// key file is named, not a journal cut short.
+TEST_F(JournalScelle, AChangedByteOfTheKeyFileNamesTheKeyFileAndNoneOfItsFiles) {
+  const std::string cle_saine = read_all(d.fichier("WgsecrE21.wdo"));
+  ASSERT_TRUE(Modclclry::journalise_evenement("M9Installation : essai"));
+  struct Cas {
+    const char* quoi;
+    size_t octet;
+  };
+  for (const Cas& c : {Cas{"secret", 20}, Cas{"nombre de lignes scellées", 41}}) {
+    SCOPED_TRACE(c.quoi);
+    std::string cle = cle_saine;
+    cle[c.octet] = static_cast<char>(cle[c.octet] ^ 0x5A);
+    write_all(d.fichier("WgsecrE21.wdo"), cle);
+    protection::oublie();
+    const std::string evenements = read_all(d.fichier("WgyytrE22.wdo")), magasin = read_all(d.fichier("WggytrE23.wdo"));
+    d.avertissements.clear();
+    EXPECT_EQ(Modclclry::controle_journal_evenements(), "");
+    EXPECT_TRUE(Modclclry::controle_magasin());
+    const std::vector<Modclclry::Anomalie> anomalies = Modclclry::verifie_scellement();
+    size_t dites = 0;
+    for (const std::string& a : d.avertissements) {
+      if (a.find("(WgsecrE21.wdo) est endommagée") != std::string::npos) ++dites;
+      EXPECT_EQ(a.find("raccourci"), std::string::npos) << a;
+    }
+    EXPECT_EQ(dites, 1u) << testing::PrintToString(d.avertissements);
+    for (const Modclclry::Anomalie& a : anomalies) {
+      EXPECT_EQ(a.message.find("raccourci"), std::string::npos) << a.message;
+      EXPECT_NE(a.message.find("WgsecrE21.wdo"), std::string::npos) << a.message;
+    }
+    // Kept, not started anew: the key's own event follows where the secret still reads.
+    EXPECT_EQ(read_all(d.fichier("WgyytrE22.wdo")).substr(0, evenements.size()), evenements);
+    EXPECT_EQ(read_all(d.fichier("WggytrE23.wdo")), magasin);
+    EXPECT_EQ(read_all(d.fichier("WgsecrE21.wdo")), cle) << "kept as it is";
+    for (const std::string& e : copies_endommagees(d.donnees.path())) std::remove(e.c_str());
+  }
+  write_all(d.fichier("WgsecrE21.wdo"), cle_saine);
+  protection::oublie();
+}
+
 // A key file cut inside the numbers kept after its secret, or lengthened, is told once with a copy
 // beside that only its owner reads, and is never written again until it is restored.
 TEST_F(JournalScelle, ADamagedKeyFileTrailerIsToldCopiedAndKept) {

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/base/dates.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "tests/documents/fixture.h"
 #include "tests/support/journee_genres.h"
 #include "till/day_closure/cloture_jour.h"
+#include "till/quotes_pressing/devismod.h"
 #include "till/sales_companions/sous_tickets.h"
 
 namespace {
@@ -66,6 +68,18 @@ class Repartition : public DocumentsTest {
     return 0;
   }
 };
+
+// A month's files are named by a month: a ticket not dated yet (a screen opened before the day is
+// set) names this month's split tickets, the month it will write, never "W_FS.WDO"; and so do the
+// quotes when no month is chosen yet.
+TEST(NomsDuMois, AFileNamedBeforeTheDayIsSetNamesThisMonth) {
+  dates::set_clock([] { return dates::DateTime{{2026, 12, 31}, 10, 0, 0}; });
+  EXPECT_EQ(R::nom_store("15-03-2024"), "W_FS0324.WDO");
+  EXPECT_EQ(R::nom_store(""), "W_FS1226.WDO");
+  EXPECT_EQ(devismod::nom_fichier_devis("0324"), "wdev0324.wdo");
+  EXPECT_EQ(devismod::nom_fichier_devis(""), "wdev1226.wdo");
+  dates::set_clock(nullptr);
+}
 
 TEST_F(Repartition, TheTicketIsReadFromItsJournalLines) {
   CAIS_INI::ecrit_parametre(R::parametre_libelle_defaut, "");

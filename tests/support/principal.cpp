@@ -70,6 +70,17 @@ bool fichier_parmi(std::string_view chemin, const std::vector<std::string>& fich
   return false;
 }
 
+// The entry's openers' journal is there once one of its tests ran (not skipped), even without an
+// opening: the check that reads them tells an entry that ran and noted nothing from one that did
+// not run.
+int fin(int resultat) {
+  const testing::UnitTest& u = *testing::UnitTest::GetInstance();
+  if (const char* journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
+      journal && *journal && u.test_to_run_count() > u.skipped_test_count())
+    if (std::FILE* f = std::fopen(journal, "a")) std::fclose(f);
+  return resultat;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,5 +121,5 @@ int main(int argc, char** argv) {
     }
     GTEST_FLAG_SET(filter, choisis);
   }
-  return RUN_ALL_TESTS();
+  return fin(RUN_ALL_TESTS());
 }

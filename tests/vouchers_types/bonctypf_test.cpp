@@ -8,6 +8,7 @@
 #include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
 #include "common/vouchers/bonctypf.h"
+#include "tests/support/evenements.h"
 #include "tests/vouchers_types/fixture.h"
 #include "till/vouchers/edibons.h"
 
@@ -184,8 +185,9 @@ TEST_F(Bonctypf, TheModuleChangesOnlyWhenConfirmedAndIsStoredAtOnce) {
     });
     f.show_modal();
     EXPECT_EQ(interrupteur, oui ? "1 " : "  ");
+    // The files of the cards made at the screen's opening note their making beside it.
+    EXPECT_EQ(testsupport::messages_evenements("D5").size(), oui ? 1u : 0u);
     Modclclry::ouvre_journal_evenements();
-    EXPECT_EQ(Modclclry::nombre_entrees_journal(), oui ? 1 : 0);
     if (oui) {
       const std::string e = Modclclry::lit_entree_journal("0");
       EXPECT_EQ(txt::left(e, 2), "D5");

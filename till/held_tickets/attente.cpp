@@ -56,6 +56,7 @@ void rend_fichier(const std::string& pris, const std::string& chemin) {
 struct RappelEnCours {
   std::string pris;
   std::string chemin;
+  std::string note;  // the mark of its record 1
 };
 RappelEnCours rappel_en_cours;
 
@@ -63,7 +64,7 @@ RappelEnCours rappel_en_cours;
 // `List1`).
 void garde_rappel(const std::string& pris, const std::string& chemin) {
   if (!rappel_en_cours.pris.empty() && rappel_en_cours.pris != pris) rend_rappel();
-  rappel_en_cours = {pris, chemin};
+  rappel_en_cours = {pris, chemin, {}};
 }
 
 std::string lit_tout(const std::string& chemin) {
@@ -309,13 +310,18 @@ std::vector<std::string> texte_ticket(const std::string& legende_numero, const s
 
 // ---- Files --------------------------------------------------------------------------------------
 
-std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye) {
+std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye,
+                                  const std::string& note) {
   enr_ligne_attente e;
   e.nom = nom_nettoye;
   e.fin = "\r\n";
   e.cle = std::to_string(lignes.size() + 1);
+  // Record 1's text, which no reader takes for a line: what the ticket's note holds, so that a
+  // recall tells a note that is gone from one there never was.
+  e.texte = note;
   std::string octets = e.encode();
   e.cle.clear();
+  e.texte.clear();
   for (const std::string& l : lignes) {
     e.texte = l;
     octets += e.encode();
@@ -427,6 +433,7 @@ ResultatRappel rappelle_fichier(const std::string& nom) {
   ticket::courant().remplace_rappel(std::move(rappel));
   fichier.close();
   garde_rappel(pris, chemin);
+  rappel_en_cours.note = txt::trim(entete.texte);
   r.nom = txt::trim(entete.nom);
   r.etat = Rappel::restaure;
   ticket::courant().signale_attente(true);
@@ -449,6 +456,8 @@ bool renumerote_rappel(const std::string& ancienne, const std::string& nouvelle)
   }
   return false;
 }
+
+std::string note_du_rappel() { return rappel_en_cours.note; }
 
 void termine_rappel(const std::string& legende) {
   if (rappel_en_cours.pris.empty()) return;

@@ -94,9 +94,10 @@ std::string legende_de(const std::vector<std::string>& lignes);
 
 // ---- Files
 
-// The image of a held-ticket file: record 1 (key = last record number, name), then one record
-// per line.
-std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye);
+// The image of a held-ticket file: record 1 (key = last record number, name, and in its text the
+// mark `note` of what the ticket took, when a note goes with it), then one record per line.
+std::string image_fichier_attente(const std::vector<std::string>& lignes, const std::string& nom_nettoye,
+                                  const std::string& note = {});
 // The image of a table ticket: each line in Windows-1252, ended by CR LF.
 std::string image_fichier_table(const std::vector<std::string>& lignes);
 
@@ -126,6 +127,9 @@ struct ResultatRappel {
 // in the power-cut journal. A file gone (taken by another post) is absent, without a word; a file
 // shorter than its count is reported and given back under its name.
 ResultatRappel rappelle_fichier(const std::string& nom);
+// The mark of what the ticket of the recall in progress took, as its file carries it (the note
+// that goes with it, note_reserves::chemin_attente); "" when none goes with it.
+std::string note_du_rappel();
 // The file taken by the last recall deleted once its ticket, of caption `legende`, is back on the
 // screen; a file of another ticket is given back.
 void termine_rappel(const std::string& legende);

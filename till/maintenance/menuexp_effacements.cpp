@@ -12,6 +12,7 @@
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/X_CAIS_22.h"
 #include "common/datafiles/bbignote.h"
+#include "common/datafiles/fichier_endommage.h"
 #include "common/datafiles/gesart.h"
 #include "common/datafiles/index_jour.h"
 #include "common/dialogs/doubleoui.h"
@@ -102,7 +103,7 @@ bool menuexp::efface_fichier_articles() {
                             "l'installation pour effectuer une nouvelle importation de données ?"))
     return true;
   if (!sauvegarde_faite()) return false;
-  Modclclry::journalise_evenement("M9Effacement des fiches articles");
+  Modclclry::journalise_evenement(fichier_endommage::evenement_effacement_articles);
   CAIS_INI::ecrit_parametre(kCompteurArticlesEffacements, "0");
   CAIS_INI::ecrit_parametre(kIndexCleEffacements, "");
   ferme_tout_effacements();
@@ -138,7 +139,7 @@ bool menuexp::raz_stocks_articles() {
                             "les fiches articles ne sont pas effacées ?"))
     return true;
   if (!sauvegarde_faite()) return false;
-  Modclclry::journalise_evenement("M9Réinitialisation des stocks Articles");
+  Modclclry::journalise_evenement(fichier_endommage::evenement_raz_stocks);
   CAISSE::ferme_receptions();
   CAISSE::ferme_multistock();
   signale_refus_effacements(remises_a_zero::supprime_donnees({CAISSE::nom_receptions, CAISSE::nom_multistock}));
@@ -197,7 +198,7 @@ bool menuexp::purge_caisse() {
                             "annulées et une écriture sera faite dans le registre des événements ?"))
     return true;
   if (!sauvegarde_faite()) return false;
-  Modclclry::journalise_evenement("M9Purge de la caisse");
+  Modclclry::journalise_evenement(fichier_endommage::evenement_purge_caisse);
 
   // The history kept before the purge: the journal pair, copied whole, then taken away.
   if (!garde_journal_effacements("La purge de la caisse est arrêtée : aucune écriture n'a été effacée.")) return false;

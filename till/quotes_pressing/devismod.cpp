@@ -73,7 +73,12 @@ bool meme_fichier_devis(const recfile::File& a, const recfile::File& b) {
 
 std::string cle_mois(const dates::Date& d) { return txt::zeros(d.month, 2) + txt::zeros(d.year % 100, 2); }
 
-std::string nom_fichier_devis(std::string_view mois) { return "wdev" + std::string(mois) + ".wdo"; }
+std::string nom_fichier_devis(std::string_view mois) {
+  // No month chosen yet (a screen opened before the day is set): this month's, where it will write.
+  const bool mmaa =
+      mois.size() == 4 && std::all_of(mois.begin(), mois.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return "wdev" + (mmaa ? std::string(mois) : cle_mois(dates::now().date)) + ".wdo";
+}
 
 recfile::File& fichier_devis() {
   static recfile::File f;

@@ -27,7 +27,7 @@ inline constexpr int p_zone_libre_1 = 2051;
 
 // "mmyy" of a date (0324 for March 2024).
 std::string cle_mois(const dates::Date& d);
-// "wdev" + mmyy + ".wdo".
+// "wdev" + mmyy + ".wdo"; this month's when `mois` is no "mmyy" (none chosen yet).
 std::string nom_fichier_devis(std::string_view mois);
 
 // Channel 21: the file of g.mois_devis, created empty when missing. False when it cannot be

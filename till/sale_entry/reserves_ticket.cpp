@@ -1,6 +1,7 @@
 #include "till/sale_entry/reserves_ticket.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "common/datafiles/note_reserves.h"
 #include "common/datafiles/note_solde.h"
 #include "common/framework/form97.h"
+#include "common/integrity/Modclclry.h"
 #include "common/keypads/calculatrice.h"
 #include "common/vouchers/boncadomod.h"
 #include "platform/sys/sys.h"
@@ -415,6 +417,42 @@ void garde() {
   persiste();
 }
 
+namespace {
+
+// The ticket's entries that leave this post's note for the held ticket's own when it is held.
+std::vector<note_reserves::Entree> suivent_attente(const std::vector<note_reserves::Entree>& note, int32_t t) {
+  std::vector<note_reserves::Entree> v;
+  for (const note_reserves::Entree& e : note)
+    if (e.ticket == t && !a_rendre(e) && !e.en_cours) v.push_back(e);
+  return v;
+}
+
+constexpr const char* kMarqueNote = "#NOTE#";
+
+}  // namespace
+
+std::string marque_tenue() {
+  if (ticket_reserves() == 0) return {};
+  const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
+  if (!note) return {};
+  const std::vector<note_reserves::Entree> v = suivent_attente(*note, ticket_reserves());
+  if (v.empty()) return {};
+  std::string m = kMarqueNote + std::to_string(v.size()) + " mouvement(s)";
+  const char* avant = " : ";
+  for (const note_reserves::Entree& e : v) {
+    const Reserve r = reserve(e);
+    const double montant = r.sorte == Sorte::credit ? txt::val(r.etat_apres) - txt::val(r.etat_avant) : r.montant;
+    const std::string piece = avant + sorte_reserves(r) + " " +
+                              (r.code.empty() ? "client " + std::to_string(r.index) : r.code) + " " +
+                              formate_montant(montant, g.format_montant);
+    // Record 1's text holds 450 characters: the count says what the names leave out.
+    if (m.size() + piece.size() > 440) break;
+    m += piece;
+    avant = " ; ";
+  }
+  return m;
+}
+
 void tient() {
   // A booking invoiced on the ticket is cashed where the ticket is paid; its dry-cleaning items
   // are marked there too.
@@ -431,25 +469,37 @@ void tient() {
   // in between leaves both, which the recall reads as one. Unwritten, they stay here.
   const int32_t t = ticket_reserves();
   if (const auto note = note_reserves::lit()) {
-    std::vector<note_reserves::Entree> suivent, restent;
+    const std::vector<note_reserves::Entree> suivent = suivent_attente(*note, t);
+    std::vector<note_reserves::Entree> restent;
     for (const note_reserves::Entree& e : *note)
-      if (e.ticket == t) (a_rendre(e) || e.en_cours ? restent : suivent).push_back(e);
+      if (e.ticket == t && (a_rendre(e) || e.en_cours)) restent.push_back(e);
     if (!suivent.empty() && note_reserves::ecrit_attente(t, suivent)) note_reserves::remplace(t, restent);
   }
   reserves().clear();
   non_rendues().clear();
 }
 
-void reprend_ticket_rappele(int32_t numero) {
+void reprend_ticket_rappele(int32_t numero, const std::string& marque) {
   if (numero == 0) return;
   reprend_marques_tenues(numero);
   const std::optional<std::vector<note_reserves::Entree>> note = note_reserves::lit();
   if (!note) return;  // told at the start
   const std::optional<std::vector<note_reserves::Entree>> suivies = note_reserves::lit_attente(numero);
-  if (!suivies)
-    boite_message::message("La note de reprise du ticket « " + note_reserves::chemin_attente(numero) +
-                           " » est illisible : elle est gardée telle quelle, ce que le ticket avait pris n'est pas "
-                           "repris ; vérifiez les comptes, cagnottes et bons de son client.");
+  // What the held ticket's file says went with it, when the note holds none of it (nor this post's,
+  // where a hold stopped before its note was written leaves it): gone, not "nothing taken".
+  const bool ici = std::any_of(note->begin(), note->end(), [&](const auto& e) { return e.ticket == numero; });
+  const std::string annonce = txt::starts_with(marque, kMarqueNote) ? txt::mid(marque, 7) : "";
+  if (!suivies || (suivies->empty() && !ici && !annonce.empty())) {
+    const std::string nom = std::filesystem::path(note_reserves::chemin_attente(numero)).filename().string();
+    const std::string quoi = annonce.empty() ? "" : " (le ticket en annonçait " + annonce + ")";
+    Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + "Note " + nom + " du ticket " +
+                                    std::to_string(numero) + (suivies ? " absente" : " illisible") + quoi);
+    boite_message::message("La note de reprise du ticket « " + note_reserves::chemin_attente(numero) + " » est " +
+                           (suivies ? "absente" : "illisible") + quoi +
+                           " : ce que le ticket avait pris n'est pas repris et ne sera pas rendu s'il est annulé ; "
+                           "vérifiez les comptes, cagnottes et bons de son client." +
+                           (suivies ? "" : " Elle est gardée telle quelle."));
+  }
   // This post's entries of the ticket, then those that came with it from the post that held it
   // (but for those a hold stopped between its two writes left in both).
   std::vector<note_reserves::Entree> entrees;

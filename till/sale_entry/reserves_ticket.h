@@ -60,9 +60,14 @@ void garde();
 // (reprend_ticket_rappele), so that cancelled there it gives it back and journalled there it
 // keeps it. A ticket without a number keeps it taken (garde).
 void tient();
+// What tient() is about to move into the held ticket's note, as the held ticket's file carries it
+// ("#NOTE#", the count of moves, then each: kind, card or customer, amount); "" when nothing goes.
+std::string marque_tenue();
 // Ticket `numero` recalled from hold: what it took, noted on this post or in the held ticket's
-// note by the post that held it, is the current ticket's again, in this post's note.
-void reprend_ticket_rappele(int32_t numero);
+// note by the post that held it, is the current ticket's again, in this post's note. `marque`, what
+// its file said went with it (marque_tenue): a note gone or unreadable then is told, with its
+// event, and what it held is named.
+void reprend_ticket_rappele(int32_t numero, const std::string& marque = {});
 
 // What a till stopped before a ticket's end left in its note, put right at the first opening of
 // the sales screen. A ticket in the sales journal keeps what it took. One not journalled gives

@@ -350,7 +350,10 @@ std::string horodatage_store() {
 }  // namespace
 
 std::string nom_store(const std::string& date) {
-  return "W_FS" + txt::mid(date, 4, 2) + txt::mid(date, 9, 2) + ".WDO";
+  // A ticket not dated yet (a screen opened before the day is set) is this month's.
+  dates::Date lue;
+  const std::string d = dates::parse(date, lue) ? date : dates::today();
+  return "W_FS" + txt::mid(d, 4, 2) + txt::mid(d, 9, 2) + ".WDO";
 }
 
 std::vector<std::string> pieces(const SousTicket& s, int ligne) {

@@ -139,7 +139,7 @@ std::vector<LigneDetail> lignes_imprimees(const Repartition& r, int sous);
 
 // ---- The split store ------------------------------------------------------------------------
 
-// "W_FS" + mm + yy + ".WDO" of the ticket date.
+// "W_FS" + mm + yy + ".WDO" of the ticket date ("dd-mm-yyyy"); of today for a ticket not dated yet.
 std::string nom_store(const std::string& date);
 // The pieces of a sub-ticket, each under 430 characters and ending with its label; a sub-ticket
 // without shares has none.

@@ -132,6 +132,7 @@ void met_de_cote(formcais1& f, const std::string& nom, const std::string& octets
 // The recalled ticket in the power-cut journal of this post (written there when it was held on
 // another post), marked back in progress, then its taken file deleted.
 void reprend_dans_coupure(const std::vector<std::string>& texte) {
+  const std::string marque = attente::note_du_rappel();
   std::vector<std::string> lignes;
   bool dans_lignes = false;
   for (const std::string& l : texte) {
@@ -157,7 +158,7 @@ void reprend_dans_coupure(const std::vector<std::string>& texte) {
   attente::termine_rappel(renumerote ? ticket::courant().legende() : legende);
   // Held on this post, what it took is its own again: kept when it is journalled, given back
   // when it is cancelled.
-  reserves_ticket::reprend_ticket_rappele(g.numero_ticket);
+  reserves_ticket::reprend_ticket_rappele(g.numero_ticket, marque);
 }
 
 dates::DateTime plus_secondes(const dates::DateTime& t, int n) {
@@ -344,7 +345,7 @@ void formcais1::ajoute_liste_attente() {
   const std::vector<std::string> lignes =
       attente::texte_ticket(ticket::courant().legende(), ticket::courant().lignes(), attente::Forme::attente);
   const auto seconde_suivante = [maintenant](int n) { return attente::nom_fichier_date(plus_secondes(maintenant, n)); };
-  met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom), nomme,
+  met_de_cote(*this, nom_fichier, attente::image_fichier_attente(lignes, nom, reserves_ticket::marque_tenue()), nomme,
               nomme ? seconde_suivante : std::function<std::string(int)>());
 }
 

@@ -1,0 +1,116 @@
+// The readers of files that do not open them as record files (std::ifstream, std::fstream,
+// fopen) note each reading in the openers' journal (recfile::note_lecture), so that what they
+// read is checked against the shop's table of files like any record file. The readers that do not
+// note theirs yet are counted here, file by file: a new reader that does not note its reading
+// fails, and so does a count left behind once one does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
+  const char* source = std::getenv("CAISSE_SOURCE_DIR");
+  ASSERT_TRUE(source && *source) << "CAISSE_SOURCE_DIR names the sources (set by CTest)";
+  // The readers found before their readings were noted, to be routed in turn: none is added here.
+  const std::map<std::string, int> pas_encore = {
+      {"backup/tolv02/restauration.cpp", 1},
+      {"backup/tolv07/sauvegarde_auto.cpp", 1},
+      {"backup/zip/clsZip_temporaire.cpp", 1},
+      {"common/articles/Form6.cpp", 1},
+      {"common/datafiles/CAISSE_journal.cpp", 1},
+      {"common/datafiles/anneau_journal.cpp", 1},
+      {"common/datafiles/lignes_texte.cpp", 1},
+      {"common/datafiles/note_solde.cpp", 1},
+      {"common/datafiles/selection_clients.cpp", 1},
+      {"common/dialogs/editxt.cpp", 1},
+      {"common/display/gesaff.cpp", 1},
+      {"common/framework/fic_styles.cpp", 1},
+      {"common/maintenance/bible_base.cpp", 2},
+      {"common/maintenance/remises_a_zero.cpp", 1},
+      {"common/posts/historique_versions.cpp", 1},
+      {"common/posts/lisdoss.cpp", 1},
+      {"common/posts/sauvegar.cpp", 1},
+      {"common/posts/sortilog.cpp", 1},
+      {"common/printers/Module2222.cpp", 1},
+      {"common/restaurant/export_tavlix.cpp", 1},
+      {"common/session/postes_actifs.cpp", 1},
+      {"common/session/premier_lancement.cpp", 1},
+      {"common/startup/script_touches.cpp", 1},
+      {"common/stores/dossiers.cpp", 1},
+      {"common/stores/m_switchi.cpp", 1},
+      {"common/stores/reparation.cpp", 4},
+      {"companions/dispeno/police_led.cpp", 1},
+      {"companions/formulaires/relance.cpp", 1},
+      {"companions/jepster/Jepster.cpp", 1},
+      {"companions/tolv05/archivage.cpp", 1},
+      {"platform/picture/picture.cpp", 1},
+      {"platform/sys/pictures_folder.cpp", 1},
+      {"platform/sys/programme_associe.cpp", 1},
+      {"platform/sys/sys.cpp", 1},
+      {"platform/ui/qt/qt_host.cpp", 1},
+      {"settings/imports/Form15.cpp", 1},
+      {"settings/imports/Form25.cpp", 1},
+      {"settings/imports/conversion_boutique.cpp", 1},
+      {"settings/imports/transfert_caisse.cpp", 1},
+      {"settings/mailings/formulaire_mailing.cpp", 1},
+      {"settings/statistiques/annulations_commandes.cpp", 1},
+      {"settings/stock/stock_classe.cpp", 1},
+      {"settings/tickets/ggbillet.cpp", 1},
+      {"till/article_tools/echange_articles.cpp", 2},
+      {"till/article_tools/imporexpor.cpp", 1},
+      {"till/article_tools/mouvstk.cpp", 1},
+      {"till/day_closure/infotxt.cpp", 1},
+      {"till/graphic_printing/imp_cuisine.cpp", 1},
+      {"till/held_tickets/attente.cpp", 2},
+      {"till/held_tickets/coupure.cpp", 1},
+      {"till/held_tickets/editick.cpp", 1},
+      {"till/held_tickets/secoupure.cpp", 1},
+      {"till/restaurant/gere_tables.cpp", 1},
+      {"till/sale_entry/cuisine_vente.cpp", 1},
+      {"till/sales_screen/formcais1_actions.cpp", 1},
+      {"till/sales_screen/formcais1_raccourcis.cpp", 1},
+      {"till/sales_screen/formcais1_spool.cpp", 1},
+      {"till/services/ephemeride.cpp", 1},
+      {"till/startup/Form1.cpp", 1},
+      {"till/statistics/series_stat.cpp", 1},
+      {"till/toolbox/form2_impressions.cpp", 1},
+      {"till/vouchers/crecado.cpp", 1},
+  };
+  const auto compte = [](const std::string& ligne, std::initializer_list<const char*> mots) {
+    int n = 0;
+    for (const char* m : mots)
+      for (size_t p = ligne.find(m); p != std::string::npos; p = ligne.find(m, p + 1)) ++n;
+    return n;
+  };
+  std::map<std::string, int> vus;
+  size_t fichiers = 0;
+  for (const char* dossier :
+       {"apps", "backup", "common", "companions", "platform", "printer_setup", "settings", "till"}) {
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(source) / dossier)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      ++fichiers;
+      std::ifstream in(e.path());
+      int lecteurs = 0, notes = 0;
+      for (std::string ligne; std::getline(in, ligne);) {
+        const size_t debut = ligne.find_first_not_of(" \t");
+        if (debut != std::string::npos && ligne.compare(debut, 2, "//") == 0) continue;
+        lecteurs += compte(ligne, {"std::ifstream", "std::fstream", "fopen("});
+        notes += compte(ligne, {"recfile::note_lecture("});
+      }
+      if (lecteurs > notes) vus[fs::relative(e.path(), source).string()] = lecteurs - notes;
+    }
+  }
+  ASSERT_GT(fichiers, 100u) << "the sources were not found under " << source;
+  EXPECT_EQ(vus, pas_encore) << "a reader of a file notes its reading (recfile::note_lecture) before it reads";
+}
+
+}  // namespace
