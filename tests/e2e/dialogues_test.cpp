@@ -329,3 +329,29 @@ TEST_F(Dialogues, TheUnknownCodeTheNewCardAndTheCreditDialogsAskATitleAndACloseB
 }
 
 }  // namespace
+
+// Alt+F4 on the sales screen opens the exit dialog: "Annuler" goes back to the till, and the
+// confirmation beside "Je confirme la sortie du Logiciel" ends it.
+TEST_F(Dialogues, AltF4ThenTheExitsConfirmationEndsTheTillAndCancelGoesBack) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  const auto ferme_vente = [&] {
+    for (int essai = 0; essai < 3 && !vue.montre("sortilog"); ++essai) {
+      active_vente();
+      ASSERT_TRUE(x.touche("alt+F4"));
+      e2e::attend_que([&] { return vue.montre("sortilog"); }, std::chrono::seconds(4));
+    }
+    ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog"));
+  };
+  ASSERT_NO_FATAL_FAILURE(ferme_vente());
+  ASSERT_NO_FATAL_FAILURE(vue.clique("sortilog", "Label14"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << x.fenetres_visibles() << read_all(erreurs);
+  // Back on the sales screen, which takes its keys again: the exit is asked once more.
+  ASSERT_NO_FATAL_FAILURE(ferme_vente());
+  ASSERT_NO_FATAL_FAILURE(vue.clique("sortilog", "Image10"));
+  EXPECT_EQ(e2e::attend(session.pid, std::chrono::seconds(20)), 0) << x.fenetres_visibles() << read_all(erreurs);
+  session.pid = -1;
+}
