@@ -183,6 +183,7 @@
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
+#include "tests/toolbox/fixture_devises.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
@@ -1066,6 +1067,17 @@ TEST_F(Ecrans, Form16) {
                [] { ui::the<Form16>().Command2.user_click(); });
   EXPECT_ECRAN("Form16_specifique", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {},
                [] { ui::the<Form16>().bt_prog[5].user_click(); });
+  // Families with sales carry the block picture in their name's cell, clear of the name.
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie fine"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(101, "Boulangerie"));
+  devises_test::ecrit_journal(donnees.file(CAISSE::nom_journal), {{"L", "A"}, {"L", "B"}});
+  EXPECT_ECRAN("Form16_ventes", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {}, [] {
+    const ui::Grid& g1 = ui::the<Form16>().g1;
+    EXPECT_NE(g1.cell_picture(1, 1), nullptr);
+    EXPECT_NE(g1.cell_picture(2, 1), nullptr);
+    EXPECT_EQ(g1.cell_picture(3, 1), nullptr);
+  });
 }
 // The tools menu, not modal, on its group with the longest captions.
 TEST_F(Ecrans, form2) {
