@@ -271,9 +271,10 @@ TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
   ecrans::application();
   images::noms_remplaces().clear();
   for (int n = 0; n <= 216; ++n) images::icone_bouton(n);
-  for (int n : {8, 9, 10, 11, 12, 13, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137, 140,
+  for (int n : {8, 9, 10, 11, 12, 13, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
                 142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
+  images::charge_image("kq_img_140.gif");  // the example cards' face
   for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
   EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
 }
@@ -377,16 +378,17 @@ TEST_F(Ecrans, form97_verrous) {
     g.msg_reponse = 0;
     g.msg_texte = CAISSE::texte_verrous_non_partages(
         dossier, "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous");
-    EXPECT_ECRAN(std::string("form97_verrous_") + (std::string(dossier).size() > 20 ? "long" : "court"),
-                 ui::the<form97>(), [] { ui::the<form97>().show_modal(); }, {},
-                 [] {
-                   const form97& f = ui::the<form97>();
-                   EXPECT_LE(f.text1.top() + f.text1.height(), f.Shape1.top() + f.Shape1.height());
-                   EXPECT_LE(f.Shape1.top() + f.Shape1.height(), f.bt_prog[1].top());
-                   EXPECT_LE(f.bt_prog[1].top() + f.bt_prog[1].height(), f.height());
-                   EXPECT_LE(f.bt_prog[1].left() + f.bt_prog[1].width(), f.width());
-                 },
-                 {{1024, 768}, {1280, 1024}});
+    EXPECT_ECRAN(
+        std::string("form97_verrous_") + (std::string(dossier).size() > 20 ? "long" : "court"), ui::the<form97>(),
+        [] { ui::the<form97>().show_modal(); }, {},
+        [] {
+          const form97& f = ui::the<form97>();
+          EXPECT_LE(f.text1.top() + f.text1.height(), f.Shape1.top() + f.Shape1.height());
+          EXPECT_LE(f.Shape1.top() + f.Shape1.height(), f.bt_prog[1].top());
+          EXPECT_LE(f.bt_prog[1].top() + f.bt_prog[1].height(), f.height());
+          EXPECT_LE(f.bt_prog[1].left() + f.bt_prog[1].width(), f.width());
+        },
+        {{1024, 768}, {1280, 1024}});
   }
 }
 
@@ -1101,12 +1103,14 @@ TEST_F(Ecrans, Form16) {
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie fine"));
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(101, "Boulangerie"));
   devises_test::ecrit_journal(donnees.file(CAISSE::nom_journal), {{"L", "A"}, {"L", "B"}});
-  EXPECT_ECRAN("Form16_ventes", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {}, [] {
-    const ui::Grid& g1 = ui::the<Form16>().g1;
-    EXPECT_NE(g1.cell_picture(1, 1), nullptr);
-    EXPECT_NE(g1.cell_picture(2, 1), nullptr);
-    EXPECT_EQ(g1.cell_picture(3, 1), nullptr);
-  });
+  EXPECT_ECRAN(
+      "Form16_ventes", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {},
+      [] {
+        const ui::Grid& g1 = ui::the<Form16>().g1;
+        EXPECT_NE(g1.cell_picture(1, 1), nullptr);
+        EXPECT_NE(g1.cell_picture(2, 1), nullptr);
+        EXPECT_EQ(g1.cell_picture(3, 1), nullptr);
+      });
 }
 // The tools menu, not modal, on its group with the longest captions.
 TEST_F(Ecrans, form2) {

@@ -66,12 +66,15 @@ TEST_F(EcransTolv02, form97_tolv02) {
 TEST_F(EcransTolv02, form97_tolv02_textes_longs) {
   const std::string dossier = "/home/anne/.local/share/caisse/donnees_du_magasin_principal/";
   for (const auto& [nom, texte] :
-       {std::pair{"form97_tolv02_archive",
-                  "L'archive /media/anne/CLE_USB/Sauvegardes_caisse/QziSav-2403150930.zip est endommagée. Aucune donnée "
-                  "n'a été restaurée : le dossier " + dossier + " est resté tel qu'il était."},
+       {std::pair{
+            "form97_tolv02_archive",
+            "L'archive /media/anne/CLE_USB/Sauvegardes_caisse/QziSav-2403150930.zip est endommagée. Aucune donnée "
+            "n'a été restaurée : le dossier " +
+                dossier + " est resté tel qu'il était."},
         std::pair{"form97_tolv02_verrous",
-                  CAISSE::texte_verrous_non_partages(dossier, "système de fichiers FUSE (sshfs ou autre), dont les "
-                                                              "verrous restent sur chaque poste")}}) {
+                  CAISSE::texte_verrous_non_partages(dossier,
+                                                     "système de fichiers FUSE (sshfs ou autre), dont les "
+                                                     "verrous restent sur chaque poste")}}) {
     g.msg_reponse = 0;
     g.msg_texte = texte;
     EXPECT_ECRAN(nom, ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); }, {}, {},
