@@ -367,7 +367,7 @@ TEST_F(Dialogues, TheBackupBandAndTheShareRefusalShowWholeOnASmallAndALargeScree
   for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
     const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur);
     SCOPED_TRACE(taille);
-    write_all(prog + "dernqzip.txt", "/media/cle/caisse2403041830.zip\r\n");  // the last backup's report
+    e2e::write_all(prog + "dernqzip.txt", "/media/cle/caisse2403041830.zip\r\n");  // the last backup's report
     e2e::EcranX ecran;
     if (!ecran.ouvre(base.path() + "ecran_" + taille, true, largeur, hauteur))
       GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
@@ -406,7 +406,7 @@ TEST_F(Dialogues, TheBackupBandAndTheShareRefusalShowWholeOnASmallAndALargeScree
                     {"CAISSE_ECHEC_APPELS", "verrou"}});
     for (const char* programme : {"Brelun_Caisse", "Quarnet", "qzi_serie", "tolv02"}) {
       SCOPED_TRACE(programme);
-      write_all(plan_taille, "");
+      e2e::write_all(plan_taille, "");
       pid = e2e::lance(prog, verrous, erreurs, programme);
       ASSERT_NO_FATAL_FAILURE(verifie("form97", std::string("refus_verrous_") + programme));
       EXPECT_NE(vue_taille.texte("form97", "text1").find("ne partage pas ses verrous entre les postes"),
