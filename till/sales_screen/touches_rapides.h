@@ -21,9 +21,9 @@ void Command2_Click(int index);
 // in letter mode); an amount validated by Enter goes on family A.
 void btt_rap_Click(int index);
 inline constexpr const char* texte_montant_sur_famille =
-    "Une touche de famille ouvre sa page de touches et ne vend pas le montant tapé : il a été effacé. Pour vendre "
-    "un montant sur une famille, tapez le montant puis la lettre de la famille (au clavier, ou sa touche en mode "
-    "Tch>Rapides) ; validé par Entrée, il est vendu sur la famille A.";
+    "Une touche de famille ne vend pas le montant tapé : il a été effacé. Pour vendre un montant sur une famille, "
+    "tapez le montant puis la lettre de la famille (au clavier, ou sa touche en mode Tch>Rapides) ; validé par "
+    "Entrée, il est vendu sur la famille A.";
 // Builds the letter row for the current mode.
 void selectionne_touches_rapides();
 // Changes the letter row's mode and keeps it in parameter 88.
