@@ -420,3 +420,25 @@ TEST_F(Dialogues, TheBackupBandAndTheShareRefusalShowWholeOnASmallAndALargeScree
     }
   }
 }
+
+// The table dialog asked at the ticket's opening, in real windows: the covers of a grid cell stand
+// selected, so the key typed next replaces them.
+TEST_F(Dialogues, CoversTypedAfterAGridClickReplaceTheCells) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{15, 1}}));  // a table asked for each ticket
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ch_numtab"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("ch_numtab", "Label17(7)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text1") == "7"; }))
+      << vue.texte("ch_numtab", "Text1");
+  ASSERT_NO_FATAL_FAILURE(vue.clique("ch_numtab", "g1", 2, 4));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text2") == "15"; }))
+      << vue.texte("ch_numtab", "Text2");
+  ASSERT_TRUE(x.tape("3"));
+  EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text2") == "3"; }))
+      << vue.texte("ch_numtab", "Text2");
+}
