@@ -49,14 +49,19 @@ form97::form97() : Form("form97") {
 }
 
 void form97::load() {
-  X_CAIS_22::place_cadre_habillage(*this);
   Image1.set_picture(images::charge_image(images::nom_image_numerotee(24)));
-  gesecra::centre_premier_plan(*this);
   pointeur_ = mouse_pointer();
   set_mouse_pointer(ui::vbArrow);
   command3D0.set_picture(images::icone_bouton(67));
   command3D0.set_visible(true);
   text1.set_caption(g.msg_texte);
+  // A long text (an archive's path, the reason of a refusal) widens and lengthens the box, its
+  // frame with it; the picture above stays centred, the button below keeps its corner.
+  const int largeur = width();
+  gesecra::ajuste_au_texte(*this, text1, {{&command3D0, 1}}, {&Shape1});
+  Image1.set_left(Image1.left() + (width() - largeur) / 2);
+  X_CAIS_22::place_cadre_habillage(*this);
+  gesecra::centre_premier_plan(*this);
 }
 
 void form97::command3D0_Click() {

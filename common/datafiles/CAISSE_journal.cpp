@@ -420,13 +420,15 @@ const std::string& verrous_non_partages() {
   if (!recfile::exists_at_least(chemin, 0))
     chemin = recfile::resolve(fichier_donnees(sell_version::nom_fichier_edition));
   const std::string raison = recfile::unshared_locks(chemin);
-  texte = raison.empty() ? ""
-                         : "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" +
-                               raison +
-                               ") : aucune vente n'y est enregistrée, car deux caisses y écriraient le journal des "
-                               "ventes en même temps et l'endommageraient. Placez-le sur un partage qui tient les "
-                               "verrous (voir la section « Several tills on one data folder » du README).";
+  texte = raison.empty() ? "" : texte_verrous_non_partages(dossier, raison);
   return texte;
+}
+
+std::string texte_verrous_non_partages(const std::string& dossier, const std::string& raison) {
+  return "Le dossier de données " + dossier + " ne partage pas ses verrous entre les postes (" + raison +
+         ") : aucune vente n'y est enregistrée, car deux caisses y écriraient le journal des ventes en même temps et "
+         "l'endommageraient. Placez-le sur un partage qui tient les verrous (voir la section « Several tills on one "
+         "data folder » du README).";
 }
 
 long plus_haut_ticket(recfile::File& journal, long compte) {

@@ -55,6 +55,8 @@ const std::string& erreur_journal();
 // other posts out (recfile::unshared_locks), as the French text told; "" when they do. Checked
 // once for a folder, by the till at its start, else by the first writer.
 const std::string& verrous_non_partages();
+// That text for data folder `dossier` and the system's `raison`.
+std::string texte_verrous_non_partages(const std::string& dossier, const std::string& raison);
 // The highest ticket number among the last 2000 lines up to line `compte` of `journal`; 0 when
 // none.
 long plus_haut_ticket(recfile::File& journal, long compte);

@@ -1,5 +1,8 @@
 #include "common/framework/form97.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/framework/couleurs_form97.h"
 
 #include "common/base/globals.h"
@@ -279,9 +282,30 @@ void form97::load() {
     default: break;  // no button: Esc or a double-click on the message closes the box
   }
 
-  // 14. The message.
+  // 14. The message, whole.
   text1.set_caption(t);
+  if (!memo_) montre_texte_entier();
   ui::do_events();
+}
+
+void form97::montre_texte_entier() {
+  // A text longer than its frame (a refusal that names a folder and its reason) widens and
+  // lengthens the box: what stands below the text follows it, the buttons keeping their places
+  // from the left edge to the right one.
+  std::vector<gesecra::Dessous> dessous = {{&Label1, 0}, {&Text2, 0}, {&Shape2, 0}, {&Label3, 0}};
+  oui.each([&](ui::Image& c) { dessous.push_back({&c, 1}); });
+  constexpr int gauche = 720, droite = 8040;
+  auto suit = [&](ui::Control& c) {
+    dessous.push_back({&c, std::clamp((c.left() - gauche) / static_cast<double>(droite - gauche), 0.0, 1.0)});
+  };
+  bt_prog.each(suit);
+  im_prog.each(suit);
+  li_prog.each(suit);
+  const int largeur = width(), hauteur = height();
+  gesecra::ajuste_au_texte(*this, text1, dessous, {&Shape1});
+  if (width() == largeur && height() == hauteur) return;
+  X_CAIS_22::place_cadre_habillage(*this);
+  FORM31::centre_fenetre(*this);
 }
 
 void form97::affiche_menu(const std::string& liste) {

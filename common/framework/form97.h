@@ -45,6 +45,7 @@ class form97 : public ui::Form {
  private:
   enum class Filtre { aucun, majuscules, chiffres };
   void bouton(int i);
+  void montre_texte_entier();
   void ferme(int resultat, const std::string& reponse);
   void filtre_saisie(int& key_ascii);
   void clique_coche();

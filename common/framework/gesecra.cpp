@@ -54,7 +54,8 @@ int lignes_texte(const ui::Font& police, const std::string& texte, double largeu
   return lignes;
 }
 
-void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous) {
+void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous,
+                     const std::vector<ui::Control*>& cadres) {
   // Measured a little narrower than drawn, so that the host's own wrapping never needs more lines:
   // a window scaled to a screen draws its font a few hundredths larger than it measures here.
   constexpr int jeu = 150;
@@ -72,6 +73,7 @@ void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dess
   const int dx = largeur - largeur_avant, dy = hauteur - hauteur_avant;
   if (dx == 0 && dy == 0) return;
   l.move(gauche, haut, largeur, hauteur);
+  for (ui::Control* c : cadres) c->move(c->left(), c->top(), c->width() + dx, c->height() + dy);
   for (const Dessous& d : dessous)
     d.controle->move(d.controle->left() + static_cast<int>(std::lround(dx * d.decalage)), d.controle->top() + dy,
                      d.controle->width(), d.controle->height());

@@ -50,8 +50,10 @@ struct Dessous {
 };
 // A word-wrapped label made to show its whole text: wider, up to the screen's width less the
 // form's other parts, for its widest word (a path), and as long as its lines; the controls below
-// it follow and the form grows by as much. Nothing changes for a text its place already holds.
-void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous);
+// it follow, the frames drawn around it (`cadres`) grow with it, and the form grows by as much.
+// Nothing changes for a text its place already holds.
+void ajuste_au_texte(ui::Form& f, ui::Label& l, const std::vector<Dessous>& dessous,
+                     const std::vector<ui::Control*>& cadres = {});
 
 // Lays the eight `ccb` pieces for a corner size (shared by both frames).
 void place_cadre(ui::Form& f, int coin, bool fin);

@@ -388,6 +388,21 @@ pic::Picture code_barre_exemple() {
   return p;
 }
 
+// The example cards' face "kq_img_140.gif": the white stub at the left of a card (6360 x 2340
+// twips, 424 x 156 pixels), under the card's icon, with the card's barcode turned across below it;
+// the card's own colour shows beside it, under its name and its text.
+pic::Picture talon_carte() {
+  constexpr int largeur = 60, hauteur = 156;
+  const pic::Picture code = code_barre_exemple();
+  pic::Picture tourne(code.height(), code.width(), pic::rgb(255, 255, 255));
+  for (int y = 0; y < code.height(); ++y)
+    for (int x = 0; x < code.width(); ++x) tourne.set_point(y, x, code.point(x, y));
+  pic::Picture p(largeur, hauteur, pic::rgb(255, 255, 255));
+  p.draw(tourne, 10, 64, 40, 86);
+  p.line(largeur - 1, 0, largeur - 1, hauteur - 1, pic::rgb(160, 160, 160));
+  return p;
+}
+
 // The open orders list's row backgrounds "kq_img_165.gif" (even rows) and "kq_img_166.gif" (odd
 // rows): two soft tones, wide and tall enough for any cell, one colour each so that the list
 // may take them as the cells' own background.
@@ -759,6 +774,7 @@ pic::Picture charge_image(const std::string& nom) {
     if (n == 167) return planche_favoris();
     if (n == 168) return planche_fonds_billets();
     if (n == 16) return code_barre_exemple();
+    if (n == 140) return talon_carte();
     if (n == 40) return signe_interdit();
     if (n == 165 || n == 166) return fond_commandes(n == 165);
     if (n == 39) return fond_afficheur_client();

@@ -52,8 +52,9 @@ constexpr ControlDef kControlesSortilog[] = {
     // block, the text was drawn over it.
     {"Image12", 0, Kind::image, 1710, 3090, 720, 720, "", {}, "", kImage},
     // The state's text stands in its colour band: drawn apart, the band was an empty bar below it.
-    {"Label10", 0, Kind::label, 870, 3870, 2355, 675, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
-    {"Label9", 0, Kind::label, 900, 3930, 2295, 555, "", kTexteSortilog, "", kCentre},
+    // Its three lines ("Dernière sauvegarde" / "effectuée le" / the date) show whole.
+    {"Label10", 0, Kind::label, 870, 3870, 2355, 975, "", kTexteSortilog, "", {.back = jaune_pale, .border_style = 1}},
+    {"Label9", 0, Kind::label, 900, 3930, 2295, 855, "", kTexteSortilog, "", kCentre},
     {"Label5", 0, Kind::label, 6300, 3360, 4605, 1665,
      "Il est impératif d'effectuer une sauvegarde de vos données sur clé usb ou disque externe le plus souvent "
      "possible, seule une sauvegarde vous permet de récupérer vos données en cas de défaillance de votre "

@@ -381,11 +381,8 @@ void bonctypf::cree_carte_credit() {
 void bonctypf::montre_exemples() {
   for (int k = 1; k <= 6; ++k) {
     const std::string& ex = exemples()[static_cast<size_t>(k - 1)];
-    // The card face is the shop's own picture when it has one; else the card's colour alone.
-    etape([&] {
-      pic::Picture fond;
-      if (fond.load(recfile::resolve(fichier_programme("kq_img_140.gif")))) carte[k].set_picture(fond);
-    });
+    // The card face: the shop's own picture when it has one, else ours.
+    etape([&] { carte[k].set_picture(images::charge_image("kq_img_140.gif")); });
     carte[k].set_back_colour(static_cast<ui::Colour>(nombre_diese(rech_diese(ex, "#C#"))));
     nom_carte[k].set_caption(rech_diese(ex, "#N#"));
     desc_carte[k].set_caption(rech_diese(ex, "#L#"));

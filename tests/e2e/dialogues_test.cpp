@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -382,3 +383,114 @@ TEST_F(Dialogues, TheUnknownCodeTheNewCardAndTheCreditDialogsAskATitleAndACloseB
 }
 
 }  // namespace
+
+// Alt+F4 on the sales screen opens the exit dialog: "Annuler" goes back to the till, and the
+// confirmation beside "Je confirme la sortie du Logiciel" ends it.
+TEST_F(Dialogues, AltF4ThenTheExitsConfirmationEndsTheTillAndCancelGoesBack) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}));
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  const auto ferme_vente = [&] {
+    for (int essai = 0; essai < 3 && !vue.montre("sortilog"); ++essai) {
+      active_vente();
+      ASSERT_TRUE(x.touche("alt+F4"));
+      e2e::attend_que([&] { return vue.montre("sortilog"); }, std::chrono::seconds(4));
+    }
+    ASSERT_NO_FATAL_FAILURE(attend_fenetre("sortilog"));
+  };
+  ASSERT_NO_FATAL_FAILURE(ferme_vente());
+  ASSERT_NO_FATAL_FAILURE(vue.clique("sortilog", "Label14"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.fenetres() == std::vector<std::string>{"formcais1"}; }))
+      << x.fenetres_visibles() << read_all(erreurs);
+  // Back on the sales screen, which takes its keys again: the exit is asked once more.
+  ASSERT_NO_FATAL_FAILURE(ferme_vente());
+  ASSERT_NO_FATAL_FAILURE(vue.clique("sortilog", "Image10"));
+  EXPECT_EQ(e2e::attend(session.pid, std::chrono::seconds(20)), 0) << x.fenetres_visibles() << read_all(erreurs);
+  session.pid = -1;
+}
+
+// On a small till's screen and a large one, in real windows: the exit dialog's backup band shows
+// its three lines, and the refusal of a data folder whose locks stay on this post shows whole in
+// its box in the till, the settings, the printer tool and the restore tool.
+TEST_F(Dialogues, TheBackupBandAndTheShareRefusalShowWholeOnASmallAndALargeScreen) {
+  // The day's automatic backup done already: leaving the till starts none.
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}, {2300, dates::today()}}));
+  for (const auto& [largeur, hauteur] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    const std::string taille = std::to_string(largeur) + "x" + std::to_string(hauteur);
+    SCOPED_TRACE(taille);
+    e2e::write_all(prog + "dernqzip.txt", "/media/cle/caisse2403041830.zip\r\n");  // the last backup's report
+    e2e::EcranX ecran;
+    if (!ecran.ouvre(base.path() + "ecran_" + taille, true, largeur, hauteur))
+      GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+    const std::string plan_taille = base.file("plan_" + taille + ".txt");
+    e2e::PlanX vue_taille{ecran, plan_taille, erreurs};
+    const auto verifie = [&](const std::string& ecran_nom, const std::string& image) {
+      ASSERT_TRUE(e2e::attend_que([&] { return vue_taille.montre(ecran_nom); }))
+          << ecran_nom << "\n"
+          << ecran.fenetres_visibles() << read_all(erreurs);
+      e2e::attend_stable([&] { return e2e::plan_fixe(plan_taille); });
+      ecran.garde_image("dialogues_" + image + "_" + taille);
+      EXPECT_EQ(e2e::coupees(vue_taille.vue(), ecran_nom), "") << image;
+      EXPECT_EQ(e2e::hors_de_place(vue_taille.vue(), ecran.taille()), "") << image;
+    };
+    const std::map<std::string, std::string> sur_ecran = {
+        {"DISPLAY", ecran.nom()}, {"QT_QPA_PLATFORM", "xcb"}, {"CAISSE_PLAN_FENETRES", plan_taille}};
+
+    pid_t pid = e2e::lance(prog, sur_ecran, erreurs);
+    ASSERT_TRUE(e2e::attend_que([&] { return vue_taille.fenetres() == std::vector<std::string>{"formcais1"}; },
+                                std::chrono::seconds(40)))
+        << read_all(erreurs);
+    for (int essai = 0; essai < 3 && !vue_taille.montre("sortilog"); ++essai) {
+      ecran.donne_clavier("Brelun Caisse");
+      ASSERT_TRUE(ecran.touche("Escape"));
+      e2e::attend_que([&] { return vue_taille.montre("sortilog"); }, std::chrono::seconds(4));
+    }
+    ASSERT_NO_FATAL_FAILURE(verifie("sortilog", "bande_sauvegarde"));
+    EXPECT_NE(vue_taille.texte("sortilog", "Label9").find("04/03/2024"), std::string::npos)
+        << vue_taille.texte("sortilog", "Label9");
+    ASSERT_NO_FATAL_FAILURE(vue_taille.clique("sortilog", "Image10"));
+    EXPECT_EQ(e2e::attend(pid, std::chrono::seconds(30)), 0) << read_all(erreurs);
+
+    std::map<std::string, std::string> verrous = sur_ecran;
+    verrous.insert({{"LD_PRELOAD", CAISSE_ECRITURE_ECHOUEE},
+                    {"CAISSE_ECHEC_FICHIERS", "W_CAI028.WDO"},
+                    {"CAISSE_ECHEC_APPELS", "verrou"}});
+    for (const char* programme : {"Brelun_Caisse", "Quarnet", "qzi_serie", "tolv02"}) {
+      SCOPED_TRACE(programme);
+      e2e::write_all(plan_taille, "");
+      pid = e2e::lance(prog, verrous, erreurs, programme);
+      ASSERT_NO_FATAL_FAILURE(verifie("form97", std::string("refus_verrous_") + programme));
+      EXPECT_NE(vue_taille.texte("form97", "text1").find("ne partage pas ses verrous entre les postes"),
+                std::string::npos)
+          << vue_taille.texte("form97", "text1");
+      const std::optional<e2e::ElementPlan> boite = vue_taille.fenetre("form97");
+      ASSERT_TRUE(boite.has_value());
+      ASSERT_TRUE(ecran.donne_clavier(boite->nom));
+      ASSERT_TRUE(ecran.touche("Return"));
+      EXPECT_NE(e2e::attend(pid, std::chrono::seconds(30)), -1) << read_all(erreurs);
+    }
+  }
+}
+
+// The table dialog asked at the ticket's opening, in real windows: the covers of a grid cell stand
+// selected, so the key typed next replaces them.
+TEST_F(Dialogues, CoversTypedAfterAGridClickReplaceTheCells) {
+  if (!x.ouvre(base.path() + "ecran", true, 1280, 1024))
+    GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
+  ASSERT_NO_FATAL_FAILURE(prepare({{32, "0"}}, {{15, 1}}));  // a table asked for each ticket
+  ASSERT_NO_FATAL_FAILURE(demarre());
+  active_vente();
+  ASSERT_TRUE(x.tape(e2e::code_barre));
+  ASSERT_TRUE(x.touche("Return"));
+  ASSERT_NO_FATAL_FAILURE(attend_fenetre("ch_numtab"));
+  ASSERT_NO_FATAL_FAILURE(vue.clique("ch_numtab", "Label17(7)"));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text1") == "7"; }))
+      << vue.texte("ch_numtab", "Text1");
+  ASSERT_NO_FATAL_FAILURE(vue.clique("ch_numtab", "g1", 2, 4));
+  ASSERT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text2") == "15"; }))
+      << vue.texte("ch_numtab", "Text2");
+  ASSERT_TRUE(x.tape("3"));
+  EXPECT_TRUE(e2e::attend_que([&] { return vue.texte("ch_numtab", "Text2") == "3"; }))
+      << vue.texte("ch_numtab", "Text2");
+}

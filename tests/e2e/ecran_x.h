@@ -122,6 +122,15 @@ inline std::string hors_de_place(const std::vector<ElementPlan>& plan, const Zon
   return out;
 }
 
+// The labels of a screen whose text, wrapped as drawn, the program found cut (more lines than the
+// label holds, or a word wider than it): one line each.
+inline std::string coupees(const std::vector<ElementPlan>& plan, const std::string& ecran) {
+  std::string out;
+  for (const ElementPlan& e : plan)
+    if (e.genre == "coupee" && e.ecran == ecran) out += ecran + " " + e.nom + " coupé : « " + e.texte + " »\n";
+  return out;
+}
+
 // The plan without the blinking pointer hints ("souris_clic") that screens park out of their
 // window until they point at a button.
 inline std::vector<ElementPlan> plan_vu(const std::string& chemin) {

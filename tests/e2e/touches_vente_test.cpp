@@ -119,7 +119,8 @@ TEST_F(TouchesVente, EveryFunctionKeyOpensAndClosesWithAndWithoutATicket) {
 }
 
 // In family-key mode, in real windows: an amount typed before an on-screen family key is refused
-// and cleared, then "2*" and the code typed on the keyboard sell two units.
+// and cleared; typed again then the family's letter on the keyboard, as the hint says, it is sold
+// on that family; then "2*" and the code typed on the keyboard sell two units.
 TEST_F(TouchesVente, AnAmountBeforeAFamilyKeyIsRefusedAndTwoStarSellsTwo) {
   if (!x.ouvre(base.path() + "ecran"))
     GTEST_SKIP() << "pas de serveur X (Xvfb), de xdotool ou de gestionnaire de fenêtres (openbox) : test non joué";
@@ -143,22 +144,31 @@ TEST_F(TouchesVente, AnAmountBeforeAFamilyKeyIsRefusedAndTwoStarSellsTwo) {
   ASSERT_TRUE(x.touche("Return"));
   ASSERT_TRUE(e2e::attend_que([&] { return seul_ecran_vente(); })) << read_all(erreurs);
   EXPECT_EQ(texte("formcais1", "contro"), "");
+  // The hint's way: the amount typed, then the family's letter on the keyboard, sells it there.
+  active_vente();
+  ASSERT_TRUE(x.tape("4.50"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "contro") == "4.50"; })) << texte("formcais1", "contro");
+  ASSERT_TRUE(x.tape("b"));
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "4.50"; })) << texte("formcais1", "ppu2");
   active_vente();
   ASSERT_TRUE(x.tape("2*"));
   ASSERT_TRUE(x.tape(e2e::code_barre));
   ASSERT_TRUE(x.touche("Return"));
-  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "2.40"; })) << texte("formcais1", "ppu2");
+  ASSERT_TRUE(e2e::attend_que([&] { return texte("formcais1", "ppu2") == "6.90"; })) << texte("formcais1", "ppu2");
   active_vente();
   ASSERT_TRUE(x.touche("F3"));  // in cash, without the change window (parameter 32)
   ASSERT_TRUE(e2e::attend_que([&] {
     recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-    return j.is_open() && j.count() >= 3;
+    return j.is_open() && j.count() >= 4;
   }));
   recfile::File j(recfile::resolve(donnees + "W_CAI028.WDO"), 192);
-  const enr_journal_ventes vente = enr_journal_ventes::decode(j.read(2));
+  const enr_journal_ventes famille = enr_journal_ventes::decode(j.read(2));
+  EXPECT_DOUBLE_EQ(famille.montant, 4.50);
+  EXPECT_EQ(txt::left(famille.code, 1), "B");
+  const enr_journal_ventes vente = enr_journal_ventes::decode(j.read(3));
   EXPECT_FLOAT_EQ(vente.quantite, 2);
   EXPECT_DOUBLE_EQ(vente.montant, 2.40);
-  EXPECT_DOUBLE_EQ(enr_journal_ventes::decode(j.read(3)).montant, 2.40);
+  EXPECT_DOUBLE_EQ(enr_journal_ventes::decode(j.read(4)).montant, 6.90);
 }
 
 // A double click on the ticket list hides it and shows the paper image of the ticket in its

@@ -133,4 +133,18 @@ TEST_F(Sortie, ExitDialogAnswers) {
   EXPECT_EQ(fins, 0);
 }
 
+// The window's close box asks the same exit: "Annuler" keeps the sales screen, the confirmation
+// ends the program and this very close unloads the screen.
+TEST_F(Sortie, TheCloseBoxAsksTheExitAndItsConfirmationUnloadsTheScreen) {
+  reponses_sortie = {"#NSS#"};
+  f.user_close();
+  EXPECT_TRUE(f.loaded());
+  EXPECT_EQ(fins, 0);
+  reponses_sortie = {"#FIN#"};
+  f.user_close();
+  EXPECT_EQ(fins, 1);
+  EXPECT_TRUE(fin_programme::demande());
+  EXPECT_FALSE(f.loaded());
+}
+
 }  // namespace

@@ -57,6 +57,16 @@ TEST_F(ChNumtab, TheKeypadAndTheGridGiveTableAndCovers) {
   EXPECT_EQ(g.table_courante, "#N00712");
   EXPECT_EQ(g.numero_table, "007");
 
+  // The covers typed after a grid click are the typed ones, not added to the cell's.
+  montre("#N     ", [](ui::Driver& d) {
+    d.click("Label17", 7);
+    d.click_cell("g1", 2, 4);  // 15 covers
+    d.type("3");
+    EXPECT_EQ(d.text("Text2"), "3");
+    d.type("2").key(ui::vbKeyReturn);
+  });
+  EXPECT_EQ(g.table_courante, "#N00732");
+
   // Keyboard: Enter in the table box goes to the covers, Enter there validates; covers are cut
   // to two characters.
   montre("#N     ", [&](ui::Driver& d) {

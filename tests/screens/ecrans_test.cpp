@@ -24,6 +24,7 @@
 #include "platform/picture/picture.h"
 #include "platform/print/printer.h"
 #include "tests/support/pdf.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
@@ -186,6 +187,7 @@
 #include "till/sale_entry/saipas.h"
 #include "till/sale_entry/saisinot99.h"
 #include "till/toolbox/Form16.h"
+#include "tests/toolbox/fixture_devises.h"
 #include "till/toolbox/config1.h"
 #include "till/customer_tools/cclicom.h"
 #include "till/customer_tools/cclipres.h"
@@ -275,6 +277,7 @@ TEST_F(Ecrans, NoIconNorNumberedPictureFallsToTheStandIn) {
   for (int n : {8, 9, 10, 11, 12, 13, 20, 22, 23, 24, 25, 30, 32, 40, 41, 48, 49, 57, 70, 76, 83, 114, 116, 117, 128, 133, 136, 137,
                 142, 146, 147, 149, 167, 188, 189})
     images::charge_image(images::nom_image_numerotee(n));
+  images::charge_image("kq_img_140.gif");  // the example cards' face
   for (const char* r : {"fll(0)", "fll(1)", "fll(2)", "fll(3)", "gflg", "gfld", "Image3", "loupe", "Image12"}) images::image_ressource(r);
   EXPECT_EQ(images::noms_remplaces(), std::set<std::string>{});
 }
@@ -369,6 +372,27 @@ TEST_F(Ecrans, form97) {
   g.msg_reponse = 0;
   g.msg_texte = "Le ticket n° 12 est enregistré.";
   EXPECT_ECRAN("form97", ui::the<form97>(), [] { ui::the<form97>().show_modal(); });
+}
+// The refusal of a data folder whose locks stay on this post, as the till, the settings and the
+// printer tool show it: every word in its frame, the folder's path whole, at the screens of a
+// small till too; the buttons below the text, inside the box.
+TEST_F(Ecrans, form97_verrous) {
+  for (const char* dossier : {"/srv/caisse/donnees/", "/home/anne/.local/share/caisse/donnees_du_magasin_principal/"}) {
+    g.msg_reponse = 0;
+    g.msg_texte = CAISSE::texte_verrous_non_partages(
+        dossier, "un verrou tenu a été accordé une seconde fois : ce système de fichiers ne partage pas les verrous");
+    EXPECT_ECRAN(
+        std::string("form97_verrous_") + (std::string(dossier).size() > 20 ? "long" : "court"), ui::the<form97>(),
+        [] { ui::the<form97>().show_modal(); }, {},
+        [] {
+          const form97& f = ui::the<form97>();
+          EXPECT_LE(f.text1.top() + f.text1.height(), f.Shape1.top() + f.Shape1.height());
+          EXPECT_LE(f.Shape1.top() + f.Shape1.height(), f.bt_prog[1].top());
+          EXPECT_LE(f.bt_prog[1].top() + f.bt_prog[1].height(), f.height());
+          EXPECT_LE(f.bt_prog[1].left() + f.bt_prog[1].width(), f.width());
+        },
+        {{1024, 768}, {1280, 1024}});
+  }
 }
 
 // The balloon holds its whole text: a printer's reason, a file's path with no blank to wrap at.
@@ -558,7 +582,15 @@ TEST_F(Ecrans, tm6000) {
 TEST_F(Ecrans, lisdoss) { EXPECT_ECRAN("lisdoss", ui::the<lisdoss>(), [] { ui::the<lisdoss>().show_modal(); }); }
 TEST_F(Ecrans, listpr) { EXPECT_ECRAN("listpr", ui::the<listpr>(), [] { ui::the<listpr>().show_modal(); }); }
 TEST_F(Ecrans, mmaj) { EXPECT_ECRAN("mmaj", ui::the<mmaj>(), [] { ui::the<mmaj>().show_modal(); }); }
-TEST_F(Ecrans, sortilog) { EXPECT_ECRAN("sortilog", ui::the<sortilog>(), [] { ui::the<sortilog>().show_modal(); }); }
+// The exit dialog, its backup band with each of its states: none yet, a dated backup, a failed one.
+TEST_F(Ecrans, sortilog) {
+  EXPECT_ECRAN("sortilog", ui::the<sortilog>(), [] { ui::the<sortilog>().show_modal(); });
+  for (const char* derniere : {"/media/cle/caisse2403041830.zip", "#ECHEC#04-03-2024 18:05"}) {
+    testsupport::write_all(prog.file(sortilog::nom_rapport), std::string(derniere) + "\r\n");
+    EXPECT_ECRAN(std::string("sortilog_") + (derniere[0] == '#' ? "echec" : "sauvegarde"), ui::the<sortilog>(),
+                 [] { ui::the<sortilog>().show_modal(); });
+  }
+}
 TEST_F(Ecrans, gesimpr) { EXPECT_ECRAN("gesimpr", ui::the<gesimpr>(), [] { ui::the<gesimpr>().show_modal(); }); }
 TEST_F(Ecrans, redirimp) { EXPECT_ECRAN("redirimp", ui::the<redirimp>(), [] { ui::the<redirimp>().show_modal(); }); }
 TEST_F(Ecrans, gesress) { EXPECT_ECRAN("gesress", ui::the<gesress>(), [] { ui::the<gesress>().show_modal(); }); }
@@ -1102,6 +1134,19 @@ TEST_F(Ecrans, Form16) {
                [] { ui::the<Form16>().Command2.user_click(); });
   EXPECT_ECRAN("Form16_specifique", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {},
                [] { ui::the<Form16>().bt_prog[5].user_click(); });
+  // Families with sales carry the block picture in their name's cell, clear of the name.
+  ASSERT_TRUE(CAIS_INI::ouvre_parametres());
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie fine"));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(101, "Boulangerie"));
+  devises_test::ecrit_journal(donnees.file(CAISSE::nom_journal), {{"L", "A"}, {"L", "B"}});
+  EXPECT_ECRAN(
+      "Form16_ventes", ui::the<Form16>(), [] { ui::the<Form16>().show_modal(); }, {},
+      [] {
+        const ui::Grid& g1 = ui::the<Form16>().g1;
+        EXPECT_NE(g1.cell_picture(1, 1), nullptr);
+        EXPECT_NE(g1.cell_picture(2, 1), nullptr);
+        EXPECT_EQ(g1.cell_picture(3, 1), nullptr);
+      });
 }
 // The tools menu, not modal, on its group with the longest captions.
 TEST_F(Ecrans, form2) {

@@ -8,6 +8,7 @@
 #include "backup/tolv02/form97.h"
 #include "backup/tolv02/qzizipf2.h"
 #include "common/base/globals.h"
+#include "common/datafiles/CAISSE_journal.h"
 #include "tests/screens/dossier_neuf.h"
 #include "tests/screens/ecran_rendu.h"
 #include "tests/support/tempdir.h"
@@ -68,6 +69,27 @@ TEST_F(EcransTolv02, form97_tolv02_mis_de_cote) {
       "restauré sous la date 20240305-183012, garde ce que l'archive ne contient pas : les tickets N° 00036 à "
       "00040 et la clôture Z du 05-03-2024. Les tickets reprennent au N° 00041.";
   EXPECT_ECRAN("form97_tolv02_mis_de_cote", ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); });
+}
+
+// A damaged archive and a data folder whose locks stay on this post: the box shows every word of
+// the message, the archive's and the folder's paths whole, at the screens of a small till too.
+TEST_F(EcransTolv02, form97_tolv02_textes_longs) {
+  const std::string dossier = "/home/anne/.local/share/caisse/donnees_du_magasin_principal/";
+  for (const auto& [nom, texte] :
+       {std::pair{
+            "form97_tolv02_archive",
+            "L'archive /media/anne/CLE_USB/Sauvegardes_caisse/QziSav-2403150930.zip est endommagée. Aucune donnée "
+            "n'a été restaurée : le dossier " +
+                dossier + " est resté tel qu'il était."},
+        std::pair{"form97_tolv02_verrous",
+                  CAISSE::texte_verrous_non_partages(dossier,
+                                                     "système de fichiers FUSE (sshfs ou autre), dont les "
+                                                     "verrous restent sur chaque poste")}}) {
+    g.msg_reponse = 0;
+    g.msg_texte = texte;
+    EXPECT_ECRAN(nom, ui::the<tolv02::form97>(), [] { ui::the<tolv02::form97>().show_modal(); }, {}, {},
+                 {{1024, 768}, {1280, 1024}});
+  }
 }
 
 TEST_F(EcransTolv02, erreur_zip) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "common/framework/images.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/stores/m_switchi.h"
@@ -127,6 +128,10 @@ TEST_F(Bonctypf, ExamplesGiveTheirKinds) {
     montre([&](ui::Driver& d) {
       d.click("bt_prog", 3);
       EXPECT_TRUE(d.visible("carte", c.exemple));
+      // Every card shows its face picture, ours when the shop has none.
+      for (int k = 1; k <= 6; ++k)
+        EXPECT_TRUE(testsupport::meme_image(f.carte[k].picture(), images::charge_image("kq_img_140.gif"))) << k;
+      EXPECT_TRUE(images::charge_image("kq_img_140.gif").stand_in().empty());
       d.dbl_click("carte", c.exemple);
       EXPECT_FALSE(d.visible("carte", c.exemple));
       EXPECT_EQ(f.g1.text_matrix(1, 3), c.passages);

@@ -96,9 +96,12 @@ ch_numtab::ch_numtab() : ui::Form("ch_numtab") {
   };
   bt_prog.on_click = bouton;
   li_prog.on_click = bouton;
+  // The covers a cell gives stand selected: the next key typed replaces them.
   g1.on_click = [this] {
     Text2.set_text(std::to_string(couverts_case(g1.row(), g1.col())));
     Text2.set_focus();
+    Text2.set_sel_start(0);
+    Text2.set_sel_length(txt::len(Text2.text()));
   };
   Text1.on_key_press = [this](int& k) {
     if (k != ui::vbKeyReturn) return;

@@ -101,10 +101,13 @@ void formcais1::sauvegarde_quotidienne() {
           "proposée de nouveau à la prochaine sortie de la caisse.");
 }
 
+// The window's close box (Alt+F4) asks the exit the "Sortie" key asks. Confirmed, this very unload
+// ends the screen: the program's own unload of it is refused while this one runs, and a close
+// refused here would be asked again as the program ends, opening the exit dialog once more.
 void formcais1::query_unload(int& cancel, int mode) {
   if (mode != ui::vbFormControlMenu) return;
-  cancel = 1;
   quitte_caisse();
+  cancel = fin_programme::demande() ? 0 : 1;
 }
 
 void formcais1::quitte_caisse() {

@@ -16,11 +16,14 @@ void btrap_Click(int index);
 // Family button i (0-19): second page on a second press outside the 16/9 layout.
 void Command2_Click(int index);
 // Letter key i (`btt_rap`, `btb`): a family button in family mode, else the article list at
-// family letter i. In family mode an amount typed before it is refused and cleared.
+// family letter i. In family mode an amount typed before it is refused and cleared; the hint says
+// how an amount is sold on a family: typed, then the family's letter (keyboard, or the letter key
+// in letter mode); an amount validated by Enter goes on family A.
 void btt_rap_Click(int index);
 inline constexpr const char* texte_montant_sur_famille =
-    "Une touche de famille ne vend pas le montant tapé : il a été effacé. Choisissez la famille, puis tapez le "
-    "montant ou la quantité de l'article.";
+    "Une touche de famille ne vend pas le montant tapé : il a été effacé. Pour vendre un montant sur une famille, "
+    "tapez le montant puis la lettre de la famille (au clavier, ou sa touche en mode Tch>Rapides) ; validé par "
+    "Entrée, il est vendu sur la famille A.";
 // Builds the letter row for the current mode.
 void selectionne_touches_rapides();
 // Changes the letter row's mode and keeps it in parameter 88.

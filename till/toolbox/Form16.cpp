@@ -440,9 +440,10 @@ void Form16::remplit_grille() {
     const int i = r - 1;
     g1.set_text_matrix(r, 0, std::string(1, static_cast<char>('A' + i)));
     g1.set_text_matrix(r, 1, txt::trim(lit(dt::p_noms + i)));
+    // A family with sales shows the block at the right of its cell, clear of its name.
     if (i < static_cast<int>(marques_.size()) && marques_[i] == 'X') {
       g1.set_cell_picture(r, 1, bloc);
-      g1.set_cell_alignment(r, 1, ui::vbLeftJustify);
+      g1.set_cell_picture_alignment(r, 1, ui::flexAlignRightCenter);
     }
     g1.set_text_matrix(r, 2, dt::texte_taux(txt::val(lit(dt::p_taux + i))));
     g1.set_text_matrix(r, 3, txt::mid(g.fidelite_familles, r, 1) == "N" ? "Non" : "Oui");

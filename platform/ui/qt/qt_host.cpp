@@ -1196,6 +1196,15 @@ struct QtHost::Impl : QObject {
                                         : nullptr;
         if (image && !image->empty() && !image->stand_in().empty())
           plan += "remplacee\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(image->stand_in());
+        // A label whose text, wrapped as it is drawn, needs more room than it has: cut.
+        if (auto* l = qobject_cast<QLabel*>(e.widget.data()); l && !l->text().isEmpty()) {
+          const QRect r = l->contentsRect();
+          const QRect besoin = l->fontMetrics().boundingRect(
+              QRect(r.left(), r.top(), r.width(), 1 << 20),
+              int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0), l->text());
+          if (besoin.height() > r.height() + 1 || besoin.width() > r.width() + 1)
+            plan += "coupee\t" + nom + "\t" + e.name + "\t" + place(e.widget, e.widget->rect()) + texte(montre(*c));
+        }
         if (auto* l = qobject_cast<QListWidget*>(e.widget.data())) plan += plan_liste(nom, e.name, *l, place, texte);
         if (auto* t = qobject_cast<QTableWidget*>(e.widget.data())) {
           const QRect vue = t->viewport()->rect();
