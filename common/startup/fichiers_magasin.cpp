@@ -300,6 +300,10 @@ const std::vector<Motif>& motifs() {
       {"W_facresA*.txt", Dossier::donnees},    // a held ticket's invoiced bookings, by its number
       {"W_facres.txt", Dossier::programme},    // the post's invoiced bookings waiting for their ticket
       {"W_pressenc.txt", Dossier::programme},  // the post's dry-cleaning items cashed or returned
+      {"W_pressencA*.txt", Dossier::donnees},  // a held ticket's dry-cleaning items, by its number
+      // the note of a day's closure under way, which decides how a restart completes it: one
+      // that cannot be read is told and left as it is, never taken as none
+      {"W_CLOTENC.TXT", Dossier::donnees},
   };
   return m;
 }

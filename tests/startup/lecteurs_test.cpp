@@ -2,7 +2,8 @@
 // fopen) note each reading in the openers' journal (recfile::note_lecture), so that what they
 // read is checked against the shop's table of files like any record file. The readers that do not
 // note theirs yet are counted here, file by file: a new reader that does not note its reading
-// fails, and so does a count left behind once one does.
+// fails, and so does a count left behind once one does. The readers that read no file of the shop
+// as such are listed apart, each with what it reads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <map>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -84,6 +86,16 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"till/toolbox/form2_impressions.cpp", 1},
       {"till/vouchers/crecado.cpp", 1},
   };
+  // The readers of no file of the shop as such, with what they read instead.
+  const std::map<std::string, std::pair<int, const char*>> hors_magasin = {
+      {"settings/commun/quarn100.cpp",
+       {1, "a digest of every file of both folders, only to see whether one changed since it was kept"}},
+  };
+  std::map<std::string, int> attendus = pas_encore;
+  for (const auto& [fichier, h] : hors_magasin) {
+    EXPECT_FALSE(pas_encore.count(fichier)) << fichier << " is listed twice";
+    attendus[fichier] = h.first;
+  }
   const auto compte = [](const std::string& ligne, std::initializer_list<const char*> mots) {
     int n = 0;
     for (const char* m : mots)
@@ -110,7 +122,7 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
     }
   }
   ASSERT_GT(fichiers, 100u) << "the sources were not found under " << source;
-  EXPECT_EQ(vus, pas_encore) << "a reader of a file notes its reading (recfile::note_lecture) before it reads";
+  EXPECT_EQ(vus, attendus) << "a reader of a file notes its reading (recfile::note_lecture) before it reads";
 }
 
 }  // namespace

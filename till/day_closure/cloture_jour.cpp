@@ -128,6 +128,7 @@ enum class Note { absente, lue, illisible };
 Note lit_note(EnCours& c) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin_note(), ec) && !ec) return Note::absente;
+  recfile::note_lecture(chemin_note());
   std::ifstream in(chemin_note(), std::ios::binary);
   std::vector<std::string> lignes;
   for (std::string l; std::getline(in, l);) lignes.push_back(l);
