@@ -175,9 +175,22 @@ bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {
     Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
     return true;
   }
-  if (codes::verifie_code_utilisateur(u, tape)) return true;
+  if (codes::utilisateur_a_un_code(u) && codes::verifie_code_utilisateur(u, tape)) return true;
   Modclclry::journalise_evenement("C6Code refusé pour l'utilisateur : " + txt::zeros(u, 2));
   refuse_acces(ecran);
+  return false;
+}
+
+bool choix_demande_code(int u) {
+  if (codes::utilisateur_a_un_code(u)) return true;
+  // Before a user is current (the start's choice) nobody becomes stronger.
+  if (g.droits_utilisateur.empty()) return false;
+  bool codes_en_usage = false;
+  for (int v = 1; v <= 20 && !codes_en_usage; ++v) codes_en_usage = codes::utilisateur_a_un_code(v);
+  if (!codes_en_usage) return false;
+  const std::string droits = utilisateurs::droits(u);
+  for (int n = 1; n <= txt::len(droits); ++n)
+    if (valeur_droit(droits, n) != 0 && valeur_droit(g.droits_utilisateur, n) == 0) return true;
   return false;
 }
 

@@ -62,8 +62,14 @@ bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module);
 
 // The code typed for user u (on the keypad of `ecran`): true when it is u's code, or a technical
 // password, whose forcing is journalled ("C5"). Otherwise, an empty or wrong code included, the
-// refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number.
+// refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number. A user without a
+// code takes the technical password alone.
 bool accepte_code(ui::Form& ecran, int u, std::string_view tape);
+// Whether choosing user u as the current user asks a code: its own when it has one; for a user
+// without a code, once the shop uses codes (a user has one), the technical password when u holds
+// a right the current user lacks (becoming a stronger user); none otherwise, nor before any user
+// is current (the start's choice).
+bool choix_demande_code(int u);
 // The refusal of a code or a badge: the access-refused sign in front of `ecran` and the message
 // "Code incorrect". The caller writes its event.
 void refuse_acces(ui::Form& ecran);

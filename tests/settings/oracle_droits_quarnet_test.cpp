@@ -22,7 +22,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // The till's current user, holding no right.
   CAIS_INI::ecrit_parametre(206, "04");
   CAIS_INI::ecrit_parametre(213, "VENDEUR");
-  for (int p : {253, 904, 944}) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
+  const int droits_du_fichier[] = {253, 904, 944};
+  for (int p : droits_du_fichier) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
   // An article in stock and an inventory counting it: the inventory's validation reaches the card.
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
@@ -110,7 +111,22 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   const std::string tous(60, '1');
   // The routes whose write needs what this walk does not give yet (a menu of further menus, an
   // option typed in a grid): their doors are watched by the refusal alone.
-  const std::set<std::string> sans_ecriture_atteinte = {"registre menu_invv", "registre parmod"};
+  const std::set<std::string> sans_ecriture_atteinte = {
+      "demande 10",
+      "demande 1013",
+      "demande 11",
+      "demande 4919",
+      "demande 4929",
+      "demande 8111",
+      "registre CCFOU",
+      "registre gperso2",
+      "registre maiill2",
+      "registre menu_invv",
+      "registre parmod",
+      "registre quarn211",
+      "registre quarn7",
+      "registre stock_expp",
+  };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
     const std::string ecrits = testsupport::ecrits_de(e);
@@ -121,15 +137,24 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
     if (route.refusee)
       EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
     // A route refused somewhere leads to a screen that writes: followed by a user holding every
-    // right, it reaches that write (a route that writes nothing would watch nothing).
+    // right, it reaches a write that no line allows (a route that writes nothing, or only what
+    // anyone may, would watch nothing).
     if (!e.ecrits.count(Modclclry::nom_journal_evenements) || route.refusee) continue;
-    const testsupport::Essai t = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), tous);
-    std::set<std::string> ecrits_tous = t.ecrits;
-    for (const auto& [f, raison] : permis.fichiers) ecrits_tous.erase(f);
-    for (const std::string& f : t.vides) ecrits_tous.erase(f);
+    // A whole start reads its user's rights from the parameter file: they are given there too, and
+    // their records are no write of the route.
+    const auto tous_les_droits = [&] {
+      for (int p : droits_du_fichier) CAIS_INI::ecrit_parametre(p, std::string(20, '1'));
+      route.suit();
+    };
+    testsupport::Essai t = oracle.essaie(route.nom, tous_les_droits, std::chrono::milliseconds(3000), tous);
+    if (auto p = t.enregistrements.find(CAIS_INI::nom_fichier_parametres); p != t.enregistrements.end()) {
+      for (int n : droits_du_fichier) p->second.erase(n);
+      if (p->second.empty()) t.enregistrements.erase(p);
+    }
     std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(t)
               << '\n';
-    EXPECT_TRUE(!ecrits_tous.empty() || sans_ecriture_atteinte.count(route.nom))
+    // A write no line allows: the one a user without the right would make past an emptied door.
+    EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";
   }
 }

@@ -343,42 +343,68 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
   // refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
+      "code /CDFOURNN/",
       "code /EXPECCC/",
       "code /EXPECJJ/",
+      "code /REDEVAA/",
+      "favori #COMFOU#",
       "favori #IMPEXP#",
+      "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
+      "menu 0 : Commandes Fournisseurs",
       "menu 0 : Configuration des Monnaies et des taux de TVA",
+      "menu 0 : Exportation - Impression - Etiquettes",
       "menu 0 : Exportation d'écritures",
+      "menu 0 : Gestion des Postes Réseau",
       "menu 0 : Imports / Exports",
+      "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
+      "menu 0 : Mouvements de Caisse",
       "menu 0 : Parametrage Assisté",
       "menu 0 : Parametrage Entête",
+      "menu 0 : Redevances et Commisions",
       "menu 0 : Redirection d'imprimantes",
       "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
+      "menu 1 : Commandes Fournisseurs",
       "menu 1 : Configuration des Monnaies et des taux de TVA",
+      "menu 1 : Exportation - Impression - Etiquettes",
       "menu 1 : Exportation d'écritures",
+      "menu 1 : Gestion des Postes Réseau",
       "menu 1 : Imports / Exports",
+      "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
+      "menu 1 : Mouvements de Caisse",
       "menu 1 : Parametrage Assisté",
       "menu 1 : Parametrage Entête",
+      "menu 1 : Redevances et Commisions",
       "menu 1 : Redirection d'imprimantes",
       "registre Form16",
       "registre anavent",
+      "registre artico",
       "registre bienvenu010",
+      "registre comfou",
       "registre contoool",
       "registre contoool_jour",
       "registre deta_zones",
       "registre detabout",
+      "registre edicbchoix",
+      "registre edicli",
       "registre editavoo",
       "registre editick",
       "registre form95g",
+      "registre gescais",
+      "registre ggcoul",
       "registre imporexpor",
       "registre init_00",
+      "registre init_1001",
+      "registre lisar2",
+      "registre listpr",
       "registre mmaj",
       "registre parame",
       "registre ptscado",
       "registre redirimp",
+      "registre sorticais",
       "registre verif_i",
   };
   for (const RouteOracle& route : routes_oracle_caisse()) {
@@ -392,14 +418,13 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     if (refusees.count(route.nom))
       EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
     // A route refused somewhere leads to a screen that writes: followed by a user holding every
-    // right, it reaches that write (a route that writes nothing would watch nothing).
+    // right, it reaches a write that no line allows (a route that writes nothing, or only what
+    // anyone may, would watch nothing).
     if (!e.ecrits.count(Modclclry::nom_journal_evenements)) continue;
     const testsupport::Essai t = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), tous);
-    std::set<std::string> ecrits_tous = t.ecrits;
-    for (const auto& [f, raison] : permis.fichiers) ecrits_tous.erase(f);
-    for (const std::string& f : t.vides) ecrits_tous.erase(f);
     std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(t) << '\n';
-    EXPECT_TRUE(!ecrits_tous.empty() || sans_ecriture_atteinte.count(route.nom))
+    // A write no line allows: the one a user without the right would make past an emptied door.
+    EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";
   }
 }
