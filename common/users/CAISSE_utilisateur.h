@@ -77,11 +77,14 @@ void refuse_acces(ui::Form& ecran);
 void refuse_badge(ui::Form& ecran);
 
 // The brake on badges, so that the few thousand keys of the printed badges cannot be tried in
-// turn: every refused badge is journalled "C6" and counted; from the fourth refusal in a row the
-// next badge is read only after a wait that grows by 5 seconds with each refusal (a minute at
-// most), and a badge shown during the wait is refused unread. An accepted badge ends the count.
-// The waits follow the host's clock.
+// turn: every refused badge is journalled "C6" and counted; from the fourth refusal the next badge
+// is read only after a wait that grows by 5 seconds with each refusal (a minute at most), and a
+// badge shown during the wait is refused unread. An accepted badge leaves the count as it is (a
+// good badge between wrong ones would otherwise clear it); a quarter of an hour without a refusal
+// forgets it. The count is kept per post in the record g.num_poste + 1 of nom_frein_badges, so
+// that a restart finds it; the waits follow the wall clock, then the host's clock.
 inline constexpr int badges_refuses_sans_attente = 3;
+inline constexpr const char* nom_frein_badges = "W_badg23.WDO";
 // The wait before the next badge is read, in milliseconds (0: it is read now).
 long long attente_badge_ms();
 // The user a badge makes current once read by `lit` (0 for none): the brake asked first, the
