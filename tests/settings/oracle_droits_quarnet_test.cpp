@@ -109,6 +109,14 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   };
   testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   const std::string tous(60, '1');
+  // The routes to the toolbox's files (suppliers, tickets, inventory, staff planning, the remote
+  // stock, the vouchers and their codes, the kitchen styles), which the toolbox right opens.
+  const std::set<std::string> routes_outils = {
+      "registre CCFOU",    "registre ggbillet", "registre form19",  "registre menu_invv", "registre gperso",
+      "registre gperso2",  "registre stock_expp", "registre edibons", "registre bonctypf", "demande 49",
+      "demande 5928",      "demande 51471",     "demande 51472",    "demande 8111",      "demande 8112",
+      "demande 4919",      "demande 4929",      "registre styyl",
+  };
   // The routes whose write needs what this walk does not give yet (a menu of further menus, an
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
@@ -142,20 +150,34 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
     if (!e.ecrits.count(Modclclry::nom_journal_evenements) || route.refusee) continue;
     // A whole start reads its user's rights from the parameter file: they are given there too, and
     // their records are no write of the route.
-    const auto tous_les_droits = [&] {
-      for (int p : droits_du_fichier) CAIS_INI::ecrit_parametre(p, std::string(20, '1'));
-      route.suit();
+    const auto essaie_avec = [&](const std::string& droits) {
+      const auto suit = [&] {
+        for (int k = 0; k < 3; ++k) CAIS_INI::ecrit_parametre(droits_du_fichier[k], droits.substr(20 * k, 20));
+        route.suit();
+      };
+      testsupport::Essai t = oracle.essaie(route.nom, suit, std::chrono::milliseconds(3000), droits);
+      if (auto p = t.enregistrements.find(CAIS_INI::nom_fichier_parametres); p != t.enregistrements.end()) {
+        for (int n : droits_du_fichier) p->second.erase(n);
+        if (p->second.empty()) t.enregistrements.erase(p);
+      }
+      return t;
     };
-    testsupport::Essai t = oracle.essaie(route.nom, tous_les_droits, std::chrono::milliseconds(3000), tous);
-    if (auto p = t.enregistrements.find(CAIS_INI::nom_fichier_parametres); p != t.enregistrements.end()) {
-      for (int n : droits_du_fichier) p->second.erase(n);
-      if (p->second.empty()) t.enregistrements.erase(p);
-    }
+    const testsupport::Essai t = essaie_avec(tous);
     std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(t)
               << '\n';
     // A write no line allows: the one a user without the right would make past an emptied door.
     EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";
+    // A user holding the toolbox right alone: a toolbox screen reaches its write as for every
+    // right; any other screen refuses him as it refuses a user without a right.
+    const testsupport::Essai b = essaie_avec("1" + std::string(59, '0'));
+    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
+              << '\n';
+    if (routes_outils.count(route.nom))
+      EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
+          << route.nom << " : aucune écriture atteinte avec le droit 1";
+    else
+      EXPECT_EQ(permis.hors_liste(b), std::vector<std::string>{}) << route.nom << " (droit 1 seul)";
   }
 }
 

@@ -338,7 +338,23 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // journalled (a fixture that no longer leads there would leave them unwatched).
   const std::set<std::string> refusees = {"registre entsto", "registre mouvstk", "registre saiassist",
                                           "favori #ENTSTO#", "code inconnu ORA99"};
+  // The writes of a route that no line allows, its own files aside.
+  const auto hors_liste = [&](const testsupport::Essai& e) {
+    std::vector<std::string> r = permis.hors_liste(e);
+    if (const auto p = propres.find(e.route); p != propres.end())
+      std::erase_if(r, [&](const std::string& f) { return p->second.count(f.substr(f[0] == '+')) != 0; });
+    return r;
+  };
   const std::string tous(60, '1');
+  const std::string outils_seul = "1" + std::string(59, '0');
+  // The screens of the toolbox's settings and files, which the toolbox right opens.
+  const std::set<std::string> ecrans_outils = {
+      "Form12",  "aide_inst", "anavent", "bonctypf", "ccompta", "comfou",   "contoool", "contoool_jour",
+      "crecado", "deta_zones", "detabout", "edibons", "edicb",  "edicbchoix", "edicbcli", "edicli",
+      "edimultii", "esthetic", "etabons", "etiqrapid", "exptcc", "ficateg", "form95",   "form95g",
+      "genprogg", "ges_touc", "gesetic", "gesplaq",   "ggcoul", "ini_tt",  "mmaj",     "parame",
+      "raprap",  "redirimp", "remch",   "smsann",    "styyl",  "verif_i",
+  };
   // The routes whose write needs what this walk does not give yet (a ticket in progress, a file or
   // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
   // refusal alone.
@@ -411,10 +427,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
     const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
-    std::vector<std::string> hors_liste = permis.hors_liste(e);
-    if (const auto p = propres.find(route.nom); p != propres.end())
-      std::erase_if(hors_liste, [&](const std::string& f) { return p->second.count(f.substr(f[0] == '+')) != 0; });
-    EXPECT_EQ(hors_liste, std::vector<std::string>{}) << route.nom;
+    EXPECT_EQ(hors_liste(e), std::vector<std::string>{}) << route.nom;
     if (refusees.count(route.nom))
       EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
     // A route refused somewhere leads to a screen that writes: followed by a user holding every
@@ -426,6 +439,17 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     // A write no line allows: the one a user without the right would make past an emptied door.
     EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";
+    // A user holding the toolbox right alone: a toolbox screen reaches its write as for every
+    // right; any other screen refuses him as it refuses a user without a right.
+    if (route.nom.rfind("registre ", 0) != 0) continue;
+    const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
+    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b) << '\n';
+    if (ecrans_outils.count(route.nom.substr(9))) {
+      EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
+          << route.nom << " : aucune écriture atteinte avec le droit 1";
+    } else {
+      EXPECT_EQ(hors_liste(b), std::vector<std::string>{}) << route.nom << " (droit 1 seul)";
+    }
   }
 }
 
