@@ -254,7 +254,8 @@ void enregistre_frein(const FreinBadges& f) {
   frein_en_memoire() = {g.chemin_donnees, f};
   recfile::File fichier;
   if (!fichier.open(fichier_donnees(nom_frein_badges), longueur_frein)) return;
-  fichier.write(g.num_poste + 1, txt::pad_right(txt::zeros(f.refus, 6) + std::to_string(f.dernier_refus), longueur_frein));
+  fichier.write(g.num_poste + 1,
+                txt::pad_right(txt::zeros(f.refus, 6) + std::to_string(f.dernier_refus), longueur_frein));
   fichier.flush();
 }
 

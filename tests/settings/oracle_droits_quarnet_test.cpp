@@ -112,28 +112,17 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // The routes to the toolbox's files (suppliers, tickets, inventory, staff planning, the remote
   // stock, the vouchers and their codes, the kitchen styles), which the toolbox right opens.
   const std::set<std::string> routes_outils = {
-      "registre CCFOU",    "registre ggbillet", "registre form19",  "registre menu_invv", "registre gperso",
-      "registre gperso2",  "registre stock_expp", "registre edibons", "registre bonctypf", "demande 49",
-      "demande 5928",      "demande 51471",     "demande 51472",    "demande 8111",      "demande 8112",
-      "demande 4919",      "demande 4929",      "registre styyl",
+      "registre CCFOU",   "registre ggbillet",   "registre form19",  "registre menu_invv", "registre gperso",
+      "registre gperso2", "registre stock_expp", "registre edibons", "registre bonctypf",  "demande 49",
+      "demande 5928",     "demande 51471",       "demande 51472",    "demande 8111",       "demande 8112",
+      "demande 4919",     "demande 4929",        "registre styyl",
   };
   // The routes whose write needs what this walk does not give yet (a menu of further menus, an
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
-      "demande 10",
-      "demande 1013",
-      "demande 11",
-      "demande 4919",
-      "demande 4929",
-      "demande 8111",
-      "registre CCFOU",
-      "registre gperso2",
-      "registre maiill2",
-      "registre menu_invv",
-      "registre parmod",
-      "registre quarn211",
-      "registre quarn7",
-      "registre stock_expp",
+      "demande 10",      "demande 1013",      "demande 11",       "demande 4919",        "demande 4929",
+      "demande 8111",    "registre CCFOU",    "registre gperso2", "registre maiill2",    "registre menu_invv",
+      "registre parmod", "registre quarn211", "registre quarn7",  "registre stock_expp",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
@@ -163,8 +152,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       return t;
     };
     const testsupport::Essai t = essaie_avec(tous);
-    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(t)
-              << '\n';
+    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :"
+              << testsupport::ecrits_de(t) << '\n';
     // A write no line allows: the one a user without the right would make past an emptied door.
     EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";

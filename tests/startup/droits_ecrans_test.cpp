@@ -315,7 +315,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       {"export\\.txt", {"registre ccli"}, "the customer card's export"},
       {"rbt_x\\d\\d\\.bmp", {"registre quarnsi"}, "the entry keypad's pictures, drawn at its first showing"},
       {"w_tcppr-f93\\.wdo", {}, "the standard favourites' store"},
-      {"w_bkd15[45]\\.wdo", {"registre Form11", "registre histocli"},
+      {"w_bkd15[45]\\.wdo",
+       {"registre Form11", "registre histocli"},
        "the vouchers and their kinds, which the discounts and the customer's history read"},
   };
   // In the parameter file, the choices screens remember for anyone.
@@ -349,11 +350,11 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   const std::string outils_seul = "1" + std::string(59, '0');
   // The screens of the toolbox's settings and files, which the toolbox right opens.
   const std::set<std::string> ecrans_outils = {
-      "Form12",  "aide_inst", "anavent", "bonctypf", "ccompta", "comfou",   "contoool", "contoool_jour",
-      "crecado", "deta_zones", "detabout", "edibons", "edicb",  "edicbchoix", "edicbcli", "edicli",
-      "edimultii", "esthetic", "etabons", "etiqrapid", "exptcc", "ficateg", "form95",   "form95g",
-      "genprogg", "ges_touc", "gesetic", "gesplaq",   "ggcoul", "ini_tt",  "mmaj",     "parame",
-      "raprap",  "redirimp", "remch",   "smsann",    "styyl",  "verif_i",
+      "Form12",    "aide_inst",  "anavent",  "bonctypf",  "ccompta", "comfou",     "contoool", "contoool_jour",
+      "crecado",   "deta_zones", "detabout", "edibons",   "edicb",   "edicbchoix", "edicbcli", "edicli",
+      "edimultii", "esthetic",   "etabons",  "etiqrapid", "exptcc",  "ficateg",    "form95",   "form95g",
+      "genprogg",  "ges_touc",   "gesetic",  "gesplaq",   "ggcoul",  "ini_tt",     "mmaj",     "parame",
+      "raprap",    "redirimp",   "remch",    "smsann",    "styyl",   "verif_i",
   };
   // The routes whose write needs what this walk does not give yet (a ticket in progress, a file or
   // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
@@ -435,7 +436,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     // anyone may, would watch nothing).
     if (!e.ecrits.count(Modclclry::nom_journal_evenements)) continue;
     const testsupport::Essai t = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), tous);
-    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(t) << '\n';
+    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :"
+              << testsupport::ecrits_de(t) << '\n';
     // A write no line allows: the one a user without the right would make past an emptied door.
     EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
         << route.nom << " : aucune écriture atteinte avec tous les droits";
@@ -443,7 +445,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     // right; any other screen refuses him as it refuses a user without a right.
     if (route.nom.rfind("registre ", 0) != 0) continue;
     const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
-    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b) << '\n';
+    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
+              << '\n';
     if (ecrans_outils.count(route.nom.substr(9))) {
       EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
           << route.nom << " : aucune écriture atteinte avec le droit 1";

@@ -288,7 +288,9 @@ class Oracle {
             const std::string_view ancien = k < avant.size() ? std::string_view(avant).substr(k, longueur) : "";
             const std::string_view neuf = k < octets.size() ? std::string_view(octets).substr(k, longueur) : "";
             // A file lengthened to be read gets blank records: no value written there.
-            const auto blanc = [](std::string_view r) { return r.find_first_not_of(std::string_view(" \0", 2)) == r.npos; };
+            const auto blanc = [](std::string_view r) {
+              return r.find_first_not_of(std::string_view(" \0", 2)) == r.npos;
+            };
             if (ancien != neuf && !(blanc(ancien) && blanc(neuf)))
               e.enregistrements[l->first].insert(static_cast<long>(k / longueur) + 1);
           }

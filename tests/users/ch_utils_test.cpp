@@ -176,7 +176,7 @@ TEST_F(ChUtils, BecomingAStrongerUserWithoutACodeAsksTheTechnicalPasswordOnceThe
   codes::installe_mots_passe_defaut("31415926|27182818");
   codes::charge_mots_passe_techniques();
   set(utilisateurs::p_droits_1 + 1, std::string(20, '1'));  // "MAGASIN", every right, no code
-  g.droits_utilisateur = "1" + std::string(59, '0');         // the current user: the toolbox alone
+  g.droits_utilisateur = "1" + std::string(59, '0');        // the current user: the toolbox alone
 
   // No user has a code: the shop works as it always did.
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("a"); }), "01 : " + p20("MAGASIN"));
@@ -195,9 +195,9 @@ TEST_F(ChUtils, BecomingAStrongerUserWithoutACodeAsksTheTechnicalPasswordOnceThe
             }),
             "01 : " + p20("MAGASIN"));
   EXPECT_EQ(codes_demandes.size(), 3u);
-  EXPECT_EQ(evenements(), (std::vector<std::string>{"C6Code refusé pour l'utilisateur : 01",
-                                                    "C6Code refusé pour l'utilisateur : 01",
-                                                    "C5Forcage mot de passe de l'utilisateur : 01"}));
+  EXPECT_EQ(evenements(),
+            (std::vector<std::string>{"C6Code refusé pour l'utilisateur : 01", "C6Code refusé pour l'utilisateur : 01",
+                                      "C5Forcage mot de passe de l'utilisateur : 01"}));
   // A user without a code who holds nothing the current user lacks asks nothing.
   codes_demandes.clear();
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("b"); }), "02 : " + p20("PAUL"));
