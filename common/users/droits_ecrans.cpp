@@ -86,7 +86,6 @@ constexpr DroitEcran table_droits[] = {
     {"bonctypf", A::outils, droit_outils, "Création des Bons / Cartes", P::caisse | P::quarnet},
     {"edibons", A::outils, droit_outils, "Impression des Bons / Cartes", P::caisse},
     {"carteprep", A::outils, droit_outils, "Paramètrage des bons et cartes", P::caisse | P::quarnet},
-    {"sel_ana", A::outils, droit_outils, "Sélection Analytique", P::caisse},
     {"anavent", A::outils, droit_outils, "Attribution des Livraisons", P::caisse},
     {"remch", A::outils, droit_outils, "Les remises de chèques", P::caisse},
     {"contoool", A::outils, droit_outils, "Exportation d'écritures", P::caisse},
@@ -229,6 +228,8 @@ constexpr DroitEcran table_droits[] = {
     {"verifoto", A::vente, 0, "Vérification visuelle", P::caisse},
     {"gene_log", A::vente, 0, "Photo", P::caisse},
     {"ch_imp", A::vente, 0, "Choix du jour des éditions", P::caisse},
+    // The analytic groupings the detailed sales report's reader names for his selection.
+    {"sel_ana", A::vente, 0, "Sélection Analytique", P::caisse},
     // Both programs: the steps of a sale and the dialogs any user answers (the printer chosen
     // for the post, a cheque printed, a ticket printed again, the exit, the data version's passage
     // at the start-up).
