@@ -9,10 +9,12 @@
 // the program then ends. Exit status 0 once the start-up ran, 1 when the key script cannot be
 // read.
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "common/base/globals.h"
+#include "common/stores/demande_parametrage.h"
 #include "common/stores/dossiers.h"
 #include "common/posts/fin_programme.h"
 #include "common/session/CAISSE_session.h"
@@ -86,7 +88,12 @@ int main(int argc, char** argv) {
   sys::modes_prives();
   const std::string dossier = dossiers::dossier_courant();
   g.chemin_programme = dossier;
-  if (argc > 1) quarn1_routes::jeton_programme() = argv[1];
+  // The request's token comes in the environment, never on the command line; it is taken out at
+  // once, so that no program started from here inherits it.
+  if (const char* jeton = std::getenv(demande_parametrage::variable_jeton)) {
+    quarn1_routes::jeton_programme() = jeton;
+    unsetenv(demande_parametrage::variable_jeton);
+  }
   quarnet::branche_services();
 
   if (script_touches::variable_active("CAISSE_SANS_ECRAN")) return demarre_sans_ecran();

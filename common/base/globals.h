@@ -202,7 +202,7 @@ struct Globals {
   std::string options_style;           // "#O#..." tags left by the base set-up page
   std::string ligne_familles;          // "#G#" + the family names of the style applied last
   std::string titre_dialogue;          // program started by the wait screen attrep
-  std::string jeton_parametrage;       // one-time token of the settings request, attrep's argument
+  std::string jeton_parametrage;       // one-time token of the settings request, for attrep
   int msg_reponse = 0;                 // message box: mode in, result out
   int16_t mode_couleurs = 0;
   int32_t couleur_fond = 0;

@@ -132,9 +132,9 @@ std::function<bool(const std::string&)>& demarreur() {
 
 std::function<bool(const std::string&, const std::vector<std::string>&)>& demarreur_arguments() {
   static std::function<bool(const std::string&, const std::vector<std::string>&)> f =
-      [](const std::string& programme, const std::vector<std::string>& arguments) {
-        if (arguments.empty()) return demarreur()(programme);
-        return sys::start_program(programme, arguments, g.chemin_programme) >= 0;
+      [](const std::string& programme, const std::vector<std::string>& environnement) {
+        if (environnement.empty()) return demarreur()(programme);
+        return sys::start_program(programme, {}, g.chemin_programme, environnement) >= 0;
       };
   return f;
 }

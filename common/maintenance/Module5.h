@@ -43,9 +43,9 @@ const std::string& erreur();
 // Seams: how a program of the bin folder is started (true when it started) and how the wait
 // passes `ms` milliseconds with events flowing. Tests put their own.
 std::function<bool(const std::string& programme)>& demarreur();
-// The same with arguments (the settings program's one-time token); without arguments it goes
-// through demarreur().
-std::function<bool(const std::string& programme, const std::vector<std::string>& arguments)>& demarreur_arguments();
+// The same with entries added to the program's environment (the settings program's one-time
+// token); without any it goes through demarreur().
+std::function<bool(const std::string& programme, const std::vector<std::string>& environnement)>& demarreur_arguments();
 std::function<void(int ms)>& pause();
 
 }  // namespace Module5

@@ -228,6 +228,7 @@ std::vector<Fichier> construit_table() {
       {"w_trak41igg.wdo", D::donnees, 384, T::premier_usage},    // cclifa: the customers' name changes
       {"wdecom65.wdo", D::donnees, 2048, T::premier_usage},      // bbignote: the articles' compositions
       {"wenfo77d.wdo", D::donnees, 384, T::premier_usage},       // the child cards' field templates
+      {"W_badg23.WDO", D::donnees, 32, T::premier_usage},        // the badge brake, a record per post
       {"wmultipas99.wdo", D::donnees, 2048, T::premier_usage},   // the multi-pass cards
       {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
       {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},

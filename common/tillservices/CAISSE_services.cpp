@@ -428,7 +428,7 @@ Lancement lance_parametrage(std::string_view code) {
   if (jeton.empty())
     return {false, "Impossible de transmettre la demande au programme de paramétrage (boîte \"" +
                        std::string(inter_logg::nom_boite) + "\")."};
-  if (sys::start_program("Quarnet", {jeton}) <= 0)
+  if (sys::start_program("Quarnet", {}, "", {demande_parametrage::environnement_jeton(jeton)}) <= 0)
     return {false, "Impossible de lancer le programme de paramétrage : " + sys::error()};
   return {true, ""};
 }

@@ -1,8 +1,10 @@
 #include "common/users/CAISSE_utilisateur.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/integrity/Modclclry.h"
@@ -175,9 +177,22 @@ bool accepte_code(ui::Form& ecran, int u, std::string_view tape) {
     Modclclry::journalise_evenement("C5Forcage mot de passe de l'utilisateur : " + txt::zeros(u, 2));
     return true;
   }
-  if (codes::verifie_code_utilisateur(u, tape)) return true;
+  if (codes::utilisateur_a_un_code(u) && codes::verifie_code_utilisateur(u, tape)) return true;
   Modclclry::journalise_evenement("C6Code refusé pour l'utilisateur : " + txt::zeros(u, 2));
   refuse_acces(ecran);
+  return false;
+}
+
+bool choix_demande_code(int u) {
+  if (codes::utilisateur_a_un_code(u)) return true;
+  // Before a user is current (the start's choice) nobody becomes stronger.
+  if (g.droits_utilisateur.empty()) return false;
+  bool codes_en_usage = false;
+  for (int v = 1; v <= 20 && !codes_en_usage; ++v) codes_en_usage = codes::utilisateur_a_un_code(v);
+  if (!codes_en_usage) return false;
+  const std::string droits = utilisateurs::droits(u);
+  for (int n = 1; n <= txt::len(droits); ++n)
+    if (valeur_droit(droits, n) != 0 && valeur_droit(g.droits_utilisateur, n) == 0) return true;
   return false;
 }
 
@@ -189,37 +204,81 @@ void refuse_acces(ui::Form& ecran) {
 namespace {
 
 struct FreinBadges {
-  int refus = 0;                // refusals in a row
-  long long dernier_refus = 0;  // on the host's clock
+  int refus = 0;                // refusals since the count was last forgotten
+  long long dernier_refus = 0;  // on the brake's clock
 };
-FreinBadges& frein_badges() {
-  static FreinBadges f;
+
+constexpr int longueur_frein = 32;
+constexpr long long oubli_frein_ms = 15LL * 60 * 1000;
+
+// The brake's clock: the wall clock where the program started, then the host's clock, so that a
+// restart finds its waits where they were and the host's tests drive them.
+long long horloge_frein_ms() {
+  static const long long depart =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count() -
+      ui::host().now_ms();
+  return depart + ui::host().now_ms();
+}
+
+// The count kept in memory too, for its data folder: a file that cannot be read or written
+// leaves the brake on.
+struct FreinEnMemoire {
+  std::string dossier;
+  FreinBadges frein;
+};
+FreinEnMemoire& frein_en_memoire() {
+  static FreinEnMemoire f;
   return f;
+}
+
+// The post's record (g.num_poste + 1): the count on 6 digits, then the time of the last refusal.
+FreinBadges frein_badges() {
+  FreinBadges f = frein_en_memoire().dossier == g.chemin_donnees ? frein_en_memoire().frein : FreinBadges{};
+  recfile::File fichier;
+  if (fichier.open(fichier_donnees(nom_frein_badges), longueur_frein)) {
+    const std::string r = fichier.read(g.num_poste + 1);
+    if (!fichier.read_failed() && r.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos) {
+      const auto refus = static_cast<int>(txt::val(r.substr(0, 6)));
+      const auto quand = static_cast<long long>(txt::val(r.substr(6, 20)));
+      if (refus > f.refus || quand > f.dernier_refus) f = {refus, quand};
+    }
+  }
+  // A quarter of an hour without a refusal forgets the count; a clock set back leaves no wait.
+  const long long ecoule = horloge_frein_ms() - f.dernier_refus;
+  if (ecoule >= oubli_frein_ms || ecoule < 0) return {};
+  return f;
+}
+
+void enregistre_frein(const FreinBadges& f) {
+  frein_en_memoire() = {g.chemin_donnees, f};
+  recfile::File fichier;
+  if (!fichier.open(fichier_donnees(nom_frein_badges), longueur_frein)) return;
+  fichier.write(g.num_poste + 1,
+                txt::pad_right(txt::zeros(f.refus, 6) + std::to_string(f.dernier_refus), longueur_frein));
+  fichier.flush();
 }
 
 }  // namespace
 
 long long attente_badge_ms() {
-  const FreinBadges& f = frein_badges();
+  const FreinBadges f = frein_badges();
   if (f.refus < badges_refuses_sans_attente) return 0;
   const long long attente = std::min<long long>(60000, 5000LL * (f.refus - badges_refuses_sans_attente + 1));
-  const long long ecoule = ui::host().now_ms() - f.dernier_refus;
-  // A clock set back (another host) leaves no wait behind.
-  if (ecoule < 0 || ecoule >= attente) return 0;
+  const long long ecoule = horloge_frein_ms() - f.dernier_refus;
+  if (ecoule >= attente) return 0;
   return attente - ecoule;
 }
 
 int lit_badge(const std::function<int()>& lit) {
-  FreinBadges& f = frein_badges();
   const bool attend = attente_badge_ms() > 0;
   // The badge read is not written: a badge is a key to the till.
   const int u = attend ? 0 : lit();
-  if (u != 0) {
-    f.refus = 0;
-    return u;
-  }
+  if (u != 0) return u;
+  FreinBadges f = frein_badges();
   ++f.refus;
-  f.dernier_refus = ui::host().now_ms();
+  f.dernier_refus = horloge_frein_ms();
+  enregistre_frein(f);
   Modclclry::journalise_evenement(attend ? "C6Badge refusé sans être lu : essais de badges trop rapprochés"
                                          : "C6Badge refusé : aucun utilisateur ne porte ce badge");
   return 0;

@@ -62,8 +62,14 @@ bool identifie_pour_droit(ui::Form& ecran, int n, const std::string& module);
 
 // The code typed for user u (on the keypad of `ecran`): true when it is u's code, or a technical
 // password, whose forcing is journalled ("C5"). Otherwise, an empty or wrong code included, the
-// refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number.
+// refusal is shown on `ecran` (refuse_acces) and journalled "C6" with u's number. A user without a
+// code takes the technical password alone.
 bool accepte_code(ui::Form& ecran, int u, std::string_view tape);
+// Whether choosing user u as the current user asks a code: its own when it has one; for a user
+// without a code, once the shop uses codes (a user has one), the technical password when u holds
+// a right the current user lacks (becoming a stronger user); none otherwise, nor before any user
+// is current (the start's choice).
+bool choix_demande_code(int u);
 // The refusal of a code or a badge: the access-refused sign in front of `ecran` and the message
 // "Code incorrect". The caller writes its event.
 void refuse_acces(ui::Form& ecran);
@@ -71,11 +77,14 @@ void refuse_acces(ui::Form& ecran);
 void refuse_badge(ui::Form& ecran);
 
 // The brake on badges, so that the few thousand keys of the printed badges cannot be tried in
-// turn: every refused badge is journalled "C6" and counted; from the fourth refusal in a row the
-// next badge is read only after a wait that grows by 5 seconds with each refusal (a minute at
-// most), and a badge shown during the wait is refused unread. An accepted badge ends the count.
-// The waits follow the host's clock.
+// turn: every refused badge is journalled "C6" and counted; from the fourth refusal the next badge
+// is read only after a wait that grows by 5 seconds with each refusal (a minute at most), and a
+// badge shown during the wait is refused unread. An accepted badge leaves the count as it is (a
+// good badge between wrong ones would otherwise clear it); a quarter of an hour without a refusal
+// forgets it. The count is kept per post in the record g.num_poste + 1 of nom_frein_badges, so
+// that a restart finds it; the waits follow the wall clock, then the host's clock.
 inline constexpr int badges_refuses_sans_attente = 3;
+inline constexpr const char* nom_frein_badges = "W_badg23.WDO";
 // The wait before the next badge is read, in milliseconds (0: it is read now).
 long long attente_badge_ms();
 // The user a badge makes current once read by `lit` (0 for none): the brake asked first, the

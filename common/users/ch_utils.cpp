@@ -175,7 +175,7 @@ void ch_utils::choisit_cellule() {
     return;
   }
   const int u = c * 10 + r + 1;
-  if (g.mode_programmeur != 0 || !codes::utilisateur_a_un_code(u)) return accepte(texte);
+  if (g.mode_programmeur != 0 || !CAISSE::choix_demande_code(u)) return accepte(texte);
 
   const std::string tape = saisie_code ? saisie_code() : code_par_message_box();
   if (CAISSE::accepte_code(*this, u, tape)) accepte(texte);

@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -96,14 +99,28 @@ std::string find_on_path(const std::string& name) {
 
 // Starts `path` with `args` in `folder` as a grandchild adopted by init, so that nobody has to
 // wait for it and no zombie is left. Returns its process id, or -1 with g_error set.
-int spawn_detached(const std::string& path, const std::vector<std::string>& args,
-                   const std::string& folder) {
+int spawn_detached(const std::string& path, const std::vector<std::string>& args, const std::string& folder,
+                   const std::vector<std::string>& environment = {}) {
   std::vector<std::string> strings;
   strings.push_back(path);
   strings.insert(strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
+  // Ours, but for the names `environment` sets, then those: made before the fork.
+  std::vector<std::string> variables;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view v(*e);
+    const bool remplacee = std::any_of(environment.begin(), environment.end(), [&](const std::string& n) {
+      const size_t egal = n.find('=');
+      return egal != std::string::npos && v.substr(0, egal + 1) == std::string_view(n).substr(0, egal + 1);
+    });
+    if (!remplacee) variables.emplace_back(v);
+  }
+  variables.insert(variables.end(), environment.begin(), environment.end());
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
   const char* dir = folder.empty() ? nullptr : folder.c_str();
 
   int fds[2];
@@ -131,7 +148,7 @@ int spawn_detached(const std::string& path, const std::vector<std::string>& args
       if (dir && chdir(dir) != 0) {
         err = errno;
       } else {
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         err = errno;
       }
       const int report[2] = {-1, err};
@@ -209,14 +226,14 @@ void set_bin_folder(const std::string& folder) {
 
 bool program_installed(const std::string& name) { return !resolve_program(name).empty(); }
 
-int start_program(const std::string& name, const std::vector<std::string>& args,
-                  const std::string& folder) {
+int start_program(const std::string& name, const std::vector<std::string>& args, const std::string& folder,
+                  const std::vector<std::string>& environment) {
   const std::string path = resolve_program(name);
   if (path.empty()) {
     g_error = "Le programme « " + name + " » est introuvable dans « " + bin_folder() + " ».";
     return -1;
   }
-  return spawn_detached(path, args, folder);
+  return spawn_detached(path, args, folder, environment);
 }
 
 int start_command(const std::string& command_line, const std::string& folder) {

@@ -29,8 +29,10 @@ void set_bin_folder(const std::string& folder);
 // ours), without waiting. Returns the process id, or -1 with error() set.
 // Whether `name` (a program of the bin folder, or a path) is there to be started.
 bool program_installed(const std::string& name);
-int start_program(const std::string& name, const std::vector<std::string>& args = {},
-                  const std::string& folder = "");
+// `environment` ("NAME=value") is added to the started program's environment: what must not show
+// on its command line, which any process of the machine reads.
+int start_program(const std::string& name, const std::vector<std::string>& args = {}, const std::string& folder = "",
+                  const std::vector<std::string>& environment = {});
 // The same from a command line: a program name then blank-separated arguments, double quotes
 // grouping blanks. No shell reads it.
 int start_command(const std::string& command_line, const std::string& folder = "");

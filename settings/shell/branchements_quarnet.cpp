@@ -108,7 +108,7 @@ void branche_services() {
   // Escape leaves every screen by its own way out.
   sortie_echap::installe();
   // Each screen that declares a right asks it at its door, whatever route shows it.
-  droits_ecrans::installe();
+  droits_ecrans::installe(droits_ecrans::Programme::quarnet);
 
   CAISSE::enregistre_ecran("form97", [] { ui::the<form97>().show_modal(); });
   CAISSE::enregistre_ecran("ch_date", [] { ui::the<ch_date>().show_modal(); });

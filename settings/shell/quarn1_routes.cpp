@@ -11,6 +11,7 @@
 #include "common/stores/CAIS_INI.h"
 #include "common/stores/inter_logg.h"
 #include "common/stores/m_switchi.h"
+#include "common/users/droits_ecrans.h"
 #include "platform/ui/host.h"
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
@@ -51,6 +52,11 @@ bool reouvre(const char* ecran, bool (*encore)()) {
 }
 
 bool plan_de_salle() {
+  // Nothing is made for a user whom the page's door refuses.
+  if (!droits_ecrans::entree_preparee("quarn6")) {
+    libere_attente();
+    return fin();
+  }
   // The wiring's routine tells its own failure; the page opens all the same.
   if (const auto& cree = cree_plan_standard()) cree();
   ouvre("quarn6");
@@ -67,6 +73,8 @@ bool options_ticket() {
 
 // 8112: the provisional inventory of the stock, shown in the inventory screen.
 bool inventaire_provisoire() {
+  // The provisional inventory is remade only for a user whom the inventory's door lets by.
+  if (!droits_ecrans::entree_preparee("form19")) return fin();
   g.rg_mode_inventaire = "#STTK#";
   g.rg_nom_inventaire = "_prov_";
   quarn100::fichier_inventaire().close();
@@ -177,6 +185,8 @@ bool sert(int code) {
   g.mois_noms = noms_mois;
   switch (code) {
     case 6061:
+      // A user whom the function keys' door refuses changes no switch and restarts nothing.
+      if (!droits_ecrans::entree_preparee("tc_prog")) return fin();
       ouvre("tc_prog");
       quarn100::enregistre_switchs();
       return suite(Suite::relance);

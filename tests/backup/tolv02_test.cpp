@@ -102,7 +102,7 @@ class Tolv02 : public ::testing::Test {
 TEST_F(Tolv02, ChaquePageEnregistreeASaLigneDeDroits) {
   std::vector<std::string> noms = CAISSE::ecrans_enregistres();
   noms.push_back(ui::the<tolv02::qzizipf1>().name());
-  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms, droits_ecrans::Programmes::annexes), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms, droits_ecrans::Programme::tolv02), std::vector<std::string>{});
 }
 
 TEST_F(Tolv02, LaDemandeLaListeEtLeBouton) {

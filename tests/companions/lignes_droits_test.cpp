@@ -14,11 +14,15 @@ namespace {
 
 TEST(CompagnonsDroits, EachWindowHasItsLineInTheRightsTable) {
   ui::HeadlessScope host;
-  const std::vector<std::string> noms = {
-      ui::the<::Dispeno::Form1>().name(), ui::the<::Dispeno::form97>().name(), ui::the<mini_97>().name(),
-      ui::the<::Jepster::Forme>().name(), ui::the<::qzilien::Form1>().name(),  ui::the<::tolv05::Form1>().name(),
+  using P = droits_ecrans::Programme;
+  const std::pair<std::string, P> fenetres[] = {
+      {ui::the<::Dispeno::Form1>().name(), P::dispeno}, {ui::the<::Dispeno::form97>().name(), P::dispeno},
+      {ui::the<mini_97>().name(), P::tolv05},           {ui::the<mini_97>().name(), P::tolv07},
+      {ui::the<::Jepster::Forme>().name(), P::jepster}, {ui::the<::qzilien::Form1>().name(), P::qzilien},
+      {ui::the<::tolv05::Form1>().name(), P::tolv05},
   };
-  EXPECT_EQ(testsupport::ecrans_sans_ligne(noms, droits_ecrans::Programmes::annexes), std::vector<std::string>{});
+  for (const auto& [nom, programme] : fenetres)
+    EXPECT_EQ(testsupport::ecrans_sans_ligne({nom}, programme), std::vector<std::string>{}) << programme;
 }
 
 }  // namespace

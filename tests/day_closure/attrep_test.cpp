@@ -68,8 +68,9 @@ TEST_F(Attrep, DemarreEtFermeQuandLaCleEstVidee) {
   EXPECT_TRUE(messages.empty());
 }
 
-// The settings request's token is the started program's argument, once.
-TEST_F(Attrep, LeJetonDeLaDemandeEstLArgument) {
+// The settings request's token goes in the started program's environment, once: never on its
+// command line.
+TEST_F(Attrep, LeJetonDeLaDemandeVaDansLEnvironnement) {
   auto ancien_arguments = Module5::demarreur_arguments();
   std::vector<std::vector<std::string>> arguments;
   Module5::demarreur_arguments() = [&](const std::string& p, const std::vector<std::string>& a) {
@@ -81,7 +82,8 @@ TEST_F(Attrep, LeJetonDeLaDemandeEstLArgument) {
   montre([](ui::Driver& d) { d.wait(500); });
   Module5::demarreur_arguments() = ancien_arguments;
   EXPECT_EQ(demarres, std::vector<std::string>{"Quarnet.exe"});
-  EXPECT_EQ(arguments, (std::vector<std::vector<std::string>>{{"0123456789abcdef0123456789abcdef"}}));
+  EXPECT_EQ(arguments,
+            (std::vector<std::vector<std::string>>{{"CAISSE_JETON_PARAMETRAGE=0123456789abcdef0123456789abcdef"}}));
   EXPECT_TRUE(g.jeton_parametrage.empty());
 }
 

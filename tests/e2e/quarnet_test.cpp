@@ -69,11 +69,13 @@ class QuarnetE2e : public ::testing::Test {
   }
   void TearDown() override { inter_logg::ferme_boite(); }
   // Runs the program on the mailbox as it stands; its exit status (-1 past the time limit).
-  int lance(const std::vector<std::string>& arguments, std::map<std::string, std::string> variables = {}) {
+  // The program started with the request's token (in its environment, as the till gives it), or
+  // none.
+  int lance(const std::vector<std::string>& jeton, std::map<std::string, std::string> variables = {}) {
     inter_logg::ferme_boite();
     variables["CAISSE_SANS_ECRAN"] = "1";
-    const int statut =
-        e2e::attend(e2e::lance(prog, variables, erreurs, "Quarnet", arguments), std::chrono::seconds(60));
+    if (!jeton.empty()) variables[demande_parametrage::variable_jeton] = jeton.front();
+    const int statut = e2e::attend(e2e::lance(prog, variables, erreurs, "Quarnet", {}), std::chrono::seconds(60));
     inter_logg::ferme_boite();
     return statut;
   }
@@ -272,8 +274,11 @@ TEST_F(QuarnetE2e, AnInventoryCreatedAndValidatedTheSameDayKeepsTheStock) {
                          "fenetre doubleoui clic coche 1\n"
                          "fenetre doubleoui clic bt_prog 0\n");
   inter_logg::ferme_boite();
-  const int statut = e2e::attend(e2e::lance(prog, {{"CAISSE_SANS_ECRAN", "1"}, {"CAISSE_TOUCHES", base.file("touches.txt")}},
-                                            erreurs, "Quarnet", {demande_parametrage::ecrit("8111")}),
+  const int statut = e2e::attend(e2e::lance(prog,
+                                            {{"CAISSE_SANS_ECRAN", "1"},
+                                             {"CAISSE_TOUCHES", base.file("touches.txt")},
+                                             {demande_parametrage::variable_jeton, demande_parametrage::ecrit("8111")}},
+                                            erreurs, "Quarnet", {}),
                                  std::chrono::seconds(60));
   inter_logg::ferme_boite();
   ASSERT_EQ(statut, 0) << read_all(erreurs);
@@ -919,7 +924,8 @@ TEST_F(PlanningX, ADayEnteredIsStoredAndTheBoardPrintedToThePdfPrinter) {
   v["XDG_CONFIG_HOME"] = maison + "/.config";
   v["CUPS_SERVER"] = base.path() + "sans_cups";  // the PDF printer alone
   inter_logg::ferme_boite();
-  pid = e2e::lance(prog, v, erreurs, "Quarnet", {demande_parametrage::ecrit("5928")});
+  v[demande_parametrage::variable_jeton] = demande_parametrage::ecrit("5928");
+  pid = e2e::lance(prog, v, erreurs, "Quarnet", {});
   inter_logg::ferme_boite();
   ASSERT_TRUE(e2e::attend_que([&] { return montre("gperso"); }, std::chrono::seconds(30))) << contexte();
   photo("gperso");

@@ -6,9 +6,11 @@
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/session/CAISSE_session.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/m_switchi.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "fixture.h"
 #include "till/held_tickets/attente.h"
 #include "till/held_tickets/secoupure.h"
@@ -292,6 +294,21 @@ TEST_F(Multi, QuickUserChangeAfterTheUsersCode) {
   EXPECT_EQ(claviers, 0);
   EXPECT_EQ(g.utilisateur_fichier, 2);
   EXPECT_TRUE(messages.empty());
+
+  // A user without a code who holds a right the current user lacks, the shop using codes: not
+  // without the technical password.
+  CAIS_INI::ecrit_parametre(utilisateurs::p_droits_1 + 3, std::string(20, '1'));
+  g.utilisateur_courant = 2;
+  CAISSE::change_utilisateur();
+  claviers = 0;
+  tape = "";
+  g.texte_travail = "03 Trois";
+  f.change_util_rapide();
+  EXPECT_EQ(claviers, 1);
+  EXPECT_EQ(g.utilisateur_fichier, 2);
+  tape = "secret42";
+  f.change_util_rapide();
+  EXPECT_EQ(g.utilisateur_fichier, 3);
 }
 
 // A scanned pass card reaches the swap; switch 23 on, or a shorter code, does not.

@@ -121,7 +121,13 @@ class MenuExpert : public ::testing::Test {
   // of the data folder when started.
   void faux_programme(const std::string& nom) {
     const std::string chemin = bin.file(nom);
-    testsupport::write_all(chemin, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dossier.fichier(nom + ".lance") + "\"\n");
+    // Its arguments, then the settings request's token its environment carries, written whole.
+    const std::string sortie = dossier.fichier(nom + ".lance");
+    testsupport::write_all(
+        chemin,
+        "#!/bin/sh\n{ printf '%s\\n' \"$@\"; [ -z \"$CAISSE_JETON_PARAMETRAGE\" ] || printf 'jeton %s\\n' "
+        "\"$CAISSE_JETON_PARAMETRAGE\"; } > \"" +
+            sortie + ".tmp\" && mv \"" + sortie + ".tmp\" \"" + sortie + "\"\n");
     ::chmod(chemin.c_str(), 0755);
   }
 

@@ -639,7 +639,9 @@ TEST_F(Reparations, TheArticleSelectionIsHandedToTheSettingsProgram) {
   EXPECT_EQ(fins, 1);
   for (int i = 0; i < 100 && testsupport::read_all(dossier.fichier("Quarnet.lance")).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(testsupport::read_all(dossier.fichier("Quarnet.lance")).size(), 33u);  // the token and a line feed
+  // No argument: the token is in its environment, never on its command line.
+  EXPECT_EQ(testsupport::read_all(dossier.fichier("Quarnet.lance")),
+            "\njeton " + txt::trim(inter_logg::lit_message("GRAPH:JETON")) + "\n");
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "19");
 }
 

@@ -20,7 +20,7 @@ using printer_setup::outil::fini;
 
 // Every page the tool registers has its line in the rights table.
 TEST_F(OutilTest, ChaquePageEnregistreeASaLigneDeDroits) {
-  EXPECT_EQ(testsupport::ecrans_sans_ligne(CAISSE::ecrans_enregistres(), droits_ecrans::Programmes::annexes),
+  EXPECT_EQ(testsupport::ecrans_sans_ligne(CAISSE::ecrans_enregistres(), droits_ecrans::Programme::qzi_serie),
             std::vector<std::string>{});
 }
 

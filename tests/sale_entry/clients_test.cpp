@@ -1,6 +1,14 @@
 // Customers and user badges typed or scanned at the till: "<" + a customer code, the card code
 // "887000", the key index's cards, badges and cancelled ones, the photo check of a card holder,
 // and the badges "889000".
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <QThreadPool>
+
 #include "common/datafiles/GES_CLI.h"
 #include "common/tillservices/CAISSE_services.h"
 #include "common/users/codes.h"
@@ -227,6 +235,57 @@ TEST_F(Clients, WrongBadgesAreJournalledAndEachTryWaitsLongerThanTheLast) {
   scanne(bon);
   EXPECT_EQ(g.utilisateur_courant, 6);
   EXPECT_EQ(CAISSE::attente_badge_ms(), 0);
+}
+
+// A good badge between wrong ones leaves the count as it is: twenty wrong badges, a good one after
+// every second, still take more than a minute.
+TEST_F(Clients, WrongBadgesBetweenGoodOnesAreSlowedAllTheSame) {
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  CAIS_INI::ecrit_parametre(utilisateurs::p_nom + 6, "Marc");
+  const std::string bon = codes::code_badge_imprime(6);
+  const long long debut = host->now_ms();
+  for (int essai = 1; essai <= 20; ++essai) {
+    g.utilisateur_courant = 1;
+    host->advance(static_cast<int>(CAISSE::attente_badge_ms()));
+    std::string faux = bon;
+    faux.replace(6, 4, txt::zeros((static_cast<int>(txt::val(bon.substr(6, 4))) + essai) % 10000, 4));
+    scanne(faux);
+    EXPECT_EQ(g.utilisateur_courant, 1) << essai;
+    if (essai % 2 != 0) continue;
+    host->advance(static_cast<int>(CAISSE::attente_badge_ms()));
+    scanne(bon);
+    EXPECT_EQ(g.utilisateur_courant, 6) << essai;
+  }
+  EXPECT_GE(host->now_ms() - debut, 60000);
+}
+
+// The count is the post's, in its file: a till started again finds the wait where the refusals left
+// it; another post's count is its own.
+TEST_F(Clients, TheBadgeBrakeOutlivesARestartOfTheTill) {
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  const std::string bon = codes::code_badge_imprime(6);
+  // The refusals in a till of their own, which then ends.
+  std::fflush(nullptr);
+  QThreadPool::globalInstance()->waitForDone();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(3);
+    for (int essai = 1; essai <= CAISSE::badges_refuses_sans_attente; ++essai) {
+      std::string faux = bon;
+      faux.replace(6, 4, txt::zeros((static_cast<int>(txt::val(bon.substr(6, 4))) + essai) % 10000, 4));
+      scanne(faux);
+    }
+    _exit(CAISSE::attente_badge_ms() > 0 ? 0 : 4);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  EXPECT_GT(CAISSE::attente_badge_ms(), 4000);
+  g.num_poste = 1;
+  EXPECT_EQ(CAISSE::attente_badge_ms(), 0);
+  g.num_poste = 0;
+  EXPECT_GT(CAISSE::attente_badge_ms(), 4000);
+  ASSERT_TRUE(std::filesystem::exists(donnees.file(CAISSE::nom_frein_badges)));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the till, each served by a whole start of the program with its token), each screen worked as
 // a user would, in a child process; the inventory is counted and validated by a user holding the
 // toolbox right alone. Every file of the data folder and of the program folder is compared before
-// and after. The only writes allowed are listed below, each with its reason.
+// and after. The only writes allowed are listed below, each with its reason; each route refused
+// is followed again by a user holding every right, who must reach a write.
 #include <map>
 #include <set>
 
@@ -21,7 +22,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // The till's current user, holding no right.
   CAIS_INI::ecrit_parametre(206, "04");
   CAIS_INI::ecrit_parametre(213, "VENDEUR");
-  for (int p : {253, 904, 944}) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
+  const int droits_du_fichier[] = {253, 904, 944};
+  for (int p : droits_du_fichier) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
   // An article in stock and an inventory counting it: the inventory's validation reaches the card.
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
@@ -74,30 +76,97 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
                       CAISSE::montre_ecran_enregistre("form19");
                     },
                     "1" + std::string(59, '0'),
-                    {"w_150520.wiv"},
+                    // The count, and the procedures' journals that note its validation asked.
+                    {"w_150520.wiv", "w_evn20.wdo", "w_proc88.txt"},
                     true});
-  // The writes a user without a right makes, each with its reason; besides them, a file made
-  // where there was none (a screen's first opening of it).
-  const std::map<std::string, std::string> permis = {
+  // The writes a user without a right makes, each with its reason (a store opened for the first
+  // time and created empty is no write).
+  testsupport::Permis permis;
+  permis.fichiers = {
       {Modclclry::nom_journal_evenements, "the refusals, in the event journal"},
       {"W_intlog.wdo", "the till's request, read once: \"0\" written back"},
   };
+  permis.creations = {
+      {"WFICH142\\.WDO|W_Kq4123\\.WDO|WFICP_IA\\.WDO", {}, "the stores a start of the program opens"},
+      {"W_CAI028\\.WDO|W_CAI038\\.WDO|W_CSIS28\\.WDO|W_BUD018\\.WDO|W_CAI041\\.WDO|W_CAI064\\.WDO|W_FADMIN\\.WDO|"
+       "W_PADMIN\\.WDO|w_cano68\\.wdo|W_CAIREC\\.WDO",
+       {},
+       "the statistics', lists' and journals' stores (customers, budget, suppliers, payment modes, "
+       "addresses, families, movements), made at their first opening"},
+      {"derselart\\.txt", {}, "the last article chosen"},
+      {"Rebus-\\d\\d-\\d\\d-\\d{4}\\.wtt", {"registre form149"}, "the inventory view's working copy"},
+  };
+  // In the parameter file, the statistics' period (40) and customer selection (677), which their
+  // screens keep for anyone; the start's own records (the post's last start and its screen).
+  const std::string par = CAIS_INI::nom_fichier_parametres;
+  permis.enregistrements = {
+      {par, 40, 40, "the statistics' period"},
+      {par, 677, 677, "the statistics' customer selection"},
+      {par, 1994, 1994, "the article list's last choice"},
+      {par, 1999, 1999, "the program's start"},
+      {par, 2042, 2047, "the program's start"},
+      {par, 2080, 2089, "the classified stocks' last choices"},
+  };
   testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
+  const std::string tous(60, '1');
+  // The routes to the toolbox's files (suppliers, tickets, inventory, staff planning, the remote
+  // stock, the vouchers and their codes, the kitchen styles), which the toolbox right opens.
+  const std::set<std::string> routes_outils = {
+      "registre CCFOU",   "registre ggbillet",   "registre form19",  "registre menu_invv", "registre gperso",
+      "registre gperso2", "registre stock_expp", "registre edibons", "registre bonctypf",  "demande 49",
+      "demande 5928",     "demande 51471",       "demande 51472",    "demande 8111",       "demande 8112",
+      "demande 4919",     "demande 4929",        "registre styyl",
+  };
+  // The routes whose write needs what this walk does not give yet (a menu of further menus, an
+  // option typed in a grid): their doors are watched by the refusal alone.
+  const std::set<std::string> sans_ecriture_atteinte = {
+      "demande 10",      "demande 1013",      "demande 11",       "demande 4919",        "demande 4929",
+      "demande 8111",    "registre CCFOU",    "registre gperso2", "registre maiill2",    "registre menu_invv",
+      "registre parmod", "registre quarn211", "registre quarn7",  "registre stock_expp",
+  };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
     const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
-    for (const std::string& f : e.ecrits) {
-      if (f == CAIS_INI::nom_fichier_parametres) continue;
-      EXPECT_TRUE(e.crees.count(f) || permis.count(f) || route.permis.count(f)) << route.nom << " écrit " << f;
-    }
+    std::vector<std::string> hors_liste = permis.hors_liste(e);
+    std::erase_if(hors_liste, [&](const std::string& f) { return route.permis.count(f.substr(f[0] == '+')) != 0; });
+    EXPECT_EQ(hors_liste, std::vector<std::string>{}) << route.nom;
     if (route.refusee)
       EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
-    // In the parameter file, the statistics' period (40) and customer selection (677), which their
-    // screens keep for anyone; a record past the file's end is one written for the first time.
-    const auto p = e.enregistrements.find(CAIS_INI::nom_fichier_parametres);
-    for (long n : p == e.enregistrements.end() ? std::set<long>{} : p->second)
-      EXPECT_TRUE(n == 40 || n == 677) << route.nom << " écrit le paramètre " << n;
+    // A route refused somewhere leads to a screen that writes: followed by a user holding every
+    // right, it reaches a write that no line allows (a route that writes nothing, or only what
+    // anyone may, would watch nothing).
+    if (!e.ecrits.count(Modclclry::nom_journal_evenements) || route.refusee) continue;
+    // A whole start reads its user's rights from the parameter file: they are given there too, and
+    // their records are no write of the route.
+    const auto essaie_avec = [&](const std::string& droits) {
+      const auto suit = [&] {
+        for (int k = 0; k < 3; ++k) CAIS_INI::ecrit_parametre(droits_du_fichier[k], droits.substr(20 * k, 20));
+        route.suit();
+      };
+      testsupport::Essai t = oracle.essaie(route.nom, suit, std::chrono::milliseconds(3000), droits);
+      if (auto p = t.enregistrements.find(CAIS_INI::nom_fichier_parametres); p != t.enregistrements.end()) {
+        for (int n : droits_du_fichier) p->second.erase(n);
+        if (p->second.empty()) t.enregistrements.erase(p);
+      }
+      return t;
+    };
+    const testsupport::Essai t = essaie_avec(tous);
+    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :"
+              << testsupport::ecrits_de(t) << '\n';
+    // A write no line allows: the one a user without the right would make past an emptied door.
+    EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
+        << route.nom << " : aucune écriture atteinte avec tous les droits";
+    // A user holding the toolbox right alone: a toolbox screen reaches its write as for every
+    // right; any other screen refuses him as it refuses a user without a right.
+    const testsupport::Essai b = essaie_avec("1" + std::string(59, '0'));
+    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
+              << '\n';
+    if (routes_outils.count(route.nom))
+      EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
+          << route.nom << " : aucune écriture atteinte avec le droit 1";
+    else
+      EXPECT_EQ(permis.hors_liste(b), std::vector<std::string>{}) << route.nom << " (droit 1 seul)";
   }
 }
 

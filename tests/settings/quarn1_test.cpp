@@ -23,6 +23,7 @@
 #include "settings/commun/quarn100.h"
 #include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
+#include "tests/support/evenements.h"
 #include "tests/support/lignes_droits.h"
 #include "tests/support/porte_ecrans.h"
 
@@ -217,6 +218,39 @@ TEST_F(Quarnet, ProgrammableKeysSaveTheStoreAndRestartTheTill) {
   m_switchi::ecrit_switch(12, 0);
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(12), 1);
+}
+
+// A request whose screen's door refuses its user prepares nothing before it: no standard plan made,
+// no provisional inventory removed, no switch saved nor the till started again.
+TEST_F(Quarnet, ARequestRefusedAtItsScreensDoorPreparesNothing) {
+  ASSERT_TRUE(Modclclry::prepare_cle(true));
+  CAIS_INI::ecrit_parametre(206, "04");
+  for (int p : {253, 904, 944}) CAIS_INI::ecrit_parametre(p, std::string(20, '0'));
+  g.droits_utilisateur = std::string(60, '0');
+  faux_programme("Brelun_Caisse");
+  bool plan = false;
+  quarn1_routes::cree_plan_standard() = [&] { return plan = true; };
+  testsupport::write_all(donnees.file("w__prov_.wiv"), "compte en cours");
+  const auto lance_refuse = [this](const char* requete) {
+    ui::the<quarn1>().unload();
+    fin_programme::reinitialise();
+    const size_t avant = testsupport::messages_evenements("C6").size();
+    lance(requete);
+    EXPECT_EQ(testsupport::messages_evenements("C6").size(), avant + 1) << requete;
+    EXPECT_TRUE(fin_programme::demande()) << requete;
+  };
+  lance_refuse("1012");
+  EXPECT_FALSE(plan);
+  lance_refuse("8112");
+  EXPECT_EQ(testsupport::read_all(donnees.file("w__prov_.wiv")), "compte en cours");
+  m_switchi::ecrit_switch(12, 1);
+  lance_refuse("6061");
+  // A till started would have written its arguments well within this.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(testsupport::read_all(sorties.file("Brelun_Caisse.args")), "");
+  m_switchi::charge_switchs();
+  EXPECT_EQ(m_switchi::lit_switch(12), 0);
+  EXPECT_TRUE(montres.empty());
 }
 
 TEST_F(Quarnet, DesignersComeBackWhileTheyLeaveTheirReturnMark) {

@@ -6,6 +6,7 @@
 
 #include "common/datafiles/Module7.h"
 #include "common/peripherals/icc.h"
+#include "common/users/droits_ecrans.h"
 #include "settings/buttons/selgabon.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/images.h"
@@ -116,7 +117,9 @@ TEST_F(Selgabon, AValidatedButtonIsItsRecordAndTheTillShowsItTheSame) {
   EXPECT_EQ(nombre<int32_t>(512, 122), 14);
   ui::Driver(s).click("bt_prog", 0);
 
-  // The till's analytic screen: the same caption, size, colour and picture, and the value's tag.
+  // The till's analytic screen: the same caption, size, colour and picture, and the value's tag
+  // (behind the till's door, whose window it is).
+  droits_ecrans::installe(droits_ecrans::Programme::caisse);
   selgabo& caisse = ui::the<selgabo>();
   caisse.load_form();
   EXPECT_EQ(caisse.g1.text_matrix(1, 2), "Terrasse");
@@ -126,6 +129,7 @@ TEST_F(Selgabon, AValidatedButtonIsItsRecordAndTheTillShowsItTheSame) {
   EXPECT_TRUE(testsupport::meme_image(*caisse.g1.cell_picture(1, 2), ressources().bt_coul[2].picture()));
   EXPECT_EQ(caisse.etiquette(1, 2), "02:04:0512");
   caisse.unload();
+  droits_ecrans::installe(droits_ecrans::Programme::quarnet);
 
   // Reopened: the detail frame shows what was saved.
   selgabon& t = ouvre();

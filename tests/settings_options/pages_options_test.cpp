@@ -3,6 +3,7 @@
 // the pages reached from the hub and from the till's request.
 #include <filesystem>
 
+#include "platform/ui/entry.h"
 #include "settings/options/enr_descripteur_option.h"
 #include "settings/options/ica.h"
 #include "settings/options/page_options.h"
@@ -38,6 +39,11 @@ class page_essai : public page_options {
 
 class PagesOptions : public Quarnet {
  protected:
+  // The test page is no window of the program: the door, tested apart, lets it by.
+  void SetUp() override {
+    Quarnet::SetUp();
+    ui::set_entry_check(nullptr);
+  }
   void TearDown() override {
     for (ui::Form* f : {static_cast<ui::Form*>(&ui::the<page_essai>()), static_cast<ui::Form*>(&ui::the<quarn3>()),
                         static_cast<ui::Form*>(&ui::the<quarn4>()), static_cast<ui::Form*>(&ui::the<quarn7>())})

@@ -4,7 +4,9 @@
 // (a key, a button, another screen) ask it too.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "common/base/globals.h"
@@ -13,6 +15,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
 #include "tests/support/fichiers_articles.h"
@@ -83,6 +86,91 @@ TEST_F(PortesCaisse, EveryRegisteredScreenHasItsLineInTheRightsTable) {
       {"ch_utils2", 20}, {"deta_u", 20}, {"Form16", 13}, {"config1", 13},  {"esthetic", 1},
   };
   for (const auto& [ecran, droit] : attendus) EXPECT_EQ(droits_ecrans::droit(ecran), droit) << ecran;
+}
+
+// Every window the sources define (a form class, whatever it derives from) has its line in the table
+// of each program that holds its folder, and each program's window its own line.
+TEST(LignesDesFenetres, EveryWindowOfTheSourcesHasItsLineForEachProgramThatHoldsIt) {
+  namespace fs = std::filesystem;
+  using P = droits_ecrans::Programme;
+  const std::pair<const char*, unsigned> dossiers[] = {
+      {"till", P::caisse},
+      {"settings", P::quarnet},
+      {"common", P::caisse | P::quarnet},
+      {"printer_setup", P::qzi_serie},
+      {"backup/tolv02", P::tolv02},
+      {"backup/tolv07", P::tolv07},
+      {"companions/dispeno", P::dispeno},
+      {"companions/jepster", P::jepster},
+      {"companions/qzilien", P::qzilien},
+      {"companions/tolv05", P::tolv05},
+      {"companions/formulaires", P::dispeno | P::jepster | P::qzilien | P::tolv05 | P::tolv07},
+  };
+  // A constructor handing its window's name to the form (or to a base that hands it on).
+  const std::regex fenetre(
+      R"re((?:ui::)?(?:Form|page_options|ecran_onglets|editeur_plan|page_serie|FormeReglages)\("(\w+)"[,)])re");
+  std::vector<std::string> sans_ligne;
+  size_t fenetres = 0;
+  for (const auto& [dossier, programmes] : dossiers) {
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(fs::path(CAISSE_SOURCE_DIR) / dossier)) {
+      if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
+      const std::string texte = testsupport::lit_octets(f.path());
+      for (std::sregex_iterator it(texte.begin(), texte.end(), fenetre), fin; it != fin; ++it) {
+        ++fenetres;
+        for (unsigned p = 1; p <= P::tolv05; p <<= 1)
+          if ((programmes & p) != 0 && !droits_ecrans::ligne((*it)[1].str(), static_cast<P>(p)))
+            sans_ligne.push_back(std::string(dossier) + " " + (*it)[1].str() + " (" + std::to_string(p) + ")");
+      }
+    }
+  }
+  EXPECT_GT(fenetres, 250u);
+  EXPECT_EQ(sans_ligne, std::vector<std::string>{});
+  // Two windows of one name in two programs: each its own line and right.
+  const auto module = [](const char* ecran, P p) { return std::string(droits_ecrans::ligne(ecran, p)->module); };
+  EXPECT_EQ(module("edibons", P::caisse), "Impression des Bons / Cartes");
+  EXPECT_EQ(module("edibons", P::quarnet), "Génération de codes Barres Bons et cartes");
+  EXPECT_EQ(droits_ecrans::droit("edibons", P::quarnet), 1);
+  EXPECT_EQ(droits_ecrans::droit("genprogg", P::quarnet), 13);
+  EXPECT_EQ(droits_ecrans::droit("genprogg", P::caisse), 1);
+  EXPECT_EQ(droits_ecrans::droit("carteprep", P::caisse), droits_ecrans::droit("bonctypf", P::caisse));
+  EXPECT_EQ(module("Form1", P::tolv05), "Cloture et Archivage de Caisse");
+  EXPECT_EQ(droits_ecrans::droit("qzizipf1", P::tolv02), 11);
+  EXPECT_EQ(droits_ecrans::droit("qzizipf1", P::tolv07), 0);
+  EXPECT_FALSE(droits_ecrans::ligne("ccache", P::caisse));
+}
+
+// A window without a line stays closed at the door, its refusal journalled; a registered name
+// that runs a function rather than a window asks its line as a window does.
+TEST_F(PortesCaisse, AWindowWithoutALineStaysClosedAndARegisteredFunctionAsksItsLine) {
+  host->respond(
+      "form97", [](ui::Driver& d) { d.key(ui::vbKeyReturn); }, -1);
+  g.droits_utilisateur = std::string(60, '1');
+  class sans_ligne : public ui::Form {
+   public:
+    sans_ligne() : ui::Form("fenetre_inconnue") {}
+    bool charge = false;
+    void load() override { charge = true; }
+  } f;
+  f.show_modal();
+  EXPECT_FALSE(f.charge);
+  const std::vector<std::string> c6 = testsupport::messages_evenements("C6");
+  ASSERT_FALSE(c6.empty());
+  EXPECT_EQ(c6.back(), "Ecran sans droit déclaré refusé à l'utilisateur 03 : fenetre_inconnue");
+
+  // The journal entries export run by name as a user without the toolbox right: refused, no
+  // period asked.
+  g.droits_utilisateur = std::string(60, '0');
+  bool periode = false;
+  host->respond("ch_perio", [&](ui::Driver& d) {
+    periode = true;
+    d.form().unload();
+  });
+  for (const char* nom : {"contoool", "contoool_jour"}) {
+    const size_t avant = testsupport::messages_evenements("C6").size();
+    CAISSE::montre_ecran_enregistre(nom);
+    EXPECT_EQ(testsupport::messages_evenements("C6").size(), avant + 1) << nom;
+  }
+  EXPECT_FALSE(periode);
 }
 
 TEST_F(PortesCaisse, EveryScreenThatDeclaresARightRefusesAUserWithoutItAtItsDoor) {
@@ -185,6 +273,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
                         &s.ouvre_messages_clients, &s.ouvre_touches_famille})
     if (*f) (*f)();
   CAISSE::ouvre_journal();
+  ASSERT_TRUE(m_switchi::sauve_switchs());
   // A family, an article in stock and the business style's proposals: the receipt, the movements,
   // the proposals and the quick creation reach their writes.
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie"));
@@ -194,34 +283,176 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt"}) ecrans.emplace_back(e);
   testsupport::repond_a_tout(*host, ecrans, saisies_caisse());
-  // The writes a user without a right makes through any screen, each with its reason; besides
-  // them, a file of the shop made where there was none (a screen's first opening of it).
-  const std::map<std::string, std::string> permis = {
+  // The writes a user without a right makes through any screen, each with its reason (a store
+  // opened for the first time and created empty is no write).
+  testsupport::Permis permis;
+  permis.fichiers = {
       {Modclclry::nom_journal_evenements, "the refusals and forcings, in the event journal"},
       {"W_intlog.wdo", "the request handed to the settings program, whose screens ask their rights there"},
   };
-  // The customer card, which any seller fills in: the customer, its card code in the key index.
-  const std::set<std::string> fiche_client = {"W_CAI038.WDO", "W_caiind.WDO", "w86me186.wdo"};
-  // In the parameter file, a record past the file's end or blank (a parameter written for the
-  // first time on a folder whose file is short); no record that held a value.
-  const auto permise = [&](const std::string& route, const testsupport::Essai& e, const std::string& f) {
-    if (e.crees.count(f) || permis.count(f)) return true;
-    if (f == CAIS_INI::nom_fichier_parametres) return e.enregistrements.count(f) == 0;
-    return route == "registre ccli" && fiche_client.count(f) != 0;
+  // The files a route's screen changes for any seller: the customer card (the customer, its card
+  // code in the key index), the credit notes' print options (their switches).
+  const std::map<std::string, std::set<std::string>> propres = {
+      {"registre ccli", {"W_CAI038.WDO", "W_caiind.WDO", "w86me186.wdo"}},
+      {"registre ticketr", {m_switchi::nom_fichier_switchs}},
+      {"menu 0 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
+      {"menu 1 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
   };
-  // The style's parameter extended the parameter file: the records it passed, blank, are new.
-  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}}, true);
+  permis.creations = {
+      {"WFICH142\\.WDO|W_CAI041\\.WDO|W_CAI064\\.WDO|W_FADMIN\\.WDO|W_PADMIN\\.WDO|w_cano68\\.wdo|W_FIC032\\.WDO",
+       {},
+       "the lists', reports' and cards' stores (sales by article, suppliers, payment modes, addresses, "
+       "families, accounts), made at their first opening"},
+      {"W_NUP091\\.WDO|w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
+      {"w_form\\d\\d\\.wx8", {}, "the programmable monthly tables, made blank at their first opening"},
+      {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\.WDO|"
+       "W_Fpla076\\.WDO|w_grop99\\.wdo|prss26\\d\\d\\.wdo|hitan826\\.wdo|WFICT331\\.WDO|E_\\d+_\\d+_\\.wfv|"
+       "W_CAIREC\\.WDO|P_ORA01\\.wdd",
+       {},
+       "the stores of a sale's steps (services, presences, quotes, split payments, tables, planning, "
+       "pressing, the day's notes, events, movements, a customer's bookings), made at their first use"},
+      {"derselart\\.txt|lis-prog_dos\\.txt", {}, "the last article chosen, the list of the data folders"},
+      {"export\\.txt", {"registre ccli"}, "the customer card's export"},
+      {"rbt_x\\d\\d\\.bmp", {"registre quarnsi"}, "the entry keypad's pictures, drawn at its first showing"},
+      {"w_tcppr-f93\\.wdo", {}, "the standard favourites' store"},
+      {"w_bkd15[45]\\.wdo",
+       {"registre Form11", "registre histocli"},
+       "the vouchers and their kinds, which the discounts and the customer's history read"},
+  };
+  // In the parameter file, the choices screens remember for anyone.
+  const std::string par = CAIS_INI::nom_fichier_parametres;
+  permis.enregistrements = {
+      {par, 210, 210, "the operator chooser's last user"},
+      {par, 1100, 1190, "the programmable monthly tables' layout"},
+      {par, 1601, 1603, "the stock places shown"},
+      {par, 1961, 1964, "the ticket lists' and split payments' last choices"},
+      {par, 1986, 1997, "the reports', lists' and held tickets' last choices"},
+      {par, 2018, 2018, "the customer's deposits' last choice"},
+      {par, 2200, 2215, "the ticket discounts' last values"},
+      {par, 2301, 2302, "the day's notes' last choice"},
+      {par, 2361, 2369, "the credit notes' and quotes' last choices"},
+      {par, 3000, 3002, "the quick sales point's and events' period"},
+      {par, 3015, 3016, "the services' period"},
+  };
+  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   // Routes to the screens that write stock and articles: each reaches its screen, whose refusal is
   // journalled (a fixture that no longer leads there would leave them unwatched).
   const std::set<std::string> refusees = {"registre entsto", "registre mouvstk", "registre saiassist",
                                           "favori #ENTSTO#", "code inconnu ORA99"};
+  // The writes of a route that no line allows, its own files aside.
+  const auto hors_liste = [&](const testsupport::Essai& e) {
+    std::vector<std::string> r = permis.hors_liste(e);
+    if (const auto p = propres.find(e.route); p != propres.end())
+      std::erase_if(r, [&](const std::string& f) { return p->second.count(f.substr(f[0] == '+')) != 0; });
+    return r;
+  };
+  const std::string tous(60, '1');
+  const std::string outils_seul = "1" + std::string(59, '0');
+  // The screens of the toolbox's settings and files, which the toolbox right opens.
+  const std::set<std::string> ecrans_outils = {
+      "Form12",    "aide_inst",  "anavent",  "bonctypf",  "ccompta", "comfou",     "contoool", "contoool_jour",
+      "crecado",   "deta_zones", "detabout", "edibons",   "edicb",   "edicbchoix", "edicbcli", "edicli",
+      "edimultii", "esthetic",   "etabons",  "etiqrapid", "exptcc",  "ficateg",    "form95",   "form95g",
+      "genprogg",  "ges_touc",   "gesetic",  "gesplaq",   "ggcoul",  "ini_tt",     "mmaj",     "parame",
+      "raprap",    "redirimp",   "remch",    "smsann",    "styyl",   "verif_i",
+  };
+  // The routes whose write needs what this walk does not give yet (a ticket in progress, a file or
+  // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
+  // refusal alone.
+  const std::set<std::string> sans_ecriture_atteinte = {
+      "code /CDFOURNN/",
+      "code /EXPECCC/",
+      "code /EXPECJJ/",
+      "code /REDEVAA/",
+      "favori #COMFOU#",
+      "favori #IMPEXP#",
+      "favori #LISCLI#",
+      "menu 0 : Attribution des Livraisons",
+      "menu 0 : Commandes Fournisseurs",
+      "menu 0 : Configuration des Monnaies et des taux de TVA",
+      "menu 0 : Exportation - Impression - Etiquettes",
+      "menu 0 : Exportation d'écritures",
+      "menu 0 : Gestion des Postes Réseau",
+      "menu 0 : Imports / Exports",
+      "menu 0 : Liste des articles / Prestations",
+      "menu 0 : Mises à jour / Dernières Modifications",
+      "menu 0 : Mouvements de Caisse",
+      "menu 0 : Parametrage Assisté",
+      "menu 0 : Parametrage Entête",
+      "menu 0 : Redevances et Commisions",
+      "menu 0 : Redirection d'imprimantes",
+      "menu 0 : Vérification des Fichiers",
+      "menu 1 : Attribution des Livraisons",
+      "menu 1 : Commandes Fournisseurs",
+      "menu 1 : Configuration des Monnaies et des taux de TVA",
+      "menu 1 : Exportation - Impression - Etiquettes",
+      "menu 1 : Exportation d'écritures",
+      "menu 1 : Gestion des Postes Réseau",
+      "menu 1 : Imports / Exports",
+      "menu 1 : Liste des articles / Prestations",
+      "menu 1 : Mises à jour / Dernières Modifications",
+      "menu 1 : Mouvements de Caisse",
+      "menu 1 : Parametrage Assisté",
+      "menu 1 : Parametrage Entête",
+      "menu 1 : Redevances et Commisions",
+      "menu 1 : Redirection d'imprimantes",
+      "registre Form16",
+      "registre anavent",
+      "registre artico",
+      "registre bienvenu010",
+      "registre comfou",
+      "registre contoool",
+      "registre contoool_jour",
+      "registre deta_zones",
+      "registre detabout",
+      "registre edicbchoix",
+      "registre edicli",
+      "registre editavoo",
+      "registre editick",
+      "registre form95g",
+      "registre gescais",
+      "registre ggcoul",
+      "registre imporexpor",
+      "registre init_00",
+      "registre init_1001",
+      "registre lisar2",
+      "registre listpr",
+      "registre mmaj",
+      "registre parame",
+      "registre ptscado",
+      "registre redirimp",
+      "registre sorticais",
+      "registre verif_i",
+  };
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
     const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
-    for (const std::string& f : e.ecrits) EXPECT_TRUE(permise(route.nom, e, f)) << route.nom << " écrit " << f;
+    EXPECT_EQ(hors_liste(e), std::vector<std::string>{}) << route.nom;
     if (refusees.count(route.nom))
       EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
+    // A route refused somewhere leads to a screen that writes: followed by a user holding every
+    // right, it reaches a write that no line allows (a route that writes nothing, or only what
+    // anyone may, would watch nothing).
+    if (!e.ecrits.count(Modclclry::nom_journal_evenements)) continue;
+    const testsupport::Essai t = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), tous);
+    std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :"
+              << testsupport::ecrits_de(t) << '\n';
+    // A write no line allows: the one a user without the right would make past an emptied door.
+    EXPECT_TRUE(!permis.hors_liste(t).empty() || sans_ecriture_atteinte.count(route.nom))
+        << route.nom << " : aucune écriture atteinte avec tous les droits";
+    // A user holding the toolbox right alone: a toolbox screen reaches its write as for every
+    // right; any other screen refuses him as it refuses a user without a right.
+    if (route.nom.rfind("registre ", 0) != 0) continue;
+    const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
+    std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
+              << '\n';
+    if (ecrans_outils.count(route.nom.substr(9))) {
+      EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
+          << route.nom << " : aucune écriture atteinte avec le droit 1";
+    } else {
+      EXPECT_EQ(hors_liste(b), std::vector<std::string>{}) << route.nom << " (droit 1 seul)";
+    }
   }
 }
 

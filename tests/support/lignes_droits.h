@@ -9,8 +9,8 @@
 
 namespace testsupport {
 
-inline std::vector<std::string> ecrans_sans_ligne(
-    const std::vector<std::string>& noms, droits_ecrans::Programmes p = droits_ecrans::Programmes::caisse_parametrage) {
+inline std::vector<std::string> ecrans_sans_ligne(const std::vector<std::string>& noms,
+                                                  droits_ecrans::Programme p = droits_ecrans::programme_courant()) {
   std::vector<std::string> r;
   for (const std::string& n : noms)
     if (!droits_ecrans::ligne(n, p)) r.push_back(n);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -140,37 +141,88 @@ struct Essai {
   std::string route;
   std::set<std::string> ecrits;  // the files changed, created or removed, by name
   std::set<std::string> crees;   // those of them created
-  // Of the record files named, the records changed (those added past the file's end are not).
+  std::set<std::string> vides;   // those created empty (a store opened for the first time)
+  std::set<std::string> records_suivis;  // those changed that are record files told record by record
+  // Of the record files named, the records changed or added.
   std::map<std::string, std::set<long>> enregistrements;
   bool arrete = false;  // killed at the time limit
 };
 
-// What a route wrote, on one line ("" when nothing): " name" a file changed, " +name" one created,
-// " [name n …]" the records changed in a record file.
+// What a route wrote, on one line ("" when nothing): " name" a file changed, " +name" one created
+// (" +name(0)" empty), " [name n a-b …]" the records changed in a record file.
 inline std::string ecrits_de(const Essai& e) {
   std::string ecrits;
-  for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f;
+  for (const std::string& f : e.ecrits) ecrits += (e.crees.count(f) ? " +" : " ") + f + (e.vides.count(f) ? "(0)" : "");
   for (const auto& [fichier, numeros] : e.enregistrements) {
     ecrits += " [" + fichier;
-    for (long n : numeros) ecrits += " " + std::to_string(n);
+    // Runs of records as "first-last".
+    for (auto it = numeros.begin(); it != numeros.end();) {
+      long fin = *it;
+      auto suivant = std::next(it);
+      while (suivant != numeros.end() && *suivant == fin + 1) fin = *suivant++;
+      ecrits += " " + std::to_string(*it) + (fin != *it ? "-" + std::to_string(fin) : "");
+      it = suivant;
+    }
     ecrits += "]";
   }
   return ecrits;
 }
 
+// The writes a user holding no right may make, each listed with its reason: a file made where
+// there was none (a store a screen reads, made at its first opening; `routes` the only routes that
+// may make it, none for any), a record of a record file written (a screen's remembered choice).
+struct Creation {
+  std::string motif;  // the file's name, a regular expression
+  std::set<std::string> routes;
+  std::string raison;
+};
+struct Enregistrements {
+  std::string fichier;
+  long premier, dernier;
+  std::string raison;
+};
+struct Permis {
+  std::map<std::string, std::string> fichiers;  // changed freely: the event journal, a hand-over
+  std::vector<Creation> creations;
+  std::vector<Enregistrements> enregistrements;
+
+  // The writes of `e` that no line allows.
+  std::vector<std::string> hors_liste(const Essai& e) const {
+    std::vector<std::string> r;
+    for (const std::string& f : e.ecrits) {
+      if (fichiers.count(f) || e.vides.count(f)) continue;
+      if (e.crees.count(f)) {
+        const bool permise = std::any_of(creations.begin(), creations.end(), [&](const Creation& c) {
+          return std::regex_match(f, std::regex(c.motif)) && (c.routes.empty() || c.routes.count(e.route));
+        });
+        if (!permise) r.push_back("+" + f);
+        continue;
+      }
+      const auto n = e.enregistrements.find(f);
+      if (n == e.enregistrements.end()) {
+        // A record file told record by record whose records hold what they held (blank ones lengthened).
+        if (!e.records_suivis.count(f)) r.push_back(f);
+        continue;
+      }
+      for (long k : n->second) {
+        const bool permis = std::any_of(enregistrements.begin(), enregistrements.end(), [&](const Enregistrements& p) {
+          return p.fichier == f && k >= p.premier && k <= p.dernier;
+        });
+        if (!permis) r.push_back(f + " " + std::to_string(k));
+      }
+    }
+    return r;
+  }
+};
+
 // The folders photographed once; each route is followed from them, compared with them byte for
 // byte (a file whose size and time are unchanged is not read again), and they are put back.
 class Oracle {
  public:
-  // `longueurs`: the record files whose changed records are told, with their record length.
-  // `blancs_neufs`: a record blank before counts as one past the file's end (a fixture extended
-  // the file past records that nothing wrote yet).
-  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {},
-                  bool blancs_neufs = false)
-      : dossiers_(std::move(dossiers)),
-        longueurs_(std::move(longueurs)),
-        blancs_neufs_(blancs_neufs),
-        reference_(photographie(dossiers_)) {}
+  // `longueurs`: the record files whose changed records are told, with their record length (a
+  // record blank before, or past the file's former end, is told as any other once it holds a value).
+  explicit Oracle(std::vector<std::filesystem::path> dossiers, std::map<std::string, int> longueurs = {})
+      : dossiers_(std::move(dossiers)), longueurs_(std::move(longueurs)), reference_(photographie(dossiers_)) {}
 
   // Follows `suit` in a child process, the user's rights set to `droits` there first (none unless told).
   Essai essaie(const std::string& route, const std::function<void()>& suit, std::chrono::milliseconds limite,
@@ -220,6 +272,7 @@ class Oracle {
       if (it == reference_.end()) {
         ecrits.insert(nom(chemin));
         crees.insert(nom(chemin));
+        if (f.taille == 0) e.vides.insert(nom(chemin));
         std::filesystem::remove(chemin, ec);
         continue;
       }
@@ -227,15 +280,19 @@ class Oracle {
       if (const std::string octets = lit_octets(chemin); octets != it->second.octets) {
         ecrits.insert(nom(chemin));
         if (auto l = longueurs_.find(nom(chemin)); l != longueurs_.end()) {
+          e.records_suivis.insert(nom(chemin));
           const size_t n = std::max(octets.size(), it->second.octets.size());
-          // Records past the file's former end are records written for the first time: not told.
           const std::string& avant = it->second.octets;
-          for (size_t k = 0; k < n && k < avant.size(); k += static_cast<size_t>(l->second)) {
-            const std::string_view ancien = std::string_view(avant).substr(k, static_cast<size_t>(l->second));
-            if (blancs_neufs_ && ancien.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
-              continue;
-            if (k >= octets.size() || octets.compare(k, l->second, avant, k, l->second) != 0)
-              e.enregistrements[l->first].insert(static_cast<long>(k / l->second) + 1);
+          const auto longueur = static_cast<size_t>(l->second);
+          for (size_t k = 0; k < n; k += longueur) {
+            const std::string_view ancien = k < avant.size() ? std::string_view(avant).substr(k, longueur) : "";
+            const std::string_view neuf = k < octets.size() ? std::string_view(octets).substr(k, longueur) : "";
+            // A file lengthened to be read gets blank records: no value written there.
+            const auto blanc = [](std::string_view r) {
+              return r.find_first_not_of(std::string_view(" \0", 2)) == r.npos;
+            };
+            if (ancien != neuf && !(blanc(ancien) && blanc(neuf)))
+              e.enregistrements[l->first].insert(static_cast<long>(k / longueur) + 1);
           }
         }
         std::ofstream(chemin, std::ios::binary | std::ios::trunc) << it->second.octets;
@@ -255,7 +312,6 @@ class Oracle {
 
   std::vector<std::filesystem::path> dossiers_;
   std::map<std::string, int> longueurs_;
-  bool blancs_neufs_;
   Photo reference_;
 };
 

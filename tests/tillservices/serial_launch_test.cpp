@@ -151,9 +151,15 @@ class Launches : public ::testing::Test {
     sys::set_browser("");
     Module1::ouvre_reglages();
   }
+  // A program that writes its command line, then the token its environment carries, if any.
   std::string fake(const std::string& name) {
     std::string path = bin.file(name);
-    testsupport::write_all(path, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"" + out.file(name + ".args") + "\"\n");
+    const std::string sortie = out.file(name + ".args");
+    // Written whole then named: a reader never sees half of it.
+    testsupport::write_all(path,
+                           "#!/bin/sh\n{ printf '%s\\n' \"$0\" \"$@\"; [ -z \"$CAISSE_JETON_PARAMETRAGE\" ] || "
+                           "printf 'jeton %s\\n' \"$CAISSE_JETON_PARAMETRAGE\"; } > \"" +
+                               sortie + ".tmp\" && mv \"" + sortie + ".tmp\" \"" + sortie + "\"\n");
     ::chmod(path.c_str(), 0755);
     return path;
   }
@@ -174,10 +180,11 @@ TEST_F(Launches, SettingsRequestGoesThroughTheMailboxThenStartsQuarnet) {
   CAISSE::Lancement r = CAISSE::lance_parametrage(1012);
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(txt::trim(inter_logg::lit_message("GRAPH:BOUT")), "1012");
-  // Its one argument is the request's token, the one that stands beside it in the mailbox.
+  // The request's token, the one that stands beside it in the mailbox, is in its environment and
+  // not on its command line (which any process of the machine reads).
   const std::string jeton = txt::trim(inter_logg::lit_message("GRAPH:JETON"));
   EXPECT_EQ(jeton.size(), 32u);
-  EXPECT_EQ(args_of("Quarnet"), bin.file("Quarnet") + "\n" + jeton + "\n");
+  EXPECT_EQ(args_of("Quarnet"), bin.file("Quarnet") + "\n" + "jeton " + jeton + "\n");
 }
 
 TEST_F(Launches, MissingSettingsProgramIsToldInFrench) {

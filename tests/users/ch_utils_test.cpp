@@ -3,6 +3,7 @@
 #include "common/users/CAISSE_images.h"
 #include "common/users/ch_utils.h"
 #include "common/users/codes.h"
+#include "common/users/utilisateurs.h"
 #include "fixture.h"
 
 namespace {
@@ -164,6 +165,42 @@ TEST_F(ChUtils, UserCodesAndTechnicalPasswords) {
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("b"); }), "02 : " + p20("PAUL"));
   g.mode_programmeur = -1;
   EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("c"); }), "03 : " + p20("JEANNE"));
+  EXPECT_TRUE(codes_demandes.empty());
+}
+
+// Once the shop uses codes, a user without one who holds a right the current user lacks is not
+// taken without the technical password, its forcing journalled; a user holding no more than the
+// current one, or any user while no one has a code, is taken as before.
+TEST_F(ChUtils, BecomingAStrongerUserWithoutACodeAsksTheTechnicalPasswordOnceTheShopUsesCodes) {
+  lit_messages();
+  codes::installe_mots_passe_defaut("31415926|27182818");
+  codes::charge_mots_passe_techniques();
+  set(utilisateurs::p_droits_1 + 1, std::string(20, '1'));  // "MAGASIN", every right, no code
+  g.droits_utilisateur = "1" + std::string(59, '0');        // the current user: the toolbox alone
+
+  // No user has a code: the shop works as it always did.
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("a"); }), "01 : " + p20("MAGASIN"));
+  EXPECT_TRUE(codes_demandes.empty());
+
+  codes::ecrit_code_utilisateur(3, "12");
+  // A wrong password, then an empty one: refused, the chooser stays; the technical password takes him.
+  codes_tapes = {"13", "", "27182818"};
+  EXPECT_EQ(choisit([](ch_utils& f, ui::Driver& d) {
+              for (int essai = 0; essai < 2; ++essai) {
+                d.type("a");
+                EXPECT_TRUE(f.loaded());
+                f.siginter.user_click();
+              }
+              d.type("a");
+            }),
+            "01 : " + p20("MAGASIN"));
+  EXPECT_EQ(codes_demandes.size(), 3u);
+  EXPECT_EQ(evenements(),
+            (std::vector<std::string>{"C6Code refusé pour l'utilisateur : 01", "C6Code refusé pour l'utilisateur : 01",
+                                      "C5Forcage mot de passe de l'utilisateur : 01"}));
+  // A user without a code who holds nothing the current user lacks asks nothing.
+  codes_demandes.clear();
+  EXPECT_EQ(choisit([](ch_utils&, ui::Driver& d) { d.type("b"); }), "02 : " + p20("PAUL"));
   EXPECT_TRUE(codes_demandes.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "common/framework/gesecra.h"
 #include "common/framework/images.h"
 #include "common/maintenance/Module5.h"
+#include "common/stores/demande_parametrage.h"
 #include "common/stores/Module1.h"
 #include "common/stores/inter_logg.h"
 #include "platform/sys/sys.h"
@@ -56,10 +57,10 @@ void attrep::load() {
 
 void attrep::Timer1_Timer() {
   Timer1.set_enabled(false);
-  // The settings program serves only the request whose token it is given.
-  std::vector<std::string> arguments;
-  if (!jeton_.empty()) arguments.push_back(jeton_);
-  if (!Module5::demarreur_arguments()(programme_, arguments)) {
+  // The settings program serves only the request whose token it is given, in its environment.
+  std::vector<std::string> environnement;
+  if (!jeton_.empty()) environnement.push_back(demande_parametrage::environnement_jeton(jeton_));
+  if (!Module5::demarreur_arguments()(programme_, environnement)) {
     // Nobody will blank the key: the wait ends here.
     inter_logg::ecrit_message(cle_attente, "");
     boite_message::message("Le programme « " + programme_ + " » n'a pas pu être démarré, le paramétrage n'est pas fait." +

@@ -1,6 +1,6 @@
 // `attrep`: the wait screen for another program of the suite. It writes "AUTO" under the
 // mailbox key "ATTIN44", starts the program named in g.titre_dialogue 500 ms later (from the
-// bin folder, no shell; the settings request's token of g.jeton_parametrage as its argument)
+// bin folder, no shell; the settings request's token of g.jeton_parametrage in its environment)
 // and closes once that program has blanked the key (read every 2 s), on a click on its picture
 // `Image2`, or with a French message when the program cannot be started or the time limit of
 // the post's setting "DELAI_ATTREP" (seconds) passes.

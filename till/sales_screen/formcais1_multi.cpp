@@ -109,8 +109,9 @@ void formcais1::transfert_multi_passe() {
 }
 
 // The user button of the function bar: its caption ("05 Nom") in g.texte_travail. A user with a
-// code is made current only after that code, or a technical password (journalled), is typed; the
-// ticket on screen is not touched.
+// code is made current only after that code, or a technical password (journalled), is typed; so is
+// a stronger user without one once the shop uses codes (CAISSE::choix_demande_code), after the
+// technical password; the ticket on screen is not touched.
 void formcais1::change_util_rapide() {
   const std::string bouton = g.texte_travail;
   // The user asked for the code is the one made current: both come from the same number.
@@ -119,7 +120,7 @@ void formcais1::change_util_rapide() {
     boite_message::message("Ce bouton ne désigne aucun utilisateur de 01 à 20 : « " + txt::trim(bouton) + " » !");
     return;
   }
-  if (codes::utilisateur_a_un_code(u) && !CAISSE::accepte_code(*this, u, saipas::demande_code())) return;
+  if (CAISSE::choix_demande_code(u) && !CAISSE::accepte_code(*this, u, saipas::demande_code())) return;
   g.utilisateur_courant = u;
   CAISSE::change_utilisateur();
   affiche_nom_utilisateur();

@@ -247,7 +247,7 @@ void branche_services() {
   ports_serie::branche();
   branche_ecran_vente();
   // Each screen that declares a right asks it at its door, whatever route shows it.
-  droits_ecrans::installe();
+  droits_ecrans::installe(droits_ecrans::Programme::caisse);
   auto& s = CAISSE::services_session();
   s.ferme_fichiers = ferme_fichiers;
   s.ouvre_index_cles = [] { X_CAIS_22::ouvre_index(); };
@@ -550,8 +550,13 @@ void branche_services() {
   CAISSE::enregistre_ecran("form59", [] { ui::the<form59>().show_modal(); });
   // The journal entries export: a period then the file chooser (the tools menu's entry and
   // "/EXPECCC/"), or a day exported to the remembered file ("/EXPECJJ/").
-  CAISSE::enregistre_ecran("contoool", contoool::exporte_periode);
-  CAISSE::enregistre_ecran("contoool_jour", contoool::exporte_jour);
+  // They open no window of their own: the door is asked for their line by name.
+  CAISSE::enregistre_ecran("contoool", [] {
+    if (droits_ecrans::entree_nom_autorisee("contoool")) contoool::exporte_periode();
+  });
+  CAISSE::enregistre_ecran("contoool_jour", [] {
+    if (droits_ecrans::entree_nom_autorisee("contoool_jour")) contoool::exporte_jour();
+  });
   // The purge copies list exports a copy through the journal entries export.
   paradi::exporte_historique = [](const std::string& periode) {
     std::string demande = periode;
