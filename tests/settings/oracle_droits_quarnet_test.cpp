@@ -131,12 +131,11 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
     std::vector<std::string> hors_liste = permis.hors_liste(e);
     std::erase_if(hors_liste, [&](const std::string& f) { return route.permis.count(f.substr(f[0] == '+')) != 0; });
     EXPECT_EQ(hors_liste, std::vector<std::string>{}) << route.nom;
-    if (route.refusee)
-      EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
+    if (route.refusee) EXPECT_TRUE(e.refus) << route.nom << " : aucun refus journalisé";
     // A route refused somewhere leads to a screen that writes: followed by a user holding every
     // right, it reaches a write that no line allows (a route that writes nothing, or only what
     // anyone may, would watch nothing).
-    if (!e.ecrits.count(Modclclry::nom_journal_evenements) || route.refusee) continue;
+    if (!e.refus || route.refusee) continue;
     // A whole start reads its user's rights from the parameter file: they are given there too, and
     // their records are no write of the route.
     const auto essaie_avec = [&](const std::string& droits) {

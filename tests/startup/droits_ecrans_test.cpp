@@ -305,7 +305,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
        "families, accounts), made at their first opening"},
       {"W_NUP091\\.WDO|w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
       {"w_form\\d\\d\\.wx8", {}, "the programmable monthly tables, made blank at their first opening"},
-      {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\.WDO|"
+      {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\d*\\.WDO|"
        "W_Fpla076\\.WDO|w_grop99\\.wdo|prss26\\d\\d\\.wdo|hitan826\\.wdo|WFICT331\\.WDO|E_\\d+_\\d+_\\.wfv|"
        "W_CAIREC\\.WDO|P_ORA01\\.wdd",
        {},
@@ -429,12 +429,11 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     const std::string ecrits = testsupport::ecrits_de(e);
     if (!ecrits.empty()) std::cout << "  " << route.nom << (e.arrete ? " (arrêté)" : "") << " :" << ecrits << '\n';
     EXPECT_EQ(hors_liste(e), std::vector<std::string>{}) << route.nom;
-    if (refusees.count(route.nom))
-      EXPECT_TRUE(e.ecrits.count(Modclclry::nom_journal_evenements)) << route.nom << " : aucun refus journalisé";
+    if (refusees.count(route.nom)) EXPECT_TRUE(e.refus) << route.nom << " : aucun refus journalisé";
     // A route refused somewhere leads to a screen that writes: followed by a user holding every
     // right, it reaches a write that no line allows (a route that writes nothing, or only what
     // anyone may, would watch nothing).
-    if (!e.ecrits.count(Modclclry::nom_journal_evenements)) continue;
+    if (!e.refus) continue;
     const testsupport::Essai t = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), tous);
     std::cout << "  tous les droits, " << route.nom << (t.arrete ? " (arrêté)" : "") << " :"
               << testsupport::ecrits_de(t) << '\n';

@@ -30,8 +30,10 @@
 #include <QThreadPool>
 
 #include "common/base/globals.h"
+#include "common/integrity/Modclclry.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/keys.h"
+#include "tests/support/evenements.h"
 
 namespace testsupport {
 
@@ -146,6 +148,9 @@ struct Essai {
   // Of the record files named, the records changed or added.
   std::map<std::string, std::set<long>> enregistrements;
   bool arrete = false;  // killed at the time limit
+  // A refusal ("C6") journalled by the route; killed before it could tell, any write of the event
+  // journal counts as one.
+  bool refus = false;
 };
 
 // What a route wrote, on one line ("" when nothing): " name" a file changed, " +name" one created
@@ -217,6 +222,9 @@ struct Permis {
 
 // The folders photographed once; each route is followed from them, compared with them byte for
 // byte (a file whose size and time are unchanged is not read again), and they are put back.
+// The exit status of a route's child that journalled a refusal.
+inline constexpr int kSortieRefus = 10;
+
 class Oracle {
  public:
   // `longueurs`: the record files whose changed records are told, with their record length (a
@@ -240,10 +248,12 @@ class Oracle {
       if (std::freopen("/dev/null", "w", stderr) == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr)
         _exit(3);
       g.droits_utilisateur = droits;
+      // Of the events a route journals (a store's first making among them), its refusals.
+      const size_t refus_avant = messages_evenements("C6").size();
       try {
         suit();
       } catch (...) {}
-      _exit(0);
+      _exit(messages_evenements("C6").size() > refus_avant ? kSortieRefus : 0);
     }
     const auto fin = std::chrono::steady_clock::now() + limite;
     int statut = 0;
@@ -257,6 +267,8 @@ class Oracle {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     compare_et_remet(e);
+    e.refus = e.arrete ? e.ecrits.count(Modclclry::nom_journal_evenements) != 0
+                       : WIFEXITED(statut) && WEXITSTATUS(statut) == kSortieRefus;
     return e;
   }
 
