@@ -319,6 +319,9 @@ const std::vector<Motif>& motifs() {
       {"preprov.txt", Dossier::programme},       // the dry-cleaning dialog's ticket
       {"Lisfonts.txt", Dossier::programme},      // the fonts of the system, listed for the screens
       {"fontprin.wdo", Dossier::programme},      // the printers' fonts, listed for the tickets
+      {"hisvers7.wdo", Dossier::programme},      // the versions the post ran, by their start
+      {"dernqzip.txt", Dossier::programme},      // the backup program's report of its last backup
+      {"wlisprom.wdo", Dossier::programme},      // the customer display's promotions, when it has no folder of its own
       {"W_AT_*.xxx.??.tmp", Dossier::donnees},   // a held table's ticket being published
       {"W_AO_???.xxx", Dossier::donnees},        // a free table claimed by the post that opened it
   };

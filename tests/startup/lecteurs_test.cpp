@@ -24,18 +24,12 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   // The readers found before their readings were noted, to be routed in turn: none is added here.
   const std::map<std::string, int> pas_encore = {
       {"backup/tolv07/sauvegarde_auto.cpp", 1},
-      {"common/articles/Form6.cpp", 1},
       {"common/datafiles/lignes_texte.cpp", 1},
       {"common/datafiles/selection_clients.cpp", 1},
       {"common/dialogs/editxt.cpp", 1},
-      {"common/display/gesaff.cpp", 1},
       {"common/framework/fic_styles.cpp", 1},
       {"common/maintenance/bible_base.cpp", 2},
       {"common/maintenance/remises_a_zero.cpp", 1},
-      {"common/posts/historique_versions.cpp", 1},
-      {"common/posts/sortilog.cpp", 1},
-      {"companions/dispeno/police_led.cpp", 1},
-      {"platform/ui/qt/qt_host.cpp", 1},
       {"settings/imports/conversion_boutique.cpp", 1},
       {"settings/mailings/formulaire_mailing.cpp", 1},
       {"settings/statistiques/annulations_commandes.cpp", 1},
@@ -47,7 +41,6 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"till/restaurant/gere_tables.cpp", 1},
       {"till/sales_screen/formcais1_raccourcis.cpp", 1},
       {"till/sales_screen/formcais1_spool.cpp", 1},
-      {"till/startup/Form1.cpp", 1},
       {"till/toolbox/form2_impressions.cpp", 1},
   };
   // The readers of no file of the shop as such, with what they read instead.
@@ -57,10 +50,12 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"common/startup/script_touches.cpp", {1, "the script of keys a test names (CAISSE_TOUCHES)"}},
       {"common/stores/reparation.cpp",
        {4, "the bytes of a damaged file, copied beside it as they are, and a copy of them compared"}},
+      {"companions/dispeno/police_led.cpp", {1, "the display's dot font, shipped with the program"}},
       {"platform/picture/picture.cpp", {1, "a picture it writes, where its caller says"}},
       {"platform/sys/pictures_folder.cpp", {1, "the user's folders of the desktop (user-dirs.dirs)"}},
       {"platform/sys/programme_associe.cpp", {1, "a desktop entry of the system (*.desktop)"}},
       {"platform/sys/sys.cpp", {1, "the user's folders of the desktop (user-dirs.dirs)"}},
+      {"platform/ui/qt/qt_host.cpp", {1, "the plan of the windows a test names (CAISSE_PLAN_FENETRES)"}},
       {"settings/commun/quarn100.cpp",
        {1, "a digest of every file of both folders, only to see whether one changed since it was kept"}},
       {"settings/imports/Form15.cpp", {1, "the file of articles the user chose to import"}},
@@ -69,6 +64,7 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
        {1, "the first bytes of a file of a removable medium, to tell a program"}},
       {"till/day_closure/infotxt.cpp", {1, "a picture shipped with the program"}},
       {"till/services/ephemeride.cpp", {1, "the feasts of the year, shipped with the program"}},
+      {"till/startup/Form1.cpp", {1, "the installation's settings beside the program (installation.ini)"}},
   };
   std::map<std::string, int> attendus = pas_encore;
   for (const auto& [fichier, h] : hors_magasin) {
