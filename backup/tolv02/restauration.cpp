@@ -273,6 +273,7 @@ void force_dossier(const std::string& d) {
 
 Demande lit_demande(const std::string& dossier_programme) {
   Demande d;
+  recfile::note_lecture(recfile::join(dossier_programme, nom_demande));
   std::ifstream f(recfile::resolve(recfile::join(dossier_programme, nom_demande)), std::ios::binary);
   std::string ligne;
   size_t n = 0;

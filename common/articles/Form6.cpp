@@ -74,6 +74,7 @@ bool est_inventaire_form6(const std::string& nom) {
 // The summary record of an inventory file, read without opening it for writing; "" when the
 // file cannot be read.
 std::string sommaire_form6(const std::string& chemin) {
+  recfile::note_lecture(chemin);
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return {};
   std::string r(kTailleSommaireForm6, '\0');

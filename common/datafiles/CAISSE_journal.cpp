@@ -16,6 +16,7 @@
 #include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/base/money.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/anneau_journal.h"
 #include "common/datafiles/fichier_endommage.h"
@@ -953,6 +954,7 @@ void note_ligne_retiree(long debut, long n, const std::string& ticket) {
 
 std::vector<std::string> lignes_coupees_retirees() {
   std::vector<std::string> out;
+  recfile::note_lecture(fichier_donnees(nom_lignes_retirees));
   std::ifstream in(fichier_donnees(nom_lignes_retirees), std::ios::binary);
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/base/text.h"
+#include "common/base/recfile.h"
 #include "common/datafiles/GES_CLI.h"
 #include "platform/sys/sys.h"
 
@@ -21,6 +22,7 @@ bool ecrit(const std::string& chemin, const Note& n) {
 }
 
 std::optional<Note> lit(const std::string& chemin) {
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -190,6 +190,7 @@ void charge_promotions() {
   g.promo_nombre = 0;
   g.promo_courante = 0;
   for (std::string& l : g.promo_lignes) l.clear();
+  recfile::note_lecture(fichier_ecran(nom_liste_promotions));
   std::ifstream in(fichier_ecran(nom_liste_promotions), std::ios::binary);
   if (in) {
     std::stringstream tout;

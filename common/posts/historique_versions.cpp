@@ -29,6 +29,7 @@ bool note_version(const std::string& banniere) {
 }
 
 std::string derniere_ligne() {
+  recfile::note_lecture(chemin_historique());
   std::ifstream in(chemin_historique(), std::ios::binary);
   std::string derniere;
   bool une_ligne = false;

@@ -110,6 +110,7 @@ void lisdoss::load() {
 
   std::vector<std::string> entrees;
   std::string texte_editeur;
+  recfile::note_lecture(fichier_programme(nom_liste));
   std::ifstream in(recfile::resolve(fichier_programme(nom_liste)), std::ios::binary);
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

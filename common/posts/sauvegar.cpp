@@ -18,6 +18,7 @@ namespace {
 
 std::vector<std::string> lit_reglages(const std::string& chemin) {
   std::vector<std::string> lignes;
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -198,6 +198,7 @@ void sortilog::montre_etat_sauvegarde() {
   const bool present = fs::exists(chemin, ec);
   std::string derniere;
   if (present) {
+    recfile::note_lecture(chemin);
     std::ifstream in(chemin, std::ios::binary);
     for (std::string ligne; std::getline(in, ligne);) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -1,3 +1,4 @@
+#include "common/base/recfile.h"
 #include "common/printers/Module2222.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ EtatBrut2222 etat_brut_2222;
 class ReglagesCuisine2222 {
  public:
   ReglagesCuisine2222() {
+    recfile::note_lecture(fichier_programme(fichier_reglages_2222));
     std::ifstream f(fichier_programme(fichier_reglages_2222), std::ios::binary);
     if (f) contenu_.assign(std::istreambuf_iterator<char>(f), {});
   }

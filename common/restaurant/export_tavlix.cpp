@@ -145,6 +145,7 @@ void exporte_carte_tablettes() {
   ecrit_tavlix(recfile::join(dossier, nom_donnees), lignes);
 
   restomod::fichier_styles().close();
+  recfile::note_lecture(fichier_donnees(restomod::nom_styles));
   std::ifstream styles(recfile::resolve(fichier_donnees(restomod::nom_styles)), std::ios::binary);
   if (!styles) {
     Module5::journalise_procedure("Export tablettes : " + std::string(restomod::nom_styles) + " est introuvable.");

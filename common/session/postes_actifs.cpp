@@ -1,3 +1,4 @@
+#include "common/base/recfile.h"
 #include "common/session/postes_actifs.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ std::vector<TicketOuvert> tickets_ouverts(bool moi) {
   for (const sys::FolderEntry& e : entrees) {
     const int poste = poste_de(e.name);
     if (poste < 0 || e.folder || (!moi && poste == g.num_poste)) continue;
+    recfile::note_lecture(fichier_donnees(e.name));
     std::ifstream in(fichier_donnees(e.name), std::ios::binary);
     std::string ligne;
     std::getline(in, ligne);

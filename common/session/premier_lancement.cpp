@@ -47,6 +47,7 @@ bool est_preset_de_code(int n) {
 }
 
 void applique_cinibase() {
+  recfile::note_lecture(fichier_programme("cinibase.txt"));
   std::ifstream in(recfile::resolve(fichier_programme("cinibase.txt")), std::ios::binary);
   if (!in) return;  // presets are optional
   std::string ligne;

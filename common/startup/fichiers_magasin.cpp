@@ -305,6 +305,26 @@ const std::vector<Motif>& motifs() {
       // the note of a day's closure under way, which decides how a restart completes it: one
       // that cannot be read is told and left as it is, never taken as none
       {"W_CLOTENC.TXT", Dossier::donnees},
+      {"W_LIGCOUP.TXT", Dossier::donnees},       // the journal's lines a cut took out, for the next X and Z
+      {"W_FACLI??.wdo", Dossier::donnees},       // a post's customer balance under an invoice's change
+      {"W_AT_*.xxx", Dossier::donnees},          // the tickets of the tables held, by the table
+      {"W_AT_*.xxx.??.rap", Dossier::donnees},   // a held table's ticket taken by a post
+      {"W_TKO??.wdo", Dossier::donnees},         // the mark of a post's ticket in progress
+      {"ppvvco99.txt", Dossier::programme},      // the kitchen's lines of the post's ticket
+      {"W_RETSTK??.txt", Dossier::programme},    // the returns to stock a post's ticket edit noted
+      {"Qzi-Zip.ini", Dossier::programme},       // the backup's settings and the till to start again
+      {"tolv02.ini", Dossier::programme},        // the restore asked of the backup program
+      {"Jepster.ini", Dossier::programme},       // the picture conversion asked of the companion
+      {"cinibase.txt", Dossier::programme},      // the presets a first run applies
+      {"lis-prog_dos.txt", Dossier::programme},  // the programs and folders of the posts' list
+      {"preprov.txt", Dossier::programme},       // the dry-cleaning dialog's ticket
+      {"Lisfonts.txt", Dossier::programme},      // the fonts of the system, listed for the screens
+      {"fontprin.wdo", Dossier::programme},      // the printers' fonts, listed for the tickets
+      {"hisvers7.wdo", Dossier::programme},      // the versions the post ran, by their start
+      {"dernqzip.txt", Dossier::programme},      // the backup program's report of its last backup
+      {"wlisprom.wdo", Dossier::programme},      // the customer display's promotions, when it has no folder of its own
+      {"W_AT_*.xxx.??.tmp", Dossier::donnees},   // a held table's ticket being published
+      {"W_AO_???.xxx", Dossier::donnees},        // a free table claimed by the post that opened it
   };
   return m;
 }

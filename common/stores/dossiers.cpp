@@ -43,8 +43,11 @@ std::string dossier_comme_lu(std::string_view natif, std::string_view modele) {
 
 FichierDossier lit_fichier_dossier(const std::string& chemin_programme) {
   FichierDossier f;
-  std::ifstream in(recfile::resolve(chemin_programme.empty() ? std::string(nom_fichier_dossier)
-                                                        : recfile::join(chemin_programme, nom_fichier_dossier)), std::ios::binary);
+  const std::string chemin =
+      recfile::resolve(chemin_programme.empty() ? std::string(nom_fichier_dossier)
+                                                : recfile::join(chemin_programme, nom_fichier_dossier));
+  recfile::note_lecture(chemin);
+  std::ifstream in(chemin, std::ios::binary);
   std::string ligne;
   if (!in || !std::getline(in, ligne)) return f;
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

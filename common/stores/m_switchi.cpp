@@ -99,6 +99,7 @@ void relit_si_change(bool toujours = false) {
   // Only the file saved in place by another program is followed; a file put in its place (a
   // restore, another folder under the same name) is read at the next load.
   if (empreinte.dev != e.empreinte.dev || empreinte.ino != e.empreinte.ino) return;
+  recfile::note_lecture(e.chemin);
   std::ifstream in(e.chemin, std::ios::binary);
   std::string r(enr_switchs::size, '\0');
   in.read(r.data(), static_cast<std::streamsize>(r.size()));

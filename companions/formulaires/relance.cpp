@@ -17,6 +17,7 @@ namespace {
 
 // Line 3, its "#L#" taken off; "" when there is none.
 std::string ligne_programme(const std::string& dossier_programme) {
+  recfile::note_lecture(dossier_programme + nom_reglages);
   std::ifstream in(recfile::resolve(dossier_programme + nom_reglages), std::ios::binary);
   std::string ligne, troisieme;
   for (int n = 1; n <= 3 && std::getline(in, ligne); ++n) {

@@ -26,6 +26,7 @@ std::string ligne_jepster(std::istream& in) {
 bool convertit_demande(const std::string& dossier, std::string& erreur) {
   erreur.clear();
   const std::filesystem::path base(dossier);
+  recfile::note_lecture((base / fichier_demande).string());
   std::ifstream demande(recfile::resolve((base / fichier_demande).string()), std::ios::binary);
   if (!demande) {
     erreur = std::string("La demande de conversion ") + fichier_demande + " est introuvable dans " + dossier + ".";

@@ -136,6 +136,7 @@ std::vector<Archive> archives(const std::string& dossier) {
 
 std::string commande_relance(const std::string& dossier) {
   std::string commande;
+  recfile::note_lecture((fs::path(dossier) / nom_reglages_sauvegarde).string());
   std::ifstream in(recfile::resolve((fs::path(dossier) / nom_reglages_sauvegarde).string()), std::ios::binary);
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();

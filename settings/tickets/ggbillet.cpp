@@ -194,6 +194,7 @@ void ggbillet::prepare_listes() {
   etape([] { gesfontpp::actualise_polices(); });
   lde1.clear();
   etape([&] {
+    recfile::note_lecture(fichier_programme(gesfontpp::nom_polices));
     std::ifstream f(recfile::resolve(fichier_programme(gesfontpp::nom_polices)), std::ios::binary);
     for (std::string ligne; std::getline(f, ligne);) {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

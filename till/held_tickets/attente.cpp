@@ -68,6 +68,7 @@ void garde_rappel(const std::string& pris, const std::string& chemin) {
 }
 
 std::string lit_tout(const std::string& chemin) {
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -562,6 +563,7 @@ bool lit_fichier_table(const std::string& nom, std::vector<std::string>& lignes)
   }
   std::error_code ec;
   const auto taille = std::filesystem::file_size(pris, ec);
+  recfile::note_lecture(pris);
   std::ifstream in(pris, std::ios::binary);
   std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (ec || !in.is_open() || in.bad() || octets.size() != taille) {

@@ -57,6 +57,7 @@ std::vector<enr_coupure> entrees_coupure() {
 std::vector<std::pair<std::string, std::string>> a_offrir;
 
 std::string lit_fichier_coupure(const std::filesystem::path& p) {
+  recfile::note_lecture(p.string());
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -482,6 +482,7 @@ std::optional<std::vector<RetourEditick>> lit_retours_editick() {
   std::vector<RetourEditick> v;
   std::error_code ec;
   if (!std::filesystem::exists(chemin_retours_editick(), ec)) return v;
+  recfile::note_lecture(chemin_retours_editick());
   std::ifstream in(chemin_retours_editick(), std::ios::binary);
   if (!in) return std::nullopt;
   for (std::string l; std::getline(in, l);) {

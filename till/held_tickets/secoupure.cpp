@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/reparation.h"
@@ -143,6 +144,7 @@ bool entree_saine(std::string_view e) {
 }
 
 std::string lit_octets(const std::string& chemin) {
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -7,6 +7,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/keypads/calculatrice.h"
 #include "common/stores/CAIS_INI.h"
@@ -99,6 +100,7 @@ void bloc_preparation(VenteEnCours& v, int32_t numero) {
 
 std::vector<std::string> lignes_fichier_cuisine() {
   std::vector<std::string> lignes;
+  recfile::note_lecture(fichier_programme(nom_fichier_cuisine));
   std::ifstream entree(fichier_programme(nom_fichier_cuisine), std::ios::binary);
   for (std::string l; std::getline(entree, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();

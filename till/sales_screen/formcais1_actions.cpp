@@ -486,6 +486,7 @@ void formcais1::choisit_article_liste() { vente::choisit_article_liste(); }
 void formcais1::reconstruit_depot_pressing() {
   // The dialog's file holds the whole ticket: the lines shown go, each comes back once.
   std::vector<std::string> lignes;
+  recfile::note_lecture(fichier_programme("preprov.txt"));
   std::ifstream in(recfile::resolve(fichier_programme("preprov.txt")), std::ios::binary);
   for (std::string ligne; in && std::getline(in, ligne);) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -25,6 +25,7 @@ class LecteurJournalStat {
  public:
   LecteurJournalStat() {
     CAISSE::ouvre_journal();
+    recfile::note_lecture(CAISSE::fichier_journal().path());
     fichier_ = std::fopen(CAISSE::fichier_journal().path().c_str(), "rb");
     if (const char* r = enregistrement(1))
       lignes_ = rec::get(std::string_view(r, kLongueurLigneStat), &enr_journal_ventes::num_ticket);

@@ -241,6 +241,7 @@ void crecado::charge(bool ouverture) {
     etape([&] { CAISSE::liste_polices(); });
     etape([&] {
       List1.clear();
+      recfile::note_lecture(fichier_programme("Lisfonts.txt"));
       std::ifstream in(recfile::resolve(fichier_programme("Lisfonts.txt")), std::ios::binary);
       for (std::string ligne; std::getline(in, ligne);) {
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
