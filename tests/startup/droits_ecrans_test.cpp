@@ -12,6 +12,7 @@
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/integrity/Modclclry.h"
+#include "common/posts/ges_ress.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAIS_INI.h"
@@ -250,6 +251,27 @@ testsupport::Saisies saisies_caisse() {
          d.click("bt_prog", 5);
        }},
       {"saiassist", [](ui::Driver& d) { d.click("bt_prog", 0); }},
+      // The currency chosen, the configuration validated: the currencies and rates recorded.
+      {"Form16",
+       [](ui::Driver& d) {
+         d.control("Combo1").set_text("€");
+         d.click("bt_prog", 0);
+       }},
+      // The first network post marked connected, the table saved.
+      {"listpr",
+       [](ui::Driver& d) {
+         d.click_cell("g1", 1, 3).dbl_click("g1");
+         d.click("command1");
+       }},
+      // A cash exit of 12 chosen in the first mode, typed, validated and confirmed.
+      {"sorticais",
+       [](ui::Driver& d) {
+         d.click_cell("g2", 0, 3);  // the cash, when its mode exists
+         d.click_cell("g1", 0, 1);  // the first other mode, when there is one
+         testsupport::textes_a_taper() = {"12"};
+         d.click("Label18");
+         d.click("bt_prog", 1);
+       }},
       {"creartrap",
        [](ui::Driver& d) {
          const std::pair<const char*, const char*> zones[] = {
@@ -274,6 +296,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     if (*f) (*f)();
   CAISSE::ouvre_journal();
   ASSERT_TRUE(m_switchi::sauve_switchs());
+  // The network posts' table, which the main post's management rewrites.
+  ASSERT_TRUE(ges_ress::ouvre_postes_reseau());
   // A family, an article in stock and the business style's proposals: the receipt, the movements,
   // the proposals and the quick creation reach their writes.
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie"));
@@ -303,7 +327,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
        {},
        "the lists', reports' and cards' stores (sales by article, suppliers, payment modes, addresses, "
        "families, accounts), made at their first opening"},
-      {"W_NUP091\\.WDO|w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
+      {"w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
       {"w_form\\d\\d\\.wx8", {}, "the programmable monthly tables, made blank at their first opening"},
       {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\d*\\.WDO|"
        "W_Fpla076\\.WDO|w_grop99\\.wdo|prss26\\d\\d\\.wdo|hitan826\\.wdo|WFICT331\\.WDO|E_\\d+_\\d+_\\.wfv|"
@@ -369,10 +393,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
       "menu 0 : Commandes Fournisseurs",
-      "menu 0 : Configuration des Monnaies et des taux de TVA",
       "menu 0 : Exportation - Impression - Etiquettes",
       "menu 0 : Exportation d'écritures",
-      "menu 0 : Gestion des Postes Réseau",
       "menu 0 : Imports / Exports",
       "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
@@ -384,10 +406,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
       "menu 1 : Commandes Fournisseurs",
-      "menu 1 : Configuration des Monnaies et des taux de TVA",
       "menu 1 : Exportation - Impression - Etiquettes",
       "menu 1 : Exportation d'écritures",
-      "menu 1 : Gestion des Postes Réseau",
       "menu 1 : Imports / Exports",
       "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
@@ -396,7 +416,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 1 : Parametrage Entête",
       "menu 1 : Redevances et Commisions",
       "menu 1 : Redirection d'imprimantes",
-      "registre Form16",
       "registre anavent",
       "registre artico",
       "registre bienvenu010",
@@ -416,12 +435,10 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "registre init_00",
       "registre init_1001",
       "registre lisar2",
-      "registre listpr",
       "registre mmaj",
       "registre parame",
       "registre ptscado",
       "registre redirimp",
-      "registre sorticais",
       "registre verif_i",
   };
   for (const RouteOracle& route : routes_oracle_caisse()) {
