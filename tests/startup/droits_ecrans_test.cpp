@@ -9,8 +9,10 @@
 #include <regex>
 #include <set>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/dialogs/DATE2000.h"
 #include "common/integrity/Modclclry.h"
 #include "common/posts/ges_ress.h"
 #include "common/session/CAISSE_session.h"
@@ -26,8 +28,10 @@
 #include "tests/support/tempdir.h"
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_file/Form5.h"
+#include "till/article_tools/echange_articles.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/propositions_articles.h"
+#include "till/journals/autres_caisses.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/form2.h"
@@ -263,6 +267,16 @@ testsupport::Saisies saisies_caisse() {
          d.click_cell("g1", 1, 3).dbl_click("g1");
          d.click("command1");
        }},
+      // The cheques' movements analysed, the label of the cheque taken out corrected.
+      {"gescais",
+       [](ui::Driver& d) {
+         g.code_reglement_caisse = "CHQ";
+         d.click("bt_prog", 3);
+         testsupport::textes_a_taper() = {"Sortie corrigee"};
+         d.click_cell("g1", 2, 1).dbl_click("g1");
+       }},
+      // The exchange file imported (the file chooser gives it).
+      {"imporexpor", [](ui::Driver& d) { d.click("entree", 2); }},
       // A cash exit of 12 chosen in the first mode, typed, validated and confirmed.
       {"sorticais",
        [](ui::Driver& d) {
@@ -298,15 +312,37 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   ASSERT_TRUE(m_switchi::sauve_switchs());
   // The network posts' table, which the main post's management rewrites.
   ASSERT_TRUE(ges_ress::ouvre_postes_reseau());
+  // A cheque taken out of the till today, whose label the movements' screen corrects.
+  autres_caisses::Mouvement sortie;
+  sortie.date = DATE2000::normalise_date(dates::today());
+  sortie.heure = "10:00";
+  sortie.texte = "Sortie oracle";
+  sortie.montant = -5;
+  sortie.genre = "CHQ";
+  ASSERT_GT(autres_caisses::ajoute_mouvement_manuel(sortie), 0);
   // A family, an article in stock and the business style's proposals: the receipt, the movements,
   // the proposals and the quick creation reach their writes.
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie"));
   ASSERT_GT(testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5), 0);
   testsupport::write_all(donnees.file("kq_img_100.gif"), "#N#002 Baguette|A|||A||\r\n");
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(propositions_articles::parametre_style, "#N#002"));
+  // An exchange file outside the folders watched, its article renamed: the import changes the card.
+  const std::string echange = bin.file("echange.txt");
+  int fiches = 0;
+  ASSERT_TRUE(echange_articles::ecrit_articles(echange, {"ORA01"}, fiches));
+  std::string texte = testsupport::lit_octets(echange);
+  ASSERT_NE(texte.find("Farine de ble"), std::string::npos);
+  texte.replace(texte.find("Farine de ble"), 13, "Farine de bla");
+  testsupport::write_all(echange, texte);
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt"}) ecrans.emplace_back(e);
-  testsupport::repond_a_tout(*host, ecrans, saisies_caisse());
+  testsupport::Saisies saisies = saisies_caisse();
+  // The file chooser gives the exchange file.
+  saisies["selfict"] = [echange](ui::Driver& d) {
+    g.texte_travail = echange;
+    d.form().unload();
+  };
+  testsupport::repond_a_tout(*host, ecrans, saisies);
   // The writes a user without a right makes through any screen, each with its reason (a store
   // opened for the first time and created empty is no write).
   testsupport::Permis permis;
@@ -389,16 +425,13 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "code /EXPECJJ/",
       "code /REDEVAA/",
       "favori #COMFOU#",
-      "favori #IMPEXP#",
       "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
       "menu 0 : Commandes Fournisseurs",
       "menu 0 : Exportation - Impression - Etiquettes",
       "menu 0 : Exportation d'écritures",
-      "menu 0 : Imports / Exports",
       "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
-      "menu 0 : Mouvements de Caisse",
       "menu 0 : Parametrage Assisté",
       "menu 0 : Parametrage Entête",
       "menu 0 : Redevances et Commisions",
@@ -408,10 +441,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 1 : Commandes Fournisseurs",
       "menu 1 : Exportation - Impression - Etiquettes",
       "menu 1 : Exportation d'écritures",
-      "menu 1 : Imports / Exports",
       "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
-      "menu 1 : Mouvements de Caisse",
       "menu 1 : Parametrage Assisté",
       "menu 1 : Parametrage Entête",
       "menu 1 : Redevances et Commisions",
@@ -429,9 +460,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "registre editavoo",
       "registre editick",
       "registre form95g",
-      "registre gescais",
       "registre ggcoul",
-      "registre imporexpor",
       "registre init_00",
       "registre init_1001",
       "registre lisar2",
