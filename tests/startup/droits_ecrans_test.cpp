@@ -275,8 +275,14 @@ testsupport::Saisies saisies_caisse() {
          testsupport::textes_a_taper() = {"Sortie corrigee"};
          d.click_cell("g1", 2, 1).dbl_click("g1");
        }},
-      // The exchange file imported (the file chooser gives it).
-      {"imporexpor", [](ui::Driver& d) { d.click("entree", 2); }},
+      // The exchange file imported (the file chooser gives it), the backup before it left to the
+      // developer's mode: the card changed.
+      {"imporexpor",
+       [](ui::Driver& d) {
+         g.mode_programmeur = 1;
+         d.click("entree", 2);
+         g.mode_programmeur = 0;
+       }},
       // A cash exit of 12 chosen in the first mode, typed, validated and confirmed.
       {"sorticais",
        [](ui::Driver& d) {
