@@ -341,12 +341,24 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   texte.replace(texte.find("Farine de ble"), 13, "Farine de bla");
   testsupport::write_all(echange, texte);
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
-  for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt"}) ecrans.emplace_back(e);
+  for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
   // The file chooser gives the exchange file.
   saisies["selfict"] = [echange](ui::Driver& d) {
     g.texte_travail = echange;
     d.form().unload();
+  };
+  // A period asked is the one shown, validated; the accounting entries' export is saved in the data
+  // folder, any other export given up.
+  saisies["ch_perio"] = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  saisies["Form7"] = [this](ui::Driver& d) {
+    if (g.format_export_ref != "REF_EXP_COPMPP") {
+      d.click("bt_prog", 2);
+      return;
+    }
+    d.control("Text1").set_text(donnees.path());
+    d.control("Text2").set_text("export_oracle.txt");
+    d.click("bt_prog", 1);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The writes a user without a right makes through any screen, each with its reason (a store
@@ -388,6 +400,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // In the parameter file, the choices screens remember for anyone.
   const std::string par = CAIS_INI::nom_fichier_parametres;
   permis.enregistrements = {
+      {par, 40, 40, "the last period chosen"},
       {par, 210, 210, "the operator chooser's last user"},
       {par, 1100, 1190, "the programmable monthly tables' layout"},
       {par, 1601, 1603, "the stock places shown"},
@@ -427,7 +440,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "code /CDFOURNN/",
-      "code /EXPECCC/",
       "code /EXPECJJ/",
       "code /REDEVAA/",
       "favori #COMFOU#",
@@ -435,7 +447,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 0 : Attribution des Livraisons",
       "menu 0 : Commandes Fournisseurs",
       "menu 0 : Exportation - Impression - Etiquettes",
-      "menu 0 : Exportation d'écritures",
       "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
       "menu 0 : Parametrage Assisté",
@@ -446,7 +457,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 1 : Attribution des Livraisons",
       "menu 1 : Commandes Fournisseurs",
       "menu 1 : Exportation - Impression - Etiquettes",
-      "menu 1 : Exportation d'écritures",
       "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
       "menu 1 : Parametrage Assisté",
@@ -457,7 +467,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "registre artico",
       "registre bienvenu010",
       "registre comfou",
-      "registre contoool",
       "registre contoool_jour",
       "registre deta_zones",
       "registre detabout",
