@@ -435,55 +435,65 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "genprogg",  "ges_touc",   "gesetic",  "gesplaq",   "ggcoul",  "ini_tt",     "mmaj",     "parame",
       "raprap",    "redirimp",   "remch",    "smsann",    "styyl",   "verif_i",
   };
-  // The routes whose write needs what this walk does not give yet (a ticket in progress, a file or
-  // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
-  // refusal alone.
+  // The routes whose write needs what this walk does not give yet: their doors are watched by the
+  // refusal alone. Some write nothing by design.
   const std::set<std::string> sans_ecriture_atteinte = {
+      // A ticket in progress, to correct or to credit.
+      "registre editavoo",
+      "registre editick",
+      // The composed article the sales screen names.
+      "registre artico",
+      // A supplier's order or a royalty typed in its grid.
       "code /CDFOURNN/",
-      "code /EXPECJJ/",
       "code /REDEVAA/",
       "favori #COMFOU#",
+      "menu 0 : Commandes Fournisseurs",
+      "menu 0 : Redevances et Commisions",
+      "menu 1 : Commandes Fournisseurs",
+      "menu 1 : Redevances et Commisions",
+      "registre comfou",
+      // The day's export, saved in the file the post's settings name once an export was saved.
+      "code /EXPECJJ/",
+      "registre contoool_jour",
+      // The ticket header's zones: the walk does not reach their save.
+      "menu 0 : Parametrage Entête",
+      "menu 1 : Parametrage Entête",
+      "registre form95g",
+      // The first-run assistant's pages.
+      "registre bienvenu010",
+      "registre init_00",
+      "registre init_1001",
+      // A change typed or chosen on the screen: deliveries, detail zones, quick keys, the articles to
+      // label, colours, tables and editions, gift points, the printers' redirection, the customers'
+      // export, the updates, the files' check.
       "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
-      "menu 0 : Commandes Fournisseurs",
       "menu 0 : Exportation - Impression - Etiquettes",
-      "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
-      "menu 0 : Parametrage Assisté",
-      "menu 0 : Parametrage Entête",
-      "menu 0 : Redevances et Commisions",
       "menu 0 : Redirection d'imprimantes",
       "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
-      "menu 1 : Commandes Fournisseurs",
       "menu 1 : Exportation - Impression - Etiquettes",
-      "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
-      "menu 1 : Parametrage Assisté",
-      "menu 1 : Parametrage Entête",
-      "menu 1 : Redevances et Commisions",
       "menu 1 : Redirection d'imprimantes",
       "registre anavent",
-      "registre artico",
-      "registre bienvenu010",
-      "registre comfou",
-      "registre contoool_jour",
       "registre deta_zones",
       "registre detabout",
       "registre edicbchoix",
       "registre edicli",
-      "registre editavoo",
-      "registre editick",
-      "registre form95g",
       "registre ggcoul",
-      "registre init_00",
-      "registre init_1001",
-      "registre lisar2",
       "registre mmaj",
       "registre parame",
       "registre ptscado",
       "registre redirimp",
       "registre verif_i",
+      // Nothing written by design: the articles' list, whose screens ask their own doors; the
+      // request handed to the settings program, whose screens ask their rights there.
+      "menu 0 : Liste des articles / Prestations",
+      "menu 1 : Liste des articles / Prestations",
+      "registre lisar2",
+      "menu 0 : Parametrage Assisté",
+      "menu 1 : Parametrage Assisté",
   };
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
