@@ -39,10 +39,19 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(tete.write(inventaire, 1) && compte.write(inventaire, 2));
   // The validation shown and asked, past its double confirmation, the held tickets' check and the
   // backup before it.
-  const testsupport::Saisies saisies = {{"form19", [](ui::Driver& d) {
-                                           d.click("bt_prog", 4);
-                                           d.click("bt_prog", 9);
-                                         }}};
+  // A mailing form, which the forms' screen deletes.
+  testsupport::write_all(donnees.file("oracle.wdu"), "0\r\n");
+  const testsupport::Saisies saisies = {
+      {"form19",
+       [](ui::Driver& d) {
+         d.click("bt_prog", 4);
+         d.click("bt_prog", 9);
+       }},
+      // The first form deleted, confirmed.
+      {"maiill2", [](ui::Driver& d) { d.click("bt_prog", 3); }},
+      // The deposits' first label typed, kept at "Fin".
+      {"quarn7", [](ui::Driver& d) { d.control("Text1", 0).set_text("Depot oracle"); }},
+  };
   // The double confirmation the validation and the other weighty gestures ask, worked as any screen.
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   ecrans.emplace_back("doubleoui");
@@ -120,9 +129,9 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // The routes whose write needs what this walk does not give yet (a menu of further menus, an
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
-      "demande 10",      "demande 1013",      "demande 11",       "demande 4919",        "demande 4929",
-      "demande 8111",    "registre CCFOU",    "registre gperso2", "registre maiill2",    "registre menu_invv",
-      "registre parmod", "registre quarn211", "registre quarn7",  "registre stock_expp",
+      "demande 11",  // the forms printed for the customer the till names, nothing written
+      "demande 4919",       "demande 4929",    "demande 8111",      "registre CCFOU",      "registre gperso2",
+      "registre menu_invv", "registre parmod", "registre quarn211", "registre stock_expp",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);

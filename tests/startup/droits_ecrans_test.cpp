@@ -9,9 +9,12 @@
 #include <regex>
 #include <set>
 
+#include "common/base/dates.h"
 #include "common/base/globals.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/dialogs/DATE2000.h"
 #include "common/integrity/Modclclry.h"
+#include "common/posts/ges_ress.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAIS_INI.h"
@@ -25,8 +28,10 @@
 #include "tests/support/tempdir.h"
 #include "till/article_catalogue/creartrap.h"
 #include "till/article_file/Form5.h"
+#include "till/article_tools/echange_articles.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/propositions_articles.h"
+#include "till/journals/autres_caisses.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/Form16.h"
 #include "till/toolbox/form2.h"
@@ -250,6 +255,43 @@ testsupport::Saisies saisies_caisse() {
          d.click("bt_prog", 5);
        }},
       {"saiassist", [](ui::Driver& d) { d.click("bt_prog", 0); }},
+      // The currency chosen, the configuration validated: the currencies and rates recorded.
+      {"Form16",
+       [](ui::Driver& d) {
+         d.control("Combo1").set_text("€");
+         d.click("bt_prog", 0);
+       }},
+      // The first network post marked connected, the table saved.
+      {"listpr",
+       [](ui::Driver& d) {
+         d.click_cell("g1", 1, 3).dbl_click("g1");
+         d.click("command1");
+       }},
+      // The cheques' movements analysed, the label of the cheque taken out corrected.
+      {"gescais",
+       [](ui::Driver& d) {
+         g.code_reglement_caisse = "CHQ";
+         d.click("bt_prog", 3);
+         testsupport::textes_a_taper() = {"Sortie corrigee"};
+         d.click_cell("g1", 2, 1).dbl_click("g1");
+       }},
+      // The exchange file imported (the file chooser gives it), the backup before it left to the
+      // developer's mode: the card changed.
+      {"imporexpor",
+       [](ui::Driver& d) {
+         g.mode_programmeur = 1;
+         d.click("entree", 2);
+         g.mode_programmeur = 0;
+       }},
+      // A cash exit of 12 chosen in the first mode, typed, validated and confirmed.
+      {"sorticais",
+       [](ui::Driver& d) {
+         d.click_cell("g2", 0, 3);  // the cash, when its mode exists
+         d.click_cell("g1", 0, 1);  // the first other mode, when there is one
+         testsupport::textes_a_taper() = {"12"};
+         d.click("Label18");
+         d.click("bt_prog", 1);
+       }},
       {"creartrap",
        [](ui::Driver& d) {
          const std::pair<const char*, const char*> zones[] = {
@@ -274,15 +316,51 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     if (*f) (*f)();
   CAISSE::ouvre_journal();
   ASSERT_TRUE(m_switchi::sauve_switchs());
+  // The network posts' table, which the main post's management rewrites.
+  ASSERT_TRUE(ges_ress::ouvre_postes_reseau());
+  // A cheque taken out of the till today, whose label the movements' screen corrects.
+  autres_caisses::Mouvement sortie;
+  sortie.date = DATE2000::normalise_date(dates::today());
+  sortie.heure = "10:00";
+  sortie.texte = "Sortie oracle";
+  sortie.montant = -5;
+  sortie.genre = "CHQ";
+  ASSERT_GT(autres_caisses::ajoute_mouvement_manuel(sortie), 0);
   // A family, an article in stock and the business style's proposals: the receipt, the movements,
   // the proposals and the quick creation reach their writes.
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(100, "Epicerie"));
   ASSERT_GT(testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5), 0);
   testsupport::write_all(donnees.file("kq_img_100.gif"), "#N#002 Baguette|A|||A||\r\n");
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(propositions_articles::parametre_style, "#N#002"));
+  // An exchange file outside the folders watched, its article renamed: the import changes the card.
+  const std::string echange = bin.file("echange.txt");
+  int fiches = 0;
+  ASSERT_TRUE(echange_articles::ecrit_articles(echange, {"ORA01"}, fiches));
+  std::string texte = testsupport::lit_octets(echange);
+  ASSERT_NE(texte.find("Farine de ble"), std::string::npos);
+  texte.replace(texte.find("Farine de ble"), 13, "Farine de bla");
+  testsupport::write_all(echange, texte);
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
-  for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt"}) ecrans.emplace_back(e);
-  testsupport::repond_a_tout(*host, ecrans, saisies_caisse());
+  for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
+  testsupport::Saisies saisies = saisies_caisse();
+  // The file chooser gives the exchange file.
+  saisies["selfict"] = [echange](ui::Driver& d) {
+    g.texte_travail = echange;
+    d.form().unload();
+  };
+  // A period asked is the one shown, validated; the accounting entries' export is saved in the data
+  // folder, any other export given up.
+  saisies["ch_perio"] = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
+  saisies["Form7"] = [this](ui::Driver& d) {
+    if (g.format_export_ref != "REF_EXP_COPMPP") {
+      d.click("bt_prog", 2);
+      return;
+    }
+    d.control("Text1").set_text(donnees.path());
+    d.control("Text2").set_text("export_oracle.txt");
+    d.click("bt_prog", 1);
+  };
+  testsupport::repond_a_tout(*host, ecrans, saisies);
   // The writes a user without a right makes through any screen, each with its reason (a store
   // opened for the first time and created empty is no write).
   testsupport::Permis permis;
@@ -303,7 +381,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
        {},
        "the lists', reports' and cards' stores (sales by article, suppliers, payment modes, addresses, "
        "families, accounts), made at their first opening"},
-      {"W_NUP091\\.WDO|w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
+      {"w_posd86\\.wdo|WggytrE23\\.wdo|W_MULTS7\\.WDO", {}, "the monitors' and stock places' stores"},
       {"w_form\\d\\d\\.wx8", {}, "the programmable monthly tables, made blank at their first opening"},
       {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\d*\\.WDO|"
        "W_Fpla076\\.WDO|w_grop99\\.wdo|prss26\\d\\d\\.wdo|hitan826\\.wdo|WFICT331\\.WDO|E_\\d+_\\d+_\\.wfv|"
@@ -322,6 +400,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // In the parameter file, the choices screens remember for anyone.
   const std::string par = CAIS_INI::nom_fichier_parametres;
   permis.enregistrements = {
+      {par, 40, 40, "the last period chosen"},
       {par, 210, 210, "the operator chooser's last user"},
       {par, 1100, 1190, "the programmable monthly tables' layout"},
       {par, 1601, 1603, "the stock places shown"},
@@ -356,73 +435,65 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "genprogg",  "ges_touc",   "gesetic",  "gesplaq",   "ggcoul",  "ini_tt",     "mmaj",     "parame",
       "raprap",    "redirimp",   "remch",    "smsann",    "styyl",   "verif_i",
   };
-  // The routes whose write needs what this walk does not give yet (a ticket in progress, a file or
-  // a period chosen in a system dialog, a change typed in a grid): their doors are watched by the
-  // refusal alone.
+  // The routes whose write needs what this walk does not give yet: their doors are watched by the
+  // refusal alone. Some write nothing by design.
   const std::set<std::string> sans_ecriture_atteinte = {
+      // A ticket in progress, to correct or to credit.
+      "registre editavoo",
+      "registre editick",
+      // The composed article the sales screen names.
+      "registre artico",
+      // A supplier's order or a royalty typed in its grid.
       "code /CDFOURNN/",
-      "code /EXPECCC/",
-      "code /EXPECJJ/",
       "code /REDEVAA/",
       "favori #COMFOU#",
-      "favori #IMPEXP#",
+      "menu 0 : Commandes Fournisseurs",
+      "menu 0 : Redevances et Commisions",
+      "menu 1 : Commandes Fournisseurs",
+      "menu 1 : Redevances et Commisions",
+      "registre comfou",
+      // The day's export, saved in the file the post's settings name once an export was saved.
+      "code /EXPECJJ/",
+      "registre contoool_jour",
+      // The ticket header's zones: the walk does not reach their save.
+      "menu 0 : Parametrage Entête",
+      "menu 1 : Parametrage Entête",
+      "registre form95g",
+      // The first-run assistant's pages.
+      "registre bienvenu010",
+      "registre init_00",
+      "registre init_1001",
+      // A change typed or chosen on the screen: deliveries, detail zones, quick keys, the articles to
+      // label, colours, tables and editions, gift points, the printers' redirection, the customers'
+      // export, the updates, the files' check.
       "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
-      "menu 0 : Commandes Fournisseurs",
-      "menu 0 : Configuration des Monnaies et des taux de TVA",
       "menu 0 : Exportation - Impression - Etiquettes",
-      "menu 0 : Exportation d'écritures",
-      "menu 0 : Gestion des Postes Réseau",
-      "menu 0 : Imports / Exports",
-      "menu 0 : Liste des articles / Prestations",
       "menu 0 : Mises à jour / Dernières Modifications",
-      "menu 0 : Mouvements de Caisse",
-      "menu 0 : Parametrage Assisté",
-      "menu 0 : Parametrage Entête",
-      "menu 0 : Redevances et Commisions",
       "menu 0 : Redirection d'imprimantes",
       "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
-      "menu 1 : Commandes Fournisseurs",
-      "menu 1 : Configuration des Monnaies et des taux de TVA",
       "menu 1 : Exportation - Impression - Etiquettes",
-      "menu 1 : Exportation d'écritures",
-      "menu 1 : Gestion des Postes Réseau",
-      "menu 1 : Imports / Exports",
-      "menu 1 : Liste des articles / Prestations",
       "menu 1 : Mises à jour / Dernières Modifications",
-      "menu 1 : Mouvements de Caisse",
-      "menu 1 : Parametrage Assisté",
-      "menu 1 : Parametrage Entête",
-      "menu 1 : Redevances et Commisions",
       "menu 1 : Redirection d'imprimantes",
-      "registre Form16",
       "registre anavent",
-      "registre artico",
-      "registre bienvenu010",
-      "registre comfou",
-      "registre contoool",
-      "registre contoool_jour",
       "registre deta_zones",
       "registre detabout",
       "registre edicbchoix",
       "registre edicli",
-      "registre editavoo",
-      "registre editick",
-      "registre form95g",
-      "registre gescais",
       "registre ggcoul",
-      "registre imporexpor",
-      "registre init_00",
-      "registre init_1001",
-      "registre lisar2",
-      "registre listpr",
       "registre mmaj",
       "registre parame",
       "registre ptscado",
       "registre redirimp",
-      "registre sorticais",
       "registre verif_i",
+      // Nothing written by design: the articles' list, whose screens ask their own doors; the
+      // request handed to the settings program, whose screens ask their rights there.
+      "menu 0 : Liste des articles / Prestations",
+      "menu 1 : Liste des articles / Prestations",
+      "registre lisar2",
+      "menu 0 : Parametrage Assisté",
+      "menu 1 : Parametrage Assisté",
   };
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
