@@ -65,6 +65,11 @@ bool plan_de_salle() {
 }
 
 bool options_ticket() {
+  // A user whom the ticket options' door refuses saves no switch.
+  if (!droits_ecrans::entree_preparee("quarn7")) {
+    libere_attente();
+    return fin();
+  }
   ouvre("quarn7");
   quarn100::enregistre_switchs();
   libere_attente();

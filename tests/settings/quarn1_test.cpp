@@ -221,7 +221,8 @@ TEST_F(Quarnet, ProgrammableKeysSaveTheStoreAndRestartTheTill) {
 }
 
 // A request whose screen's door refuses its user prepares nothing before it: no standard plan made,
-// no provisional inventory removed, no switch saved nor the till started again.
+// no provisional inventory removed, no switch saved (the function keys', the ticket options') nor
+// the till started again.
 TEST_F(Quarnet, ARequestRefusedAtItsScreensDoorPreparesNothing) {
   ASSERT_TRUE(Modclclry::prepare_cle(true));
   CAIS_INI::ecrit_parametre(206, "04");
@@ -250,6 +251,13 @@ TEST_F(Quarnet, ARequestRefusedAtItsScreensDoorPreparesNothing) {
   EXPECT_EQ(testsupport::read_all(sorties.file("Brelun_Caisse.args")), "");
   m_switchi::charge_switchs();
   EXPECT_EQ(m_switchi::lit_switch(12), 0);
+  // The ticket options' store saved again, even with the same bytes, is a write: its time shows it.
+  const std::string switchs = recfile::resolve(donnees.file(m_switchi::nom_fichier_switchs));
+  ASSERT_TRUE(std::filesystem::exists(switchs));
+  const auto ancienne = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(switchs, ancienne);
+  lance_refuse("1013");
+  EXPECT_EQ(std::filesystem::last_write_time(switchs), ancienne) << "1013";
   EXPECT_TRUE(montres.empty());
 }
 
