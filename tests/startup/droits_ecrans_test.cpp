@@ -11,9 +11,11 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/integrity/Modclclry.h"
+#include "common/peripherals/icc.h"
 #include "common/posts/ges_ress.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
@@ -292,6 +294,12 @@ testsupport::Saisies saisies_caisse() {
          d.click("Label18");
          d.click("bt_prog", 1);
        }},
+      // The ticket's line of ORA01 deleted, confirmed, the correction validated: its stock returned.
+      {"editick",
+       [](ui::Driver& d) {
+         d.click_cell("g1", 1, 4);
+         d.click("bt_prog", 1);
+       }},
       {"creartrap",
        [](ui::Driver& d) {
          const std::pair<const char*, const char*> zones[] = {
@@ -340,6 +348,13 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   ASSERT_NE(texte.find("Farine de ble"), std::string::npos);
   texte.replace(texte.find("Farine de ble"), 13, "Farine de bla");
   testsupport::write_all(echange, texte);
+  // A ticket in progress selling one ORA01, which the correction screen is handed.
+  ui::ListBox& en_cours = ressources().List1;
+  en_cours.clear();
+  for (const std::string& l : {std::string("#numti:Ticket en cours - N° : 00042"), std::string("#total:2.50"),
+                               std::string("#okpli:Ok pour les lignes"),
+                               txt::pad_right("Farine de ble", 20) + "+    2.50 A" + std::string(10, ' ') + "#U2.50 #Q1 #RORA01"})
+    en_cours.add_item(l);
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -438,9 +453,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // The routes whose write needs what this walk does not give yet: their doors are watched by the
   // refusal alone. Some write nothing by design.
   const std::set<std::string> sans_ecriture_atteinte = {
-      // A ticket in progress, to correct or to credit.
+      // A ticket of the journal to credit.
       "registre editavoo",
-      "registre editick",
       // The composed article the sales screen names.
       "registre artico",
       // A supplier's order or a royalty typed in its grid.
