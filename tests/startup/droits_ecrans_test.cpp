@@ -20,6 +20,7 @@
 #include "common/session/CAISSE_session.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/CAIS_INI.h"
+#include "common/stores/Module1.h"
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
@@ -59,6 +60,7 @@ class PortesCaisse : public ::testing::Test {
     g.utilisateur_courant = 3;
   }
   void TearDown() override {
+    testsupport::reponses_aux_boites().clear();
     ui::set_entry_check(nullptr);
     CAIS_INI::ferme_parametres();
   }
@@ -376,6 +378,13 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     d.click("bt_prog", 1);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
+  // The day's export: today chosen in its day menu with the zones explained (the export holds their
+  // description on a day without a sale), saved in the file the post's settings name.
+  testsupport::reponses_aux_boites() = {{"Exportation des écritures de la journée", [](ui::Driver& d) {
+                                           d.click("oui", 0);
+                                           d.click("bt_prog", 7);
+                                         }}};
+  ASSERT_TRUE(Module1::ecrit_reglage_local("REF_EXP_COPMPP", donnees.file("export_jour.txt")));
   // The writes a user without a right makes through any screen, each with its reason (a store
   // opened for the first time and created empty is no write).
   testsupport::Permis permis;
@@ -466,9 +475,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "menu 1 : Commandes Fournisseurs",
       "menu 1 : Redevances et Commisions",
       "registre comfou",
-      // The day's export, saved in the file the post's settings name once an export was saved.
-      "code /EXPECJJ/",
-      "registre contoool_jour",
       // The ticket header's zones: the walk does not reach their save.
       "menu 0 : Parametrage Entête",
       "menu 1 : Parametrage Entête",

@@ -74,6 +74,14 @@ inline std::deque<std::string>& textes_a_taper() {
   return t;
 }
 
+// The message boxes answered by their text rather than by Enter (a choice among a menu's buttons
+// on a screen's way to its write): the first entry whose text the box's holds answers it.
+using ReponsesBoites = std::vector<std::pair<std::string, std::function<void(ui::Driver&)>>>;
+inline ReponsesBoites& reponses_aux_boites() {
+  static ReponsesBoites r;
+  return r;
+}
+
 // Works a modal screen as a user would; the screens it opens in turn are worked the same way, two
 // deep at most (beyond, they are closed unused).
 inline void travaille_ecran(ui::Driver& d) {
@@ -86,6 +94,15 @@ inline void travaille_ecran(ui::Driver& d) {
   if (f.name() == "form97") {
     // The message box: the technical password asked gets a wrong one; any other question, Enter.
     try {
+      const ReponsesBoites& reponses = reponses_aux_boites();
+      const auto r = std::find_if(reponses.begin(), reponses.end(), [](const auto& p) {
+        return g.msg_texte.find(p.first) != std::string::npos;
+      });
+      if (r != reponses.end()) {
+        r->second(d);
+        if (f.loaded()) f.unload();
+        return;
+      }
       std::deque<std::string>& textes = textes_a_taper();
       if (d.visible("Text2")) {
         d.control("Text2").set_text(textes.empty() ? "Faux1234" : textes.front());
