@@ -13,6 +13,7 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
@@ -342,6 +343,13 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   ASSERT_GT(testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5), 0);
   testsupport::write_all(donnees.file("kq_img_100.gif"), "#N#002 Baguette|A|||A||\r\n");
   ASSERT_TRUE(CAIS_INI::ecrit_parametre(propositions_articles::parametre_style, "#N#002"));
+  // A composed article, which the sales screen names to the composition screen.
+  const int32_t compose = testsupport::article_en_stock("ORA02", "Panier oracle", "A", 0, 4, 9);
+  ASSERT_GT(compose, 0);
+  enr_article panier = enr_article::read(gesart::fichier_articles(), compose + 1);
+  panier.no_composition = 1;
+  ASSERT_TRUE(panier.write(gesart::fichier_articles(), compose + 1));
+  g.no_article = compose;
   // An exchange file outside the folders watched, its article renamed: the import changes the card.
   const std::string echange = bin.file("echange.txt");
   int fiches = 0;
@@ -409,7 +417,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       {"w_form\\d\\d\\.wx8", {}, "the programmable monthly tables, made blank at their first opening"},
       {"W_FE1032\\.WDO|wprst3T3\\.wdo|xpa[sx]\\d+mouv\\.wdo|W_seco99se\\.wdo|wdev\\d*\\.wdo|W_FS\\d*\\.WDO|"
        "W_Fpla076\\.WDO|w_grop99\\.wdo|prss26\\d\\d\\.wdo|hitan826\\.wdo|WFICT331\\.WDO|E_\\d+_\\d+_\\.wfv|"
-       "W_CAIREC\\.WDO|P_ORA01\\.wdd",
+       "W_CAIREC\\.WDO|P_ORA0[12]\\.wdd",
        {},
        "the stores of a sale's steps (services, presences, quotes, split payments, tables, planning, "
        "pressing, the day's notes, events, movements, a customer's bookings), made at their first use"},
@@ -464,8 +472,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   const std::set<std::string> sans_ecriture_atteinte = {
       // A ticket of the journal to credit.
       "registre editavoo",
-      // The composed article the sales screen names.
-      "registre artico",
       // A supplier's order or a royalty typed in its grid.
       "code /CDFOURNN/",
       "code /REDEVAA/",
