@@ -303,6 +303,8 @@ testsupport::Saisies saisies_caisse() {
          d.click_cell("g1", 1, 4);
          d.click("bt_prog", 1);
        }},
+      // The supplier's order exported (the export's chooser names its file).
+      {"comfou", [](ui::Driver& d) { d.click("bt_prog", 3); }},
       {"creartrap",
        [](ui::Driver& d) {
          const std::pair<const char*, const char*> zones[] = {
@@ -373,16 +375,16 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     g.texte_travail = echange;
     d.form().unload();
   };
-  // A period asked is the one shown, validated; the accounting entries' export is saved in the data
-  // folder, any other export given up.
+  // A period asked is the one shown, validated; the accounting entries' export and the supplier's
+  // order are saved in the data folder, any other export given up.
   saisies["ch_perio"] = [](ui::Driver& d) { d.key(ui::vbKeyReturn); };
   saisies["Form7"] = [this](ui::Driver& d) {
-    if (g.format_export_ref != "REF_EXP_COPMPP") {
+    if (g.format_export_ref != "REF_EXP_COPMPP" && g.format_export_ref != "REF_COM_FOU") {
       d.click("bt_prog", 2);
       return;
     }
     d.control("Text1").set_text(donnees.path());
-    d.control("Text2").set_text("export_oracle.txt");
+    d.control("Text2").set_text(g.format_export_ref == "REF_COM_FOU" ? "commande_oracle.txt" : "export_oracle.txt");
     d.click("bt_prog", 1);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
@@ -472,15 +474,10 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   const std::set<std::string> sans_ecriture_atteinte = {
       // A ticket of the journal to credit.
       "registre editavoo",
-      // A supplier's order or a royalty typed in its grid.
-      "code /CDFOURNN/",
+      // The royalties' statement, which is printed, never exported.
       "code /REDEVAA/",
-      "favori #COMFOU#",
-      "menu 0 : Commandes Fournisseurs",
       "menu 0 : Redevances et Commisions",
-      "menu 1 : Commandes Fournisseurs",
       "menu 1 : Redevances et Commisions",
-      "registre comfou",
       // The ticket header's zones: the walk does not reach their save.
       "menu 0 : Parametrage Entête",
       "menu 1 : Parametrage Entête",
