@@ -363,9 +363,10 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // A ticket in progress selling one ORA01, which the correction screen is handed.
   ui::ListBox& en_cours = ressources().List1;
   en_cours.clear();
-  for (const std::string& l : {std::string("#numti:Ticket en cours - N° : 00042"), std::string("#total:2.50"),
-                               std::string("#okpli:Ok pour les lignes"),
-                               txt::pad_right("Farine de ble", 20) + "+    2.50 A" + std::string(10, ' ') + "#U2.50 #Q1 #RORA01"})
+  for (const std::string& l :
+       {std::string("#numti:Ticket en cours - N° : 00042"), std::string("#total:2.50"),
+        std::string("#okpli:Ok pour les lignes"),
+        txt::pad_right("Farine de ble", 20) + "+    2.50 A" + std::string(10, ' ') + "#U2.50 #Q1 #RORA01"})
     en_cours.add_item(l);
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);

@@ -92,12 +92,12 @@ inline void travaille_ecran(ui::Driver& d) {
     ~Niveau() { --profondeur; }
   } niveau;
   if (f.name() == "form97") {
-    // The message box: the technical password asked gets a wrong one; any other question, Enter.
+    // The message box: one named by its text gets its answer; the technical password asked gets a
+    // wrong one; any other question, Enter.
     try {
       const ReponsesBoites& reponses = reponses_aux_boites();
-      const auto r = std::find_if(reponses.begin(), reponses.end(), [](const auto& p) {
-        return g.msg_texte.find(p.first) != std::string::npos;
-      });
+      const auto r = std::find_if(reponses.begin(), reponses.end(),
+                                  [](const auto& p) { return g.msg_texte.find(p.first) != std::string::npos; });
       if (r != reponses.end()) {
         r->second(d);
         if (f.loaded()) f.unload();
