@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "settings/commun/quarn100.h"
@@ -39,6 +40,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(tete.write(inventaire, 1) && compte.write(inventaire, 2));
   // The validation shown and asked, past its double confirmation, the held tickets' check and the
   // backup before it.
+  // The suppliers' file, as the till's lists make it: the suppliers' screen adds to it.
+  ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());
   // A mailing form, which the forms' screen deletes.
   testsupport::write_all(donnees.file("oracle.wdu"), "0\r\n");
   const testsupport::Saisies saisies = {
@@ -49,6 +52,12 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
        }},
       // The first form deleted, confirmed.
       {"maiill2", [](ui::Driver& d) { d.click("bt_prog", 3); }},
+      // A supplier created, its name typed in the box that asks it.
+      {"CCFOU",
+       [this](ui::Driver& d) {
+         reponses = {"Fournisseur oracle"};
+         d.click("bt_prog", 3);
+       }},
       // The deposits' first label typed, kept at "Fin".
       {"quarn7", [](ui::Driver& d) { d.control("Text1", 0).set_text("Depot oracle"); }},
   };
@@ -130,7 +139,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "demande 4919",       "demande 4929",    "demande 8111",      "registre CCFOU",      "registre gperso2",
+      "demande 4919",       "demande 4929",    "demande 8111",      "registre gperso2",
       "registre menu_invv", "registre parmod", "registre quarn211", "registre stock_expp",
   };
   for (const RouteQuarnet& route : routes) {
