@@ -139,8 +139,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "demande 4919",       "demande 4929",    "demande 8111",      "registre gperso2",
-      "registre menu_invv", "registre parmod", "registre quarn211", "registre stock_expp",
+      "demande 4929",    "demande 8111",      "registre gperso2",    "registre menu_invv",
+      "registre parmod", "registre quarn211", "registre stock_expp",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
