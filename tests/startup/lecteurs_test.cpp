@@ -24,7 +24,6 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   // The readers found before their readings were noted, to be routed in turn: none is added here.
   const std::map<std::string, int> pas_encore = {
       {"backup/tolv07/sauvegarde_auto.cpp", 1},
-      {"common/datafiles/lignes_texte.cpp", 1},
       {"common/datafiles/selection_clients.cpp", 1},
       {"common/dialogs/editxt.cpp", 1},
       {"common/framework/fic_styles.cpp", 1},
