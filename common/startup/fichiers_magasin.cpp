@@ -335,6 +335,14 @@ const std::vector<Motif>& motifs() {
       {"savetiq.txt", Dossier::programme},       // the label formats' reset values
       {"formexpo.wdo", Dossier::programme},      // the zones an article import or export maps, kept between uses
       {"formexcl.wdo", Dossier::programme},      // the zones a customer import maps, kept between uses
+      {"tolv07.cles", Dossier::programme},       // the backup requests already served, by their key
+      {"Vaultra.ini", Dossier::programme},       // a backup asked of the backup program by another program
+      {"qzliscll.wdo", Dossier::programme},      // the customers a screen chose, for the screens that work on them
+      {"stylepar.txt", Dossier::programme},      // the screens' styles, shipped with the program or put beside it
+      {"W_ZZ_*.zXz", Dossier::donnees},          // a table waiting for its payment, by the table
+      {"Test_cde.txt", Dossier::donnees},        // the orders of the tablets the sales screen shows
+      {"ppvvco*.txt", Dossier::programme},       // the kitchen's orders of the posts, by post
+      {"Kcde????.wdo", Dossier::donnees},        // the journal of the orders cancelled in a month
   };
   return m;
 }

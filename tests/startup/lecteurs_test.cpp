@@ -23,22 +23,13 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   ASSERT_TRUE(source && *source) << "CAISSE_SOURCE_DIR names the sources (set by CTest)";
   // The readers found before their readings were noted, to be routed in turn: none is added here.
   const std::map<std::string, int> pas_encore = {
-      {"backup/tolv07/sauvegarde_auto.cpp", 1},
-      {"common/datafiles/selection_clients.cpp", 1},
       {"common/dialogs/editxt.cpp", 1},
-      {"common/framework/fic_styles.cpp", 1},
-      {"common/maintenance/bible_base.cpp", 2},
-      {"common/maintenance/remises_a_zero.cpp", 1},
       {"settings/imports/conversion_boutique.cpp", 1},
       {"settings/mailings/formulaire_mailing.cpp", 1},
-      {"settings/statistiques/annulations_commandes.cpp", 1},
       {"settings/stock/stock_classe.cpp", 1},
       {"till/article_tools/echange_articles.cpp", 2},
       {"till/article_tools/imporexpor.cpp", 1},
       {"till/article_tools/mouvstk.cpp", 1},
-      {"till/graphic_printing/imp_cuisine.cpp", 1},
-      {"till/restaurant/gere_tables.cpp", 1},
-      {"till/sales_screen/formcais1_raccourcis.cpp", 1},
       {"till/sales_screen/formcais1_spool.cpp", 1},
       {"till/toolbox/form2_impressions.cpp", 1},
   };
