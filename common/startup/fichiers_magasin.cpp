@@ -342,6 +342,7 @@ const std::vector<Motif>& motifs() {
       {"W_ZZ_*.zXz", Dossier::donnees},          // a table waiting for its payment, by the table
       {"Test_cde.txt", Dossier::donnees},        // the orders of the tablets the sales screen shows
       {"ppvvco*.txt", Dossier::programme},       // the kitchen's orders of the posts, by post
+      {"prvstkmb.txt", Dossier::programme},      // the stock movements of a period the classified stock lists
       {"Kcde????.wdo", Dossier::donnees},        // the journal of the orders cancelled in a month
   };
   return m;

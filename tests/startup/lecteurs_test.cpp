@@ -26,7 +26,6 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"common/dialogs/editxt.cpp", 1},
       {"settings/imports/conversion_boutique.cpp", 1},
       {"settings/mailings/formulaire_mailing.cpp", 1},
-      {"settings/stock/stock_classe.cpp", 1},
       {"till/article_tools/echange_articles.cpp", 2},
       {"till/article_tools/imporexpor.cpp", 1},
       {"till/article_tools/mouvstk.cpp", 1},
