@@ -343,6 +343,8 @@ const std::vector<Motif>& motifs() {
       {"Test_cde.txt", Dossier::donnees},        // the orders of the tablets the sales screen shows
       {"ppvvco*.txt", Dossier::programme},       // the kitchen's orders of the posts, by post
       {"prvstkmb.txt", Dossier::programme},      // the stock movements of a period the classified stock lists
+      {"*.txz", Dossier::programme},             // a kitchen ticket another program left for the sales screen to print
+      {"*.wtt", Dossier::programme},             // a receipt another program left for the toolbox to print
       {"Kcde????.wdo", Dossier::donnees},        // the journal of the orders cancelled in a month
   };
   return m;

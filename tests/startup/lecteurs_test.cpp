@@ -28,9 +28,6 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"settings/mailings/formulaire_mailing.cpp", 1},
       {"till/article_tools/echange_articles.cpp", 2},
       {"till/article_tools/imporexpor.cpp", 1},
-      {"till/article_tools/mouvstk.cpp", 1},
-      {"till/sales_screen/formcais1_spool.cpp", 1},
-      {"till/toolbox/form2_impressions.cpp", 1},
   };
   // The readers of no file of the shop as such, with what they read instead.
   const std::map<std::string, std::pair<int, const char*>> hors_magasin = {
@@ -51,6 +48,7 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"settings/imports/Form25.cpp", {1, "the file of articles the user chose to import"}},
       {"settings/imports/transfert_caisse.cpp",
        {1, "the first bytes of a file of a removable medium, to tell a program"}},
+      {"till/article_tools/mouvstk.cpp", {1, "the list of entries into stock the user chose to import"}},
       {"till/day_closure/infotxt.cpp", {1, "a picture shipped with the program"}},
       {"till/services/ephemeride.cpp", {1, "the feasts of the year, shipped with the program"}},
       {"till/startup/Form1.cpp", {1, "the installation's settings beside the program (installation.ini)"}},
