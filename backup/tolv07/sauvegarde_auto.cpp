@@ -43,6 +43,7 @@ std::string sans_barre(std::string d) {
 
 std::vector<std::string> lit_lignes(const std::string& chemin, size_t au_plus) {
   std::vector<std::string> lignes;
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   for (std::string l; lignes.size() < au_plus && std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();

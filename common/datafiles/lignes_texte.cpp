@@ -7,8 +7,12 @@
 
 namespace lignes_texte {
 
-std::optional<std::vector<std::string>> lit(const std::string& chemin) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
+namespace {
+
+std::optional<std::vector<std::string>> lit_lignes(const std::string& chemin, bool du_magasin) {
+  const std::string fichier = recfile::resolve(chemin);
+  if (du_magasin) recfile::note_lecture(fichier);
+  std::ifstream in(fichier, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> l;
   std::string s;
@@ -20,5 +24,11 @@ std::optional<std::vector<std::string>> lit(const std::string& chemin) {
   if (in.bad()) return std::nullopt;
   return l;
 }
+
+}  // namespace
+
+std::optional<std::vector<std::string>> lit(const std::string& chemin) { return lit_lignes(chemin, true); }
+
+std::optional<std::vector<std::string>> lit_echange(const std::string& chemin) { return lit_lignes(chemin, false); }
 
 }  // namespace lignes_texte

@@ -28,6 +28,7 @@ std::string ecrit_ligne(const Ligne& l) {
 }
 
 std::optional<std::vector<Ligne>> lit() {
+  recfile::note_lecture(chemin());
   std::ifstream in(recfile::resolve(chemin()), std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<Ligne> lignes;

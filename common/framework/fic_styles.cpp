@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/base/cp1252.h"
+#include "common/base/recfile.h"
 #include "common/framework/images.h"
 
 namespace fic_styles {
@@ -10,6 +11,7 @@ namespace fic_styles {
 namespace {
 
 std::optional<std::vector<std::string>> lit(const std::string& chemin) {
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> lignes;

@@ -7,6 +7,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/dates.h"
+#include "common/base/recfile.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/datafile_records.h"
@@ -21,6 +22,7 @@ constexpr const char* kSautBible = "\r\n";
 
 // The lines of a text file, without their ends, as bytes; false when it cannot be read.
 bool lignes_brutes(const std::string& chemin, std::vector<std::string>& lignes) {
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return false;
   std::string ligne;
@@ -218,6 +220,7 @@ Compte exporte(recfile::File& base, const std::string& echange_lu, const std::st
     return c;
   }
   if (ancien) {
+    recfile::note_lecture(echange_lu);
     std::ifstream in(echange_lu, std::ios::binary);
     const std::string octets{std::istreambuf_iterator<char>(in), {}};
     if (!sys::replace_file_synced(recfile::resolve(recfile::join(dossier, nom_ancien_echange)), octets)) {

@@ -48,6 +48,7 @@ bool garde_raz(const std::string& nom, const std::vector<std::string>& gardes) {
 }  // namespace
 
 bool copie_fichier(const std::string& source, const std::string& cible, std::string& erreur) {
+  recfile::note_lecture(source);
   std::ifstream in(recfile::resolve(source), std::ios::binary);
   std::string octets;
   if (in) octets.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

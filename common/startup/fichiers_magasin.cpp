@@ -325,6 +325,27 @@ const std::vector<Motif>& motifs() {
       {"wlisprom.wdo", Dossier::programme},      // the customer display's promotions, when it has no folder of its own
       {"W_AT_*.xxx.??.tmp", Dossier::donnees},   // a held table's ticket being published
       {"W_AO_???.xxx", Dossier::donnees},        // a free table claimed by the post that opened it
+      {"*.we9", Dossier::donnees},               // a label sheet's own format, by its name
+      {"kq_img_100.gif", Dossier::donnees},      // the notices and article proposals the maintenance viewer reads
+      {"kq_img_100.gif", Dossier::programme},    // the same, shipped with the program or put beside it
+      {"liscdb.txt", Dossier::programme},        // the articles' codes chosen for labels, kept between uses
+      {"liscdbcli.txt", Dossier::programme},     // the customers chosen for cards, kept between uses
+      {"derselart.txt", Dossier::programme},     // the article list screen's last selection
+      {"derlisart.wdo", Dossier::programme},     // the article grid's last list
+      {"savetiq.txt", Dossier::programme},       // the label formats' reset values
+      {"formexpo.wdo", Dossier::programme},      // the zones an article import or export maps, kept between uses
+      {"formexcl.wdo", Dossier::programme},      // the zones a customer import maps, kept between uses
+      {"tolv07.cles", Dossier::programme},       // the backup requests already served, by their key
+      {"Vaultra.ini", Dossier::programme},       // a backup asked of the backup program by another program
+      {"qzliscll.wdo", Dossier::programme},      // the customers a screen chose, for the screens that work on them
+      {"stylepar.txt", Dossier::programme},      // the screens' styles, shipped with the program or put beside it
+      {"W_ZZ_*.zXz", Dossier::donnees},          // a table waiting for its payment, by the table
+      {"Test_cde.txt", Dossier::donnees},        // the orders of the tablets the sales screen shows
+      {"ppvvco*.txt", Dossier::programme},       // the kitchen's orders of the posts, by post
+      {"prvstkmb.txt", Dossier::programme},      // the stock movements of a period the classified stock lists
+      {"*.txz", Dossier::programme},             // a kitchen ticket another program left for the sales screen to print
+      {"*.wtt", Dossier::programme},             // a receipt another program left for the toolbox to print
+      {"Kcde????.wdo", Dossier::donnees},        // the journal of the orders cancelled in a month
   };
   return m;
 }

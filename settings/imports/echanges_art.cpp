@@ -36,7 +36,7 @@ std::string zone_de(const std::string& zone, int place, int longueur) { return t
 
 bool lit_menus(const std::string& chemin, std::vector<LigneMenu>& lignes, std::string& erreur) {
   lignes.clear();
-  const auto texte = lignes_texte::lit(chemin);
+  const auto texte = lignes_texte::lit_echange(chemin);
   if (!texte) {
     erreur = "Le fichier " + chemin + " est absent ou illisible.";
     return false;

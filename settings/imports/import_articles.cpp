@@ -379,7 +379,7 @@ std::vector<char> lettres(const std::vector<std::string>& selectionnees) {
 
 bool lit_fichier(const Reglages& r, bool pour_import, std::vector<Ligne>& lignes, std::string& erreur) {
   lignes.clear();
-  const auto brutes = lignes_texte::lit(r.fichier);
+  const auto brutes = lignes_texte::lit_echange(r.fichier);
   if (!brutes) {
     erreur = "Le fichier d'importation « " + r.fichier + " » n'a pas pu être lu : importation annulée.";
     return false;
@@ -484,7 +484,7 @@ bool verifie_index(const std::string& fichier, std::string& erreur) {
     if (txt::starts_with(a.reference, "8880") && !txt::starts_with(a.designation, "(NUL)"))
       plus_haut = std::max(plus_haut, static_cast<long>(txt::val(txt::mid(a.reference, 7, 6))));
   }
-  if (const auto lignes = lignes_texte::lit(fichier)) {
+  if (const auto lignes = lignes_texte::lit_echange(fichier)) {
     for (const std::string& l : *lignes) {
       const int tab = txt::instr(l, "\t");
       if (tab == 0) continue;

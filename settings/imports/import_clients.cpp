@@ -176,7 +176,7 @@ void applique_regles(std::vector<std::string>& z, const std::array<std::string, 
 
 bool lit_fichier(const Reglages& r, std::vector<std::vector<std::string>>& lignes, std::string& erreur) {
   lignes.clear();
-  const auto texte = lignes_texte::lit(r.fichier);
+  const auto texte = lignes_texte::lit_echange(r.fichier);
   if (!texte) {
     erreur = message_absent;
     return false;

@@ -17,6 +17,7 @@ std::string nom_fichier(const std::string& selection) {
 Lecture lit(const std::string& dossier, const std::string& selection) {
   Lecture r;
   const std::string chemin = recfile::resolve(recfile::join(dossier, nom_fichier(selection)));
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return r;
   r.fichier_present = true;

@@ -93,7 +93,7 @@ std::string cle_reference(const std::string& champ) { return txt::left(txt::pad_
 bool lit_comptes(const std::string& chemin, char sep, int colonne_ref, int colonne_qte, std::vector<Compte>& comptes,
                  std::string& erreur) {
   comptes.clear();
-  const auto texte = lignes_texte::lit(chemin);
+  const auto texte = lignes_texte::lit_echange(chemin);
   if (!texte) {
     erreur = "Le fichier " + chemin + " n'a pas pu être lu : rien n'a été importé.";
     return false;
@@ -237,7 +237,7 @@ void importstk::lit_fichier_import() {
   affiche_tableau();
   if (fichier_.empty()) return;
   // A file that cannot be read leaves the preview empty; the import tells why.
-  const auto texte = lignes_texte::lit(fichier_);
+  const auto texte = lignes_texte::lit_echange(fichier_);
   if (!texte) return;
   for (int k = 1; k <= kLignesApercuImportstk && k <= static_cast<int>(texte->size()); ++k) {
     const std::vector<std::string> z = comptes_stock::champs((*texte)[k - 1], sep, kChampsApercuImportstk);

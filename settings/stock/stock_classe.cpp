@@ -5,6 +5,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/money.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "platform/ui/grid.h"
 
@@ -123,6 +124,7 @@ std::string cle(const enr_article& a, const std::string& code_groupe, int tri) {
 
 std::map<std::string, Mouvement> lit_mouvements(const std::string& chemin, std::vector<std::string>& references) {
   std::map<std::string, Mouvement> m;
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   std::string l;
   while (std::getline(in, l)) {

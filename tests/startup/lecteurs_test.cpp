@@ -23,25 +23,11 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   ASSERT_TRUE(source && *source) << "CAISSE_SOURCE_DIR names the sources (set by CTest)";
   // The readers found before their readings were noted, to be routed in turn: none is added here.
   const std::map<std::string, int> pas_encore = {
-      {"backup/tolv07/sauvegarde_auto.cpp", 1},
-      {"common/datafiles/lignes_texte.cpp", 1},
-      {"common/datafiles/selection_clients.cpp", 1},
       {"common/dialogs/editxt.cpp", 1},
-      {"common/framework/fic_styles.cpp", 1},
-      {"common/maintenance/bible_base.cpp", 2},
-      {"common/maintenance/remises_a_zero.cpp", 1},
       {"settings/imports/conversion_boutique.cpp", 1},
       {"settings/mailings/formulaire_mailing.cpp", 1},
-      {"settings/statistiques/annulations_commandes.cpp", 1},
-      {"settings/stock/stock_classe.cpp", 1},
       {"till/article_tools/echange_articles.cpp", 2},
       {"till/article_tools/imporexpor.cpp", 1},
-      {"till/article_tools/mouvstk.cpp", 1},
-      {"till/graphic_printing/imp_cuisine.cpp", 1},
-      {"till/restaurant/gere_tables.cpp", 1},
-      {"till/sales_screen/formcais1_raccourcis.cpp", 1},
-      {"till/sales_screen/formcais1_spool.cpp", 1},
-      {"till/toolbox/form2_impressions.cpp", 1},
   };
   // The readers of no file of the shop as such, with what they read instead.
   const std::map<std::string, std::pair<int, const char*>> hors_magasin = {
@@ -62,6 +48,7 @@ TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
       {"settings/imports/Form25.cpp", {1, "the file of articles the user chose to import"}},
       {"settings/imports/transfert_caisse.cpp",
        {1, "the first bytes of a file of a removable medium, to tell a program"}},
+      {"till/article_tools/mouvstk.cpp", {1, "the list of entries into stock the user chose to import"}},
       {"till/day_closure/infotxt.cpp", {1, "a picture shipped with the program"}},
       {"till/services/ephemeride.cpp", {1, "the feasts of the year, shipped with the program"}},
       {"till/startup/Form1.cpp", {1, "the installation's settings beside the program (installation.ini)"}},

@@ -8,11 +8,11 @@
 #include <system_error>
 #include <vector>
 
-#include "common/articles/format_etiquettes.h"
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/customers/fiche_client.h"
+#include "common/datafiles/lignes_texte.h"
 #include "common/framework/form97.h"
 #include "common/setup/traducc.h"
 #include "common/stores/Module1.h"
@@ -47,7 +47,7 @@ void ecrit_lignes_transfert(const std::string& chemin, const std::vector<std::st
 std::string fiche_client::chemin_transfert() { return chemin_reglage_transfert(cle_fichier_transfert, defaut_fichier_transfert); }
 
 std::optional<std::vector<std::string>> fiche_client::lit_transfert() {
-  return format_etiquettes::lignes_fichier(fiche_client::chemin_transfert());
+  return lignes_texte::lit_echange(fiche_client::chemin_transfert());
 }
 
 void ccli::ecrit_transfert() {
@@ -64,7 +64,7 @@ void ccli::ecrit_fiche_export() {
 
 void ccli::importe_fiche_export() {
   const std::optional<std::vector<std::string>> lignes =
-      format_etiquettes::lignes_fichier(chemin_reglage_transfert(cle_fichier_export, "export.txt"));
+      lignes_texte::lit_echange(chemin_reglage_transfert(cle_fichier_export, "export.txt"));
   if (!lignes) {
     boite_message::message(traducc::traduit(56, "Export non trouvé !"));
     return;

@@ -9,6 +9,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/imp_cuisine.h"
@@ -49,6 +50,7 @@ struct FichierCuisine {
 };
 
 bool lit_fichier_cuisine(FichierCuisine& f) {
+  recfile::note_lecture(f.chemin);
   std::ifstream in(f.chemin, std::ios::binary);
   if (!in) return false;
   f.contenu.assign(std::istreambuf_iterator<char>(in), {});

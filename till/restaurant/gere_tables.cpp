@@ -93,6 +93,7 @@ bool prend_marque_attente(const std::string& table, std::string& ligne) {
   const std::string chemin = fichier_donnees(gere_tables::nom_marque_attente(table));
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec)) return false;
+  recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   std::getline(in, ligne);
   in.close();

@@ -65,6 +65,7 @@ void formcais1::Timer2_Timer() {
   const std::string chemin = recfile::resolve(fichier_donnees(kCommandeTablette));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin, ec)) return;
+  recfile::note_lecture(chemin);
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier) return;
 

@@ -10,6 +10,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/peripherals/ges_usb.h"
 #include "common/printers/choix_printer.h"
@@ -41,6 +42,7 @@ bool pret_spool(const std::filesystem::path& chemin) {
 // blank) so that a file cannot drive the printer or open the drawer. Nothing when the file
 // cannot be read.
 std::optional<std::vector<std::string>> lit_spool(const std::filesystem::path& chemin) {
+  recfile::note_lecture(chemin.string());
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return std::nullopt;
   std::string contenu((std::istreambuf_iterator<char>(f)), {});
@@ -48,7 +50,7 @@ std::optional<std::vector<std::string>> lit_spool(const std::filesystem::path& c
   std::vector<std::string> lignes;
   if (contenu.empty()) return lignes;
   if (contenu.back() == '\n') contenu.pop_back();
-  for (std::string l : txt::split(contenu, "\n")) {
+  for (const std::string& l : txt::split(contenu, "\n")) {
     std::string propre;
     for (char c : cp1252::utf8_or_decode(l)) {
       const auto u = static_cast<unsigned char>(c);

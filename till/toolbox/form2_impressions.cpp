@@ -8,6 +8,7 @@
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/ges_usb.h"
@@ -33,6 +34,7 @@ std::string ligne_lue(std::string l) {
 }
 
 void imprime(const std::filesystem::path& p) {
+  recfile::note_lecture(p.string());
   std::ifstream in(p, std::ios::binary);
   ges_usb::debut_impression();
   for (std::string l; std::getline(in, l);) ges_usb::imprime_ligne(ligne_lue(l));
