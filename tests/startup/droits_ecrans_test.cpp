@@ -388,6 +388,32 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     d.control("Text2").set_text(g.format_export_ref == "REF_COM_FOU" ? "commande_oracle.txt" : "export_oracle.txt");
     d.click("bt_prog", 1);
   };
+  // The toolbox's settings screens, each given the change a user makes there before leaving it.
+  // The printers' redirection switched on and kept ("Fin"): the preparation printers' names and copies.
+  saisies["redirimp"] = [](ui::Driver& d) {
+    d.click("coche", 0);
+    d.click("bt_prog", 1);
+  };
+  // The colours a user chose kept in use, validated: the colours' switch.
+  saisies["ggcoul"] = [](ui::Driver& d) {
+    d.click("oui");
+    d.click("command3d1");
+  };
+  // An edition created under the name typed: the editions' file.
+  saisies["parame"] = [](ui::Driver& d) {
+    testsupport::textes_a_taper() = {"Edition oracle"};
+    d.click("bt_prog", 3);
+  };
+  // The customers exported to a file of the data folder (the export's chooser names it), the file
+  // then shown.
+  saisies["edicli"] = [](ui::Driver& d) { d.click("bt_prog", 5); };
+  saisies["Form7"] = [this, autre = saisies["Form7"]](ui::Driver& d) {
+    if (g.format_export_ref != "REF_EXP_LISCLI") return autre(d);
+    d.control("Text1").set_text(donnees.path());
+    d.control("Text2").set_text("clients_oracle.txt");
+    d.click("bt_prog", 1);
+  };
+  ecrans.emplace_back("editxt");
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
   // description on a day without a sale), saved in the file the post's settings name.
@@ -490,26 +516,17 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       // A change typed or chosen on the screen: deliveries, detail zones, quick keys, the articles to
       // label, colours, tables and editions, gift points, the printers' redirection, the customers'
       // export, the updates, the files' check.
-      "favori #LISCLI#",
       "menu 0 : Attribution des Livraisons",
-      "menu 0 : Exportation - Impression - Etiquettes",
       "menu 0 : Mises à jour / Dernières Modifications",
-      "menu 0 : Redirection d'imprimantes",
       "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
-      "menu 1 : Exportation - Impression - Etiquettes",
       "menu 1 : Mises à jour / Dernières Modifications",
-      "menu 1 : Redirection d'imprimantes",
       "registre anavent",
       "registre deta_zones",
       "registre detabout",
       "registre edicbchoix",
-      "registre edicli",
-      "registre ggcoul",
       "registre mmaj",
-      "registre parame",
       "registre ptscado",
-      "registre redirimp",
       "registre verif_i",
       // Nothing written by design: the articles' list, whose screens ask their own doors; the
       // request handed to the settings program, whose screens ask their rights there.
