@@ -13,6 +13,8 @@
 #include "common/base/globals.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
+#include "common/datafiles/GES_ART.h"
+#include "common/datafiles/fic_selection_codes.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/integrity/Modclclry.h"
@@ -414,6 +416,25 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     d.click("bt_prog", 1);
   };
   ecrans.emplace_back("editxt");
+  // The barcode labels' list holding ORA01 once, as the selection screen keeps it: its number of
+  // labels changed to 4 and the list kept ("Fin").
+  std::string erreur;
+  ASSERT_TRUE(fic_selection_codes::ecrit(
+      fic_selection_codes::chemin(),
+      {{txt::pad_right("ORA01", 15), "Farine de ble", std::to_string(GES_ART::cherche_article_seul("ORA01")), "1"}},
+      erreur))
+      << erreur;
+  saisies["edicbchoix"] = [](ui::Driver& d) {
+    testsupport::textes_a_taper() = {"4"};
+    d.click_cell("g1", 1, 2).dbl_click("g1");
+    d.click("bt_prog", 2);
+  };
+  // The files' check confirmed twice, the backup before it turned off in the shop's switches (the
+  // backup tool is not in this folder): the internal codes' counter set from the articles.
+  saisies["verif_i"] = [](ui::Driver& d) {
+    m_switchi::ecrit_switch(72, 1);
+    d.click("bt_prog", 1);
+  };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
   // description on a day without a sale), saved in the file the post's settings name.
@@ -517,17 +538,11 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       // label, colours, tables and editions, gift points, the printers' redirection, the customers'
       // export, the updates, the files' check.
       "menu 0 : Attribution des Livraisons",
-      "menu 0 : Mises à jour / Dernières Modifications",
-      "menu 0 : Vérification des Fichiers",
       "menu 1 : Attribution des Livraisons",
-      "menu 1 : Mises à jour / Dernières Modifications",
       "registre anavent",
       "registre deta_zones",
       "registre detabout",
-      "registre edicbchoix",
-      "registre mmaj",
       "registre ptscado",
-      "registre verif_i",
       // Nothing written by design: the articles' list, whose screens ask their own doors; the
       // request handed to the settings program, whose screens ask their rights there.
       "menu 0 : Liste des articles / Prestations",
@@ -535,6 +550,11 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "registre lisar2",
       "menu 0 : Parametrage Assisté",
       "menu 1 : Parametrage Assisté",
+      // Nothing written by design: the updates' screen opens the editor's update page in the browser
+      // and closes the till (an edition without that page says so and stays).
+      "menu 0 : Mises à jour / Dernières Modifications",
+      "menu 1 : Mises à jour / Dernières Modifications",
+      "registre mmaj",
   };
   for (const RouteOracle& route : routes_oracle_caisse()) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000));
