@@ -1,9 +1,11 @@
 #include "common/dialogs/editxt.h"
 
 #include <fstream>
+#include <utility>
 
 #include "common/base/cp1252.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/form97.h"
 #include "common/framework/gesecra.h"
@@ -46,9 +48,10 @@ editxt::editxt() : ui::Form("editxt"), chemin(&g.titre_dialogue) {
   Check1.on_click = [this] { choisit_police(); };
 }
 
-bool editxt::lit_texte(const std::string& chemin, std::string& texte, bool& coupe) {
+bool editxt::lit_texte(const std::string& chemin, bool du_magasin, std::string& texte, bool& coupe) {
   texte.clear();
   coupe = false;
+  if (du_magasin) recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return false;
   std::string ligne;
@@ -80,7 +83,7 @@ void editxt::load() {
   set_mouse_pointer(ui::vbHourglass);
   std::string texte;
   bool coupe = false;
-  const bool lu = lit_texte(*chemin, texte, coupe);
+  const bool lu = lit_texte(*chemin, std::exchange(fichier_du_magasin, false), texte, coupe);
   Text1.set_text(texte);
   Text1.set_locked(true);
   set_mouse_pointer(pointeur);

@@ -14,6 +14,11 @@ class editxt : public ui::Form {
 
   // The global that brings the path: the till's unless a program wires its own.
   std::string* chemin;
+  // Set by a caller before it shows the screen on a file of the shop's own folders (a report the
+  // program wrote beside itself): its reading is noted in the openers' journal, so that the file
+  // is checked against the shop's table of files. An export, written where the user chose, is no
+  // file of the shop. It holds for one showing.
+  bool fichier_du_magasin = false;
 
   ui::Label Label1{*this, "Label1"};  // caption
   ui::TextBox Text1{*this, "Text1"};
@@ -28,8 +33,9 @@ class editxt : public ui::Form {
   static constexpr int lignes_max = 3000;
 
   // The first `lignes_max` lines of the file, each followed by CR LF, as UTF-8; `coupe` tells
-  // that lines were left out. False when the file cannot be opened or read.
-  static bool lit_texte(const std::string& chemin, std::string& texte, bool& coupe);
+  // that lines were left out. False when the file cannot be opened or read. A file of the shop
+  // (`du_magasin`) notes its reading.
+  static bool lit_texte(const std::string& chemin, bool du_magasin, std::string& texte, bool& coupe);
 
  protected:
   void load() override;

@@ -346,6 +346,10 @@ const std::vector<Motif>& motifs() {
       {"*.txz", Dossier::programme},             // a kitchen ticket another program left for the sales screen to print
       {"*.wtt", Dossier::programme},             // a receipt another program left for the toolbox to print
       {"Kcde????.wdo", Dossier::donnees},        // the journal of the orders cancelled in a month
+      {"*.wdu", Dossier::donnees},               // a mailing form, by the name the user gave it
+      {"fictemp.txt", Dossier::programme},       // a web shop's export being converted, one record a line
+      {"prestaimp.wdo", Dossier::programme},     // the web shop's column of each article zone, kept between uses
+      {"resulta.txt", Dossier::programme},       // the report of a restore from a removable medium, shown once written
   };
   return m;
 }

@@ -15,7 +15,12 @@ namespace conversion_boutique {
 
 namespace {
 
-bool lit_tout(const std::string& chemin, std::string& contenu) {
+// The work files of the program folder note their reading in the openers' journal; the web
+// shop's export the user chose is no file of the shop.
+enum class Origine { magasin, choisi };
+
+bool lit_tout(const std::string& chemin, std::string& contenu, Origine origine) {
+  if (origine == Origine::magasin) recfile::note_lecture(chemin);
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return false;
   contenu.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -72,7 +77,7 @@ bool champs(std::string_view ligne, std::vector<std::string>& sortie, std::strin
 
 bool ecrit_travail(const std::string& boutique, std::string& erreur) {
   std::string contenu;
-  if (boutique.empty() || !lit_tout(boutique, contenu)) {
+  if (boutique.empty() || !lit_tout(boutique, contenu, Origine::choisi)) {
     erreur = boutique.empty() ? "Aucun fichier n'est sélectionné : choisissez le fichier à importer dans la liste."
                               : "Le fichier « " + boutique + " » n'a pas pu être lu.";
     return false;
@@ -111,7 +116,7 @@ bool ecrit_travail(const std::string& boutique, std::string& erreur) {
 bool lit_exemples(std::vector<std::vector<std::string>>& lignes, std::string& erreur) {
   lignes.clear();
   std::string contenu;
-  if (!lit_tout(chemin(nom_travail), contenu)) {
+  if (!lit_tout(chemin(nom_travail), contenu, Origine::magasin)) {
     erreur = "Le fichier de travail « " + std::string(nom_travail) + " » n'a pas pu être lu.";
     return false;
   }
@@ -128,7 +133,7 @@ bool lit_exemples(std::vector<std::vector<std::string>>& lignes, std::string& er
 bool lit_correspondances(std::vector<std::string>& table) {
   table.assign(entrees, "");
   std::string contenu;
-  if (!lit_tout(chemin(nom_correspondances), contenu)) return false;
+  if (!lit_tout(chemin(nom_correspondances), contenu, Origine::magasin)) return false;
   const std::vector<std::string> l = lignes_de(contenu);
   for (size_t k = 0; k < l.size() && k < static_cast<size_t>(entrees); ++k) table[k] = txt::trim(l[k]);
   return true;
@@ -153,7 +158,7 @@ std::vector<std::string> lignes_zones(const std::vector<std::string>& table) {
 bool exporte(const std::vector<std::string>& table, int& lignes, std::string& erreur) {
   lignes = 0;
   std::string contenu;
-  if (!lit_tout(chemin(nom_travail), contenu)) {
+  if (!lit_tout(chemin(nom_travail), contenu, Origine::magasin)) {
     erreur = "Aucun fichier n'a encore été analysé : cliquez sur « Analyse » avant « Export ». Rien n'a été exporté.";
     return false;
   }

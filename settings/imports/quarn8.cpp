@@ -235,6 +235,7 @@ void quarn8::restaure_de_cle() {
   const std::string resultat = recfile::join(g.chemin_programme, transfert_caisse::fichier_resultat);
   if (sys::write_file_synced(resultat, texte)) {
     g.titre_dialogue = resultat;
+    ui::the<editxt>().fichier_du_magasin = true;
     ui::the<editxt>().show_modal();
   } else {
     boite_message::message("Le compte rendu " + resultat + " n'a pas pu être écrit.");

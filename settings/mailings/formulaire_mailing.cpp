@@ -164,6 +164,7 @@ Lecture analyse(const std::string& texte, bool paysage) {
 
 Lecture lit(const std::string& nom_fichier, bool paysage) {
   const std::string c = chemin(nom_fichier);
+  if (!c.empty()) recfile::note_lecture(c);
   std::ifstream f(c, std::ios::binary);
   if (c.empty() || !f) {
     Lecture l;

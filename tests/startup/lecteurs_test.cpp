@@ -21,14 +21,9 @@ namespace fs = std::filesystem;
 TEST(LecteursDeFichiers, EveryNewReaderNotesItsReadingInTheOpenersJournal) {
   const char* source = std::getenv("CAISSE_SOURCE_DIR");
   ASSERT_TRUE(source && *source) << "CAISSE_SOURCE_DIR names the sources (set by CTest)";
-  // The readers found before their readings were noted, to be routed in turn: none is added here.
-  const std::map<std::string, int> pas_encore = {
-      {"common/dialogs/editxt.cpp", 1},
-      {"settings/imports/conversion_boutique.cpp", 1},
-      {"settings/mailings/formulaire_mailing.cpp", 1},
-      {"till/article_tools/echange_articles.cpp", 2},
-      {"till/article_tools/imporexpor.cpp", 1},
-  };
+  // The readers found before their readings were noted, to be routed in turn: none is left, and
+  // none is added here.
+  const std::map<std::string, int> pas_encore = {};
   // The readers of no file of the shop as such, with what they read instead.
   const std::map<std::string, std::pair<int, const char*>> hors_magasin = {
       {"backup/zip/clsZip_temporaire.cpp", {1, "the first bytes of a file of an archive, to tell a program"}},

@@ -41,8 +41,14 @@ bool existe(const std::string& chemin) {
   return std::filesystem::is_regular_file(recfile::resolve(chemin), e);
 }
 
-bool lit_octets(const std::string& chemin, std::string& octets) {
-  std::ifstream in(recfile::resolve(chemin), std::ios::binary);
+// A file of the data folder (the categories sent) notes its reading in the openers' journal; an
+// exchange file, wherever the other shop's till or the user put it, is no file of the shop.
+enum class Origine { magasin, echange };
+
+bool lit_octets(const std::string& chemin, std::string& octets, Origine origine) {
+  const std::string fichier = recfile::resolve(chemin);
+  if (origine == Origine::magasin) recfile::note_lecture(fichier);
+  std::ifstream in(fichier, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
   s << in.rdbuf();
@@ -213,7 +219,8 @@ bool ecrit_touches(const std::string& chemin) {
 bool ecrit_categories(const std::string& chemin) {
   if (!CAIS_INI::ouvre_touches_multiples()) return false;
   std::string octets;
-  return lit_octets(fichier_donnees(CAIS_INI::nom_touches_multiples), octets) && sys::write_file_synced(chemin, octets);
+  return lit_octets(fichier_donnees(CAIS_INI::nom_touches_multiples), octets, Origine::magasin) &&
+         sys::write_file_synced(chemin, octets);
 }
 
 std::string jour_entete(const std::string& entete) {
@@ -221,13 +228,21 @@ std::string jour_entete(const std::string& entete) {
   return txt::mid(jour, 4, 2) + "-" + txt::left(jour, 2) + "-" + txt::mid(jour, 7, 4);
 }
 
-std::string entete_du_fichier(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (txt::starts_with(ligne, marque_entete)) return cp1252::decode(ligne);
+std::vector<std::string> lignes_du_fichier(const std::string& chemin) {
+  std::vector<std::string> lignes;
+  std::string octets;
+  if (!lit_octets(chemin, octets, Origine::echange)) return lignes;
+  std::istringstream in(octets);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lignes.push_back(cp1252::decode(l));
   }
+  return lignes;
+}
+
+std::string entete_du_fichier(const std::string& chemin) {
+  for (const std::string& ligne : lignes_du_fichier(chemin))
+    if (txt::starts_with(ligne, marque_entete)) return ligne;
   return "";
 }
 
@@ -285,7 +300,7 @@ bool importe_ligne(std::string_view ligne, Bilan& bilan) {
 bool importe_touches(const std::string& chemin, std::vector<std::string>& refusees) {
   if (!existe(chemin)) return true;
   std::string octets;
-  if (!lit_octets(chemin, octets)) return false;
+  if (!lit_octets(chemin, octets, Origine::echange)) return false;
   const long enregistrements = static_cast<long>(octets.size() / taille_enregistrement);
   if (enregistrements < 1 || octets.size() % taille_enregistrement != 0) return false;
   const long annonces = enr_article::decode(std::string_view(octets).substr(0, taille_enregistrement)).nb_fiches;
@@ -315,7 +330,7 @@ bool importe_touches(const std::string& chemin, std::vector<std::string>& refuse
 bool importe_categories(const std::string& chemin) {
   if (!existe(chemin)) return true;
   std::string octets;
-  if (!lit_octets(chemin, octets)) return false;
+  if (!lit_octets(chemin, octets, Origine::echange)) return false;
   CAIS_INI::fichier_touches_multiples().close();
   return sys::replace_file_synced(recfile::resolve(fichier_donnees(CAIS_INI::nom_touches_multiples)), octets);
 }

@@ -57,6 +57,9 @@ bool ecrit_categories(const std::string& chemin);
 // The day of a header line as the till shows dates, "dd-mm-yyyy" (the file keeps mm-dd-yyyy).
 std::string jour_entete(const std::string& entete);
 
+// The lines of the article exchange file at `chemin`, without their ends (UTF-8); none when it
+// cannot be read. An exchange file is no file of the shop: its reading is not noted.
+std::vector<std::string> lignes_du_fichier(const std::string& chemin);
 // The first line of the file that starts with "#INTERC#" ("" when none, or no file).
 std::string entete_du_fichier(const std::string& chemin);
 

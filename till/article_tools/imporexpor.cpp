@@ -1,11 +1,9 @@
 #include "till/article_tools/imporexpor.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "common/base/ean13.h"
-#include "common/base/cp1252.h"
 #include "common/base/globals.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -88,17 +86,6 @@ const std::vector<ui::ControlDef>& table_imporexpor() {
     return v;
   }();
   return t;
-}
-
-std::vector<std::string> lignes_du_fichier(const std::string& chemin) {
-  std::vector<std::string> lignes;
-  std::ifstream in(chemin, std::ios::binary);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lignes.push_back(cp1252::decode(l));
-  }
-  return lignes;
 }
 
 std::string dossier_de(const std::string& chemin) {
@@ -200,7 +187,7 @@ void imporexpor::Label13_Click() {
     return;
   }
 
-  const std::vector<std::string> lignes = lignes_du_fichier(chemin);
+  const std::vector<std::string> lignes = echange_articles::lignes_du_fichier(chemin);
   Module8::ouvre_barre_progression_simple(lignes.empty() ? 0 : static_cast<long>(lignes.size()) - 1);
   const int pointeur = mouse_pointer();
   set_mouse_pointer(ui::vbHourglass);
