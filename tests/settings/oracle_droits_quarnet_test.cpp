@@ -58,6 +58,10 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
          reponses = {"Fournisseur oracle"};
          d.click("bt_prog", 3);
        }},
+      // A new inventory created at the date chosen in the date box.
+      {"menu_invv", [](ui::Driver& d) { d.click("bt_prog", 1); }},
+      // The inventories' list closed unchosen: the new inventory stays as it was made.
+      {"Form6", [](ui::Driver& d) { d.form().unload(); }},
       // The deposits' first label typed, kept at "Fin".
       {"quarn7", [](ui::Driver& d) { d.control("Text1", 0).set_text("Depot oracle"); }},
   };
@@ -139,8 +143,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "demande 4929",    "demande 8111",      "registre gperso2",    "registre menu_invv",
-      "registre parmod", "registre quarn211", "registre stock_expp",
+      "demande 4929",    "registre gperso2",  "registre parmod",
+      "registre quarn211", "registre stock_expp",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
