@@ -5,18 +5,50 @@
 // toolbox right alone. Every file of the data folder and of the program folder is compared before
 // and after. The only writes allowed are listed below, each with its reason; each route refused
 // is followed again by a user holding every right, who must reach a write.
-#include <map>
-#include <set>
+#include <stdlib.h>
 
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/registre_parametres.h"
+#include "common/users/codes.h"
 #include "settings/commun/quarn100.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/fichiers_articles.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/oracle_droits.h"
 
 namespace {
+
+// The home folder (and with it the desktop) moved to `dossier` for the time of a test, then put back.
+class MaisonDeplacee {
+ public:
+  explicit MaisonDeplacee(const std::string& dossier) {
+    for (auto& [nom, ancien] : anciens_) {
+      if (const char* v = std::getenv(nom)) ancien = v;
+    }
+    setenv("HOME", dossier.c_str(), 1);
+    // No user-dirs file there: the desktop is the home folder itself.
+    setenv("XDG_CONFIG_HOME", (dossier + ".config").c_str(), 1);
+  }
+  ~MaisonDeplacee() {
+    for (const auto& [nom, ancien] : anciens_) {
+      if (ancien) setenv(nom, ancien->c_str(), 1);
+      else unsetenv(nom);
+    }
+  }
+  MaisonDeplacee(const MaisonDeplacee&) = delete;
+  MaisonDeplacee& operator=(const MaisonDeplacee&) = delete;
+
+ private:
+  std::map<const char*, std::optional<std::string>> anciens_{{"HOME", std::nullopt}, {"XDG_CONFIG_HOME", std::nullopt}};
+};
 
 TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(Modclclry::prepare_cle(true));
@@ -29,6 +61,9 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
   ASSERT_GT(farine, 0);
+  // An article proper (not a service): the stock's lists and exports take it.
+  ASSERT_TRUE(GES_ART::enregistre_article(
+      farine, [](enr_article& a, enr_article_ext&) { ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, "1"); }));
   recfile::File& inventaire = quarn100::fichier_inventaire();
   inventaire.close();
   ASSERT_TRUE(inventaire.open(donnees.file("w_150520.wiv"), 256));
@@ -42,6 +77,24 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // backup before it.
   // The suppliers' file, as the till's lists make it: the suppliers' screen adds to it.
   ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());
+  // A sale of the article on the day, which the remote-stock export writes on the desktop: the home
+  // folder is one of the folders compared.
+  testsupport::ecrit_journal_annee(donnees.path(), 1, 1, [](long, enr_journal_ventes& l) {
+    l.date = "05-03-2024";
+    l.heure = "10:00";
+    l.type = "L";
+    l.code = "A";
+    l.reference = "ORA01";
+    l.libelle = "Farine de ble";
+    l.quantite = 2;
+    l.montant = 5;
+  });
+  // A shop that sold is set up whole by its first run, and has its technical password.
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(registre::p_initialisation, std::string(CAIS_INI::tag_init)));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(registre::dernier_blanc, " "));
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("4242"));
+  testsupport::TempDir maison;
+  const MaisonDeplacee bureau(maison.path());
   // A mailing form, which the forms' screen deletes.
   testsupport::write_all(donnees.file("oracle.wdu"), "0\r\n");
   const testsupport::Saisies saisies = {
@@ -129,7 +182,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       {par, 2042, 2047, "the program's start"},
       {par, 2080, 2089, "the classified stocks' last choices"},
   };
-  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
+  testsupport::Oracle oracle({prog.path(), donnees.path(), maison.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   const std::string tous(60, '1');
   // The routes to the toolbox's files (suppliers, tickets, inventory, staff planning, the remote
   // stock, the vouchers and their codes, the kitchen styles), which the toolbox right opens.
@@ -143,8 +196,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "demande 4929",    "registre gperso2",  "registre parmod",
-      "registre quarn211", "registre stock_expp",
+      "registre gperso2", "registre parmod", "registre quarn211",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
