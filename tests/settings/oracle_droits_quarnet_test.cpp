@@ -7,6 +7,7 @@
 // is followed again by a user holding every right, who must reach a write.
 #include <stdlib.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,8 +18,11 @@
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
 #include "common/session/registre_parametres.h"
+#include "common/stores/Module1.h"
+#include "common/tillservices/CAISSE_services.h"
 #include "common/users/codes.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/fichiers_articles.h"
 #include "tests/support/journal_annee.h"
@@ -95,6 +99,15 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(codes::ecrit_mot_passe_technique("4242"));
   testsupport::TempDir maison;
   const MaisonDeplacee bureau(maison.path());
+  // The post's local settings, which hold the browser it chose before: the specific options' menu
+  // chooses another, the one the desktop opens a page with.
+  ASSERT_TRUE(Module1::ecrit_reglage_local(CAISSE::cle_navigateur, "/usr/bin/ancien-navigateur"));
+  const auto navigateur_du_bureau = parmod::programme_associe();
+  parmod::programme_associe() = [](const std::string&) { return std::string("/usr/bin/navigateur-oracle"); };
+  const struct RemetNavigateur {
+    std::function<std::string(const std::string&)> f;
+    ~RemetNavigateur() { parmod::programme_associe() = f; }
+  } remet_navigateur{navigateur_du_bureau};
   // A mailing form, which the forms' screen deletes.
   testsupport::write_all(donnees.file("oracle.wdu"), "0\r\n");
   const testsupport::Saisies saisies = {
@@ -115,6 +128,17 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       {"menu_invv", [](ui::Driver& d) { d.click("bt_prog", 1); }},
       // The inventories' list closed unchosen: the new inventory stays as it was made.
       {"Form6", [](ui::Driver& d) { d.form().unload(); }},
+      // The first line printed at the head of the preparation tickets typed, kept at "Fin".
+      {"quarn211", [](ui::Driver& d) { d.control("Text1", 0).set_text("Bon oracle"); }},
+      // The specific options' menu: another browser chosen, then the preparation tickets' entry.
+      {"parmod",
+       [](ui::Driver& d) {
+         d.click("Image2");
+         ui::Grid& menu = dynamic_cast<parmod&>(d.form()).g1;
+         menu.set_row(3);
+         menu.set_col(0);
+         d.click("g1");
+       }},
       // The deposits' first label typed, kept at "Fin".
       {"quarn7", [](ui::Driver& d) { d.control("Text1", 0).set_text("Depot oracle"); }},
   };
@@ -139,6 +163,9 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   for (const int code : quarn1_routes::codes_des_routes()) codes.insert(code);
   for (const int code : codes)
     routes.push_back({"demande " + std::to_string(code), [this, code] { lance(std::to_string(code)); }});
+  // The closures' history (request 5954) keeps its period in the post's local settings, for anyone.
+  for (RouteQuarnet& r : routes)
+    if (r.nom == "registre gescaisclo" || r.nom == "demande 5954") r.permis.insert(Module1::nom_reglages_locaux);
   // The inventory, as a user holding the toolbox right alone opens it: the count is his to keep
   // (the inventory file written back at "Fin"), its validation into the cards asks right 9.
   routes.push_back({"inventaire, droit 1 seul",
@@ -196,7 +223,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // option typed in a grid): their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "registre gperso2", "registre parmod", "registre quarn211",
+      "registre gperso2",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
