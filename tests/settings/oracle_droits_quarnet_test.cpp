@@ -2,11 +2,13 @@
 // holding no right follows every route to its screens (every registered name, every request of
 // the till, each served by a whole start of the program with its token), each screen worked as
 // a user would, in a child process; the inventory is counted and validated by a user holding the
-// toolbox right alone. Every file of the data folder and of the program folder is compared before
-// and after. The only writes allowed are listed below, each with its reason; each route refused
-// is followed again by a user holding every right, who must reach a write.
+// toolbox right alone. Every file of the data folder, of the program folder and of the home folder
+// (the desktop, where exports go) is compared before and after. The only writes allowed are listed
+// below, each with its reason; each route refused is followed again by a user holding every
+// right, who must reach a write.
 #include <stdlib.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,27 +32,35 @@
 
 namespace {
 
-// The home folder (and with it the desktop) moved to `dossier` for the time of a test, then put back.
+// The home folder (and with it the desktop) and the working folder moved to `dossier` for the time
+// of a test, then put back.
 class MaisonDeplacee {
  public:
-  explicit MaisonDeplacee(const std::string& dossier) {
+  explicit MaisonDeplacee(const std::string& dossier) : travail_(std::filesystem::current_path()) {
     for (auto& [nom, ancien] : anciens_) {
       if (const char* v = std::getenv(nom)) ancien = v;
     }
     setenv("HOME", dossier.c_str(), 1);
     // No user-dirs file there: the desktop is the home folder itself.
     setenv("XDG_CONFIG_HOME", (dossier + ".config").c_str(), 1);
+    std::filesystem::current_path(dossier);
   }
   ~MaisonDeplacee() {
     for (const auto& [nom, ancien] : anciens_) {
-      if (ancien) setenv(nom, ancien->c_str(), 1);
-      else unsetenv(nom);
+      if (ancien) {
+        setenv(nom, ancien->c_str(), 1);
+      } else {
+        unsetenv(nom);
+      }
     }
+    std::error_code ec;
+    std::filesystem::current_path(travail_, ec);
   }
   MaisonDeplacee(const MaisonDeplacee&) = delete;
   MaisonDeplacee& operator=(const MaisonDeplacee&) = delete;
 
  private:
+  std::filesystem::path travail_;
   std::map<const char*, std::optional<std::string>> anciens_{{"HOME", std::nullopt}, {"XDG_CONFIG_HOME", std::nullopt}};
 };
 
@@ -66,8 +76,9 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
   ASSERT_GT(farine, 0);
   // An article proper (not a service): the stock's lists and exports take it.
-  ASSERT_TRUE(GES_ART::enregistre_article(
-      farine, [](enr_article& a, enr_article_ext&) { ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, "1"); }));
+  ASSERT_TRUE(GES_ART::enregistre_article(farine, [](enr_article& a, enr_article_ext&) {
+    ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, "1");
+  }));
   recfile::File& inventaire = quarn100::fichier_inventaire();
   inventaire.close();
   ASSERT_TRUE(inventaire.open(donnees.file("w_150520.wiv"), 256));
@@ -100,7 +111,8 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   testsupport::TempDir maison;
   const MaisonDeplacee bureau(maison.path());
   // The post's local settings, which hold the browser it chose before: the specific options' menu
-  // chooses another, the one the desktop opens a page with.
+  // chooses another, the one the desktop opens a page with (asked of a page it writes in the
+  // working folder).
   ASSERT_TRUE(Module1::ecrit_reglage_local(CAISSE::cle_navigateur, "/usr/bin/ancien-navigateur"));
   const auto navigateur_du_bureau = parmod::programme_associe();
   parmod::programme_associe() = [](const std::string&) { return std::string("/usr/bin/navigateur-oracle"); };
@@ -219,10 +231,10 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       "demande 5928",     "demande 51471",       "demande 51472",    "demande 8111",       "demande 8112",
       "demande 4919",     "demande 4929",        "registre styyl",
   };
-  // The routes whose write needs what this walk does not give yet (a menu of further menus, an
-  // option typed in a grid): their doors are watched by the refusal alone.
+  // The routes that write nothing by design: their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
+      // The staff planning's recaps, shown and printed; only the period chosen is kept (anyone's 40).
       "registre gperso2",
   };
   for (const RouteQuarnet& route : routes) {
