@@ -2,21 +2,67 @@
 // holding no right follows every route to its screens (every registered name, every request of
 // the till, each served by a whole start of the program with its token), each screen worked as
 // a user would, in a child process; the inventory is counted and validated by a user holding the
-// toolbox right alone. Every file of the data folder and of the program folder is compared before
-// and after. The only writes allowed are listed below, each with its reason; each route refused
-// is followed again by a user holding every right, who must reach a write.
-#include <map>
-#include <set>
+// toolbox right alone. Every file of the data folder, of the program folder and of the home folder
+// (the desktop, where exports go) is compared before and after. The only writes allowed are listed
+// below, each with its reason; each route refused is followed again by a user holding every
+// right, who must reach a write.
+#include <stdlib.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "common/datafiles/GES_ART.h"
 #include "common/datafiles/GES_CLI.h"
 #include "common/datafiles/gesart.h"
 #include "common/integrity/Modclclry.h"
+#include "common/session/registre_parametres.h"
+#include "common/stores/Module1.h"
+#include "common/tillservices/CAISSE_services.h"
+#include "common/users/codes.h"
 #include "settings/commun/quarn100.h"
+#include "settings/options/parmod.h"
 #include "tests/settings/fixture.h"
 #include "tests/support/fichiers_articles.h"
+#include "tests/support/journal_annee.h"
 #include "tests/support/oracle_droits.h"
 
 namespace {
+
+// The home folder (and with it the desktop) and the working folder moved to `dossier` for the time
+// of a test, then put back.
+class MaisonDeplacee {
+ public:
+  explicit MaisonDeplacee(const std::string& dossier) : travail_(std::filesystem::current_path()) {
+    for (auto& [nom, ancien] : anciens_) {
+      if (const char* v = std::getenv(nom)) ancien = v;
+    }
+    setenv("HOME", dossier.c_str(), 1);
+    // No user-dirs file there: the desktop is the home folder itself.
+    setenv("XDG_CONFIG_HOME", (dossier + ".config").c_str(), 1);
+    std::filesystem::current_path(dossier);
+  }
+  ~MaisonDeplacee() {
+    for (const auto& [nom, ancien] : anciens_) {
+      if (ancien) {
+        setenv(nom, ancien->c_str(), 1);
+      } else {
+        unsetenv(nom);
+      }
+    }
+    std::error_code ec;
+    std::filesystem::current_path(travail_, ec);
+  }
+  MaisonDeplacee(const MaisonDeplacee&) = delete;
+  MaisonDeplacee& operator=(const MaisonDeplacee&) = delete;
+
+ private:
+  std::filesystem::path travail_;
+  std::map<const char*, std::optional<std::string>> anciens_{{"HOME", std::nullopt}, {"XDG_CONFIG_HOME", std::nullopt}};
+};
 
 TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(Modclclry::prepare_cle(true));
@@ -29,6 +75,10 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   ASSERT_TRUE(gesart::ouvre_fichier_articles());
   const int32_t farine = testsupport::article_en_stock("ORA01", "Farine de ble", "A", 10, 1.2, 2.5);
   ASSERT_GT(farine, 0);
+  // An article proper (not a service): the stock's lists and exports take it.
+  ASSERT_TRUE(GES_ART::enregistre_article(farine, [](enr_article& a, enr_article_ext&) {
+    ecrit_sous_champ(a.zone_infos, infos_article::type_fiche, "1");
+  }));
   recfile::File& inventaire = quarn100::fichier_inventaire();
   inventaire.close();
   ASSERT_TRUE(inventaire.open(donnees.file("w_150520.wiv"), 256));
@@ -42,6 +92,34 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   // backup before it.
   // The suppliers' file, as the till's lists make it: the suppliers' screen adds to it.
   ASSERT_TRUE(GES_CLI::ouvre_fournisseurs());
+  // A sale of the article on the day, which the remote-stock export writes on the desktop: the home
+  // folder is one of the folders compared.
+  testsupport::ecrit_journal_annee(donnees.path(), 1, 1, [](long, enr_journal_ventes& l) {
+    l.date = "05-03-2024";
+    l.heure = "10:00";
+    l.type = "L";
+    l.code = "A";
+    l.reference = "ORA01";
+    l.libelle = "Farine de ble";
+    l.quantite = 2;
+    l.montant = 5;
+  });
+  // A shop that sold is set up whole by its first run, and has its technical password.
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(registre::p_initialisation, std::string(CAIS_INI::tag_init)));
+  ASSERT_TRUE(CAIS_INI::ecrit_parametre(registre::dernier_blanc, " "));
+  ASSERT_TRUE(codes::ecrit_mot_passe_technique("4242"));
+  testsupport::TempDir maison;
+  const MaisonDeplacee bureau(maison.path());
+  // The post's local settings, which hold the browser it chose before: the specific options' menu
+  // chooses another, the one the desktop opens a page with (asked of a page it writes in the
+  // working folder).
+  ASSERT_TRUE(Module1::ecrit_reglage_local(CAISSE::cle_navigateur, "/usr/bin/ancien-navigateur"));
+  const auto navigateur_du_bureau = parmod::programme_associe();
+  parmod::programme_associe() = [](const std::string&) { return std::string("/usr/bin/navigateur-oracle"); };
+  const struct RemetNavigateur {
+    std::function<std::string(const std::string&)> f;
+    ~RemetNavigateur() { parmod::programme_associe() = f; }
+  } remet_navigateur{navigateur_du_bureau};
   // A mailing form, which the forms' screen deletes.
   testsupport::write_all(donnees.file("oracle.wdu"), "0\r\n");
   const testsupport::Saisies saisies = {
@@ -57,6 +135,21 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
        [this](ui::Driver& d) {
          reponses = {"Fournisseur oracle"};
          d.click("bt_prog", 3);
+       }},
+      // A new inventory created at the date chosen in the date box.
+      {"menu_invv", [](ui::Driver& d) { d.click("bt_prog", 1); }},
+      // The inventories' list closed unchosen: the new inventory stays as it was made.
+      {"Form6", [](ui::Driver& d) { d.form().unload(); }},
+      // The first line printed at the head of the preparation tickets typed, kept at "Fin".
+      {"quarn211", [](ui::Driver& d) { d.control("Text1", 0).set_text("Bon oracle"); }},
+      // The specific options' menu: another browser chosen, then the preparation tickets' entry.
+      {"parmod",
+       [](ui::Driver& d) {
+         d.click("Image2");
+         ui::Grid& menu = dynamic_cast<parmod&>(d.form()).g1;
+         menu.set_row(3);
+         menu.set_col(0);
+         d.click("g1");
        }},
       // The deposits' first label typed, kept at "Fin".
       {"quarn7", [](ui::Driver& d) { d.control("Text1", 0).set_text("Depot oracle"); }},
@@ -82,6 +175,9 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
   for (const int code : quarn1_routes::codes_des_routes()) codes.insert(code);
   for (const int code : codes)
     routes.push_back({"demande " + std::to_string(code), [this, code] { lance(std::to_string(code)); }});
+  // The closures' history (request 5954) keeps its period in the post's local settings, for anyone.
+  for (RouteQuarnet& r : routes)
+    if (r.nom == "registre gescaisclo" || r.nom == "demande 5954") r.permis.insert(Module1::nom_reglages_locaux);
   // The inventory, as a user holding the toolbox right alone opens it: the count is his to keep
   // (the inventory file written back at "Fin"), its validation into the cards asks right 9.
   routes.push_back({"inventaire, droit 1 seul",
@@ -125,7 +221,7 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       {par, 2042, 2047, "the program's start"},
       {par, 2080, 2089, "the classified stocks' last choices"},
   };
-  testsupport::Oracle oracle({prog.path(), donnees.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
+  testsupport::Oracle oracle({prog.path(), donnees.path(), maison.path()}, {{CAIS_INI::nom_fichier_parametres, 20}});
   const std::string tous(60, '1');
   // The routes to the toolbox's files (suppliers, tickets, inventory, staff planning, the remote
   // stock, the vouchers and their codes, the kitchen styles), which the toolbox right opens.
@@ -135,12 +231,11 @@ TEST_F(Quarnet, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen) {
       "demande 5928",     "demande 51471",       "demande 51472",    "demande 8111",       "demande 8112",
       "demande 4919",     "demande 4929",        "registre styyl",
   };
-  // The routes whose write needs what this walk does not give yet (a menu of further menus, an
-  // option typed in a grid): their doors are watched by the refusal alone.
+  // The routes that write nothing by design: their doors are watched by the refusal alone.
   const std::set<std::string> sans_ecriture_atteinte = {
       "demande 11",  // the forms printed for the customer the till names, nothing written
-      "demande 4929",    "demande 8111",      "registre gperso2",    "registre menu_invv",
-      "registre parmod", "registre quarn211", "registre stock_expp",
+      // The staff planning's recaps, shown and printed; only the period chosen is kept (anyone's 40).
+      "registre gperso2",
   };
   for (const RouteQuarnet& route : routes) {
     const testsupport::Essai e = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), route.droits);
