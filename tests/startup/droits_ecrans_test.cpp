@@ -25,6 +25,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/documents/fixture.h"
 #include "tests/support/fichiers_articles.h"
 #include "tests/support/lignes_droits.h"
 #include "tests/support/oracle_droits.h"
@@ -368,6 +369,12 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
         std::string("#okpli:Ok pour les lignes"),
         txt::pad_right("Farine de ble", 20) + "+    2.50 A" + std::string(10, ' ') + "#U2.50 #Q1 #RORA01"})
     en_cours.add_item(l);
+  // A ticket of today sold and recorded, which the credit note's screen is handed by its date and number.
+  const std::string jour = DATE2000::normalise_date(dates::today());
+  std::vector<LigneJournal> vendu = {vente(41, "Farine de ble", "A", 2.50, "", "", "ORA01"), total(41, "ESP", 2.50)};
+  for (LigneJournal& l : vendu) l.l.date = jour;
+  ASSERT_GT(ecrit_journal(vendu), 0);
+  g.titre_dialogue = jour + "|000041";
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -387,6 +394,12 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     d.control("Text1").set_text(donnees.path());
     d.control("Text2").set_text(g.format_export_ref == "REF_COM_FOU" ? "commande_oracle.txt" : "export_oracle.txt");
     d.click("bt_prog", 1);
+  };
+  // The routes brought to their write: what a seller ticks, types and validates on each screen.
+  // The recorded ticket's line ticked for the credit note, validated and doubly confirmed.
+  saisies["editavoo"] = [](ui::Driver& d) {
+    d.click_cell("g1", 1, 2);
+    d.click("bt_prog", 0);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
@@ -410,6 +423,9 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       {"registre ticketr", {m_switchi::nom_fichier_switchs}},
       {"menu 0 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
       {"menu 1 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
+      // A quote turned into a ticket takes the next document number, kept in the protected store.
+      {"registre devis01", {Modclclry::nom_magasin_cache}},
+      {"registre devismenu", {Modclclry::nom_magasin_cache}},
   };
   permis.creations = {
       {"WFICH142\\.WDO|W_CAI041\\.WDO|W_CAI064\\.WDO|W_FADMIN\\.WDO|W_PADMIN\\.WDO|w_cano68\\.wdo|W_FIC032\\.WDO",
@@ -473,8 +489,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // The routes whose write needs what this walk does not give yet: their doors are watched by the
   // refusal alone. Some write nothing by design.
   const std::set<std::string> sans_ecriture_atteinte = {
-      // A ticket of the journal to credit.
-      "registre editavoo",
       // The royalties' statement, which is printed, never exported.
       "code /REDEVAA/",
       "menu 0 : Redevances et Commisions",
