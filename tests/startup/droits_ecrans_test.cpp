@@ -15,6 +15,7 @@
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/gesart.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/documents/entete_document.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/posts/ges_ress.h"
@@ -235,6 +236,11 @@ std::vector<RouteOracle> routes_oracle_caisse() {
                  [t = std::string(tag)] { ui::the<form2>().lance(menu_outils::entree_favori(t)); }});
   for (const menu_outils::Code& c : menu_outils::codes())
     r.push_back({"code " + std::string(c.code), [code = std::string(c.code)] { ui::the<form2>().execute_code(code); }});
+  // The header set-up with the graphic ticket on: the graphic ticket's own lines.
+  r.push_back({"registre form95g graphique", [] {
+                 m_switchi::ecrit_switch(160, 1);
+                 CAISSE::montre_ecran_enregistre("form95g");
+               }});
   // The quick creation, which the sales screen shows directly on a code no article has.
   r.push_back({"code inconnu ORA99", [] {
                  g.reference_a_creer = "ORA99";
@@ -375,6 +381,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   for (LigneJournal& l : vendu) l.l.date = jour;
   ASSERT_GT(ecrit_journal(vendu), 0);
   g.titre_dialogue = jour + "|000041";
+  // The graphic ticket's lines, set up once as a shop using the graphic ticket has them.
+  ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -400,6 +408,12 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   saisies["editavoo"] = [](ui::Driver& d) {
     d.click_cell("g1", 1, 2);
     d.click("bt_prog", 0);
+  };
+  // The graphic ticket's first header line typed, kept at "Fin".
+  saisies["form95g"] = [](ui::Driver& d) {
+    testsupport::textes_a_taper() = {"Boulangerie oracle"};
+    d.click("Etiquette1", 0);
+    d.click("bt_prog", 4);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
@@ -493,10 +507,6 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "code /REDEVAA/",
       "menu 0 : Redevances et Commisions",
       "menu 1 : Redevances et Commisions",
-      // The ticket header's zones: the walk does not reach their save.
-      "menu 0 : Parametrage Entête",
-      "menu 1 : Parametrage Entête",
-      "registre form95g",
       // The first-run assistant's pages.
       "registre bienvenu010",
       "registre init_00",
@@ -555,7 +565,7 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
     std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
               << '\n';
-    if (ecrans_outils.count(route.nom.substr(9))) {
+    if (ecrans_outils.count(route.nom.substr(9, route.nom.find(' ', 9) - 9))) {
       EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
           << route.nom << " : aucune écriture atteinte avec le droit 1";
     } else {
