@@ -383,6 +383,9 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   g.titre_dialogue = jour + "|000041";
   // The graphic ticket's lines, set up once as a shop using the graphic ticket has them.
   ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
+  // The base set-ups shipped with the programs: one style, which keeps the stock.
+  testsupport::write_all(bin.file("stylepar.txt"), "###Commerces|S:/001 001/\r\n#N#001 001 Epicerie\r\n"
+                                                   "#T#Epicerie oracle\r\n#S#0168 01     Gerer les stocks\r\n#F#\r\n");
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -414,6 +417,16 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     testsupport::textes_a_taper() = {"Boulangerie oracle"};
     d.click("Etiquette1", 0);
     d.click("bt_prog", 4);
+  };
+  // The first run's colours: the classic scheme chosen, validated.
+  saisies["init_1001"] = [](ui::Driver& d) {
+    d.click("Label2", 1);
+    d.click("Image2");
+  };
+  // The first run's base set-up: the shop's style chosen, validated and confirmed.
+  saisies["init_00"] = [](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    d.click("bt_prog", 0);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
@@ -507,10 +520,8 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       "code /REDEVAA/",
       "menu 0 : Redevances et Commisions",
       "menu 1 : Redevances et Commisions",
-      // The first-run assistant's pages.
+      // The first-run assistant's welcome page, which only explains the assistant and closes.
       "registre bienvenu010",
-      "registre init_00",
-      "registre init_1001",
       // A change typed or chosen on the screen: deliveries, detail zones, quick keys, the articles to
       // label, colours, tables and editions, gift points, the printers' redirection, the customers'
       // export, the updates, the files' check.
