@@ -14,6 +14,7 @@
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/dialogs/DATE2000.h"
 #include "common/documents/entete_document.h"
 #include "common/integrity/Modclclry.h"
@@ -37,6 +38,7 @@
 #include "till/article_tools/echange_articles.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/propositions_articles.h"
+#include "till/customer_accounts/histocli.h"
 #include "till/journals/autres_caisses.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/Form16.h"
@@ -379,13 +381,23 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   const std::string jour = DATE2000::normalise_date(dates::today());
   std::vector<LigneJournal> vendu = {vente(41, "Farine de ble", "A", 2.50, "", "", "ORA01"), total(41, "ESP", 2.50)};
   for (LigneJournal& l : vendu) l.l.date = jour;
-  ASSERT_GT(ecrit_journal(vendu), 0);
+  const long total_vendu = ecrit_journal(vendu);
+  ASSERT_GT(total_vendu, 0);
   g.titre_dialogue = jour + "|000041";
+  // Its line's special zones in the line annex, which the customer's history hands the zones'
+  // screen by the line's reference.
+  const long zones =
+      mm_ficajo::ajoute_annexe_ligne("ORA01", static_cast<int32_t>(total_vendu - 1), "{C1}=Zone oracle{}}}");
+  ASSERT_GT(zones, 0);
+  g.texte_travail = histocli::reference_ligne(0, total_vendu - 1, zones, "ORA01");
+  // The base name of a quick key's picture, which the quick-key editor hands the key's screen.
+  g.texte_travail_2 = "oracle";
   // The graphic ticket's lines, set up once as a shop using the graphic ticket has them.
   ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
   // The base set-ups shipped with the programs: one style, which keeps the stock.
-  testsupport::write_all(bin.file("stylepar.txt"), "###Commerces|S:/001 001/\r\n#N#001 001 Epicerie\r\n"
-                                                   "#T#Epicerie oracle\r\n#S#0168 01     Gerer les stocks\r\n#F#\r\n");
+  testsupport::write_all(bin.file("stylepar.txt"),
+                         "###Commerces|S:/001 001/\r\n#N#001 001 Epicerie\r\n"
+                         "#T#Epicerie oracle\r\n#S#0168 01     Gerer les stocks\r\n#F#\r\n");
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -427,6 +439,27 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   saisies["init_00"] = [](ui::Driver& d) {
     d.click_cell("g1", 0, 0);
     d.click("bt_prog", 0);
+  };
+  // The points of the ticket's customer (the first card, as the sales screen names it) set to 25,
+  // doubly confirmed.
+  saisies["ptscado"] = [](ui::Driver& d) {
+    g.rang_client_ticket = 1;
+    testsupport::textes_a_taper() = {"25"};
+    d.click("Label3");
+  };
+  // The recorded ticket's seller given, the operator chooser's first user taken.
+  saisies["anavent"] = [](ui::Driver& d) { d.click_cell("g1", 1, 4); };
+  // The sold line's zones unlocked, the first one corrected, kept at "Fin".
+  saisies["deta_zones"] = [](ui::Driver& d) {
+    d.click("bt_prog", 1);
+    d.control("Text1", 1).set_text("Zone corrigee");
+    d.click("bt_prog", 0);
+  };
+  // The quick key drawn as a graphic key with its caption, validated.
+  saisies["detabout"] = [](ui::Driver& d) {
+    d.click("onglet", 2);
+    d.control("Text6").set_text("Oracle");
+    d.click("bt_prog", 1);
   };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
@@ -526,24 +559,18 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       // label, colours, tables and editions, gift points, the printers' redirection, the customers'
       // export, the updates, the files' check.
       "favori #LISCLI#",
-      "menu 0 : Attribution des Livraisons",
       "menu 0 : Exportation - Impression - Etiquettes",
       "menu 0 : Mises à jour / Dernières Modifications",
       "menu 0 : Redirection d'imprimantes",
       "menu 0 : Vérification des Fichiers",
-      "menu 1 : Attribution des Livraisons",
       "menu 1 : Exportation - Impression - Etiquettes",
       "menu 1 : Mises à jour / Dernières Modifications",
       "menu 1 : Redirection d'imprimantes",
-      "registre anavent",
-      "registre deta_zones",
-      "registre detabout",
       "registre edicbchoix",
       "registre edicli",
       "registre ggcoul",
       "registre mmaj",
       "registre parame",
-      "registre ptscado",
       "registre redirimp",
       "registre verif_i",
       // Nothing written by design: the articles' list, whose screens ask their own doors; the
@@ -576,7 +603,10 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
     std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
               << '\n';
-    if (ecrans_outils.count(route.nom.substr(9, route.nom.find(' ', 9) - 9))) {
+    // The sold line's zones open with the toolbox right, but their correction asks right 3: with
+    // the toolbox right alone they write nothing.
+    const std::string ecran = route.nom.substr(9, route.nom.find(' ', 9) - 9);
+    if (ecrans_outils.count(ecran) && ecran != "deta_zones") {
       EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
           << route.nom << " : aucune écriture atteinte avec le droit 1";
     } else {
