@@ -32,6 +32,14 @@
 
 namespace {
 
+// The till's wiring over a program folder and a data folder of the test's own.
+void branche_sur(const testsupport::TempDir& prog, const testsupport::TempDir& data) {
+  g = Globals{};
+  g.chemin_programme = prog.path();
+  g.chemin_donnees = data.path();
+  demarrage::branche_services();
+}
+
 TEST(Branchements, TheGraphicTicketsGoToTheTillsGraphicPrinting) {
   demarrage::branche_services();
   auto* const cible = GES_FACT::ticket_graphique().target<void (*)()>();
@@ -45,10 +53,7 @@ TEST(Branchements, TheGraphicTicketsGoToTheTillsGraphicPrinting) {
 TEST(Branchements, TheChequeHookOpensTheChequePrinterWithTheAmount) {
   testsupport::TempDir prog, data;
   ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  demarrage::branche_services();
+  branche_sur(prog, data);
   std::string montant;
   host->respond("tm6000", [&](ui::Driver& d) {
     montant = d.text("Text1");
@@ -163,10 +168,7 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
 TEST(Branchements, TheStockSheetsAndTheirChoosers) {
   testsupport::TempDir prog, data;
   ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  demarrage::branche_services();
+  branche_sur(prog, data);
   // The sheets ask the stock right at their door.
   g.droits_utilisateur = std::string(60, '1');
   for (const auto& [mode, titre] : {std::pair{"S", "Sortie de stocks en liste"}, std::pair{"E", "Entrée en stocks en liste"}}) {
@@ -191,10 +193,7 @@ TEST(Branchements, TheStockSheetsAndTheirChoosers) {
 TEST(Branchements, TheHeaderSetUpOpensTheReceiptPrinterSetUpOrTheGraphicTicketsLines) {
   testsupport::TempDir prog, data;
   ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  demarrage::branche_services();
+  branche_sur(prog, data);
   g.droits_utilisateur = std::string(60, '1');
   const std::vector<menu_outils::Entree> entrees = menu_outils::entrees(0, "COMMERCE");
   const auto entete = std::find_if(entrees.begin(), entrees.end(),
