@@ -3,6 +3,7 @@
 // program of its own, as the wiring changes hooks every other start-up test relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/base/globals.h"
@@ -16,6 +17,7 @@
 #include "common/setup/traducc.h"
 #include "common/startup/demarrage.h"
 #include "common/stores/inter_logg.h"
+#include "common/stores/m_switchi.h"
 #include "common/stores/reparation.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
@@ -25,8 +27,18 @@
 #include "till/payment/reglement.h"
 #include "till/sales_screen/formcais1.h"
 #include "till/startup/branchements.h"
+#include "till/toolbox/form2.h"
+#include "till/toolbox/menu_outils.h"
 
 namespace {
+
+// The till's wiring over a program folder and a data folder of the test's own.
+void branche_sur(const testsupport::TempDir& prog, const testsupport::TempDir& data) {
+  g = Globals{};
+  g.chemin_programme = prog.path();
+  g.chemin_donnees = data.path();
+  demarrage::branche_services();
+}
 
 TEST(Branchements, TheGraphicTicketsGoToTheTillsGraphicPrinting) {
   demarrage::branche_services();
@@ -41,10 +53,7 @@ TEST(Branchements, TheGraphicTicketsGoToTheTillsGraphicPrinting) {
 TEST(Branchements, TheChequeHookOpensTheChequePrinterWithTheAmount) {
   testsupport::TempDir prog, data;
   ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  demarrage::branche_services();
+  branche_sur(prog, data);
   std::string montant;
   host->respond("tm6000", [&](ui::Driver& d) {
     montant = d.text("Text1");
@@ -159,10 +168,7 @@ TEST(Branchements, TheMonitorTheFloatCountAndTheSalesByCategory) {
 TEST(Branchements, TheStockSheetsAndTheirChoosers) {
   testsupport::TempDir prog, data;
   ui::HeadlessScope host;
-  g = Globals{};
-  g.chemin_programme = prog.path();
-  g.chemin_donnees = data.path();
-  demarrage::branche_services();
+  branche_sur(prog, data);
   // The sheets ask the stock right at their door.
   g.droits_utilisateur = std::string(60, '1');
   for (const auto& [mode, titre] : {std::pair{"S", "Sortie de stocks en liste"}, std::pair{"E", "Entrée en stocks en liste"}}) {
@@ -180,6 +186,29 @@ TEST(Branchements, TheStockSheetsAndTheirChoosers) {
     CAISSE::montre_ecran_enregistre(nom);
     EXPECT_EQ(host->pending_responders(nom), 0) << nom;
   }
+}
+
+// The tools menu's header set-up opens the receipt printer's set-up, where the receipt's header
+// and footer lines are typed, and the graphic ticket's lines once the graphic ticket is on.
+TEST(Branchements, TheHeaderSetUpOpensTheReceiptPrinterSetUpOrTheGraphicTicketsLines) {
+  testsupport::TempDir prog, data;
+  ui::HeadlessScope host;
+  branche_sur(prog, data);
+  g.droits_utilisateur = std::string(60, '1');
+  const std::vector<menu_outils::Entree> entrees = menu_outils::entrees(0, "COMMERCE");
+  const auto entete = std::find_if(entrees.begin(), entrees.end(),
+                                   [](const menu_outils::Entree& e) { return e.libelle == "Parametrage Entête"; });
+  ASSERT_NE(entete, entrees.end());
+  for (const auto& [graphique, ecran] : {std::pair{0, "Form12"}, std::pair{1, "form95g"}}) {
+    m_switchi::ecrit_switch(160, graphique);
+    for (const char* nom : {"Form12", "form95g", "redirimp"})
+      host->respond(nom, [](ui::Driver& d) { d.form().unload(); });
+    const size_t avant = host->modal_log().size();
+    ui::the<form2>().lance(*entete);
+    ASSERT_GT(host->modal_log().size(), avant) << ecran;
+    EXPECT_EQ(host->modal_log()[avant], ecran);
+  }
+  m_switchi::ecrit_switch(160, 0);
 }
 
 // The notices of the shared units (a damaged store file, a repair) reach the cashier in the

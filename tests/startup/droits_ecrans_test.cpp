@@ -16,7 +16,9 @@
 #include "common/datafiles/GES_ART.h"
 #include "common/datafiles/fic_selection_codes.h"
 #include "common/datafiles/gesart.h"
+#include "common/datafiles/mm_ficajo.h"
 #include "common/dialogs/DATE2000.h"
+#include "common/documents/entete_document.h"
 #include "common/integrity/Modclclry.h"
 #include "common/peripherals/icc.h"
 #include "common/posts/ges_ress.h"
@@ -27,6 +29,7 @@
 #include "common/stores/m_switchi.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/headless.h"
+#include "tests/documents/fixture.h"
 #include "tests/support/fichiers_articles.h"
 #include "tests/support/lignes_droits.h"
 #include "tests/support/oracle_droits.h"
@@ -37,6 +40,7 @@
 #include "till/article_tools/echange_articles.h"
 #include "till/article_tools/entsto.h"
 #include "till/article_tools/propositions_articles.h"
+#include "till/customer_accounts/histocli.h"
 #include "till/journals/autres_caisses.h"
 #include "till/startup/branchements.h"
 #include "till/toolbox/Form16.h"
@@ -236,6 +240,11 @@ std::vector<RouteOracle> routes_oracle_caisse() {
                  [t = std::string(tag)] { ui::the<form2>().lance(menu_outils::entree_favori(t)); }});
   for (const menu_outils::Code& c : menu_outils::codes())
     r.push_back({"code " + std::string(c.code), [code = std::string(c.code)] { ui::the<form2>().execute_code(code); }});
+  // The header set-up with the graphic ticket on: the graphic ticket's own lines.
+  r.push_back({"registre form95g graphique", [] {
+                 m_switchi::ecrit_switch(160, 1);
+                 CAISSE::montre_ecran_enregistre("form95g");
+               }});
   // The quick creation, which the sales screen shows directly on a code no article has.
   r.push_back({"code inconnu ORA99", [] {
                  g.reference_a_creer = "ORA99";
@@ -370,6 +379,27 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
         std::string("#okpli:Ok pour les lignes"),
         txt::pad_right("Farine de ble", 20) + "+    2.50 A" + std::string(10, ' ') + "#U2.50 #Q1 #RORA01"})
     en_cours.add_item(l);
+  // A ticket of today sold and recorded, which the credit note's screen is handed by its date and number.
+  const std::string jour = DATE2000::normalise_date(dates::today());
+  std::vector<LigneJournal> vendu = {vente(41, "Farine de ble", "A", 2.50, "", "", "ORA01"), total(41, "ESP", 2.50)};
+  for (LigneJournal& l : vendu) l.l.date = jour;
+  const long total_vendu = ecrit_journal(vendu);
+  ASSERT_GT(total_vendu, 0);
+  g.titre_dialogue = jour + "|000041";
+  // Its line's special zones in the line annex, which the customer's history hands the zones'
+  // screen by the line's reference.
+  const long zones =
+      mm_ficajo::ajoute_annexe_ligne("ORA01", static_cast<int32_t>(total_vendu - 1), "{C1}=Zone oracle{}}}");
+  ASSERT_GT(zones, 0);
+  g.texte_travail = histocli::reference_ligne(0, total_vendu - 1, zones, "ORA01");
+  // The base name of a quick key's picture, which the quick-key editor hands the key's screen.
+  g.texte_travail_2 = "oracle";
+  // The graphic ticket's lines, set up once as a shop using the graphic ticket has them.
+  ASSERT_TRUE(GESENTE::ouvre_entete_graphique());
+  // The base set-ups shipped with the programs: one style, which keeps the stock.
+  testsupport::write_all(bin.file("stylepar.txt"),
+                         "###Commerces|S:/001 001/\r\n#N#001 001 Epicerie\r\n"
+                         "#T#Epicerie oracle\r\n#S#0168 01     Gerer les stocks\r\n#F#\r\n");
   std::vector<std::string> ecrans = CAISSE::ecrans_enregistres();
   for (const char* e : {"form2", "creartrap", "doubleoui", "infotxt", "ch_perio", "Form7"}) ecrans.emplace_back(e);
   testsupport::Saisies saisies = saisies_caisse();
@@ -435,6 +465,49 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     m_switchi::ecrit_switch(72, 1);
     d.click("bt_prog", 1);
   };
+  // The routes brought to their write: what a seller ticks, types and validates on each screen.
+  // The recorded ticket's line ticked for the credit note, validated and doubly confirmed.
+  saisies["editavoo"] = [](ui::Driver& d) {
+    d.click_cell("g1", 1, 2);
+    d.click("bt_prog", 0);
+  };
+  // The graphic ticket's first header line typed, kept at "Fin".
+  saisies["form95g"] = [](ui::Driver& d) {
+    testsupport::textes_a_taper() = {"Boulangerie oracle"};
+    d.click("Etiquette1", 0);
+    d.click("bt_prog", 4);
+  };
+  // The first run's colours: the classic scheme chosen, validated.
+  saisies["init_1001"] = [](ui::Driver& d) {
+    d.click("Label2", 1);
+    d.click("Image2");
+  };
+  // The first run's base set-up: the shop's style chosen, validated and confirmed.
+  saisies["init_00"] = [](ui::Driver& d) {
+    d.click_cell("g1", 0, 0);
+    d.click("bt_prog", 0);
+  };
+  // The points of the ticket's customer (the first card, as the sales screen names it) set to 25,
+  // doubly confirmed.
+  saisies["ptscado"] = [](ui::Driver& d) {
+    g.rang_client_ticket = 1;
+    testsupport::textes_a_taper() = {"25"};
+    d.click("Label3");
+  };
+  // The recorded ticket's seller given, the operator chooser's first user taken.
+  saisies["anavent"] = [](ui::Driver& d) { d.click_cell("g1", 1, 4); };
+  // The sold line's zones unlocked, the first one corrected, kept at "Fin".
+  saisies["deta_zones"] = [](ui::Driver& d) {
+    d.click("bt_prog", 1);
+    d.control("Text1", 1).set_text("Zone corrigee");
+    d.click("bt_prog", 0);
+  };
+  // The quick key drawn as a graphic key with its caption, validated.
+  saisies["detabout"] = [](ui::Driver& d) {
+    d.click("onglet", 2);
+    d.control("Text6").set_text("Oracle");
+    d.click("bt_prog", 1);
+  };
   testsupport::repond_a_tout(*host, ecrans, saisies);
   // The day's export: today chosen in its day menu with the zones explained (the export holds their
   // description on a day without a sale), saved in the file the post's settings name.
@@ -457,6 +530,9 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
       {"registre ticketr", {m_switchi::nom_fichier_switchs}},
       {"menu 0 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
       {"menu 1 : Gestion des Avoirs / trop percu", {m_switchi::nom_fichier_switchs}},
+      // A quote turned into a ticket takes the next document number, kept in the protected store.
+      {"registre devis01", {Modclclry::nom_magasin_cache}},
+      {"registre devismenu", {Modclclry::nom_magasin_cache}},
   };
   permis.creations = {
       {"WFICH142\\.WDO|W_CAI041\\.WDO|W_CAI064\\.WDO|W_FADMIN\\.WDO|W_PADMIN\\.WDO|w_cano68\\.wdo|W_FIC032\\.WDO",
@@ -520,29 +596,12 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
   // The routes whose write needs what this walk does not give yet: their doors are watched by the
   // refusal alone. Some write nothing by design.
   const std::set<std::string> sans_ecriture_atteinte = {
-      // A ticket of the journal to credit.
-      "registre editavoo",
       // The royalties' statement, which is printed, never exported.
       "code /REDEVAA/",
       "menu 0 : Redevances et Commisions",
       "menu 1 : Redevances et Commisions",
-      // The ticket header's zones: the walk does not reach their save.
-      "menu 0 : Parametrage Entête",
-      "menu 1 : Parametrage Entête",
-      "registre form95g",
-      // The first-run assistant's pages.
+      // The first-run assistant's welcome page, which only explains the assistant and closes.
       "registre bienvenu010",
-      "registre init_00",
-      "registre init_1001",
-      // A change typed or chosen on the screen: deliveries, detail zones, quick keys, the articles to
-      // label, colours, tables and editions, gift points, the printers' redirection, the customers'
-      // export, the updates, the files' check.
-      "menu 0 : Attribution des Livraisons",
-      "menu 1 : Attribution des Livraisons",
-      "registre anavent",
-      "registre deta_zones",
-      "registre detabout",
-      "registre ptscado",
       // Nothing written by design: the articles' list, whose screens ask their own doors; the
       // request handed to the settings program, whose screens ask their rights there.
       "menu 0 : Liste des articles / Prestations",
@@ -578,7 +637,10 @@ TEST_F(PortesCaisse, AUserWithoutAnyRightChangesNoFileThroughAnyRouteToAnyScreen
     const testsupport::Essai b = oracle.essaie(route.nom, route.suit, std::chrono::milliseconds(3000), outils_seul);
     std::cout << "  droit 1 seul, " << route.nom << (b.arrete ? " (arrêté)" : "") << " :" << testsupport::ecrits_de(b)
               << '\n';
-    if (ecrans_outils.count(route.nom.substr(9))) {
+    // The sold line's zones open with the toolbox right, but their correction asks right 3: with
+    // the toolbox right alone they write nothing.
+    const std::string ecran = route.nom.substr(9, route.nom.find(' ', 9) - 9);
+    if (ecrans_outils.count(ecran) && ecran != "deta_zones") {
       EXPECT_TRUE(!permis.hors_liste(b).empty() || sans_ecriture_atteinte.count(route.nom))
           << route.nom << " : aucune écriture atteinte avec le droit 1";
     } else {

@@ -60,7 +60,7 @@ TEST(EchapEcrans, EscapeClosesEveryRegisteredScreen) {
       {"contoool_jour", "demande d'abord le jour (message)"},
       {"fidepot", "demande d'abord une double confirmation (doubleoui)"},
       {"form49", "demandé au programme de paramétrage"},
-      {"form95g", "montre d'abord la redirection d'imprimantes (redirimp)"},
+      {"form95g", "montre d'abord le paramétrage de l'imprimante ticket (Form12)"},
       {"form97", "la boîte de message elle-même"},
       {"init_00", "sans paramétrages de base (stylepar.txt) sur un dossier neuf"},
       {"lisfac14_recherche", "rien à montrer sur un dossier neuf"},

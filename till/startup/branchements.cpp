@@ -334,10 +334,13 @@ void branche_services() {
   // The detail of one key, shown by the editor's placing of keys.
   CAISSE::enregistre_ecran("detabout", [] { ui::the<detabout>().show_modal(); });
   // The tools entry "Parametrage Entête": the graphic ticket's lines and logo when the graphic
-  // ticket is on (switch 160), the printers' set-up otherwise.
+  // ticket is on (switch 160), the receipt printer's header, footer and logo otherwise.
   CAISSE::enregistre_ecran("form95g", [] {
-    if (m_switchi::lit_switch(160) != 0) ui::the<form95g>().show_modal();
-    else CAISSE::montre_ecran_enregistre("redirimp");
+    if (m_switchi::lit_switch(160) != 0) {
+      ui::the<form95g>().show_modal();
+    } else {
+      CAISSE::montre_ecran_enregistre("Form12");
+    }
   });
   // The first run's head and foot lines of tickets and invoices.
   CAISSE::enregistre_ecran("bienvenue16", [] { ui::the<bienvenue16>().show_modal(); });
