@@ -120,6 +120,9 @@ static_assert(kTableDispeno.size() == kControlsDispeno.size() + 36);
 
 constexpr int kLongueur = enr_parametre::size;
 
+// The display settings of the program folder, which the screen reads and writes.
+const recfile::Declaration fichiers_dispeno{HOR_MES::nom_fichier_afficheur};
+
 std::string lit(int n) {
   recfile::File f;
   if (!f.open(fichier_programme(HOR_MES::nom_fichier_afficheur), kLongueur)) return std::string(kLongueur, ' ');

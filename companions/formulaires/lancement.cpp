@@ -65,9 +65,8 @@ int execute(int argc, char** argv, const Programme& p) {
     return refuse_dossier(argc, argv, verrous);
   // What the till refuses, this program does not write either.
   std::string dommages = p.parametres ? CAISSE::dommage_parametres() : std::string();
-  if (!p.fichiers.empty())
-    for (const std::string& r : fichiers_magasin::controle(p.fichiers))
-      dommages += (dommages.empty() ? "" : "\r\n\r\n") + r;
+  for (const std::string& r : fichiers_magasin::controle_declares())
+    dommages += (dommages.empty() ? "" : "\r\n\r\n") + r;
   if (!dommages.empty()) return refuse_dossier(argc, argv, dommages);
   // The display and the drawer open the devices chosen for their COM ports on this post.
   ports_serie::branche();
