@@ -654,13 +654,17 @@ Notes notes_de(const std::string& journal, const std::string& programme) {
 // told with the file's name, as the till tells it, a copy of it beside, and the program writes
 // nothing in either folder. A writer without its keys here fails, so that none is left out.
 TEST_F(FichiersDemarrage, EveryOtherWriterTellsTheDamagedFilesItWritesAndWritesNothing) {
-  // The display set-up saves on its exit, the printer tool's "Expert" then its settings' "Valider";
-  // the picture converter serves a request.
+  // The display set-up saves on its exit; the printer tool's "Expert", its settings' "Valider", then
+  // its kitchen printer's page and "Fin"; the picture converter serves a request.
   const std::map<std::string, std::string> touches = {
-      {"Dispeno", "clic bt_fin\n"}, {"Jepster", ""}, {"qzi_serie", "clic bt_prog 2\nclic bt_prog 2\n"}};
+      {"Dispeno", "clic bt_fin\n"},
+      {"Jepster", ""},
+      {"qzi_serie", "clic bt_prog 2\nclic bt_prog 2\nclic Command18\nfenetre qzi_sei2 clic bt_prog 0\n"}};
   ASSERT_TRUE(pic::Picture(40, 20, pic::rgb(10, 120, 200)).save_bmp(prog + "provimag.bmp"));
   write_all(prog + "Jepster.ini", "provimag\r\n" + prog + "ww_bt_prog_01\r\n95\r\n");
   write_all(prog + "tempobmp.wdo", std::string(20, ' '));
+  // A numbered post keeps its peripherals' settings in its own file.
+  ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
   const std::string script = base.file("touches_ecrivain.txt");
   auto lance = [&](const std::string& programme, std::map<std::string, std::string> v) {
     write_all(script, touches.count(programme) ? touches.at(programme) : "");
