@@ -8,9 +8,6 @@
 int main(int argc, char** argv) {
   lancement::Programme p;
   p.ecran = []() -> ui::Form& { return ui::the<Dispeno::Form1>(); };
-  // The welcome lines of the parameters, judged as the till judges them (the display settings as
-  // its screen declares them).
-  p.parametres = true;
   p.reponses = [](ui::Headless& hote) {
     script_touches::repond(hote, "form97", [](ui::Driver& d) { d.wait(3000); });
   };
