@@ -7,6 +7,7 @@
 #include "common/base/dates.h"
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/bouton_prog.h"
 #include "common/framework/form97.h"
@@ -25,6 +26,9 @@
 namespace printer_setup {
 
 namespace {
+
+// The shop's settings, where the support site's address is read.
+const recfile::Declaration fichiers_form1{::Module1::nom_reglages};
 
 using ui::Kind;
 namespace it = imprimante_ticket;

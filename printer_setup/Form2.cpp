@@ -8,6 +8,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/bouton_prog.h"
@@ -22,6 +23,9 @@
 namespace printer_setup {
 
 namespace {
+
+// The post's peripherals, which the page opens.
+const recfile::Declaration fichiers_form2{TIROIR::nom_fichier_peripheriques};
 
 using ui::ControlDef;
 using ui::Kind;

@@ -4,6 +4,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/FORM31.h"
 #include "common/framework/X_CAIS_22.h"
@@ -17,6 +18,9 @@
 namespace printer_setup {
 
 namespace {
+
+// The post's own settings, where the label printer is kept.
+const recfile::Declaration fichiers_etiqqq{::Module1::nom_reglages_locaux};
 
 using ui::ControlDef;
 using ui::Kind;

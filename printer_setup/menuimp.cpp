@@ -4,6 +4,7 @@
 
 #include "common/base/etape.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/framework/X_CAIS_22.h"
 #include "common/framework/bouton_prog.h"
@@ -11,7 +12,6 @@
 #include "common/framework/images.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/TIROIR.h"
-#include "common/documents/entete_document.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/fichiers_magasin.h"
 #include "common/stores/CAISSE.h"
@@ -21,7 +21,6 @@
 #include "printer_setup/Param_seriel.h"
 #include "printer_setup/etiqqq.h"
 #include "printer_setup/outil.h"
-#include "printer_setup/qzi_sei2.h"
 #include "printer_setup/selimp1.h"
 #include "printer_setup/selimp4.h"
 #include "printer_setup/tirrro.h"
@@ -29,6 +28,9 @@
 namespace printer_setup {
 
 namespace {
+
+// The post's peripherals, which the menu opens for a numbered post.
+const recfile::Declaration fichiers_menuimp{TIROIR::nom_fichier_peripheriques};
 
 using ui::Kind;
 
@@ -127,13 +129,10 @@ void menuimp::load() {
   });
   // The till's own checks before the tool reads or writes the data folder's settings: a folder
   // whose locks stay on this post, a damaged parameter file, stop it with the till's message; so
-  // does a damage of another file it writes (the peripherals, the kitchen printer, the graphic
-  // header), told as the till tells it.
+  // does a damage of another file its screens open (recfile::Declaration), told as the till tells it.
   std::string refus = CAISSE::refus_dossier_donnees();
   if (refus.empty())
-    for (const std::string& r : fichiers_magasin::controle(
-             {TIROIR::nom_fichier_peripheriques, qzi_sei2::nom_fichier, GESENTE::nom_entete_graphique}))
-      refus += (refus.empty() ? "" : "\r\n\r\n") + r;
+    for (const std::string& r : fichiers_magasin::controle_declares()) refus += (refus.empty() ? "" : "\r\n\r\n") + r;
   if (!refus.empty()) {
     boite_message::message(refus);
     hide();

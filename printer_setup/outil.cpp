@@ -3,6 +3,7 @@
 #include "printer_setup/reglages_poste.h"
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/peripherals/icc.h"
@@ -17,6 +18,9 @@
 namespace printer_setup::outil {
 
 namespace {
+
+// The post's own settings, where the tool reads the post's number.
+const recfile::Declaration fichiers_outil{::Module1::nom_reglages_locaux};
 bool& fin_demandee() {
   static bool f = false;
   return f;

@@ -20,6 +20,9 @@ namespace printer_setup {
 
 namespace {
 
+// The kitchen printer's settings, which the page reads and writes.
+const recfile::Declaration fichiers_qzi_sei2{qzi_sei2::nom_fichier};
+
 using ui::Kind;
 namespace it = imprimante_ticket;
 using etapes::etape;

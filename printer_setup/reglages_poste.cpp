@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/framework/form97.h"
 #include "common/peripherals/TIROIR.h"
 #include "common/stores/CAIS_INI.h"
@@ -11,6 +12,9 @@
 namespace printer_setup::reglages_poste {
 
 namespace {
+
+// The post's peripherals, where a numbered post keeps its settings.
+const recfile::Declaration fichiers_reglages_poste{TIROIR::nom_fichier_peripheriques};
 
 bool ecrit_peripheriques(int n, std::string_view texte) {
   return TIROIR::ecrit_fichier_peripheriques(n, texte) ||

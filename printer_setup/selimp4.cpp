@@ -26,6 +26,9 @@ namespace printer_setup {
 
 namespace {
 
+// The graphic header, which the printer's choice opens.
+const recfile::Declaration fichiers_selimp4{GESENTE::nom_entete_graphique};
+
 using ui::ControlDef;
 using ui::Kind;
 

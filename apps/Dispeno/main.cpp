@@ -2,16 +2,12 @@
 // settings "lowaff99.wdo" and the post's file), the welcome lines go to the data folder's
 // parameters; a damaged one of those is refused before anything is written. Headless runs
 // (companions/formulaires/lancement.h) let the error window close itself.
-#include "common/display/HOR_MES.h"
 #include "companions/dispeno/Form1.h"
 #include "companions/formulaires/lancement.h"
 
 int main(int argc, char** argv) {
   lancement::Programme p;
   p.ecran = []() -> ui::Form& { return ui::the<Dispeno::Form1>(); };
-  // The display settings and the welcome lines of the parameters: judged as the till judges them.
-  p.fichiers = {HOR_MES::nom_fichier_afficheur};
-  p.parametres = true;
   p.reponses = [](ui::Headless& hote) {
     script_touches::repond(hote, "form97", [](ui::Driver& d) { d.wait(3000); });
   };

@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
   lancement::Programme p;
   p.ecran = []() -> ui::Form& { return ui::the<Jepster::Forme>(); };
   p.apres = [](ui::Headless& hote, ui::Form&) { hote.advance(50); };
-  p.fichiers = {Jepster::fichier_retour};  // its answer, judged as the till judges it
   const int statut = lancement::execute(argc, argv, p);
   const Jepster::Forme& f = ui::the<Jepster::Forme>();
   if (f.essaye() && !f.converti()) {

@@ -43,8 +43,9 @@ std::string errno_text() { return std::strerror(errno); }
 // CAISSE_JOURNAL_OUVERTURES names a file where each opening of a record file of the data folder
 // or of the program folder appends the folder ("D", "P", "DP" when they are one), the file's name,
 // its record length and the program's name, a line written in one go (several programs may write it
-// at once): the whole-program tests compare them with the shop's table of files.
-void note_ouverture(const std::string& path, int record_length) {
+// at once): the whole-program tests compare them with the shop's table of files. A start's judging
+// of a file writes the same line, its folder's letters after `genre` "J".
+void note_ouverture(const std::string& path, int record_length, const char* genre = "") {
   static const char* const journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
   if (!journal || !*journal) return;
   const size_t slash = path.find_last_of('/');
@@ -58,7 +59,7 @@ void note_ouverture(const std::string& path, int record_length) {
   if (role.empty()) return;
   const int fd = ::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  const std::string ligne = role + "\t" + path.substr(slash + 1) + "\t" + std::to_string(record_length) + "\t" +
+  const std::string ligne = genre + role + "\t" + path.substr(slash + 1) + "\t" + std::to_string(record_length) + "\t" +
                             program_invocation_short_name + "\n";
   // Straight to the kernel: the tests that stop a process at each of its writes, or cut its power
   // there, count and tear the writes that go through the C library, and this line is none of the
@@ -101,6 +102,26 @@ std::string resolve(const std::string& path) {
 }
 
 void note_lecture(const std::string& path) { note_ouverture(resolve(path), 0); }
+
+void note_jugement(const std::string& path) { note_ouverture(resolve(path), 0, "J"); }
+
+namespace {
+
+std::vector<std::string>& declares() {
+  static std::vector<std::string> noms;
+  return noms;
+}
+
+}  // namespace
+
+Declaration::Declaration(std::initializer_list<const char*> noms) {
+  for (const char* nom : noms)
+    if (std::none_of(declares().begin(), declares().end(),
+                     [nom](const std::string& d) { return ascii_iequal(d, nom); }))
+      declares().push_back(nom);
+}
+
+std::vector<std::string> fichiers_declares() { return declares(); }
 
 bool exists_at_least(const std::string& path, long bytes) {
   struct stat st;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,24 @@ bool exists_at_least(const std::string& path, long bytes);
 // each such reader of a file of the data or program folder calls it, so that the file is checked
 // against the shop's table of files like any other.
 void note_lecture(const std::string& path);
+
+// The shop's files a program's own code opens as Files (an opening may write them), declared by
+// the unit that opens them, directly or through a shared opener it calls, once, at static
+// initialisation, under a name of its own (a library compiles as one unit):
+//   const recfile::Declaration fichiers_menuimp{TIROIR::nom_fichier_peripheriques};
+// A program's own library is linked into it alone, so the files declared in a program are those
+// its code opens; a program whose start judges what it writes, not the whole table, judges these
+// (fichiers_magasin::controle_declares). The shared units of common/ declare nothing: each is
+// linked into every program, whether it calls them or not.
+class Declaration {
+ public:
+  Declaration(std::initializer_list<const char*> noms);
+};
+// The names declared in this program, each once (without regard to case), in the order met.
+std::vector<std::string> fichiers_declares();
+// A start's judging of the shop's file at `path`, written to the openers' journal as an opening is,
+// its folder's letters after a "J": the tests compare what a program opens with what it judged.
+void note_jugement(const std::string& path);
 
 // Joins a folder and a file name with exactly one separator.
 std::string join(std::string_view folder, std::string_view name);

@@ -440,6 +440,7 @@ std::vector<std::string> controle_de(const std::function<bool(const Fichier&)>& 
   static std::set<std::string> signales;
   for (const Fichier& f : table()) {
     if (!juge(f)) continue;
+    recfile::note_jugement(chemin(f));
     const std::string raison = dommage(f, neuf && f.dossier == Dossier::programme ? 0 : lignes);
     if (raison.empty()) continue;
     const std::string c = chemin(f);
@@ -478,5 +479,7 @@ std::vector<std::string> controle(const std::vector<std::string>& noms) {
                        [&f](const std::string& n) { return txt::lcase(n) == txt::lcase(f.nom); });
   });
 }
+
+std::vector<std::string> controle_declares() { return controle(recfile::fichiers_declares()); }
 
 }  // namespace fichiers_magasin

@@ -64,10 +64,14 @@ std::string dommage(const Fichier& f, long lignes);
 bool poste_neuf();
 // Judges every file of the table (those of the program folder of a new post, poste_neuf, absent or
 // empty, are new): each damage is told once for its bytes (signale_reparation),
-// the file copied beside itself and the damage written to the event journal. The reports made.
+// the file copied beside itself and the damage written to the event journal; each file judged is
+// noted in the openers' journal (recfile::note_jugement). The reports made.
 std::vector<std::string> controle();
 // The same check of the table's files named `noms` alone (without regard to case), told the same
 // way: asked by a program before it writes them. The reports made.
 std::vector<std::string> controle(const std::vector<std::string>& noms);
+// The same check of the table's files that this program's own units open (recfile::Declaration):
+// asked at the start of a program that writes the shop's files and is not the till.
+std::vector<std::string> controle_declares();
 
 }  // namespace fichiers_magasin

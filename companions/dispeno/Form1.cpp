@@ -120,6 +120,10 @@ static_assert(kTableDispeno.size() == kControlsDispeno.size() + 36);
 
 constexpr int kLongueur = enr_parametre::size;
 
+// The display settings of the program folder and the welcome lines of the data folder's parameters,
+// which the screen reads and writes.
+const recfile::Declaration fichiers_dispeno{HOR_MES::nom_fichier_afficheur, CAIS_INI::nom_fichier_parametres};
+
 std::string lit(int n) {
   recfile::File f;
   if (!f.open(fichier_programme(HOR_MES::nom_fichier_afficheur), kLongueur)) return std::string(kLongueur, ' ');

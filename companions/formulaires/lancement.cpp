@@ -2,14 +2,20 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
+#include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "common/framework/sortie_echap.h"
 #include "common/peripherals/ports_serie.h"
 #include "common/session/CAISSE_session.h"
 #include "common/startup/fichiers_magasin.h"
+#include "common/stores/CAIS_INI.h"
 #include "common/stores/dossiers.h"
 #include "companions/formulaires/mini_97.h"
 #include "platform/ui/qt/application_qt.h"
@@ -64,10 +70,13 @@ int execute(int argc, char** argv, const Programme& p) {
   if (const std::string& verrous = CAISSE::verrous_non_partages(); !verrous.empty())
     return refuse_dossier(argc, argv, verrous);
   // What the till refuses, this program does not write either.
-  std::string dommages = p.parametres ? CAISSE::dommage_parametres() : std::string();
-  if (!p.fichiers.empty())
-    for (const std::string& r : fichiers_magasin::controle(p.fichiers))
-      dommages += (dommages.empty() ? "" : "\r\n\r\n") + r;
+  const std::vector<std::string> siens = recfile::fichiers_declares();
+  const bool parametres = std::any_of(siens.begin(), siens.end(), [](const std::string& nom) {
+    return txt::iequals(nom, CAIS_INI::nom_fichier_parametres);
+  });
+  std::string dommages = parametres ? CAISSE::dommage_parametres() : std::string();
+  for (const std::string& r : fichiers_magasin::controle_declares())
+    dommages += (dommages.empty() ? "" : "\r\n\r\n") + r;
   if (!dommages.empty()) return refuse_dossier(argc, argv, dommages);
   // The display and the drawer open the devices chosen for their COM ports on this post.
   ports_serie::branche();

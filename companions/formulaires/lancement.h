@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "common/startup/script_touches.h"
 #include "platform/ui/form.h"
@@ -19,18 +18,15 @@ struct Programme {
   std::function<void(ui::Headless&)> reponses;           // answers of the headless run's modal forms
   script_touches::VerbePropre verbes;                    // the program's own script verbs
   std::function<void(ui::Headless&, ui::Form&)> apres;   // headless, after the script, screen still up
-  // The shop's files this program writes, judged by the till's check before anything runs
-  // (fichiers_magasin::controle); with `parametres`, the data folder's parameter file as the till
-  // judges it (CAISSE::dommage_parametres) too.
-  std::vector<std::string> fichiers = {};
-  bool parametres = false;
 };
 
 // Sets g.chemin_programme and g.chemin_donnees, runs the program, returns the exit status (1
 // when the key script cannot be read or stops on an unknown line). A data folder whose locks stay
-// on this machine (CAISSE::verrous_non_partages), then a damaged file among those the program
-// writes, are refused first, said in `mini_97` (each damage also told as the till tells it, with
-// its copy): status 1, nothing written.
+// on this machine (CAISSE::verrous_non_partages), then a damaged file among those the program's
+// units open (recfile::Declaration), judged as the till judges them (fichiers_magasin::
+// controle_declares; CAISSE::dommage_parametres for the parameter file), are refused first, said
+// in `mini_97` (each damage also told as the till tells it, with its copy): status 1, nothing
+// written.
 int execute(int argc, char** argv, const Programme& p);
 
 }  // namespace lancement

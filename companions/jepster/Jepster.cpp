@@ -13,6 +13,9 @@ namespace {
 
 constexpr int longueur_retour_jepster = 20;
 
+// Its answer, in the program folder of the program that asked.
+const recfile::Declaration fichiers_jepster{fichier_retour};
+
 // A line of the request without its line end (the requester writes CR LF).
 std::string ligne_jepster(std::istream& in) {
   std::string l;

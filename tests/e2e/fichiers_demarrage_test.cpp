@@ -23,7 +23,9 @@
 #include "common/stores/reparation.h"
 #include "common/vouchers/boncadomod.h"
 #include "platform/picture/picture.h"
+#include "platform/sys/sys.h"
 #include "tests/e2e/dossier_vente.h"
+#include "tests/e2e/ecran_x.h"
 #include "tests/e2e/ouvertures.h"
 
 namespace {
@@ -619,49 +621,105 @@ TEST_F(FichiersDemarrage, ThePrinterToolAndTheSettingsProgramRefuseWhatTheTillRe
   restaure();
 }
 
-// The other programs that write the shop's files, each started on a folder where the files of the
-// table it opens (read and write, as its openers note them on a sound folder) are damaged, all at
-// once, one start for each kind of damage: each damage the check can find is told with the file's
-// name, as the till tells it, a copy of it beside, and the program writes nothing in either folder.
+// What a program's run noted in its openers' journal, names in lower case: the table's files it
+// opened as record files (an opening may write them; those judged by a check of their own aside),
+// and the table's files its start judged.
+struct Notes {
+  std::set<std::string> ouverts, juges;
+};
+Notes notes_de(const std::string& journal, const std::string& programme) {
+  Notes n;
+  for (const std::string& l : txt::split(journal, "\n")) {
+    const std::vector<std::string> champs = txt::split(l, "\t");
+    if (champs.size() < 4 || champs[3] != programme) continue;
+    const std::string nom = txt::lcase(champs[1]);
+    if (champs[0].starts_with('J')) {
+      n.juges.insert(nom);
+      continue;
+    }
+    if (txt::val(champs[2]) <= 0) continue;  // a text read
+    for (const Fichier& f : fichiers_magasin::table())
+      if (f.tenue != Tenue::controle_propre && txt::lcase(f.nom) == nom &&
+          champs[0].find(f.dossier == fichiers_magasin::Dossier::donnees ? 'D' : 'P') != std::string::npos)
+        n.ouverts.insert(nom);
+  }
+  return n;
+}
+
+// Every program the build makes, started on a sound folder (a writer with the keys that make it
+// write): the table's files it opens are among those its start judges. Those that open some and
+// whose start judges less than the whole table (the till and the settings program judge it all,
+// tell and go on) are the other writers, each started on a folder where the table's files it opens
+// are damaged, all at once, one start for each kind of damage: each damage the check can find is
+// told with the file's name, as the till tells it, a copy of it beside, and the program writes
+// nothing in either folder. A writer without its keys here fails, so that none is left out.
 TEST_F(FichiersDemarrage, EveryOtherWriterTellsTheDamagedFilesItWritesAndWritesNothing) {
-  struct Ecrivain {
-    const char* programme;
-    std::string touches;
-  };
-  // The display set-up saves on its exit, the printer tool's "Expert" then its settings' "Valider";
-  // the picture converter serves a request. The backup and restore tools, the archiving and the
-  // launcher only read the shop's files (their journals and settings), or copy them whole.
-  const Ecrivain ecrivains[] = {
-      {"Dispeno", "clic bt_fin\n"}, {"Jepster", ""}, {"qzi_serie", "clic bt_prog 2\nclic bt_prog 2\n"}};
+  // The display set-up saves on its exit; the printer tool's "Expert", its settings' "Valider", then
+  // its kitchen printer's page and "Fin"; the picture converter serves a request.
+  const std::map<std::string, std::string> touches = {
+      {"Dispeno", "clic bt_fin\n"},
+      {"Jepster", ""},
+      {"qzi_serie", "clic bt_prog 2\nclic bt_prog 2\nclic Command18\nfenetre qzi_sei2 clic bt_prog 0\n"}};
   ASSERT_TRUE(pic::Picture(40, 20, pic::rgb(10, 120, 200)).save_bmp(prog + "provimag.bmp"));
   write_all(prog + "Jepster.ini", "provimag\r\n" + prog + "ww_bt_prog_01\r\n95\r\n");
   write_all(prog + "tempobmp.wdo", std::string(20, ' '));
+  // A numbered post keeps its peripherals' settings in its own file.
+  ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
   const std::string script = base.file("touches_ecrivain.txt");
-  auto lance = [&](const Ecrivain& e, std::map<std::string, std::string> v) {
-    write_all(script, e.touches);
+  auto lance = [&](const std::string& programme, std::map<std::string, std::string> v) {
+    write_all(script, touches.count(programme) ? touches.at(programme) : "");
     v["CAISSE_SANS_ECRAN"] = "1";
     v["CAISSE_TOUCHES"] = script;
-    return e2e::attend(e2e::lance(prog, v, erreurs, e.programme), std::chrono::seconds(60));
+    const int statut = e2e::attend(e2e::lance(prog, v, erreurs, programme), std::chrono::seconds(60));
+    // The launcher starts the till, which ends on its own.
+    e2e::attend_que([&] { return !sys::instance_running(prog, "Brelun_Caisse"); }, std::chrono::seconds(60));
+    return statut;
   };
+  // The programs that open some of the table's files without judging them at their start, each with
+  // those files: a damaged one must not stop a backup or a restore, which a shop needs most when its
+  // files are damaged (the till's start tells the damage).
+  const std::map<std::string, std::set<std::string>> sans_jugement = {
+      {"tolv02", {"w_intlog.wdo", "wficp_ia.wdo"}},  // the restore tool: the post's mailbox and own settings
+      {"tolv07", {"w_intlog.wdo"}},                  // the backup tool: the post's mailbox
+  };
+  std::set<std::string> toute_la_table;
+  for (const Fichier& f : fichiers_magasin::table()) toute_la_table.insert(txt::lcase(f.nom));
+  sain = instantane();
+  std::map<std::string, std::set<std::string>> ecrivains;  // each writer and the table's files it opens
+  const std::vector<std::string> programmes = txt::split(CAISSE_PROGRAMMES, ":");
+  ASSERT_NE(std::find(programmes.begin(), programmes.end(), "qzi_serie"), programmes.end()) << CAISSE_PROGRAMMES;
+  for (const std::string& programme : programmes) {
+    SCOPED_TRACE(programme);
+    const std::string journal = base.file("ouvertures_" + programme + ".txt");
+    const int statut = lance(programme, {{"CAISSE_JOURNAL_OUVERTURES", journal}});
+    if (touches.count(programme)) EXPECT_EQ(statut, 0) << read_all(erreurs);
+    const Notes n = notes_de(read_all(journal), programme);
+    std::set<std::string> juges_ouverts;
+    for (const std::string& nom : n.ouverts) {
+      if (n.juges.count(nom)) {
+        juges_ouverts.insert(nom);
+        continue;
+      }
+      const bool admis = sans_jugement.count(programme) && sans_jugement.at(programme).count(nom);
+      EXPECT_TRUE(admis) << programme << " opens " << nom << ", which its start does not judge";
+    }
+    if (!juges_ouverts.empty() && n.juges != toute_la_table) ecrivains[programme] = juges_ouverts;
+    restaure();
+  }
+  EXPECT_FALSE(ecrivains.empty()) << "no program but the till and the settings program opens the shop's files";
   const Abime genres[] = {Abime::vide, Abime::moitie, Abime::hasard};
-  for (const Ecrivain& e : ecrivains) {
-    SCOPED_TRACE(e.programme);
-    // The table's files it opens, on a sound folder; judged by a check of their own aside (the
-    // parameter file's, the journal pair's, the switches').
-    sain = instantane();
-    const std::string journal = base.file(std::string("ouvertures_") + e.programme + ".txt");
-    ASSERT_EQ(lance(e, {{"CAISSE_JOURNAL_OUVERTURES", journal}}), 0) << read_all(erreurs);
-    std::set<std::string> ouverts;
-    for (const std::string& l : txt::split(read_all(journal), "\n")) {
-      const std::vector<std::string> champs = txt::split(l, "\t");
-      if (champs.size() >= 2) ouverts.insert(txt::lcase(champs[1]));
+  for (const auto& [programme, ouverts] : ecrivains) {
+    SCOPED_TRACE(programme);
+    if (!touches.count(programme)) {
+      ADD_FAILURE() << programme << " opens the shop's files and has no keys here that make it write them";
+      continue;
     }
     std::vector<Fichier> siens;
     for (const Fichier& f : fichiers_magasin::table())
       if (f.tenue != Tenue::controle_propre && ouverts.count(txt::lcase(f.nom)) &&
           sain.count(fichiers_magasin::chemin(f)))
         siens.push_back(f);
-    EXPECT_FALSE(siens.empty()) << "it opens none of the table's files";
+    EXPECT_FALSE(siens.empty()) << "none of the table's files it opens is there";
     for (const Abime a : genres) {
       SCOPED_TRACE(nom_abime(a));
       restaure();
@@ -676,7 +734,7 @@ TEST_F(FichiersDemarrage, EveryOtherWriterTellsTheDamagedFilesItWritesAndWritesN
       if (abimes.empty()) continue;
       std::map<std::string, std::string> avant = sain;
       for (const auto& [c, octets] : abimes) avant[c] = octets;
-      lance(e, {});
+      lance(programme, {});
       const std::string sortie = read_all(erreurs);
       for (const auto& [c, octets] : abimes) {
         EXPECT_NE(sortie.find("Le fichier " + fs::path(c).filename().string()), std::string::npos) << c << "\n"
