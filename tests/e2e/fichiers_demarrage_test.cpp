@@ -18,6 +18,7 @@
 #include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/reparation.h"
@@ -85,7 +86,7 @@ std::optional<std::string> abime(const Fichier& f, const std::string& sain, Abim
 // header counts.
 bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (f.longueur <= 0) return f.tenue == Tenue::tenu && a == Abime::vide;  // lines of text, read as they come
-  if (f.tenue == Tenue::premier_usage)
+  if (f.tenue == Tenue::premier_usage || f.tenue == Tenue::du_poste)
     return (a == Abime::moitie && sain.size() / 2 % static_cast<size_t>(f.longueur) != 0) || a == Abime::compte_enorme;
   if (f.tenue == Tenue::avec_entete) return true;  // its count judges any cut, its record 1 an emptying
   if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0 || f.forme != nullptr;
@@ -757,6 +758,78 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
   const std::vector<std::string> hors_table = hors_de_la_table(read_all(journal));
   EXPECT_EQ(hors_table, std::vector<std::string>{});
   EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
+}
+
+// Each file of the program folder, holding records on a post that ran, then emptied: the till and
+// the settings program tell it with its name and the event journal keeps it (a post's own file is
+// told once: a start after that takes it as it finds it), unless its row says how the programs
+// rebuild it whole, and a start of the till gives it back byte for byte.
+TEST_F(FichiersDemarrage, EveryProgramFolderFileEmptiedOnAPostThatRanIsToldOrRebuiltAsItWas) {
+  ASSERT_GT(lignes(), 0);
+  size_t vus = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.dossier != fichiers_magasin::Dossier::programme || f.tenue == Tenue::controle_propre) continue;
+    SCOPED_TRACE(f.nom);
+    ++vus;
+    const std::string c = fichiers_magasin::chemin(f);
+    for (const bool caisse : {true, false}) {
+      SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+      restaure();
+      if (!recfile::exists_at_least(c, 1)) {
+        // Not made by the sale: as the post's set-up leaves it, a header and records holding text.
+        if (f.nom == Module1::nom_reglages_locaux) {
+          ASSERT_TRUE(Module1::ecrit_reglage_local("IMPRIMANTE_TICKET", "EPSON TM-T20"));
+        } else {
+          const size_t longueur = static_cast<size_t>(f.longueur > 0 ? f.longueur : 20);
+          std::string octets(8 * longueur, ' ');
+          octets.replace(0, 6, "#INIT#");
+          octets.replace(longueur, 12, "COM1 9600 01");
+          write_all(c, octets);
+        }
+      }
+      ASSERT_EQ(vend(), 0) << read_all(erreurs);  // a start on the post that ran, with the file there
+      ASSERT_EQ(read_all(erreurs).find("Le fichier " + f.nom), std::string::npos) << "sound as it was made";
+      const std::string tenu = read_all(c);
+      write_all(c, "");
+      caisse ? vend() : quarnet();
+      if (f.refait) {
+        if (caisse) EXPECT_EQ(read_all(c), tenu) << "rebuilt as it was: " << f.refait;
+        continue;
+      }
+      EXPECT_NE(read_all(erreurs).find("Le fichier " + f.nom + " du dossier du programme est endommagé"),
+                std::string::npos)
+          << read_all(erreurs);
+      const std::vector<std::string> e = evenements();
+      EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const std::string& x) {
+        return x.find("Fichier " + f.nom + " endommagé") != std::string::npos;
+      })) << testing::PrintToString(e);
+      if (f.tenue == Tenue::du_poste) {
+        caisse ? vend() : quarnet();
+        EXPECT_EQ(read_all(erreurs).find("Le fichier " + f.nom), std::string::npos) << "told once";
+      }
+    }
+  }
+  EXPECT_GT(vus, 10u);
+  restaure();
+}
+
+// The post's file emptied on a post that ran: the till and the settings program each make it anew
+// blank and tell it, with its event (the settings program made it anew in silence).
+TEST_F(FichiersDemarrage, AnEmptiedPostFileIsToldByTheTillAndTheSettingsProgram) {
+  const std::string c = recfile::resolve(prog + CAISSE::nom_fichier_local);
+  for (const bool caisse : {true, false}) {
+    SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+    restaure();
+    write_all(c, "");
+    caisse ? vend() : quarnet();
+    EXPECT_NE(read_all(erreurs).find("Le fichier du poste WFICH142.WDO était absent ou vide"), std::string::npos)
+        << read_all(erreurs);
+    const std::vector<std::string> e = evenements();
+    EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const std::string& x) {
+      return x.find("Fichier WFICH142.WDO endommagé") != std::string::npos;
+    }));
+  }
+  restaure();
 }
 
 }  // namespace

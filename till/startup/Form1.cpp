@@ -93,20 +93,10 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
-// A program folder where no till ran on a shop yet (its post's number, which the connection screen
-// writes, may be there): its blank per-post file is no loss.
-bool poste_neuf() { return fichiers_magasin::poste_neuf(); }
-
 // The per-post file is opened before the data folder is known: made anew beside a folder that has
 // sales on a post that ran before, its post settings were lost, not new, and the cashier is told.
 void signale_fichier_local_recree() {
-  if (!CAISSE::fichier_local_cree() || poste_neuf()) return;
-  const long lignes = reparation::lignes_journal_ventes();
-  if (lignes <= 0) return;
-  message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
-                 " était absent ou vide alors que le journal des ventes du dossier de données contient " +
-                 std::to_string(lignes) + " ligne(s) : il a été recréé avec les réglages du poste à blanc. "
-                 "Restaurez-le de la dernière sauvegarde ou vérifiez les réglages de ce poste.");
+  if (const std::string perte = fichiers_magasin::perte_fichier_local(); !perte.empty()) message(0, perte);
 }
 
 // Before anything is made or written in the data folder g.chemin_donnees names (there or not
@@ -258,6 +248,8 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
     // The shop's files judged before any opener can make a damaged one anew.
     garde([] { fichiers_magasin::controle(); });
+    // What the post holds, noted for the shop it sells in (an archive consulted is left as it is).
+    if (g.consultation_archive == 0) garde([] { fichiers_magasin::note_fichiers_du_poste(); });
     return true;
   }
   garde([] {
