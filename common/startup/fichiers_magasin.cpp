@@ -60,7 +60,9 @@ namespace fichiers_magasin {
 namespace {
 
 constexpr const char* nom_cartes_base = "WFICH015.WDO";  // the per-post slots of the program folder
-// The till's power-cut journal of the program folder (till/held_tickets), checked by its reader.
+// The till's power-cut journal of the program folder (till/held_tickets), checked by its reader:
+// emptied after a clean stop it held no ticket the sales journal lacks and is made anew; a ticket
+// it held open is told at the next start by the post's open-ticket mark, its number voided.
 constexpr const char* nom_journal_coupure = "W_seco99se.wdo";
 // The credit notes and the discount coupons (the till's loyalty and look units).
 constexpr const char* nom_avoirs = "w_bav145.wdo";
@@ -155,9 +157,7 @@ std::string evenement_dommage(const Fichier& f, const std::string& raison) {
 }
 
 // Why a file of the post (Tenue::du_poste) found without a record is lost.
-std::string raison_perte() {
-  return "il est vide ou absent, ce poste (" + ce_poste() + ") le tenait";
-}
+std::string raison_perte() { return "il est vide ou absent, ce poste (" + ce_poste() + ") le tenait"; }
 
 // Whether the event journal notes `f` held on this post (evenement_tenu) since its loss was last told.
 bool tenu_sans_perte(const Fichier& f) {
@@ -282,17 +282,17 @@ std::vector<Fichier> construit_table() {
       {HOR_MES::nom_fichier_afficheur, D::programme, 20, T::tenu, 1000, 0},
       {spec_ind::nom_reglages_poste, D::programme, 128, T::tenu, 1000},
       // What was set up on the post or what it keeps between runs: told once lost.
-      {Module1::nom_reglages_locaux, D::programme, 144, T::du_poste},        // its settings, its number
-      {inter_logg::nom_boite, D::programme, 0, T::du_poste},                 // the programs' messages
-      {CAISSE::nom_fichier_evenements, D::programme, 20, T::du_poste},       // its rentals' last event
-      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::du_poste},    // its drawer and printer
-      {conversion_jpeg::fichier_retour, D::programme, 20, T::du_poste},      // the picture converter's reply
-      {"Bible_99.wdo", D::programme, 2048, T::du_poste},  // bible: the help texts
-      {"w_imprc5.wdo", D::programme, 20, T::du_poste},    // Module2222: the kitchen printer
-      {"provchq.wdo", D::programme, 20, T::du_poste},     // demande_cheque: the cheque printer
-      {"w_impti1.dlx", D::programme, 80, T::du_poste},    // sell_version: the reseller's texts
-      {"w_llg01T.wdo", D::programme, 384, T::du_poste},   // traducc: the texts of language 1
-      {"w_prenda.wdo", D::programme, 20, T::du_poste},    // gesaff: the first names
+      {Module1::nom_reglages_locaux, D::programme, 144, T::du_poste},      // its settings, its number
+      {inter_logg::nom_boite, D::programme, 0, T::du_poste},               // the programs' messages
+      {CAISSE::nom_fichier_evenements, D::programme, 20, T::du_poste},     // its rentals' last event
+      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::du_poste},  // its drawer and printer
+      {conversion_jpeg::fichier_retour, D::programme, 20, T::du_poste},    // the picture converter's reply
+      {"Bible_99.wdo", D::programme, 2048, T::du_poste},                   // bible: the help texts
+      {"w_imprc5.wdo", D::programme, 20, T::du_poste},                     // Module2222: the kitchen printer
+      {"provchq.wdo", D::programme, 20, T::du_poste},                      // demande_cheque: the cheque printer
+      {"w_impti1.dlx", D::programme, 80, T::du_poste},                     // sell_version: the reseller's texts
+      {"w_llg01T.wdo", D::programme, 384, T::du_poste},                    // traducc: the texts of language 1
+      {"w_prenda.wdo", D::programme, 20, T::du_poste},                     // gesaff: the first names
       // The journal pair's copies while a repair writes it, judged by the repair.
       {CAISSE::nom_journal_provisoire, D::programme, enr_journal_ventes::size, T::controle_propre},
       {CAISSE::nom_complement_provisoire, D::programme, enr_journal_ventes_ext::size, T::controle_propre},

@@ -832,4 +832,31 @@ TEST_F(FichiersDemarrage, AnEmptiedPostFileIsToldByTheTillAndTheSettingsProgram)
   restaure();
 }
 
+// The post's power-cut journal is judged by its own check: emptied after a clean stop it held no
+// ticket the sales journal lacks, and a new one is made; emptied under a ticket left open by a stop,
+// the next start names that ticket and voids its number, with its event.
+TEST_F(FichiersDemarrage, AnEmptiedPowerCutJournalIsToldByTheTicketItHeldOpen) {
+  const std::string c = recfile::resolve(prog + "W_seco99se.wdo");
+  const std::string touches = base.file("touches_ouvert.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\necran\n");
+  ASSERT_EQ(
+      execute(prog,
+              {{"CAISSE_TOUCHES", touches}, {"CAISSE_ARRET_SUR", "[ticket] "}, {"LD_PRELOAD", CAISSE_AUTRE_DEMARRAGE}},
+              erreurs),
+      -1)
+      << read_all(erreurs);
+  write_all(c, "");
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("était ouvert sur ce poste quand la caisse s'est arrêtée, mais le journal de "
+                                   "coupure W_seco99se.wdo qui tenait ses lignes manque ou a été vidé"),
+            std::string::npos)
+      << read_all(erreurs);
+  const std::vector<std::string> e = evenements();
+  EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const std::string& x) {
+    return x.find("Journal de coupure perdu, ticket n° ") != std::string::npos &&
+           x.find("sans trace, numéro annulé") != std::string::npos;
+  })) << testing::PrintToString(e);
+  restaure();
+}
+
 }  // namespace
