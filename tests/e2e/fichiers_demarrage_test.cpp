@@ -832,6 +832,32 @@ TEST_F(FichiersDemarrage, AnEmptiedPostFileIsToldByTheTillAndTheSettingsProgram)
   restaure();
 }
 
+// Each post notes the files it holds under its own name: a second post that ran, without the
+// kitchen printer and the mailbox the first post holds, is told nothing of them.
+TEST_F(FichiersDemarrage, APostThatRanIsNotToldOfTheFilesAnotherPostHolds) {
+  std::string cuisine(20 * 20, ' ');
+  cuisine.replace(0, 6, "#INIT#");
+  write_all(prog + "w_imprc5.wdo", cuisine);
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  const std::string prog_2 = base.path() + "programme_2/";
+  ASSERT_NO_FATAL_FAILURE(second_poste(prog_2));
+  g.chemin_donnees = donnees;
+  for (const char* n : {"w_imprc5.wdo", "W_intlog.wdo"}) ASSERT_TRUE(fs::remove(recfile::resolve(prog_2 + n)));
+  const std::string touches = base.file("touches.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE("start " + std::to_string(tour) + " of the second post");
+    ASSERT_EQ(execute(prog_2, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+    EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
+  }
+  g.chemin_programme = prog;
+  write_all(prog + "w_imprc5.wdo", "");
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("Le fichier w_imprc5.wdo du dossier du programme est endommagé"), std::string::npos)
+      << "the first post's own loss is told: " << read_all(erreurs);
+  restaure();
+}
+
 // The post's power-cut journal is judged by its own check: emptied after a clean stop it held no
 // ticket the sales journal lacks, and a new one is made; emptied under a ticket left open by a stop,
 // the next start names that ticket and voids its number, with its event.
