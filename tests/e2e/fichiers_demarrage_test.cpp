@@ -858,6 +858,35 @@ TEST_F(FichiersDemarrage, APostThatRanIsNotToldOfTheFilesAnotherPostHolds) {
   restaure();
 }
 
+// The program folder's file of the data folder emptied: the till, the settings program and the
+// printer tool each tell it and stop, writing nothing in either folder (the settings program and
+// the tool took the program folder for the data folder and made a new empty shop's files there).
+TEST_F(FichiersDemarrage, AnEmptiedDataFolderFileStopsEveryProgramThatWritesTheShop) {
+  const std::string c = recfile::resolve(prog + dossiers::nom_fichier_dossier);
+  for (const char* programme : {"Brelun_Caisse", "Quarnet", "qzi_serie"}) {
+    SCOPED_TRACE(programme);
+    restaure();
+    write_all(c, "");
+    const auto avant = instantane();
+    const std::string p = programme;
+    p == "Brelun_Caisse" ? vend() : p == "Quarnet" ? quarnet() : qzi_serie({}, "clic bt_prog 2\nclic bt_prog 2\n");
+    EXPECT_NE(read_all(erreurs).find("Le fichier wfichdir.wdo du dossier du programme est vide ou ne nomme aucun "
+                                     "dossier de données"),
+              std::string::npos)
+        << read_all(erreurs);
+    for (const std::string& dossier : {prog, donnees})
+      for (const auto& e : fs::directory_iterator(dossier)) {
+        const std::string f = e.path().string();
+        // The copy beside it, and a program's marks of its run (".lock", ".qzi_serie.occupe").
+        if (f.find(".endommage-") != std::string::npos || f.find(".lock") != std::string::npos ||
+            e.path().filename().string()[0] == '.')
+          continue;
+        EXPECT_TRUE(avant.count(f) && avant.at(f) == read_all(f)) << f << " written";
+      }
+  }
+  restaure();
+}
+
 // The post's power-cut journal is judged by its own check: emptied after a clean stop it held no
 // ticket the sales journal lacks, and a new one is made; emptied under a ticket left open by a stop,
 // the next start names that ticket and voids its number, with its event.

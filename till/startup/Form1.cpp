@@ -215,15 +215,10 @@ bool dossier_donnees() {  // 11
     if (!f.dossier.empty()) {
       g.chemin_donnees = f.dossier;
       signale_fichier_local_recree();
-    } else if (const std::string nom = fichier_programme(dossiers::nom_fichier_dossier);
-               existe(nom) && !existe(fichier_programme(CAIS_INI::nom_fichier_parametres))) {
+    } else if (const std::string vide = CAISSE::fichier_dossier_vide(); !vide.empty()) {
       // Emptied, it names no folder: the program folder is no data folder, and a first run there
       // would open a new empty shop.
-      const std::string copie = reparation::copie_a_cote(recfile::resolve(nom), 0, "endommage");
-      message(0, "Le fichier " + std::string(dossiers::nom_fichier_dossier) +
-                     " du dossier du programme est vide ou ne nomme aucun dossier de données" +
-                     (copie.empty() ? "" : " (copie : " + copie + ")") +
-                     ". Restaurez-le ou indiquez-y le dossier de données : le logiciel s'arrête sans rien écrire.");
+      message(0, vide);
       return false;
     }
     return true;
