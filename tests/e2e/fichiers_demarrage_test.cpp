@@ -101,6 +101,19 @@ bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   return true;
 }
 
+// What a run said of damage, and the events of the two highest levels ("G8", "G9": a write cut, a
+// damaged file) that the event journal holds.
+std::vector<std::string> alarmes(const std::string& sortie, const std::vector<std::string>& evenements) {
+  std::vector<std::string> out;
+  for (const std::string& l : txt::split(sortie, "\n"))
+    if (l.find("endommagé") != std::string::npos || l.find("était absent") != std::string::npos ||
+        l.find("Restaurez") != std::string::npos || l.find("restaurer") != std::string::npos)
+      out.push_back(l);
+  for (const std::string& e : evenements)
+    if (txt::starts_with(e, "G8") || txt::starts_with(e, "G9")) out.push_back(e);
+  return out;
+}
+
 class FichiersDemarrage : public e2e::VenteComplete {
  protected:
   void SetUp() override {
@@ -167,6 +180,16 @@ class FichiersDemarrage : public e2e::VenteComplete {
       out.push_back(Modclclry::lit_entree_journal(std::to_string(n)));
     Modclclry::ferme_journal();
     return out;
+  }
+  // Two sales on the post of `dossier`, each start raising no alarm.
+  void deux_ventes_sans_alarme(const std::string& dossier) {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+    for (int tour = 1; tour <= 2; ++tour) {
+      SCOPED_TRACE("start " + std::to_string(tour) + " of the post " + dossier);
+      ASSERT_EQ(execute(dossier, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+      EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
+    }
   }
 };
 
@@ -382,19 +405,6 @@ TEST_F(FichiersDemarrage, AShortParameterFileStopsBothProgramsAndUnreadableRight
     EXPECT_NE(read_all(erreurs).find("les droits des utilisateurs 2, 3, 4"), std::string::npos) << read_all(erreurs);
   }
   restaure();
-}
-
-// What a run said of damage, and the events of the two highest levels ("G8", "G9": a write cut, a
-// damaged file) that the event journal holds.
-std::vector<std::string> alarmes(const std::string& sortie, const std::vector<std::string>& evenements) {
-  std::vector<std::string> out;
-  for (const std::string& l : txt::split(sortie, "\n"))
-    if (l.find("endommagé") != std::string::npos || l.find("était absent") != std::string::npos ||
-        l.find("Restaurez") != std::string::npos || l.find("restaurer") != std::string::npos)
-      out.push_back(l);
-  for (const std::string& e : evenements)
-    if (txt::starts_with(e, "G8") || txt::starts_with(e, "G9")) out.push_back(e);
-  return out;
 }
 
 // Each money or stock file emptied beside a journal with sales: the start's check tells it, and its
@@ -727,13 +737,7 @@ TEST_F(FichiersDemarrage, ASoundShopWithANewCustomerAndANewPostRaisesNoAlarm) {
   write_all(prog_2 + dossiers::nom_fichier_dossier, donnees + "\r\n");
   g.chemin_programme = prog_2;
   ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
-  const std::string touches = base.file("touches.txt");
-  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
-  for (int tour = 1; tour <= 2; ++tour) {
-    SCOPED_TRACE("start " + std::to_string(tour) + " of the new post");
-    ASSERT_EQ(execute(prog_2, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
-    EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
-  }
+  deux_ventes_sans_alarme(prog_2);
 }
 
 // Every record file the till, the settings program and the printer tool open in the data folder or
@@ -843,13 +847,7 @@ TEST_F(FichiersDemarrage, APostThatRanIsNotToldOfTheFilesAnotherPostHolds) {
   ASSERT_NO_FATAL_FAILURE(second_poste(prog_2));
   g.chemin_donnees = donnees;
   for (const char* n : {"w_imprc5.wdo", "W_intlog.wdo"}) ASSERT_TRUE(fs::remove(recfile::resolve(prog_2 + n)));
-  const std::string touches = base.file("touches.txt");
-  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
-  for (int tour = 1; tour <= 2; ++tour) {
-    SCOPED_TRACE("start " + std::to_string(tour) + " of the second post");
-    ASSERT_EQ(execute(prog_2, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
-    EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
-  }
+  ASSERT_NO_FATAL_FAILURE(deux_ventes_sans_alarme(prog_2));
   g.chemin_programme = prog;
   write_all(prog + "w_imprc5.wdo", "");
   ASSERT_EQ(vend(), 0) << read_all(erreurs);
