@@ -374,7 +374,21 @@ std::string dommage_parametres() {
   return fichier_endommage::constat(f.path(), nom, raison, suite);
 }
 
+std::string fichier_dossier_vide() {
+  const std::string nom = recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier));
+  const dossiers::FichierDossier f = dossiers::lit_fichier_dossier(g.chemin_programme);
+  if (f.consultation || !f.dossier.empty() || !recfile::exists_at_least(nom, 0) ||
+      recfile::exists_at_least(recfile::resolve(fichier_programme(CAIS_INI::nom_fichier_parametres)), 0))
+    return {};
+  const std::string copie = reparation::copie_a_cote(nom, 0, "endommage");
+  return "Le fichier " + std::string(dossiers::nom_fichier_dossier) +
+         " du dossier du programme est vide ou ne nomme aucun dossier de données" +
+         (copie.empty() ? "" : " (copie : " + copie + ")") +
+         ". Restaurez-le ou indiquez-y le dossier de données : le logiciel s'arrête sans rien écrire.";
+}
+
 std::string refus_dossier_donnees() {
+  if (std::string vide = fichier_dossier_vide(); !vide.empty()) return vide;
   if (const std::string& verrous = verrous_non_partages(); !verrous.empty()) return verrous;
   return dommage_parametres();
 }

@@ -108,9 +108,15 @@ void prepare_session();
 // A file missing, empty or without its mark while the sales journal holds lines is lost, not new:
 // its report names the file to restore.
 std::string dommage_parametres();
+// Why the program folder (g.chemin_programme) may not serve: its "wfichdir.wdo" is there, emptied or
+// naming no data folder, and the folder holds no parameter file of a shop of its own, so a program
+// taking it for the data folder would open a new empty shop there. The file is copied beside; the
+// French message the program stops with, "" when the folder names its data folder or is one.
+std::string fichier_dossier_vide();
 // What a program that writes the data folder's shared files asks before it writes any, as the
-// till's start does: locks that stay on this post (verrous_non_partages), then a damaged
-// parameter file (dommage_parametres); the French message it stops with, "" when neither.
+// till's start does: a program folder naming no data folder (fichier_dossier_vide), locks that stay
+// on this post (verrous_non_partages), then a damaged parameter file (dommage_parametres); the
+// French message it stops with, "" when none.
 std::string refus_dossier_donnees();
 
 // The first run of a new data folder: defaults, first switches, installation event, presets of

@@ -1,6 +1,9 @@
 #include "common/startup/fichiers_magasin.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -57,7 +60,9 @@ namespace fichiers_magasin {
 namespace {
 
 constexpr const char* nom_cartes_base = "WFICH015.WDO";  // the per-post slots of the program folder
-// The till's power-cut journal of the program folder (till/held_tickets), checked by its reader.
+// The till's power-cut journal of the program folder (till/held_tickets), checked by its reader:
+// emptied after a clean stop it held no ticket the sales journal lacks and is made anew; a ticket
+// it held open is told at the next start by the post's open-ticket mark, its number voided.
 constexpr const char* nom_journal_coupure = "W_seco99se.wdo";
 // The credit notes and the discount coupons (the till's loyalty and look units).
 constexpr const char* nom_avoirs = "w_bav145.wdo";
@@ -124,6 +129,43 @@ std::string forme_editions(const recfile::File& f) {
     }
   }
   return {};
+}
+
+// A row the programs rebuild whole, with how.
+Fichier refait(Fichier f, const char* comment) {
+  f.refait = comment;
+  return f;
+}
+
+// This post among those of the shop: its machine's name and its program folder, as a digest.
+std::string ce_poste() {
+  char hote[256] = {};
+  if (::gethostname(hote, sizeof hote - 1) != 0) hote[0] = '\0';
+  std::string dossier = std::filesystem::path(g.chemin_programme).lexically_normal().string();
+  while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+  uint64_t h = 1469598103934665603ULL;  // FNV-1a
+  for (const unsigned char c : std::string(hote) + ":" + dossier) h = (h ^ c) * 1099511628211ULL;
+  static const char* const chiffres = "0123456789abcdef";
+  std::string out(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = chiffres[h & 15];
+  return out;
+}
+
+// The text of the event that tells `f` damaged for `raison`, its code aside.
+std::string evenement_dommage(const Fichier& f, const std::string& raison) {
+  return "Fichier " + f.nom + " endommagé : " + raison;
+}
+
+// Why a file of the post (Tenue::du_poste) found without a record is lost.
+std::string raison_perte() { return "il est vide ou absent, ce poste (" + ce_poste() + ") le tenait"; }
+
+// Whether the event journal notes `f` held on this post (evenement_tenu) since its loss was last told.
+bool tenu_sans_perte(const Fichier& f) {
+  const std::string tenu = evenement_tenu(f);
+  const std::string perte = std::string(Modclclry::code_magasin_endommage) + evenement_dommage(f, raison_perte());
+  if (!Modclclry::evenement_journalise({tenu})) return false;
+  // A loss told once: the whole journal read only then, for which came last.
+  return !Modclclry::evenement_journalise({perte}) || Modclclry::dernier_evenement_parmi({tenu, perte}) == tenu;
 }
 
 std::vector<Fichier> construit_table() {
@@ -232,23 +274,25 @@ std::vector<Fichier> construit_table() {
       {"wmultipas99.wdo", D::donnees, 2048, T::premier_usage},   // the multi-pass cards
       {CAISSE::nom_fichier_local, D::programme, 20, T::controle_propre},
       {dossiers::nom_fichier_dossier, D::programme, 0, T::controle_propre},
-      // Read before the data folder is known and made anew by that start: the data folder's is the shop's.
-      {sell_version::nom_fichier_edition, D::programme, 20, T::premier_usage},
+      refait({sell_version::nom_fichier_edition, D::programme, 20, T::premier_usage},
+             "read before the data folder is known and written by that start from what the program folder holds "
+             "(the standard edition, or the reseller's when its logo is there): the data folder's is the shop's"),
       {nom_journal_coupure, D::programme, 0, T::controle_propre},
       {nom_cartes_base, D::programme, 20, T::tenu, 200},
       {HOR_MES::nom_fichier_afficheur, D::programme, 20, T::tenu, 1000, 0},
       {spec_ind::nom_reglages_poste, D::programme, 128, T::tenu, 1000},
-      {Module1::nom_reglages_locaux, D::programme, 144, T::premier_usage},
-      {inter_logg::nom_boite, D::programme, 0, T::premier_usage},
-      {CAISSE::nom_fichier_evenements, D::programme, 20, T::premier_usage},
-      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::premier_usage},
-      {conversion_jpeg::fichier_retour, D::programme, 20, T::premier_usage},
-      {"Bible_99.wdo", D::programme, 2048, T::premier_usage},  // bible: the help texts
-      {"w_imprc5.wdo", D::programme, 20, T::premier_usage},    // Module2222: the kitchen printer
-      {"provchq.wdo", D::programme, 20, T::premier_usage},     // demande_cheque: the cheque printer
-      {"w_impti1.dlx", D::programme, 80, T::premier_usage},    // sell_version: the reseller's texts
-      {"w_llg01T.wdo", D::programme, 384, T::premier_usage},   // traducc: the texts of language 1
-      {"w_prenda.wdo", D::programme, 20, T::premier_usage},    // gesaff: the first names
+      // What was set up on the post or what it keeps between runs: told once lost.
+      {Module1::nom_reglages_locaux, D::programme, 144, T::du_poste},      // its settings, its number
+      {inter_logg::nom_boite, D::programme, 0, T::du_poste},               // the programs' messages
+      {CAISSE::nom_fichier_evenements, D::programme, 20, T::du_poste},     // its rentals' last event
+      {TIROIR::nom_fichier_peripheriques, D::programme, 20, T::du_poste},  // its drawer and printer
+      {conversion_jpeg::fichier_retour, D::programme, 20, T::du_poste},    // the picture converter's reply
+      {"Bible_99.wdo", D::programme, 2048, T::du_poste},                   // bible: the help texts
+      {"w_imprc5.wdo", D::programme, 20, T::du_poste},                     // Module2222: the kitchen printer
+      {"provchq.wdo", D::programme, 20, T::du_poste},                      // demande_cheque: the cheque printer
+      {"w_impti1.dlx", D::programme, 80, T::du_poste},                     // sell_version: the reseller's texts
+      {"w_llg01T.wdo", D::programme, 384, T::du_poste},                    // traducc: the texts of language 1
+      {"w_prenda.wdo", D::programme, 20, T::du_poste},                     // gesaff: the first names
       // The journal pair's copies while a repair writes it, judged by the repair.
       {CAISSE::nom_journal_provisoire, D::programme, enr_journal_ventes::size, T::controle_propre},
       {CAISSE::nom_complement_provisoire, D::programme, enr_journal_ventes_ext::size, T::controle_propre},
@@ -378,6 +422,9 @@ std::string dommage(const Fichier& f, long lignes) {
                         ? "il est vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)"
                         : "")
                  : fichier_endommage::absence_perte(f.nom, lignes);
+    // Noted by a start as held on this post: found without a record since, what it held is lost.
+    // Told once: after its loss is in the event journal, the file made anew is the post's again.
+    if (f.tenue == Tenue::du_poste) return lignes > 0 && tenu_sans_perte(f) ? raison_perte() : "";
     if (f.tenue == Tenue::premier_usage || lignes <= 0) return {};
     return "il est absent ou vide alors que le journal des ventes contient " + std::to_string(lignes) + " ligne(s)";
   }
@@ -415,6 +462,10 @@ std::string dommage(const Fichier& f, long lignes) {
   return {};
 }
 
+std::string evenement_tenu(const Fichier& f) {
+  return "M9Fichier " + txt::lcase(f.nom) + " tenu par le poste " + ce_poste();
+}
+
 bool poste_neuf() {
   if (recfile::exists_at_least(recfile::resolve(fichier_programme(nom_journal_coupure)), 0)) return false;
   // Without it, the post's own kept files tell a post that ran: one of them holds more than blanks.
@@ -428,6 +479,26 @@ bool poste_neuf() {
       return false;
   }
   return true;
+}
+
+std::string perte_fichier_local() {
+  if (!CAISSE::fichier_local_cree() || poste_neuf()) return {};
+  const long lignes = reparation::lignes_journal_ventes();
+  if (lignes <= 0) return {};
+  const std::string raison = "il était absent ou vide alors que le journal des ventes du dossier de données contient " +
+                             std::to_string(lignes) + " ligne(s)";
+  Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + "Fichier " +
+                                  CAISSE::nom_fichier_local + " endommagé : " + raison);
+  return "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) + " " + raison.substr(3) +
+         " : il a été recréé avec les réglages du poste à blanc. Restaurez-le de la dernière sauvegarde ou vérifiez "
+         "les réglages de ce poste.";
+}
+
+void note_fichiers_du_poste() {
+  for (const Fichier& f : table())
+    if (f.tenue == Tenue::du_poste && recfile::exists_at_least(chemin(f), std::max(f.longueur, 1)) &&
+        !tenu_sans_perte(f))
+      Modclclry::journalise_evenement(evenement_tenu(f));
 }
 
 namespace {
@@ -448,8 +519,7 @@ std::vector<std::string> controle_de(const std::function<bool(const Fichier&)>& 
     const auto taille = std::filesystem::file_size(c, ec);
     if (!signales.insert(c + ":" + std::to_string(ec ? 0 : taille) + ":" + raison).second) continue;
     const std::string copie = recfile::exists_at_least(c, 1) ? reparation::copie_a_cote(c, 0, "endommage") : "";
-    Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + "Fichier " + f.nom +
-                                    " endommagé : " + raison);
+    Modclclry::journalise_evenement(std::string(Modclclry::code_magasin_endommage) + evenement_dommage(f, raison));
     const std::string texte =
         "Le fichier " + f.nom + (f.dossier == Dossier::programme ? " du dossier du programme" : "") +
         " est endommagé : " + raison + "." + (copie.empty() ? std::string() : " Copie : " + copie + ".") +

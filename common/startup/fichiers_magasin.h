@@ -20,6 +20,11 @@ enum class Tenue {
   avec_entete,     // made at its first use with its record 1, in one step (fichier_endommage::ouvre_avec_entete:
                    // what the shop is owed or owes, the stock), its making noted in the event journal:
                    // absent it is new unless so noted, found empty beside sales it is damaged
+  du_poste,        // a file of the program folder made at its first use on the post, holding what was set up
+                   // there or what it keeps between runs (its settings, printers, texts): a start of the till
+                   // that finds it holding records notes so in the event journal under this post
+                   // (note_fichiers_du_poste); found absent or empty after that on a post that ran, it is
+                   // lost, not new, and told once
   controle_propre  // judged by a check of its own (the journal pair, the parameters, the switches, the
                    // protected files, the per-post file): named here so that nothing reads it unlisted
 };
@@ -38,6 +43,9 @@ struct Fichier {
   int compte_suivi = -1;
   // The form of its records, where the file has one to check: why they are not in it, "" when they are.
   std::string (*forme)(const recfile::File&) = nullptr;
+  // Why emptying it loses nothing: how the programs rebuild it whole, from the data folder or from
+  // files shipped with the program, as it was; nullptr for a file whose loss is a loss.
+  const char* refait = nullptr;
 };
 
 // Every record file of the table, in the order a start meets them.
@@ -62,6 +70,18 @@ std::string dommage(const Fichier& f, long lignes);
 // of the till makes, and its post's own kept files are not there yet or blank (a post that ran
 // and lost its power-cut journal still has them), so they are no loss.
 bool poste_neuf();
+// The post's file (CAISSE::nom_fichier_local), opened before the data folder is known, made anew
+// blank by this run's opening beside a data folder (g.chemin_donnees) that has sales, on a post that
+// ran: its settings were lost, not new. The French report, its event written; "" when it is new.
+std::string perte_fichier_local();
+// The event a start writes once it finds the post's file `f` (Tenue::du_poste) holding records: its
+// name and this post (the machine and its program folder, as a digest, since every post of the shop
+// writes to the one event journal).
+std::string evenement_tenu(const Fichier& f);
+// Notes in the event journal (evenement_tenu) each of the post's files (Tenue::du_poste) found
+// holding records and not noted since its loss was last told: asked by the till at its start, after
+// the check, so that a later loss is told. The settings program and the tools only judge.
+void note_fichiers_du_poste();
 // Judges every file of the table (those of the program folder of a new post, poste_neuf, absent or
 // empty, are new): each damage is told once for its bytes (signale_reparation),
 // the file copied beside itself and the damage written to the event journal; each file judged is

@@ -23,6 +23,7 @@
 #include "common/stores/demande_parametrage.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
+#include "common/stores/reparation.h"
 #include "common/users/CAISSE_utilisateur.h"
 #include "common/users/codes.h"
 #include "common/users/utilisateurs.h"
@@ -198,7 +199,11 @@ void quarn1::demarre() {
   });
   etape([] { mod_infobiul::affiche_bulle("", "0"); });
   // 6 to 9: per-post file, tile pictures, branding, developer mode.
-  etape([] { quarn100::ouvre_param_142(); });
+  etape([] {
+    quarn100::ouvre_param_142();
+    // Made anew there on a post that ran, beside a shop with sales, its settings were lost.
+    if (const std::string perte = fichiers_magasin::perte_fichier_local(); !perte.empty()) signale_reparation(perte);
+  });
   charge_images(0, nombre_tuiles - 3);
   etape([] { sell_version::charge_marque(); });
   etape([this] {

@@ -18,6 +18,7 @@
 #include "common/datafiles/polices_touches.h"
 #include "common/integrity/Modclclry.h"
 #include "common/startup/fichiers_magasin.h"
+#include "common/stores/CAISSE.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/reparation.h"
@@ -87,7 +88,7 @@ std::optional<std::string> abime(const Fichier& f, const std::string& sain, Abim
 // header counts.
 bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (f.longueur <= 0) return f.tenue == Tenue::tenu && a == Abime::vide;  // lines of text, read as they come
-  if (f.tenue == Tenue::premier_usage)
+  if (f.tenue == Tenue::premier_usage || f.tenue == Tenue::du_poste)
     return (a == Abime::moitie && sain.size() / 2 % static_cast<size_t>(f.longueur) != 0) || a == Abime::compte_enorme;
   if (f.tenue == Tenue::avec_entete) return true;  // its count judges any cut, its record 1 an emptying
   if (a == Abime::hasard) return f.marque >= 0 || f.compte >= 0 || f.forme != nullptr;
@@ -100,6 +101,19 @@ bool doit_etre_trouve(const Fichier& f, const std::string& sain, Abime a) {
   if (a == Abime::dernier_enregistrement)
     return f.compte >= 0 || static_cast<long>(sain.size() / static_cast<size_t>(f.longueur)) - 1 < f.minimum;
   return true;
+}
+
+// What a run said of damage, and the events of the two highest levels ("G8", "G9": a write cut, a
+// damaged file) that the event journal holds.
+std::vector<std::string> alarmes(const std::string& sortie, const std::vector<std::string>& evenements) {
+  std::vector<std::string> out;
+  for (const std::string& l : txt::split(sortie, "\n"))
+    if (l.find("endommagé") != std::string::npos || l.find("était absent") != std::string::npos ||
+        l.find("Restaurez") != std::string::npos || l.find("restaurer") != std::string::npos)
+      out.push_back(l);
+  for (const std::string& e : evenements)
+    if (txt::starts_with(e, "G8") || txt::starts_with(e, "G9")) out.push_back(e);
+  return out;
 }
 
 class FichiersDemarrage : public e2e::VenteComplete {
@@ -168,6 +182,16 @@ class FichiersDemarrage : public e2e::VenteComplete {
       out.push_back(Modclclry::lit_entree_journal(std::to_string(n)));
     Modclclry::ferme_journal();
     return out;
+  }
+  // Two sales on the post of `dossier`, each start raising no alarm.
+  void deux_ventes_sans_alarme(const std::string& dossier) {
+    const std::string touches = base.file("touches.txt");
+    write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
+    for (int tour = 1; tour <= 2; ++tour) {
+      SCOPED_TRACE("start " + std::to_string(tour) + " of the post " + dossier);
+      ASSERT_EQ(execute(dossier, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
+      EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
+    }
   }
 };
 
@@ -383,19 +407,6 @@ TEST_F(FichiersDemarrage, AShortParameterFileStopsBothProgramsAndUnreadableRight
     EXPECT_NE(read_all(erreurs).find("les droits des utilisateurs 2, 3, 4"), std::string::npos) << read_all(erreurs);
   }
   restaure();
-}
-
-// What a run said of damage, and the events of the two highest levels ("G8", "G9": a write cut, a
-// damaged file) that the event journal holds.
-std::vector<std::string> alarmes(const std::string& sortie, const std::vector<std::string>& evenements) {
-  std::vector<std::string> out;
-  for (const std::string& l : txt::split(sortie, "\n"))
-    if (l.find("endommagé") != std::string::npos || l.find("était absent") != std::string::npos ||
-        l.find("Restaurez") != std::string::npos || l.find("restaurer") != std::string::npos)
-      out.push_back(l);
-  for (const std::string& e : evenements)
-    if (txt::starts_with(e, "G8") || txt::starts_with(e, "G9")) out.push_back(e);
-  return out;
 }
 
 // Each money or stock file emptied beside a journal with sales: the start's check tells it, and its
@@ -784,13 +795,7 @@ TEST_F(FichiersDemarrage, ASoundShopWithANewCustomerAndANewPostRaisesNoAlarm) {
   write_all(prog_2 + dossiers::nom_fichier_dossier, donnees + "\r\n");
   g.chemin_programme = prog_2;
   ASSERT_TRUE(Module1::ecrit_reglage_local("NUM_POSTE", "01"));
-  const std::string touches = base.file("touches.txt");
-  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\ntouche F3\n");
-  for (int tour = 1; tour <= 2; ++tour) {
-    SCOPED_TRACE("start " + std::to_string(tour) + " of the new post");
-    ASSERT_EQ(execute(prog_2, {{"CAISSE_TOUCHES", touches}}, erreurs), 0) << read_all(erreurs);
-    EXPECT_EQ(alarmes(read_all(erreurs), evenements()), std::vector<std::string>{});
-  }
+  deux_ventes_sans_alarme(prog_2);
 }
 
 // Every record file the till, the settings program and the printer tool open in the data folder or
@@ -815,6 +820,154 @@ TEST_F(FichiersDemarrage, EveryRecordFileTheProgramsOpenIsInTheTable) {
   const std::vector<std::string> hors_table = hors_de_la_table(read_all(journal));
   EXPECT_EQ(hors_table, std::vector<std::string>{});
   EXPECT_GT(read_all(journal).size(), 0u) << "the openers noted what they opened";
+}
+
+// Each file of the program folder, holding records on a post that ran, then emptied: the till and
+// the settings program tell it with its name and the event journal keeps it (a post's own file is
+// told once: a start after that takes it as it finds it), unless its row says how the programs
+// rebuild it whole, and a start of the till gives it back byte for byte.
+TEST_F(FichiersDemarrage, EveryProgramFolderFileEmptiedOnAPostThatRanIsToldOrRebuiltAsItWas) {
+  ASSERT_GT(lignes(), 0);
+  size_t vus = 0;
+  for (const Fichier& f : fichiers_magasin::table()) {
+    if (f.dossier != fichiers_magasin::Dossier::programme || f.tenue == Tenue::controle_propre) continue;
+    SCOPED_TRACE(f.nom);
+    ++vus;
+    const std::string c = fichiers_magasin::chemin(f);
+    for (const bool caisse : {true, false}) {
+      SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+      restaure();
+      if (!recfile::exists_at_least(c, 1)) {
+        // Not made by the sale: as the post's set-up leaves it, a header and records holding text.
+        if (f.nom == Module1::nom_reglages_locaux) {
+          ASSERT_TRUE(Module1::ecrit_reglage_local("IMPRIMANTE_TICKET", "EPSON TM-T20"));
+        } else {
+          const size_t longueur = static_cast<size_t>(f.longueur > 0 ? f.longueur : 20);
+          std::string octets(8 * longueur, ' ');
+          octets.replace(0, 6, "#INIT#");
+          octets.replace(longueur, 12, "COM1 9600 01");
+          write_all(c, octets);
+        }
+      }
+      ASSERT_EQ(vend(), 0) << read_all(erreurs);  // a start on the post that ran, with the file there
+      ASSERT_EQ(read_all(erreurs).find("Le fichier " + f.nom), std::string::npos) << "sound as it was made";
+      const std::string tenu = read_all(c);
+      write_all(c, "");
+      caisse ? vend() : quarnet();
+      if (f.refait) {
+        if (caisse) EXPECT_EQ(read_all(c), tenu) << "rebuilt as it was: " << f.refait;
+        continue;
+      }
+      EXPECT_NE(read_all(erreurs).find("Le fichier " + f.nom + " du dossier du programme est endommagé"),
+                std::string::npos)
+          << read_all(erreurs);
+      const std::vector<std::string> e = evenements();
+      EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const std::string& x) {
+        return x.find("Fichier " + f.nom + " endommagé") != std::string::npos;
+      })) << testing::PrintToString(e);
+      if (f.tenue == Tenue::du_poste) {
+        caisse ? vend() : quarnet();
+        EXPECT_EQ(read_all(erreurs).find("Le fichier " + f.nom), std::string::npos) << "told once";
+      }
+    }
+  }
+  EXPECT_GT(vus, 10u);
+  restaure();
+}
+
+// The post's file emptied on a post that ran: the till and the settings program each make it anew
+// blank and tell it, with its event (the settings program made it anew in silence).
+TEST_F(FichiersDemarrage, AnEmptiedPostFileIsToldByTheTillAndTheSettingsProgram) {
+  const std::string c = recfile::resolve(prog + CAISSE::nom_fichier_local);
+  for (const bool caisse : {true, false}) {
+    SCOPED_TRACE(caisse ? "caisse" : "paramétrage");
+    restaure();
+    write_all(c, "");
+    caisse ? vend() : quarnet();
+    EXPECT_NE(read_all(erreurs).find("Le fichier du poste WFICH142.WDO était absent ou vide"), std::string::npos)
+        << read_all(erreurs);
+    const std::vector<std::string> e = evenements();
+    EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const std::string& x) {
+      return x.find("Fichier WFICH142.WDO endommagé") != std::string::npos;
+    }));
+  }
+  restaure();
+}
+
+// Each post notes the files it holds under its own name: a second post that ran, without the
+// kitchen printer and the mailbox the first post holds, is told nothing of them.
+TEST_F(FichiersDemarrage, APostThatRanIsNotToldOfTheFilesAnotherPostHolds) {
+  std::string cuisine(20 * 20, ' ');
+  cuisine.replace(0, 6, "#INIT#");
+  write_all(prog + "w_imprc5.wdo", cuisine);
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  const std::string prog_2 = base.path() + "programme_2/";
+  ASSERT_NO_FATAL_FAILURE(second_poste(prog_2));
+  g.chemin_donnees = donnees;
+  for (const char* n : {"w_imprc5.wdo", "W_intlog.wdo"}) ASSERT_TRUE(fs::remove(recfile::resolve(prog_2 + n)));
+  ASSERT_NO_FATAL_FAILURE(deux_ventes_sans_alarme(prog_2));
+  g.chemin_programme = prog;
+  write_all(prog + "w_imprc5.wdo", "");
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("Le fichier w_imprc5.wdo du dossier du programme est endommagé"), std::string::npos)
+      << "the first post's own loss is told: " << read_all(erreurs);
+  restaure();
+}
+
+// The program folder's file of the data folder emptied: the till, the settings program and the
+// printer tool each tell it and stop, writing nothing in either folder (the settings program and
+// the tool took the program folder for the data folder and made a new empty shop's files there).
+TEST_F(FichiersDemarrage, AnEmptiedDataFolderFileStopsEveryProgramThatWritesTheShop) {
+  const std::string c = recfile::resolve(prog + dossiers::nom_fichier_dossier);
+  for (const char* programme : {"Brelun_Caisse", "Quarnet", "qzi_serie"}) {
+    SCOPED_TRACE(programme);
+    restaure();
+    write_all(c, "");
+    const auto avant = instantane();
+    const std::string p = programme;
+    p == "Brelun_Caisse" ? vend() : p == "Quarnet" ? quarnet() : qzi_serie({}, "clic bt_prog 2\nclic bt_prog 2\n");
+    EXPECT_NE(read_all(erreurs).find("Le fichier wfichdir.wdo du dossier du programme est vide ou ne nomme aucun "
+                                     "dossier de données"),
+              std::string::npos)
+        << read_all(erreurs);
+    for (const std::string& dossier : {prog, donnees})
+      for (const auto& e : fs::directory_iterator(dossier)) {
+        const std::string f = e.path().string();
+        // The copy beside it, and a program's marks of its run (".lock", ".qzi_serie.occupe").
+        if (f.find(".endommage-") != std::string::npos || f.find(".lock") != std::string::npos ||
+            e.path().filename().string()[0] == '.')
+          continue;
+        EXPECT_TRUE(avant.count(f) && avant.at(f) == read_all(f)) << f << " written";
+      }
+  }
+  restaure();
+}
+
+// The post's power-cut journal is judged by its own check: emptied after a clean stop it held no
+// ticket the sales journal lacks, and a new one is made; emptied under a ticket left open by a stop,
+// the next start names that ticket and voids its number, with its event.
+TEST_F(FichiersDemarrage, AnEmptiedPowerCutJournalIsToldByTheTicketItHeldOpen) {
+  const std::string c = recfile::resolve(prog + "W_seco99se.wdo");
+  const std::string touches = base.file("touches_ouvert.txt");
+  write_all(touches, std::string("texte ") + code_barre + "\ntouche Enter\necran\n");
+  ASSERT_EQ(
+      execute(prog,
+              {{"CAISSE_TOUCHES", touches}, {"CAISSE_ARRET_SUR", "[ticket] "}, {"LD_PRELOAD", CAISSE_AUTRE_DEMARRAGE}},
+              erreurs),
+      -1)
+      << read_all(erreurs);
+  write_all(c, "");
+  ASSERT_EQ(vend(), 0) << read_all(erreurs);
+  EXPECT_NE(read_all(erreurs).find("était ouvert sur ce poste quand la caisse s'est arrêtée, mais le journal de "
+                                   "coupure W_seco99se.wdo qui tenait ses lignes manque ou a été vidé"),
+            std::string::npos)
+      << read_all(erreurs);
+  const std::vector<std::string> e = evenements();
+  EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const std::string& x) {
+    return x.find("Journal de coupure perdu, ticket n° ") != std::string::npos &&
+           x.find("sans trace, numéro annulé") != std::string::npos;
+  })) << testing::PrintToString(e);
+  restaure();
 }
 
 }  // namespace

@@ -93,20 +93,10 @@ bool ecrit_fichier_dossier(const std::string& dossier) {
   return sys::replace_file_synced(recfile::resolve(fichier_programme(dossiers::nom_fichier_dossier)), dossier + "\r\n");
 }
 
-// A program folder where no till ran on a shop yet (its post's number, which the connection screen
-// writes, may be there): its blank per-post file is no loss.
-bool poste_neuf() { return fichiers_magasin::poste_neuf(); }
-
 // The per-post file is opened before the data folder is known: made anew beside a folder that has
 // sales on a post that ran before, its post settings were lost, not new, and the cashier is told.
 void signale_fichier_local_recree() {
-  if (!CAISSE::fichier_local_cree() || poste_neuf()) return;
-  const long lignes = reparation::lignes_journal_ventes();
-  if (lignes <= 0) return;
-  message(0, "Le fichier du poste " + std::string(CAISSE::nom_fichier_local) +
-                 " était absent ou vide alors que le journal des ventes du dossier de données contient " +
-                 std::to_string(lignes) + " ligne(s) : il a été recréé avec les réglages du poste à blanc. "
-                 "Restaurez-le de la dernière sauvegarde ou vérifiez les réglages de ce poste.");
+  if (const std::string perte = fichiers_magasin::perte_fichier_local(); !perte.empty()) message(0, perte);
 }
 
 // Before anything is made or written in the data folder g.chemin_donnees names (there or not
@@ -225,15 +215,10 @@ bool dossier_donnees() {  // 11
     if (!f.dossier.empty()) {
       g.chemin_donnees = f.dossier;
       signale_fichier_local_recree();
-    } else if (const std::string nom = fichier_programme(dossiers::nom_fichier_dossier);
-               existe(nom) && !existe(fichier_programme(CAIS_INI::nom_fichier_parametres))) {
+    } else if (const std::string vide = CAISSE::fichier_dossier_vide(); !vide.empty()) {
       // Emptied, it names no folder: the program folder is no data folder, and a first run there
       // would open a new empty shop.
-      const std::string copie = reparation::copie_a_cote(recfile::resolve(nom), 0, "endommage");
-      message(0, "Le fichier " + std::string(dossiers::nom_fichier_dossier) +
-                     " du dossier du programme est vide ou ne nomme aucun dossier de données" +
-                     (copie.empty() ? "" : " (copie : " + copie + ")") +
-                     ". Restaurez-le ou indiquez-y le dossier de données : le logiciel s'arrête sans rien écrire.");
+      message(0, vide);
       return false;
     }
     return true;
@@ -258,6 +243,8 @@ bool fichier_controle() {  // 12: a folder that cannot be looked into counts as 
     sys::hold_folder(g.chemin_donnees, demarrage::nom_programme);  // a restore waits for it
     // The shop's files judged before any opener can make a damaged one anew.
     garde([] { fichiers_magasin::controle(); });
+    // What the post holds, noted for the shop it sells in (an archive consulted is left as it is).
+    if (g.consultation_archive == 0) garde([] { fichiers_magasin::note_fichiers_du_poste(); });
     return true;
   }
   garde([] {
