@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ TEST_F(Programmes, EachProgramStartsWorksAndEndsCleanly) {
       {"qzilien", "", {}},
       {"qzi_serie", "", {}},
   };
+  // Every program the build makes is among them: a new one cannot be left unstarted.
+  for (const std::string& construit : txt::split(CAISSE_PROGRAMMES, ":"))
+    EXPECT_TRUE(
+        std::any_of(std::begin(programmes), std::end(programmes), [&](const auto& p) { return construit == p.nom; }))
+        << construit << " is built but not started here";
   for (const auto& p : programmes) {
     SCOPED_TRACE(p.nom);
     if (p.demande) p.demande();
