@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/base/globals.h"
+#include "common/base/hexa.h"
 #include "common/base/money.h"
 #include "common/base/recfile.h"
 #include "common/base/text.h"
@@ -81,33 +84,6 @@ struct EnCours {
 
 std::string chemin_note() { return fichier_donnees(nom_cloture_en_cours); }
 
-std::string hexa(std::string_view octets) {
-  static constexpr char chiffres[] = "0123456789ABCDEF";
-  std::string h;
-  h.reserve(octets.size() * 2);
-  for (unsigned char c : octets) {
-    h += chiffres[c >> 4];
-    h += chiffres[c & 15];
-  }
-  return h;
-}
-
-bool depuis_hexa(std::string_view h, std::string& octets) {
-  if (h.size() % 2 != 0) return false;
-  auto valeur = [](char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  octets.clear();
-  for (size_t i = 0; i < h.size(); i += 2) {
-    const int a = valeur(h[i]), b = valeur(h[i + 1]);
-    if (a < 0 || b < 0) return false;
-    octets += static_cast<char>(a * 16 + b);
-  }
-  return true;
-}
-
 std::string texte_note(const EnCours& c) {
   const std::string champs[] = {c.marque,
                                 std::to_string(c.premiere),
@@ -119,7 +95,7 @@ std::string texte_note(const EnCours& c) {
                                 c.slot_avant,
                                 c.complement_avant.encode()};
   std::string t = std::string(entete_note) + "\n";
-  for (const std::string& x : champs) t += hexa(x) + "\n";
+  for (const std::string& x : champs) t += hexa::encode(x) + "\n";
   return t + "FIN\n";
 }
 
@@ -135,8 +111,11 @@ Note lit_note(EnCours& c) {
   if (!in.eof() || lignes.size() != 11 || lignes.front() != entete_note || lignes.back() != "FIN")
     return Note::illisible;
   std::string v[9];
-  for (int i = 0; i < 9; ++i)
-    if (!depuis_hexa(lignes[static_cast<size_t>(i) + 1], v[i])) return Note::illisible;
+  for (int i = 0; i < 9; ++i) {
+    std::optional<std::string> champ = hexa::decode(lignes[static_cast<size_t>(i) + 1]);
+    if (!champ) return Note::illisible;
+    v[i] = std::move(*champ);
+  }
   if (v[6].size() != enr_index_jour::size || v[8].size() != enr_journal_ventes_ext::size) return Note::illisible;
   c.marque = v[0];
   c.premiere = static_cast<long>(txt::val(v[1]));
@@ -292,8 +271,8 @@ Enregistrement enregistre(const std::string& marque, long premiere, long dernier
   }
   // The question whether the day is closed and the closure are asked under one lock: of two posts
   // closing at once, the second finds the day closed.
-  if (refus && !ecriture.date_ouverte(date)) return Enregistrement::deja_close;
   if (refus) {
+    if (!ecriture.date_ouverte(date)) return Enregistrement::deja_close;
     if (std::string r = refus(); !r.empty()) {
       erreur = std::move(r);
       return Enregistrement::refusee;
