@@ -48,6 +48,14 @@ std::string controle() {
   return g.texte_travail;
 }
 
+// The day closed already: true, the duplicate Z asked for (g.duplicata_z), when the cashier wants it.
+bool demande_duplicata() {
+  boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);
+  if (g.msg_reponse != 6) return false;
+  g.duplicata_z = -1;
+  return true;
+}
+
 }  // namespace
 
 void surtick::informe(const std::string& texte, int icone) {
@@ -90,18 +98,13 @@ long surtick::enregistre_cloture(std::string& marque, controle_cloture::Bilan b)
           informe("Cette journée a déja été clôturée !");
           return 0;
         }
-        boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);
-        if (g.msg_reponse != 6) return 0;
-        g.duplicata_z = -1;
-        return -1;
-      case cloture_jour::Enregistrement::refusee:
-        informe("La clôture n'est pas enregistrée : " + erreur + g.crlf + "Recommencez le 'Z'.");
-        return 0;
+        return demande_duplicata() ? -1 : 0;
       case cloture_jour::Enregistrement::lignes_ajoutees:
         // The lines since the checks meet the checks' own refusals (asked again at the recording).
         b = controle_cloture::analyse(date);
         marque = cloture_jour::resultat_controle(date, b.solde()) + signature;
         continue;
+      case cloture_jour::Enregistrement::refusee:
       case cloture_jour::Enregistrement::non_ecrite:
         informe("La clôture n'est pas enregistrée : " + erreur + g.crlf + "Recommencez le 'Z'.");
         return 0;
@@ -170,9 +173,7 @@ void surtick::Image7_Click() {
   }
   const std::string derniere = cloture_jour::derniere_cloture();
   if (!derniere.empty() && cle(g.date_etat) <= cle(derniere)) {
-    boite_message::message("ON|Cette journée a déja été clôturée, voulez vous imprimer un duplicata du 'Z' ?", 4);
-    if (g.msg_reponse != 6) return;
-    g.duplicata_z = -1;
+    if (!demande_duplicata()) return;
   }
   if (cle(g.date_etat) > cle(dates::today())) {
     g.duplicata_z = 0;
