@@ -229,10 +229,8 @@ void controle_suite_cle() {
   if (const std::string raison = protection::dommage_suite(); !raison.empty()) signale_cle_endommagee(raison);
 }
 
-}  // namespace
-
-namespace {
 std::string secret_etranger();
+
 }  // namespace
 
 bool prepare_cle(bool creer) {
@@ -240,10 +238,9 @@ bool prepare_cle(bool creer) {
   std::string e;
   const bool deja = protection::chargee();
   // Judged before the key is made: another post may write with the key it makes meanwhile.
-  bool proteges_avant =
-      !protection::chargee() && !protection::cle_presente() &&
-      (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
-       protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
+  bool proteges_avant = !deja && !protection::cle_presente() &&
+                        (protege_existe(nom_journal_evenements) || protege_existe(nom_magasin_cache) ||
+                         protege_existe(nom_journal_mensuel) || protege_existe(nom_journal_annuel));
   if (!protection::charge(creer, cree, e)) return echec(e);
   controle_suite_cle();
   // A secret just read that none of the files it protects reads with: the key file is damaged (or

@@ -463,8 +463,6 @@ bool charge(bool creer, bool& cree, std::string& erreur) {
   return true;
 }
 
-// Every seal asks it: the folder's name as loaded answers without asking the file system, and
-// the folder named as it was needs no path made.
 void oublie() {
   const std::lock_guard<std::mutex> pris(cle_prise);
   OPENSSL_cleanse(etat.cle_chiffre.data(), etat.cle_chiffre.size());
@@ -473,6 +471,8 @@ void oublie() {
   generation_cle.fetch_add(1, std::memory_order_release);
 }
 
+// Every seal asks it: the folder's name as loaded answers without asking the file system, and
+// the folder named as it was needs no path made.
 bool chargee() {
   return etat.ok && (etat.dossier == g.chemin_donnees || etat.fichier == fichier_donnees(nom_fichier_cle) ||
                      etat.chemin == chemin_cle());
