@@ -35,14 +35,16 @@ bool Fichier::ecrit(const std::vector<std::string>& lignes, std::string& erreur)
 
 bool Fichier::lit(const std::function<bool(const std::string&)>& prend, bool& sain, std::string& erreur) const {
   sain = true;
+  // Found once: a file that is absent is looked for in its folder under any case of its name.
+  const std::string c = chemin();
   std::error_code ec;
-  const bool present = std::filesystem::exists(chemin(), ec) || ec;
+  const bool present = std::filesystem::exists(c, ec) || ec;
   {
-    recfile::note_lecture(chemin());
-    std::ifstream in(chemin(), std::ios::binary);
+    recfile::note_lecture(c);
+    std::ifstream in(c, std::ios::binary);
     // There but not to be read (not a file, no right, a read error): no mark is known, none is
     // read as absent.
-    const bool lisible = !present || (std::filesystem::is_regular_file(chemin(), ec) && in.is_open());
+    const bool lisible = !present || (std::filesystem::is_regular_file(c, ec) && in.is_open());
     for (std::string ligne; lisible && in && std::getline(in, ligne);)
       if (!ligne.empty() && !prend(ligne)) sain = false;
     if (!lisible || in.bad()) {
@@ -53,9 +55,9 @@ bool Fichier::lit(const std::function<bool(const std::string&)>& prend, bool& sa
     }
   }
   if (sain) return true;
-  const std::string copie = chemin() + ".abime";
+  const std::string copie = c + ".abime";
   ec.clear();
-  std::filesystem::copy_file(chemin(), copie, std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::copy_file(c, copie, std::filesystem::copy_options::overwrite_existing, ec);
   erreur = "Le fichier " + nom_ + " " + quoi_ + " a des lignes illisibles";
   if (ec) {
     erreur += " ; il ne peut pas être copié (" + ec.message() + ") et reste tel quel.";
