@@ -1356,10 +1356,10 @@ Controle controle(long premiere, long derniere, const std::string& date, bool no
     // The seal kept with the key names its line: one still in the journal is the last sealed, and
     // the count beside it in the key file is what changed.
     const std::string garde = protection::sceau_derniere_ligne();
-    long k = presentes;
-    for (; cle && !garde.empty() && k >= 1 && k > presentes - 4096; --k)
-      if (sceau_derniere(txt::trim(span.lit_complement(k).sceau), k) == garde) break;
-    if (cle && !garde.empty() && k >= 1 && k > presentes - 4096) {
+    long k = 0;  // the line the kept seal names, 0 when none of the last ones
+    for (long j = presentes; cle && !garde.empty() && k == 0 && j >= 1 && j > presentes - 4096; --j)
+      if (sceau_derniere(txt::trim(span.lit_complement(j).sceau), j) == garde) k = j;
+    if (k > 0) {
       signale_cle_endommagee("le nombre de lignes scellées qu'elle garde (" + std::to_string(scellees) +
                              ") n'est pas celui de son sceau, qui nomme la ligne " + std::to_string(k) +
                              " du journal des ventes");
