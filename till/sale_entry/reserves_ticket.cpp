@@ -488,7 +488,7 @@ void reprend_ticket_rappele(int32_t numero, const std::string& marque) {
   // What the held ticket's file says went with it, when the note holds none of it (nor this post's,
   // where a hold stopped before its note was written leaves it): gone, not "nothing taken".
   const bool ici = std::any_of(note->begin(), note->end(), [&](const auto& e) { return e.ticket == numero; });
-  const std::string annonce = txt::starts_with(marque, kMarqueNote) ? txt::mid(marque, 7) : "";
+  const std::string annonce = txt::starts_with(marque, kMarqueNote) ? txt::mid(marque, txt::len(kMarqueNote) + 1) : "";
   if (!suivies || (suivies->empty() && !ici && !annonce.empty())) {
     const std::string nom = std::filesystem::path(note_reserves::chemin_attente(numero)).filename().string();
     const std::string quoi = annonce.empty() ? "" : " (le ticket en annonçait " + annonce + ")";
