@@ -1,8 +1,8 @@
 #include "common/startup/fichiers_magasin.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
