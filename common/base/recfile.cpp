@@ -40,14 +40,20 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
 
 std::string errno_text() { return std::strerror(errno); }
 
+// The openers' journal CAISSE_JOURNAL_OUVERTURES names, nullptr when none.
+const char* journal_ouvertures() {
+  static const char* const journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
+  return journal && *journal ? journal : nullptr;
+}
+
 // CAISSE_JOURNAL_OUVERTURES names a file where each opening of a record file of the data folder
 // or of the program folder appends the folder ("D", "P", "DP" when they are one), the file's name,
 // its record length and the program's name, a line written in one go (several programs may write it
 // at once): the whole-program tests compare them with the shop's table of files. A start's judging
 // of a file writes the same line, its folder's letters after `genre` "J".
 void note_ouverture(const std::string& path, int record_length, const char* genre = "") {
-  static const char* const journal = std::getenv("CAISSE_JOURNAL_OUVERTURES");
-  if (!journal || !*journal) return;
+  const char* const journal = journal_ouvertures();
+  if (!journal) return;
   const size_t slash = path.find_last_of('/');
   auto sans_barre = [](std::string d) {
     while (d.size() > 1 && d.back() == '/') d.pop_back();
@@ -101,9 +107,14 @@ std::string resolve(const std::string& path) {
   return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
-void note_lecture(const std::string& path) { note_ouverture(resolve(path), 0); }
+// Without the openers' journal the path is not even resolved: a reader's note costs nothing then.
+void note_lecture(const std::string& path) {
+  if (journal_ouvertures()) note_ouverture(resolve(path), 0);
+}
 
-void note_jugement(const std::string& path) { note_ouverture(resolve(path), 0, "J"); }
+void note_jugement(const std::string& path) {
+  if (journal_ouvertures()) note_ouverture(resolve(path), 0, "J");
+}
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "common/base/recfile.h"
 #include "common/session/postes_actifs.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "common/base/dates.h"
 #include "common/base/globals.h"
+#include "common/base/recfile.h"
 #include "common/base/text.h"
 #include "common/datafiles/CAISSE_journal.h"
 #include "platform/sys/files.h"

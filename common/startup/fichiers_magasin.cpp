@@ -1,10 +1,8 @@
 #include "common/startup/fichiers_magasin.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -54,6 +52,7 @@
 #include "common/stores/reparation.h"
 #include "common/stores/spec_ind.h"
 #include "common/tillservices/CAISSE_services.h"
+#include "platform/sys/sys.h"
 
 namespace fichiers_magasin {
 
@@ -139,12 +138,10 @@ Fichier refait(Fichier f, const char* comment) {
 
 // This post among those of the shop: its machine's name and its program folder, as a digest.
 std::string ce_poste() {
-  char hote[256] = {};
-  if (::gethostname(hote, sizeof hote - 1) != 0) hote[0] = '\0';
   std::string dossier = std::filesystem::path(g.chemin_programme).lexically_normal().string();
   while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
   uint64_t h = 1469598103934665603ULL;  // FNV-1a
-  for (const unsigned char c : std::string(hote) + ":" + dossier) h = (h ^ c) * 1099511628211ULL;
+  for (const unsigned char c : sys::host_name() + ":" + dossier) h = (h ^ c) * 1099511628211ULL;
   static const char* const chiffres = "0123456789abcdef";
   std::string out(16, '0');
   for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = chiffres[h & 15];

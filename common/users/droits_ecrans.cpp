@@ -365,19 +365,27 @@ std::optional<DroitEcran> ligne(std::string_view ecran, Programme p) {
   return std::nullopt;
 }
 
-int droit(std::string_view ecran, Programme p) {
-  const std::optional<DroitEcran> d = ligne(ecran, p);
-  if (!d) return 0;
-  switch (d->acces) {
+namespace {
+
+// The right the door of the line's window asks, 0 for none.
+int droit_a_la_porte(const DroitEcran& d) {
+  switch (d.acces) {
     case A::droit:
     case A::outils:
-      return d->droit;
+      return d.droit;
     case A::lui_meme:
     case A::consultation:
     case A::vente:
       break;
   }
   return 0;
+}
+
+}  // namespace
+
+int droit(std::string_view ecran, Programme p) {
+  const std::optional<DroitEcran> d = ligne(ecran, p);
+  return d ? droit_a_la_porte(*d) : 0;
 }
 
 bool entree_nom_autorisee(const std::string& nom) {
@@ -392,7 +400,7 @@ bool entree_nom_autorisee(const std::string& nom) {
     boite_message::message("Cet écran n'est pas disponible : aucun droit ne lui est attribué (" + nom + ").");
     return false;
   }
-  const int n = droit(nom);
+  const int n = droit_a_la_porte(*l);
   if (n == 0) return true;
   return CAISSE::autorise(n, std::string(l->module));
 }

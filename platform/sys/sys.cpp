@@ -12,8 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <string_view>
-
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -21,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "platform/picture/picture.h"
 #include "platform/sys/modes_prives.h"

@@ -30,7 +30,6 @@
 #include "common/startup/xtransit.h"
 #include "common/stores/CAISSE.h"
 #include "common/stores/CAIS_INI.h"
-#include "common/stores/reparation.h"
 #include "common/stores/Module1.h"
 #include "common/stores/dossiers.h"
 #include "common/stores/m_switchi.h"
