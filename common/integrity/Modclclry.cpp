@@ -412,36 +412,30 @@ std::string dommage_journal_evenements(const std::string& chemin) {
 
 }  // namespace
 
-bool evenement_journalise(const std::vector<std::string>& textes) {
-  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
-  recfile::File f;
-  if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return false;
-  if (!protection::chargee() && !prepare_cle(false)) return false;
-  auto cherche = [&](const std::string& octets) {
-    return std::find(textes.begin(), textes.end(), texte_recherche(octets)) != textes.end();
-  };
-  TextesLus& t = textes_lus();
-  if (!meme_fichier(t, chemin, f))
-    return parcourt_evenements(f, [&](long, const std::string& o) { return cherche(o); });
-  // The entries read at start whose digest is one of the texts, each read again to compare it whole.
+namespace {
+
+// Through the start's digests (textes_lus), when `f` is the file they were made of: `voit` is
+// shown each entry a digest names as one of `textes`, read again (until it answers true), then
+// each entry written since, noted in turn. True when `voit` answered true.
+bool parcourt_par_empreintes(TextesLus& t, recfile::File& f, const std::vector<std::string>& textes,
+                             const std::function<bool(long, const std::string&)>& voit) {
   for (const std::string& x : textes) {
     const uint64_t e = empreinte_texte(x);
     for (auto it = std::lower_bound(t.empreintes.begin(), t.empreintes.end(), std::make_pair(e, 0L));
          it != t.empreintes.end() && it->first == e; ++it) {
       std::string o = f.read(it->second);
       protection::chiffre(o, nom_journal_evenements, (it->second - 1) * longueur_entree);
-      if (!f.read_failed() && cherche(o)) return true;
+      if (!f.read_failed() && voit(it->second, o)) return true;
     }
   }
-  // Then the entries written since, noted in turn.
   const long avant = t.lues;
-  bool trouve = false;
+  bool vu = false;
   parcourt_evenements(
       f,
       [&](long k, const std::string& o) {
         t.empreintes.emplace_back(empreinte_texte(texte_recherche(o)), k);
         t.lues = k;
-        trouve = trouve || cherche(o);
+        vu = vu || voit(k, o);
         return false;
       },
       avant + 1);
@@ -450,7 +444,22 @@ bool evenement_journalise(const std::vector<std::string>& textes) {
   } else if (t.lues > avant) {
     std::sort(t.empreintes.begin(), t.empreintes.end());
   }
-  return trouve;
+  return vu;
+}
+
+}  // namespace
+
+bool evenement_journalise(const std::vector<std::string>& textes) {
+  const std::string chemin = recfile::resolve(fichier_donnees(nom_journal_evenements));
+  recfile::File f;
+  if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return false;
+  if (!protection::chargee() && !prepare_cle(false)) return false;
+  auto cherche = [&](long, const std::string& octets) {
+    return std::find(textes.begin(), textes.end(), texte_recherche(octets)) != textes.end();
+  };
+  TextesLus& t = textes_lus();
+  if (!meme_fichier(t, chemin, f)) return parcourt_evenements(f, cherche);
+  return parcourt_par_empreintes(t, f, textes, cherche);
 }
 
 std::string dernier_evenement_parmi(const std::vector<std::string>& textes) {
@@ -459,11 +468,18 @@ std::string dernier_evenement_parmi(const std::vector<std::string>& textes) {
   if (!recfile::exists_at_least(chemin, 1) || !f.open(chemin, longueur_entree)) return {};
   if (!protection::chargee() && !prepare_cle(false)) return {};
   std::string dernier;
-  parcourt_evenements(f, [&](long, const std::string& o) {
-    const std::string t = texte_recherche(o);
-    if (std::find(textes.begin(), textes.end(), t) != textes.end()) dernier = t;
+  long rang = 0;
+  const auto retient = [&](long k, const std::string& o) {
+    const std::string x = texte_recherche(o);
+    if (k > rang && std::find(textes.begin(), textes.end(), x) != textes.end()) dernier = x, rang = k;
     return false;
-  });
+  };
+  TextesLus& t = textes_lus();
+  if (!meme_fichier(t, chemin, f)) {
+    parcourt_evenements(f, retient);
+    return f.read_failed() ? std::string() : dernier;
+  }
+  parcourt_par_empreintes(t, f, textes, retient);
   return f.read_failed() ? std::string() : dernier;
 }
 

@@ -66,7 +66,8 @@ std::string controle_journal_evenements();
 bool evenement_journalise(const std::vector<std::string>& textes);
 // Of `textes`, the one the last such entry of the event journal holds (read as
 // evenement_journalise reads them); "" when none does, or when the journal or the secret cannot be
-// read. Reads the whole journal: for a question asked once evenement_journalise answered yes.
+// read. Like it, it reads only the entries the start's digests name and those written since, when
+// the journal is the one the start read; the whole journal otherwise.
 std::string dernier_evenement_parmi(const std::vector<std::string>& textes);
 
 bool ouvre_journal_evenements();

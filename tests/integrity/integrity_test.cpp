@@ -117,6 +117,27 @@ TEST(ProtectedJournals, ASearchAfterTheDamagePassFindsWhatTheJournalHolds) {
   EXPECT_TRUE(Modclclry::evenement_journalise({"M9Ouverture 519"}));
 }
 
+// Which of two events came last, asked after the start's damage pass: the entries read then and
+// those written since, by this post or another process, are weighed together.
+TEST(ProtectedJournals, TheLastOfTwoEventsAfterTheDamagePassWeighsTheEntriesWrittenSince) {
+  Dossier d;
+  const std::string cree = "M9Création du fichier w_bav145.wdo", purge = "M9Purge de la caisse";
+  for (int k = 1; k <= 600; ++k)
+    ASSERT_TRUE(Modclclry::journalise_evenement(k == 3 ? cree : k == 540 ? purge : "M9Ouverture " + std::to_string(k)));
+  EXPECT_EQ(Modclclry::controle_journal_evenements(), "");
+  EXPECT_EQ(Modclclry::dernier_evenement_parmi({cree, purge}), purge);
+  EXPECT_EQ(Modclclry::dernier_evenement_parmi({cree}), cree);
+  ASSERT_TRUE(Modclclry::journalise_evenement(cree));
+  EXPECT_EQ(Modclclry::dernier_evenement_parmi({cree, purge}), cree);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(Modclclry::journalise_evenement(purge) ? 0 : 1);
+  int etat = 0;
+  ASSERT_EQ(waitpid(pid, &etat, 0), pid);
+  ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+  EXPECT_EQ(Modclclry::dernier_evenement_parmi({purge, cree}), purge);
+  EXPECT_EQ(Modclclry::dernier_evenement_parmi({"M9Ouverture 9999"}), "");
+}
+
 TEST(ProtectedJournals, ClosureTagsRouteWithoutTheirTag) {
   Dossier d;
   Modclclry::journalise_evenement("A1Recalcul des stocks");
